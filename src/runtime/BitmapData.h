@@ -1,0 +1,73 @@
+#pragma once
+// Pixels, 0xAARRGGBB with straight alpha. Art baked at 2x has density 2: its
+// logical size (what the display list sees) is half its pixel size. A
+// file-backed bitmap reads its size from the file header and decodes its
+// pixels on first use, so textures load lazily, on first draw.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/Geometry.h"
+
+namespace rt {
+
+class DisplayObject;
+
+class BitmapData {
+public:
+    BitmapData(int pixelWidth, int pixelHeight, bool transparent = true, std::uint32_t fillArgb = 0,
+               double density = 1.0);
+    ~BitmapData();
+    BitmapData(const BitmapData&) = delete;
+    BitmapData& operator=(const BitmapData&) = delete;
+
+    // A PNG, decoded on first use. Throws std::runtime_error naming the file
+    // when it is missing or not a PNG.
+    static std::shared_ptr<BitmapData> fromFile(const std::string& path, double density = 2.0);
+
+    int pixelWidth() const { return w_; }
+    int pixelHeight() const { return h_; }
+    double density() const { return density_; }
+    double width() const { return w_ / density_; }
+    double height() const { return h_ / density_; }
+    bool transparent() const { return transparent_; }
+
+    // Pixel coordinates; 0 outside the bitmap.
+    std::uint32_t getPixel32(int px, int py) const;
+    void setPixel32(int px, int py, std::uint32_t argb);
+    void fillRect(int px, int py, int pw, int ph, std::uint32_t argb);
+    // Alpha (0-255) at a point of the logical space; for hit tests.
+    int alphaAt(double lx, double ly) const;
+
+    // Renders source's content (its own transform ignored) through m, in
+    // pixel space, onto these pixels, by the same path as the screen.
+    void draw(DisplayObject& source, const Matrix& m = {});
+
+    const std::uint32_t* pixels() const;
+    std::uint32_t* mutablePixels();  // marks the pixels changed
+    bool decoded() const { return !path_.empty() ? decoded_ : true; }
+
+    std::uint64_t id() const { return id_; }
+    std::uint64_t version() const { return version_; }
+    const std::string& path() const { return path_; }
+
+    bool savePng(const std::string& file) const;
+
+private:
+    BitmapData() = default;
+    void decode() const;
+
+    int w_ = 0, h_ = 0;
+    double density_ = 1;
+    bool transparent_ = true;
+    std::string path_;
+    mutable bool decoded_ = false;
+    mutable std::vector<std::uint32_t> pixels_;
+    std::uint64_t id_ = 0;
+    std::uint64_t version_ = 0;
+};
+
+using BitmapDataPtr = std::shared_ptr<BitmapData>;
+
+}  // namespace rt

@@ -1,0 +1,145 @@
+#include "runtime/DisplayObject.h"
+
+#include <cmath>
+#include <vector>
+
+#include "runtime/DisplayObjectContainer.h"
+#include "runtime/Stage.h"
+
+namespace rt {
+
+DisplayObject::DisplayObject() = default;
+DisplayObject::~DisplayObject() { Stage::forgetEnterFrameListener(this); }
+
+double DisplayObject::quantizeAlpha(double v) {
+    if (!(v > 0)) return 0;  // also catches NaN
+    if (v >= 1) return 1;
+    return std::round(v * 256.0) / 256.0;
+}
+
+void DisplayObject::setRotation(double degrees) {
+    double r = std::fmod(degrees, 360.0);
+    if (r > 180) r -= 360;
+    if (r <= -180) r += 360;
+    rotation_ = r;
+    codeSet_ |= kRotation;
+}
+
+void DisplayObject::setFromTimeline(double px, double py, double sx, double sy, double rot, double a) {
+    if (!(codeSet_ & kX)) x_ = px;
+    if (!(codeSet_ & kY)) y_ = py;
+    if (!(codeSet_ & kScaleX)) scaleX_ = sx;
+    if (!(codeSet_ & kScaleY)) scaleY_ = sy;
+    if (!(codeSet_ & kRotation)) rotation_ = rot;
+    if (!(codeSet_ & kAlpha)) alpha_ = quantizeAlpha(a);
+}
+
+Matrix DisplayObject::transformMatrix() const {
+    if (rotation_ == 0) return {scaleX_, 0, 0, scaleY_, x_, y_};
+    double rad = rotation_ * M_PI / 180.0;
+    double cs = std::cos(rad), sn = std::sin(rad);
+    return {cs * scaleX_, sn * scaleX_, -sn * scaleY_, cs * scaleY_, x_, y_};
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+    Matrix m = transformMatrix();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->transformMatrix() * m;
+    return m;
+}
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* top = this;
+    while (top->parent_) top = top->parent_;
+    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(top));
+}
+
+DisplayObject* DisplayObject::root() {
+    DisplayObject* top = this;
+    while (top->parent_) top = top->parent_;
+    return top;
+}
+
+Point DisplayObject::localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
+Point DisplayObject::globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
+
+Rectangle DisplayObject::boundsThrough(const Matrix& localToSpace) const {
+    Rectangle own = contentBounds();
+    return own.isEmpty() ? Rectangle{} : localToSpace.transform(own);
+}
+
+Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    Matrix m;
+    if (targetSpace && targetSpace != this)
+        m = targetSpace->concatenatedMatrix().inverted() * concatenatedMatrix();
+    Rectangle r = boundsThrough(m);
+    if (r.isEmpty()) {
+        // An empty object still has a place: its origin.
+        Point o = m.apply({0, 0});
+        return {o.x, o.y, 0, 0};
+    }
+    return r;
+}
+
+double DisplayObject::width() const { return boundsThrough(transformMatrix()).width; }
+double DisplayObject::height() const { return boundsThrough(transformMatrix()).height; }
+
+void DisplayObject::setWidth(double w) {
+    double current = boundsThrough(Matrix::scaling(1, 1)).width;
+    if (current > 0) setScaleX(w / current);
+}
+
+void DisplayObject::setHeight(double h) {
+    double current = boundsThrough(Matrix::scaling(1, 1)).height;
+    if (current > 0) setScaleY(h / current);
+}
+
+bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
+    if (!shapeFlag) return getBounds(root_const()).contains(stageX, stageY);
+    Point local = globalToLocal({stageX, stageY});
+    return hitContent(local.x, local.y, true);
+}
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+    return getBounds(root_const()).intersects(other.getBounds(other.root_const()));
+}
+
+const DisplayObject* DisplayObject::root_const() const {
+    const DisplayObject* top = this;
+    while (top->parent_) top = top->parent_;
+    return top;
+}
+
+bool DisplayObject::dispatchEvent(Event& event) {
+    if (!event.bubbles()) return EventDispatcher::dispatchEvent(event);
+    std::vector<std::shared_ptr<DisplayObject>> chain;
+    for (DisplayObject* o = this; o; o = o->parent_) chain.push_back(o->shared_from_this());
+    event.setTarget(this);
+    auto* mouse = dynamic_cast<MouseEvent*>(&event);
+    for (auto& o : chain) {
+        if (mouse) {
+            Point l = o->globalToLocal({mouse->stageX, mouse->stageY});
+            mouse->localX = l.x;
+            mouse->localY = l.y;
+        }
+        o->invokeListeners(event);
+        if (event.propagationStopped()) return false;
+    }
+    return true;
+}
+
+void DisplayObject::render(Renderer& renderer, const Matrix& parentToTarget, double parentAlpha) {
+    if (!visible_) return;
+    double a = parentAlpha * alpha_;
+    if (a <= 0) return;
+    renderContent(renderer, parentToTarget * transformMatrix(), a);
+}
+
+void DisplayObject::listenersChanged(const std::string& type, bool hasAny) {
+    if (type != Event::ENTER_FRAME) return;
+    if (hasAny)
+        Stage::rememberEnterFrameListener(this);
+    else
+        Stage::forgetEnterFrameListener(this);
+}
+
+}  // namespace rt

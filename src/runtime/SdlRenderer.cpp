@@ -1,0 +1,188 @@
+#include "runtime/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "runtime/BitmapData.h"
+#include "runtime/Stage.h"
+
+namespace rt {
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlRenderer::SdlRenderer(int width, int height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) throw std::runtime_error(std::string("cannot create a surface: ") + SDL_GetError());
+    ownsSurface_ = true;
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
+    ownsRenderer_ = true;
+}
+
+SdlRenderer::SdlRenderer(BitmapData& target) {
+    surface_ = SDL_CreateRGBSurfaceWithFormatFrom(target.mutablePixels(), target.pixelWidth(), target.pixelHeight(), 32,
+                                                  target.pixelWidth() * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) throw std::runtime_error(std::string("cannot wrap bitmap pixels: ") + SDL_GetError());
+    ownsSurface_ = true;
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
+    ownsRenderer_ = true;
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, c] : textures_) SDL_DestroyTexture(c.texture);
+    if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
+    if (ownsSurface_) SDL_FreeSurface(surface_);
+}
+
+int SdlRenderer::targetWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderer::targetHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlRenderer::clear(std::uint32_t argb) {
+    SDL_SetRenderDrawColor(renderer_, Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* SdlRenderer::textureFor(BitmapData& image, bool smooth) {
+    Cached& c = textures_[image.id()];
+    c.lastUsed = frame_;
+    if (c.texture && c.version == image.version() && c.smooth == smooth) return c.texture;
+    if (!c.texture || c.version != image.version()) {
+        if (c.texture) SDL_DestroyTexture(c.texture);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels()),
+                                                            image.pixelWidth(), image.pixelHeight(), 32,
+                                                            image.pixelWidth() * 4, SDL_PIXELFORMAT_ARGB8888);
+        c.texture = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+        if (s) SDL_FreeSurface(s);
+        if (!c.texture) return nullptr;
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        c.version = image.version();
+    }
+    SDL_SetTextureScaleMode(c.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    c.smooth = smooth;
+    return c.texture;
+}
+
+void SdlRenderer::drawImage(BitmapData& image, const Matrix& m, double alpha, bool smooth) {
+    if (image.pixelWidth() == 0 || image.pixelHeight() == 0) return;
+    SDL_Texture* tex = textureFor(image, smooth);
+    if (!tex) return;
+    auto a = Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    double w = image.width(), h = image.height();
+    if (m.isAxisAligned()) {
+        // The fast path: a plain scaled copy, mirrored where a scale is negative.
+        SDL_SetTextureAlphaMod(tex, a);
+        double dw = w * m.a, dh = h * m.d;
+        SDL_FRect dst{float(m.tx + std::min(0.0, dw)), float(m.ty + std::min(0.0, dh)), float(std::abs(dw)),
+                      float(std::abs(dh))};
+        int flip = (dw < 0 ? SDL_FLIP_HORIZONTAL : 0) | (dh < 0 ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        return;
+    }
+    SDL_SetTextureAlphaMod(tex, 255);
+    Point p[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({w, h}), m.apply({0, h})};
+    float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = SDL_Vertex{{float(p[i].x), float(p[i].y)}, {255, 255, 255, a}, {uv[i][0], uv[i][1]}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+void SdlRenderer::drawTriangles(const std::vector<Vertex>& vertices) {
+    std::vector<SDL_Vertex> v;
+    v.reserve(vertices.size());
+    for (auto& s : vertices) v.push_back(SDL_Vertex{{s.x, s.y}, {s.r, s.g, s.b, s.a}, {0, 0}});
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), nullptr, 0);
+}
+
+void SdlRenderer::pushClip(const Rectangle& rect) {
+    Rectangle r = rect;
+    if (!clips_.empty()) {
+        const Rectangle& o = clips_.back();
+        double l = std::max(r.x, o.x), t = std::max(r.y, o.y);
+        double rr = std::min(r.right(), o.right()), b = std::min(r.bottom(), o.bottom());
+        r = {l, t, std::max(0.0, rr - l), std::max(0.0, b - t)};
+    }
+    clips_.push_back(r);
+    SDL_Rect sr{int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.width)), int(std::ceil(r.height))};
+    SDL_RenderSetClipRect(renderer_, &sr);
+}
+
+void SdlRenderer::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rectangle& r = clips_.back();
+    SDL_Rect sr{int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.width)), int(std::ceil(r.height))};
+    SDL_RenderSetClipRect(renderer_, &sr);
+}
+
+void SdlRenderer::renderStage(Stage& stage, const Matrix& stageToTarget, std::uint32_t background) {
+    clear(background | 0xFF000000u);
+    stage.render(*this, stageToTarget, 1.0);
+}
+
+void SdlRenderer::finish() {
+    if (surface_)
+        SDL_RenderFlush(renderer_);
+    else
+        SDL_RenderPresent(renderer_);
+    ++frame_;
+    releaseIdle();
+}
+
+void SdlRenderer::releaseIdle() {
+    if (frame_ % 60 != 0) return;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastUsed > kTextureIdleFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::vector<std::uint32_t> SdlRenderer::readPixels() const {
+    int w = targetWidth(), h = targetHeight();
+    std::vector<std::uint32_t> out(size_t(w) * h);
+    if (surface_) {
+        SDL_RenderFlush(renderer_);
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(surface_->pixels) + y * surface_->pitch);
+            std::copy(row, row + w, out.begin() + size_t(y) * w);
+        }
+    } else {
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4);
+    }
+    return out;
+}
+
+bool SdlRenderer::savePng(const std::string& file) const {
+    std::vector<std::uint32_t> px = readPixels();
+    int w = targetWidth(), h = targetHeight();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace rt

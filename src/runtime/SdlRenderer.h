@@ -1,0 +1,73 @@
+#pragma once
+// The SDL back end of Renderer. One class serves the window (an accelerated
+// SDL_Renderer) and headless runs, screenshots and BitmapData::draw (SDL's
+// software renderer into a surface), so both draw the same tree the same way.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace rt {
+
+class BitmapData;
+class Stage;
+
+class SdlRenderer : public Renderer {
+public:
+    // Draws through an existing SDL renderer (the window's); not owned.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    // Software rendering into a new surface of this size.
+    SdlRenderer(int width, int height);
+    // Software rendering straight into a bitmap's pixels.
+    explicit SdlRenderer(BitmapData& target);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void clear(std::uint32_t argb) override;
+    void drawImage(BitmapData& image, const Matrix& m, double alpha, bool smooth) override;
+    void drawTriangles(const std::vector<Vertex>& vertices) override;
+    void pushClip(const Rectangle& rect) override;
+    void popClip() override;
+
+    // Clears and draws the whole stage, scaled by stageToTarget.
+    void renderStage(Stage& stage, const Matrix& stageToTarget, std::uint32_t background);
+    // Ends a frame: presents the window, or flushes into the surface.
+    void finish();
+
+    int targetWidth() const;
+    int targetHeight() const;
+    // The target's pixels as 0xAARRGGBB rows (software or read back).
+    std::vector<std::uint32_t> readPixels() const;
+    bool savePng(const std::string& file) const;
+
+    // Textures not drawn for this many frames are released.
+    static constexpr int kTextureIdleFrames = 600;
+
+private:
+    struct Cached {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        bool smooth = true;
+        std::uint64_t lastUsed = 0;
+    };
+    SDL_Texture* textureFor(BitmapData& image, bool smooth);
+    void releaseIdle();
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    bool ownsRenderer_ = false;
+    bool ownsSurface_ = false;
+    std::unordered_map<std::uint64_t, Cached> textures_;
+    std::vector<Rectangle> clips_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace rt

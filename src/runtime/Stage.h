@@ -1,0 +1,99 @@
+#pragma once
+// The root of the display list: a fixed 800 x 480 document stretched to the
+// window in both axes (exact fit), the pointer mapped back, and the tick that
+// drives everything. Tick order:
+//   0. deliver what came in since the last tick: pointer and key input, then
+//      the other phase-0 sources in the order they were added (due Timers,
+//      sound end notices, service results);
+//   1. advance playing timelines, depth first;
+//   2. run the frame scripts of the frames entered;
+//   3. dispatch "enterFrame";
+//   4. render (by the caller; the desktop may render more often than it ticks).
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/DisplayObjectContainer.h"
+
+namespace rt {
+
+class Stage : public DisplayObjectContainer {
+public:
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 480;
+
+    Stage();
+    ~Stage() override;
+
+    std::string className() const override { return "Stage"; }
+
+    int frameRate() const { return frameRate_; }
+    void setFrameRate(int fps) { frameRate_ = fps > 0 ? fps : 20; }
+    std::uint64_t tickCount() const { return ticks_; }
+
+    // Exact fit: the stage fills the window, each axis scaled on its own.
+    void setWindowSize(int w, int h);
+    int windowWidth() const { return windowW_; }
+    int windowHeight() const { return windowH_; }
+    Point windowToStage(double wx, double wy) const;
+    Matrix stageToWindow() const;
+
+    // Input, in stage coordinates; queued and delivered in phase 0. The pointer
+    // position (and an object being dragged) follows at once, so a drag tracks
+    // the finger at the display rate.
+    enum class PointerAction { Down, Move, Up };
+    void queuePointer(PointerAction action, double stageX, double stageY);
+    void queueKey(const std::string& key);
+    double mouseX() const { return mouseX_; }
+    double mouseY() const { return mouseY_; }
+    bool pointerDown() const { return pointerDown_; }
+    // Delivers the queued input now (phase 0 does this on every tick).
+    void deliverInput();
+
+    // Drag: the object's position follows the pointer keeping the offset it
+    // had when the drag began (or its origin under the pointer).
+    void startDrag(DisplayObject* object, bool lockCenter = false);
+    void stopDrag();
+    DisplayObject* dragged() const { return dragged_.lock().get(); }
+
+    // Phase-0 sources after input, called in the order added.
+    void addPhase0Source(std::function<void()> source);
+
+    // One logic tick (phases 0 to 3).
+    void tick();
+
+    // Objects with an "enterFrame" listener, on the display list or not.
+    static void rememberEnterFrameListener(DisplayObject* o);
+    static void forgetEnterFrameListener(DisplayObject* o);
+
+    // The object under the pointer in the last delivered event (for the
+    // hand cursor and the hover looks).
+    DisplayObject* hoverTarget() const { return hover_.lock().get(); }
+
+private:
+    struct PointerInput {
+        PointerAction action;
+        double x, y;
+    };
+    void deliverPointer(const PointerInput& in);
+    void dispatchMouse(DisplayObject* target, const char* type, double x, double y, bool bubbles);
+    void updateHover(DisplayObject* target, double x, double y);
+    void moveDragged();
+
+    int frameRate_ = 20;
+    std::uint64_t ticks_ = 0;
+    int windowW_ = kWidth, windowH_ = kHeight;
+    double mouseX_ = 0, mouseY_ = 0;
+    bool pointerDown_ = false;
+    std::deque<PointerInput> pointerQueue_;
+    std::deque<std::string> keyQueue_;
+    std::vector<std::function<void()>> phase0_;
+    std::weak_ptr<DisplayObject> pressed_;
+    std::weak_ptr<DisplayObject> hover_;
+    std::weak_ptr<DisplayObject> dragged_;
+    double dragDx_ = 0, dragDy_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,9 @@
+#!/bin/sh
+# Builds everything and runs every test: the unit and scenario tests under
+# CTest (each with a timeout), including the real-window smoke test, which runs
+# under xvfb-run.
+set -eu
+cd "$(dirname "$0")/.."
+sh tools/build.sh
+export SDL_AUDIODRIVER=dummy
+ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300
