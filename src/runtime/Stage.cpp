@@ -83,7 +83,7 @@ void Stage::deliverInput() {
 
 void Stage::dispatchMouse(DisplayObject* target, const char* type, double x, double y, bool bubbles) {
     if (!target) return;
-    auto keep = target->shared_from_this();
+    auto keep = target->weak_from_this().lock();
     MouseEvent e(type, bubbles, x, y);
     e.buttonDown = pointerDown_;
     if (!bubbles) {
@@ -121,7 +121,7 @@ void Stage::updateHover(DisplayObject* target, double x, double y) {
 void Stage::deliverPointer(const PointerInput& in) {
     DisplayObject* target = mouseTargetAt(in.x, in.y);
     if (!target) target = this;
-    auto keep = target->shared_from_this();
+    auto keep = target->weak_from_this().lock();
     switch (in.action) {
         case PointerAction::Down:
             pointerDown_ = true;

@@ -1,0 +1,39 @@
+#include "shell/WindowRegistry.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace shell {
+
+WindowRegistry& WindowRegistry::instance() {
+    static WindowRegistry registry;
+    return registry;
+}
+
+const std::vector<std::string>& WindowRegistry::windowNames() {
+    static const std::vector<std::string> names{"Preloader", "MainMenu", "Transisi", "Confirmation", "Task",
+                                                "Tutorial",  "Shop1",    "Shop2",    "Shop3",        "GameStep3"};
+    return names;
+}
+
+bool WindowRegistry::isWindowName(const std::string& name) {
+    const auto& n = windowNames();
+    return std::find(n.begin(), n.end(), name) != n.end();
+}
+
+void WindowRegistry::add(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
+
+bool WindowRegistry::has(const std::string& name) const { return factories_.count(name) != 0; }
+
+rt::DisplayObjectPtr WindowRegistry::create(const std::string& name) const {
+    auto it = factories_.find(name);
+    if (it == factories_.end()) {
+        std::fprintf(stderr, "window \"%s\" has no screen yet; its slot stays empty\n", name.c_str());
+        return nullptr;
+    }
+    rt::DisplayObjectPtr window = it->second();
+    if (window) window->name = name;
+    return window;
+}
+
+}  // namespace shell

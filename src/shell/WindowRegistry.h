@@ -1,0 +1,32 @@
+#pragma once
+// The one place where screens are registered under their window names.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/DisplayObject.h"
+
+namespace shell {
+
+class WindowRegistry {
+public:
+    using Factory = std::function<rt::DisplayObjectPtr()>;
+
+    static WindowRegistry& instance();
+
+    // The window names the game uses.
+    static const std::vector<std::string>& windowNames();
+    static bool isWindowName(const std::string& name);
+
+    void add(const std::string& name, Factory factory);
+    bool has(const std::string& name) const;
+    // The new screen, or nullptr (with one debug line) for a name that has no
+    // screen yet.
+    rt::DisplayObjectPtr create(const std::string& name) const;
+
+private:
+    std::map<std::string, Factory> factories_;
+};
+
+}  // namespace shell
