@@ -4,7 +4,8 @@
 // (pump, once per display frame, keeping about 70 ms queued). Without a
 // device (headless, or none would open) nothing is mixed: the clock moves
 // 1000/fps ms per tick, channels advance and end by that clock alone, and
-// capture() mixes on request for tests.
+// capture() mixes on request for tests. With a device, a stop or a volume
+// change is heard once the audio already queued (up to 70 ms) has played.
 //
 // The clock and the end notices move in phase 0 of the stage's tick: install
 // the mixer after the Timers' phase-0 source so that the order stays input,
