@@ -16,7 +16,8 @@ Loops ("loop": true) last exactly "length" beats of a whole number of samples
 each; what rings past the end is wrapped round to the start, and beds are
 cross-faded over the seam, so the loop point never clicks. Every asset is
 peak-normalised so that its peak times the largest volume the game plays it
-at ("maxVolume") stays below full scale.
+at ("maxVolume") stays below full scale; "drive" first rounds off the mix's
+rare peaks, so that a busy tune is not held quiet by them.
 
 Python standard library only; the same recipe always gives the same file.
 """
@@ -443,7 +444,18 @@ def render(recipe):
         c.extend([0.0] * (width - len(c)))
     if not circular:
         channels = finish_one_shot(channels)
+    if recipe.get("drive"):
+        channels = saturate(channels, float(recipe["drive"]))
     return normalise(channels, float(recipe["maxVolume"]))
+
+
+def saturate(channels, drive):
+    """Gentle tape-like saturation of the whole mix: rounds off the rare peaks
+    where many voices meet, so the music is not held quiet by them."""
+    peak = max(max(abs(s) for s in c) for c in channels) or 1.0
+    k = drive / peak
+    norm = math.tanh(drive)
+    return [[math.tanh(k * s) / norm for s in c] for c in channels]
 
 
 def finish_one_shot(channels):
