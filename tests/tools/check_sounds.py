@@ -53,11 +53,14 @@ def measure(channels, loops):
     m = {"seconds": n / 44100.0, "frames": n, "peak": peak, "rms_db": 20 * math.log10(max(rms, 1e-9)),
          "brightness_hz": zc * 44100.0 / (2 * n)}
     if loops:
-        seam, typical = 0.0, 0.0
+        # The jump from the last sample to the first must look like any other
+        # step of the sound, both overall and right beside the seam (5 ms).
+        seam, typical = 0.0, float("inf")
         for c in channels:
             diffs = [abs(c[i] - c[i - 1]) for i in range(1, n)]
+            beside = max(diffs[:220] + diffs[-220:])
             seam = max(seam, abs(c[0] - c[-1]))
-            typical = max(typical, percentile(diffs, 0.995))
+            typical = min(typical, percentile(diffs, 0.995), beside)
         m["seam"], m["typical_step"] = seam, typical
     return m
 
