@@ -222,4 +222,21 @@ TEST(SoundMixerInstall, DeviceQueueStaysShortAndPlays) {
     rt::SoundMixer::uninstall();
 }
 
+TEST(SoundMixerInstall, NewSoundDoesNotWaitBehindTheQueue) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto stage = std::make_shared<rt::Stage>();
+    auto& mixer = rt::SoundMixer::install(*stage, false);
+    ASSERT_TRUE(mixer.hasDevice());
+    for (int i = 0; i < 10; ++i) {
+        mixer.pump();  // a full queue of silence
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    auto channel = ramp(2000)->play();
+    EXPECT_GE(mixer.queuedMs(), rt::SoundMixer::kQueueAheadMs - 1) << "queued again at once";
+    std::this_thread::sleep_for(std::chrono::milliseconds(45));
+    stage->tick();
+    EXPECT_GT(channel->position(), 0) << "heard before the old queue would have run out";
+    rt::SoundMixer::uninstall();
+}
+
 }  // namespace
