@@ -41,6 +41,16 @@ std::int64_t SdlAudioOutput::queuedFrames() const {
     return device_ ? static_cast<std::int64_t>(SDL_GetQueuedAudioSize(device_)) / kFrameBytes : 0;
 }
 
+std::int64_t SdlAudioOutput::takeBack() {
+    if (!device_) return 0;
+    // Locked so that the device takes nothing between the count and the clear.
+    SDL_LockAudioDevice(device_);
+    std::int64_t frames = static_cast<std::int64_t>(SDL_GetQueuedAudioSize(device_)) / kFrameBytes;
+    SDL_ClearQueuedAudio(device_);
+    SDL_UnlockAudioDevice(device_);
+    return frames;
+}
+
 void SdlAudioOutput::queue(const float* s, std::int64_t frames) {
     if (device_ && frames > 0) SDL_QueueAudio(device_, s, static_cast<Uint32>(frames * kFrameBytes));
 }

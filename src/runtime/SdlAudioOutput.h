@@ -21,6 +21,8 @@ public:
 
     std::int64_t queuedFrames() const;
     void queue(const float* interleavedStereo, std::int64_t frames);
+    // Drops what is queued but not yet played and says how many frames that was.
+    std::int64_t takeBack();
 
 private:
     std::uint32_t device_ = 0;

@@ -10,7 +10,7 @@ namespace rt {
 SoundChannel::SoundChannel(std::shared_ptr<const Sound> sound, double startMs, int loops, SoundTransform transform,
                            std::int64_t startsAt)
     : sound_(std::move(sound)), loops_(std::max(1, loops)), startsAt_(startsAt), transform_(transform) {
-    double start = std::isfinite(startMs) ? std::max(0.0, startMs) : 0.0;
+    double start = std::isfinite(startMs) ? std::clamp(startMs, 0.0, sound_->length()) : 0.0;
     startFrame_ = std::min(sound_->frames(), static_cast<std::int64_t>(std::llround(start * Sound::kRate / 1000.0)));
     repeatFrames_ = sound_->frames() - startFrame_;
     totalFrames_ = repeatFrames_ * loops_;

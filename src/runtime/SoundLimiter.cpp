@@ -14,6 +14,8 @@ const float kRelease = 1.0f - std::exp(-1.0f / (0.15f * Sound::kRate));
 
 void SoundLimiter::process(float* s, std::int64_t frames) {
     for (std::int64_t i = 0; i < frames; ++i, s += 2) {
+        if (!std::isfinite(s[0])) s[0] = 0.0f;
+        if (!std::isfinite(s[1])) s[1] = 0.0f;
         float peak = std::max(std::fabs(s[0]), std::fabs(s[1]));
         float wanted = peak > kCeiling ? kCeiling / peak : 1.0f;
         gain_ = wanted < gain_ ? wanted : gain_ + (wanted - gain_) * kRelease;

@@ -51,8 +51,12 @@ std::int64_t SoundMixer::nextFrame() const { return hasDevice() ? queued_ : hear
 std::shared_ptr<SoundChannel> SoundMixer::play(std::shared_ptr<const Sound> sound, double startMs, int loops,
                                                SoundTransform transform) {
     if (!sound || playingChannels() >= kMaxChannels) return nullptr;
+    // With a device, what is queued is mixed again with the new sound in it, so
+    // that it starts within the device's own buffer instead of behind the queue.
+    if (hasDevice()) queued_ -= output_->takeBack();
     auto channel = std::make_shared<SoundChannel>(std::move(sound), startMs, loops, transform, nextFrame());
     channels_.push_back(channel);
+    pump();
     return channel;
 }
 

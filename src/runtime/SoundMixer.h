@@ -4,7 +4,12 @@
 // (pump, once per display frame, keeping about 70 ms queued). Without a
 // device (headless, or none would open) nothing is mixed: the clock moves
 // 1000/fps ms per tick, channels advance and end by that clock alone, and
-// capture() mixes on request for tests.
+// capture() mixes on request for tests. With a device, a new sound starts
+// within the device's buffer (the queue is mixed again with it), while a stop
+// or a volume change is heard once the audio already queued has played.
+//
+//   rt::SoundMixer::install(stage, headless);   // after the Timers' source
+//   while (running) { ...; stage.tick(); rt::SoundMixer::current()->pump(); render(); }
 //
 // The clock and the end notices move in phase 0 of the stage's tick: install
 // the mixer after the Timers' phase-0 source so that the order stays input,
@@ -46,7 +51,7 @@ public:
     bool hasDevice() const;
 
     // A new channel from startMs, `loops` times (at least once); nullptr when
-    // all channels are busy. It starts with the next frame to be heard.
+    // all channels are busy. It starts with the next frame to be mixed.
     std::shared_ptr<SoundChannel> play(std::shared_ptr<const Sound> sound, double startMs = 0, int loops = 1,
                                        SoundTransform transform = {});
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <thread>
 
 #include "runtime/Sound.h"
@@ -159,6 +160,27 @@ TEST_F(SoundMixerTest, LimiterLeavesAQuietSumAlone) {
     EXPECT_NEAR(*std::max_element(out.begin(), out.end()), 0.45f, 1e-6);
 }
 
+TEST_F(SoundMixerTest, OddTransformsNeverPoisonTheMix) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const rt::SoundTransform odd[] = {{inf, 0}, {std::nan(""), 0}, {-2, 0}, {1, std::nan("")}, {1, 7}};
+    auto sound = constant(1000, 0.5f);
+    for (const auto& t : odd) sound->play(0, 1, t);
+    auto out = mixer->capture(20);
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float s) { return std::isfinite(s); }));
+    // Only the last two sound, centred and hard right: 0.5 left and 1.0 right,
+    // both sides turned down together to bring the right to the ceiling.
+    EXPECT_NEAR(out[0], 0.5f * rt::SoundLimiter::kCeiling, 1e-6);
+    EXPECT_NEAR(out[1], rt::SoundLimiter::kCeiling, 1e-6);
+}
+
+TEST_F(SoundMixerTest, HugeStartPositionCountsAsTheEnd) {
+    int completes = 0;
+    auto channel = ramp(100)->play(1e300, 999);
+    channel->addEventListener(rt::SoundChannel::SOUND_COMPLETE, [&](rt::Event&) { ++completes; });
+    ticks(2);
+    EXPECT_EQ(completes, 1);
+}
+
 TEST_F(SoundMixerTest, NoChannelWhenAllAreBusy) {
     auto sound = ramp(1000);
     std::vector<std::shared_ptr<rt::SoundChannel>> busy;
@@ -197,6 +219,23 @@ TEST(SoundMixerInstall, DeviceQueueStaysShortAndPlays) {
     stage->tick();
     EXPECT_GT(channel->position(), 0);
     EXPECT_LT(channel->position(), 2000);
+    rt::SoundMixer::uninstall();
+}
+
+TEST(SoundMixerInstall, NewSoundDoesNotWaitBehindTheQueue) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto stage = std::make_shared<rt::Stage>();
+    auto& mixer = rt::SoundMixer::install(*stage, false);
+    ASSERT_TRUE(mixer.hasDevice());
+    for (int i = 0; i < 10; ++i) {
+        mixer.pump();  // a full queue of silence
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    auto channel = ramp(2000)->play();
+    EXPECT_GE(mixer.queuedMs(), rt::SoundMixer::kQueueAheadMs - 1) << "queued again at once";
+    std::this_thread::sleep_for(std::chrono::milliseconds(45));
+    stage->tick();
+    EXPECT_GT(channel->position(), 0) << "heard before the old queue would have run out";
     rt::SoundMixer::uninstall();
 }
 
