@@ -12,6 +12,7 @@ import json
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_figures as G  # noqa: E402
 from svgkit import ROOT, write_if_changed  # noqa: E402
@@ -235,7 +236,8 @@ def effects(segments):
             keys = []
             for i, (x, y, r) in enumerate(path):
                 f = first + round(i * (length - 1) / (len(path) - 1))
-                keys.append({"frame": f, "x": x, "y": y, "rotation": r, "tween": i < len(path) - 1})
+                keys.append({"frame": f, "x": x, "y": y, "rotation": r, "scaleX": 1.35, "scaleY": 1.35,
+                             "tween": i < len(path) - 1})
             t.add("FX_SCISSORS", first, last, keys)
             for start in range(first + 4, last - 8, 8):
                 x = [14, 4, -8, -15, 10][((start - first) // 8) % 5]
@@ -247,7 +249,8 @@ def effects(segments):
             keys = []
             for i, (x, y, r) in enumerate(path):
                 f = first + round(i * (length - 1) / (len(path) - 1))
-                keys.append({"frame": f, "x": x, "y": y, "rotation": r, "tween": i < len(path) - 1})
+                keys.append({"frame": f, "x": x, "y": y, "rotation": r, "scaleX": 1.2, "scaleY": 1.2,
+                             "tween": i < len(path) - 1})
             t.add("FX_BRUSH_IMG", first, last, keys)
             for start in range(first + 6, last - 8, 11):
                 x = [-8, 10, -2, 6][((start - first) // 11) % 4]

@@ -10,6 +10,7 @@ import argparse
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import palette as P  # noqa: E402
 from svgkit import part, svg, write_if_changed  # noqa: E402
@@ -149,10 +150,11 @@ ICONS = {
 <path d="M-6.5,-2.5 H6.5 Q9,-2.5 9,0 V8 Q9,11.5 5.5,11.5 H-5.5 Q-9,11.5 -9,8 V0 Q-9,-2.5 -6.5,-2.5 Z"/>
 <path d="M-5,1 Q-5,7 -1,8" fill="none" stroke-width="1.3" stroke-linecap="round"/>"""),
     "jar": ("spa", """
-<path d="M-5.5,-8 Q-5.5,-13.5 0,-13 Q4,-13.5 5.5,-9.5 Q8,-9 6,-7 H-6 Q-8,-8.5 -5.5,-8 Z"/>
-<rect x="-11" y="-7.5" width="22" height="5.5" rx="2.2"/>
-<path d="M-9.5,-2 H9.5 V8 Q9.5,11.5 6,11.5 H-6 Q-9.5,11.5 -9.5,8 Z"/>
-<path d="M-6,3 H6" fill="none" stroke-width="1.3" stroke-linecap="round"/>"""),
+<path d="M-8.5,-2 Q-9,-8 -4,-8.5 Q-3,-13 1.5,-12.5 Q6,-12.5 5.5,-8.5 Q9.5,-8 8.5,-2 Z"/>
+<path d="M-3.5,-8.3 Q0,-7 3,-9.5" fill="none" stroke-width="1.2" stroke-linecap="round"/>
+<path d="M-11,-3 H11 Q11.5,-3 11,0 L10,9 Q9.5,11.5 7,11.5 H-7 Q-9.5,11.5 -10,9 L-11,0 Q-11.5,-3 -11,-3 Z"/>
+<path d="M-10.5,1.5 H10.5" fill="none" stroke-width="1.2"/>
+<path d="M-2.5,6.5 Q-2.5,4 0,4 Q2.5,4 2.5,6.5 Q2.5,8 0,9 Q-2.5,8 -2.5,6.5 Z" stroke-width="1.1"/>"""),
     "coin": ("pay", """
 <circle cx="0" cy="0" r="10.5"/>
 <circle cx="0" cy="0" r="7.5" fill="none" stroke-width="1.2"/>
@@ -178,8 +180,8 @@ def fx_svgs():
         '<path d="M-20,-95 Q0,-114 20,-95" stroke="#FFFFFF" stroke-width="9" fill="none" stroke-linecap="round"/>'
         '<circle cx="-5" cy="-111" r="2" fill="#D6EEFB"/><circle cx="8" cy="-109" r="1.5" fill="#D6EEFB"/></g>')
     out["bubble"] = svg((-5, -5, 10, 10),
-                        '<circle r="3.6" fill="#FFFFFF" fill-opacity="0.55" stroke="#7FC3EA" stroke-width="1.2"/>'
-                        '<circle cx="-1.2" cy="-1.3" r="1" fill="#FFFFFF"/>')
+                        '<circle r="4.2" fill="#E3F4FD" fill-opacity="0.8" stroke="#5DADE2" stroke-width="1.3"/>'
+                        '<circle cx="-1.4" cy="-1.5" r="1.2" fill="#FFFFFF"/>')
     blade = ('<path d="M-1.5,2 L10,-3.5 L10.8,-2 L0.5,3.5 Z" fill="%s" stroke="%s" stroke-width="1.2" stroke-linejoin="round"/>'
              % (steel, steel_line))
     ring = '<circle cx="-4.5" cy="4.5" r="3" fill="none" stroke="%s" stroke-width="2.4"/>' % pink
