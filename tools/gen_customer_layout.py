@@ -47,7 +47,7 @@ SEGMENTS = [
 
 HEART_Y = -124
 HEART_STEP = 15
-BALLOON_AT = (40, -76)
+BALLOON_AT = (0, -134)   # above the hearts, centred: the figure keeps its bottom-centre origin
 ICON_AT = -24          # icon centre above the balloon's tail tip
 HIT = (-20, -104, 40, 104)
 
@@ -122,9 +122,9 @@ def common_symbols():
         "HEART_HALF_RIGHT_IMG": {"image": "art/common/heart_half_right.png", "x": -1.5, "y": -7.5},
     }
     s["CUSTOMER_HEART"] = frames_clip(["CUSTOMER_HEART_FULL_IMG", "CUSTOMER_HEART_EMPTY_IMG", "CUSTOMER_HEART_TOP_IMG"])
-    s["CUSTOMER_HEARTS"] = {"layers": [{"name": "hearts", "spans": [
+    s["CUSTOMER_HEARTS"] = {"layers": [{"name": "heart %d" % i, "spans": [
         {"id": "h%d" % i, "symbol": "CUSTOMER_HEART", "from": 1, "to": 1, "name": "oHati%d" % i,
-         "playing": False, "keys": [{"frame": 1, "x": (i - 3) * HEART_STEP}]} for i in range(1, 6)]}]}
+         "playing": False, "keys": [{"frame": 1, "x": (i - 3) * HEART_STEP}]}]} for i in range(1, 6)]}
     # A heart that cracks in two; the halves tumble apart and fade.
     halves = []
     for side, dx, rot in (("LEFT", -6, -35), ("RIGHT", 6, 35)):

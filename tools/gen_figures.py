@@ -51,7 +51,7 @@ LOOKS = {
     5: dict(skin=1, head="round", outfit="sweater_pants", main="#F5B041", second="#5D6D8A", trim="#FFF4E2", shoe="#A86E45"),
     6: dict(skin=0, head="oval", outfit="top_skirt", main="#8FE0CF", second="#F27A93", trim="#FFFFFF", shoe="#F6F0E8"),
     7: dict(skin=3, head="round", outfit="dress", main="#FFD66B", second="#E8435A", trim="#FFFFFF", shoe="#E8435A"),
-    8: dict(skin=2, head="oval", outfit="sweater_pants", main="#FFB3C2", second="#FFF4E2", trim="#F27A93", shoe="#F27A93"),
+    8: dict(skin=2, head="oval", outfit="sweater_pants", main="#FFB3C2", second="#8FA9D6", trim="#F27A93", shoe="#F27A93"),
 }
 
 MOODS = ["neutral", "worried", "happy", "unhappy"]  # face frames 1..4
