@@ -65,7 +65,7 @@ def face_svg(look, mood):
     f = FACES[look]
     skin = P.SKINS[LOOKS[look]["skin"]]
     c = {
-        "eye": f["eye"], "brow": P.darken(f["eye"], 0.1) if f["eye"] != "#4A3B47" else "#5A4450",
+        "eye": f["eye"], "brow": P.SHARED["text_dark"],
         "lash": "#3B2F3A", "blush": "#F48FA0", "lip_line": "#B5485E", "mouth": "#C8506A",
         "freckle": P.darken(skin, 0.3), "frame": "#7A4E6E",
     }
