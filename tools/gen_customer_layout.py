@@ -203,6 +203,19 @@ def motion_keys(segments):
     return head, hair
 
 
+def breath_keys(segments):
+    """The clothes breathe with the head's bob: a slight stretch up from the feet."""
+    keys = []
+    for label, first, length, kind, motion in segments:
+        if motion == "bob" and length >= 6:
+            last = first + length - 1
+            keys += [{"frame": first, "scaleY": 1, "tween": True},
+                     {"frame": first + length // 2, "scaleY": 1.015, "tween": True}, {"frame": last, "scaleY": 1}]
+        else:
+            keys.append({"frame": first, "scaleY": 1})
+    return keys
+
+
 def sparkles(t, first, length):
     for i, (x, y, d) in enumerate([(-18, -106, 0), (20, -100, 2), (2, -120, 4)]):
         a, b = first + d, min(first + d + 5, first + length - 1)
@@ -294,7 +307,7 @@ def figure(segments):
     front.sort(key=lambda k: k["frame"])
     layers = [
         layer("hair back", "C1_HAIRB", "oHairB", head_keys),
-        layer("clothes", "C1_BAJU", "oBaju"),
+        layer("clothes", "C1_BAJU", "oBaju", breath_keys(segments)),
         layer("head", "C1_HEAD", "oHead", head_keys),
         layer("hair front", "C1_HAIRA", "oHairA", front),
         layer("ears", "C1_KUPING", "oKuping", head_keys),
