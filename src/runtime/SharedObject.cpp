@@ -162,9 +162,11 @@ void SharedObject::load() {
     ReadResult r = readRecord(path(), data);
     if (r == ReadResult::Ok) {
         loadedFrom_ = Source::Record;
+        recordTrusted_ = true;
         return;
     }
     if (r == ReadResult::Unparsable) setAside(path());
+    recordTrusted_ = r == ReadResult::Missing;
     std::string bak = path() + ".bak";
     r = readRecord(bak, data);
     if (r == ReadResult::Ok) {
@@ -237,7 +239,8 @@ bool SharedObject::flush() {
     std::filesystem::create_directories(dir_, ec);
     if (ec) return fail("cannot create the folder " + dir_ + ": " + ec.message(), 0);
 
-    nlohmann::json stored = data.is_object() ? data : nlohmann::json::object();
+    if (!data.is_object()) return fail("the keys are not a JSON object (" + std::string(data.type_name()) + ")", 0);
+    nlohmann::json stored = data;
     normalizeNumbers(stored);
     // Invalid UTF-8 in a text must not make the whole record unwritable.
     std::string text = stored.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -272,7 +275,10 @@ bool SharedObject::flush() {
     std::string bak = record + ".bak";
     std::string bakNew = bak + ".new";
     ops().unlink(bakNew.c_str());
-    if (ops().link(record.c_str(), bakNew.c_str()) == 0) {
+    if (!recordTrusted_) {
+        // The record on disk could not be read when it was opened: it must not
+        // replace the backup that was loaded instead.
+    } else if (ops().link(record.c_str(), bakNew.c_str()) == 0) {
         if (ops().rename(bakNew.c_str(), bak.c_str()) != 0) {
             std::fprintf(stderr, "record %s: backup not refreshed: %s\n", name_.c_str(), std::strerror(errno));
             ops().unlink(bakNew.c_str());
@@ -287,6 +293,7 @@ bool SharedObject::flush() {
         return fail("cannot replace " + record, err);
     }
     if (!syncFolder(dir_)) return fail("the new record is in place but the folder " + dir_ + " did not sync", errno);
+    recordTrusted_ = true;
     dirty_ = false;
     lastError_.clear();
     return true;

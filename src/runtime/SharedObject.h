@@ -84,6 +84,8 @@ private:
     std::string name_;
     std::string lastError_;
     bool dirty_ = false;
+    // The record file may become the backup: it loaded, or this object wrote it.
+    bool recordTrusted_ = false;
     Source loadedFrom_ = Source::Nothing;
 };
 

@@ -278,6 +278,23 @@ TEST_F(SharedObjectTest, UnreadableRecordFallsBackToTheBackupWithoutSettingItAsi
     EXPECT_EQ(so.data["v"], 1);
     EXPECT_TRUE(fs::exists(record()));
     EXPECT_TRUE(brokenFiles(dir).empty());
+
+    // The unreadable record must not become the backup on the next flush.
+    so.data["v"] = 5;
+    ASSERT_TRUE(so.flush()) << so.lastError();
+    EXPECT_EQ(json::parse(readText(dir / "rec.json.bak")), json({{"v", 1}}));
+    so.data["v"] = 6;
+    ASSERT_TRUE(so.flush()) << so.lastError();
+    EXPECT_EQ(json::parse(readText(dir / "rec.json.bak")), json({{"v", 5}}));
+}
+
+TEST_F(SharedObjectTest, KeysThatAreNotAnObjectFailTheFlush) {
+    storeTwoVersions();
+    SharedObject so("rec");
+    so.data = json::array({1, 2});
+    EXPECT_FALSE(so.flush());
+    EXPECT_NE(so.lastError().find("not a JSON object"), std::string::npos);
+    EXPECT_EQ(SharedObject("rec").data, json({{"v", 2}}));
 }
 
 // A record whose contents say whether they are whole: the payload's length and
