@@ -6,6 +6,9 @@
 #include "app/PlatformCommands.h"
 #include "platform/ScriptedFacebookClient.h"
 #include "platform/Services.h"
+#include "runtime/SteppedTimeSource.h"
+#include "runtime/Timer.h"
+#include "runtime/TimerScheduler.h"
 #include "runtime/SharedObject.h"
 
 using nlohmann::json;
@@ -51,6 +54,20 @@ TEST_F(PlatformCommandsTest, ClockSetsAdvancesAndTakesAnOffset) {
     auto& clock = *Services::get().clock;
     EXPECT_EQ(clock.timezoneOffsetMin(39999999), -420);
     EXPECT_EQ(clock.timezoneOffsetMin(40000000), -480);
+}
+
+TEST_F(PlatformCommandsTest, MovingTheWallClockNeverFiresTimers) {
+    auto time = std::make_shared<rt::SteppedTimeSource>();
+    rt::TimerScheduler::instance().setTimeSource(time);
+    rt::Timer ticker(1000);
+    ticker.start();
+    run({{"cmd", "clock"}, {"advance_ms", 86400000}});
+    rt::TimerScheduler::instance().deliverDue();
+    EXPECT_EQ(ticker.currentCount(), 0);
+    time->advanceMs(1000);
+    rt::TimerScheduler::instance().deliverDue();
+    EXPECT_EQ(ticker.currentCount(), 1);
+    rt::TimerScheduler::instance().setTimeSource(nullptr);
 }
 
 TEST_F(PlatformCommandsTest, BadClockCommandsChangeNothing) {

@@ -210,6 +210,18 @@ TEST_F(ServicesTest, SettingsComeFromTheDataFolderWithDefaults) {
     EXPECT_EQ(read.publisherSite, defaults.publisherSite);
 }
 
+TEST_F(ServicesTest, PhaseZeroDeliversTheResultsOfTheSetInstalledThen) {
+    s->device->post("activate");  // dropped with its set
+    Services::install(Services::scripted(dir.string(), 2));
+    int activated = 0;
+    Services::get().device->addEventListener(platform::Device::ACTIVATE, [&](rt::Event&) { ++activated; });
+    Services::get().device->post("activate");
+    stage->tick();
+    EXPECT_EQ(activated, 1);
+    Services::uninstall();
+    stage->tick();  // no set: nothing to deliver, nothing dangling
+}
+
 TEST(ServicesGlobalTest, GetWithoutAnInstalledSetIsAClearError) {
     Services::uninstall();
     EXPECT_FALSE(Services::installed());
