@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/AdFrameLayer.h"
 #include "platform/DesktopBrowser.h"
 #include "platform/DesktopNotificationScheduler.h"
 #include "platform/ScriptedFacebookClient.h"
@@ -81,6 +82,11 @@ TEST_F(ServicesTest, AdvertisingIsOfflineAndFramesShowOnlyWithTheSetting) {
     framed.remove("ZelvoraBannerInGame");
     ASSERT_EQ(framed.frames().size(), 1u);
     EXPECT_EQ(framed.frames()[0].w, 800);
+
+    platform::AdFrameLayer layer;
+    layer.update(framed);
+    EXPECT_EQ(layer.frameNames(), (std::vector<std::string>{"ZelvoraFullscreenInterlevel"}));
+    EXPECT_FALSE(layer.mouseEnabled());
 }
 
 TEST_F(ServicesTest, FeedDialogResultArrivesInPhaseZeroOfTheNextTick) {
