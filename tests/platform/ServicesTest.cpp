@@ -7,6 +7,7 @@
 
 #include "platform/AdFrameLayer.h"
 #include "platform/DesktopBrowser.h"
+#include "platform/DesktopFacebookClient.h"
 #include "platform/DesktopNotificationScheduler.h"
 #include "platform/ScriptedFacebookClient.h"
 #include "platform/Services.h"
@@ -119,6 +120,14 @@ TEST_F(ServicesTest, ScriptedLoginSucceedsOnlyWhenTheResultIsFinished) {
     stage->tick();
     EXPECT_EQ(notices, 1);
     EXPECT_TRUE(fb.loggedIn());
+}
+
+TEST_F(ServicesTest, DesktopShareCopiesThePostsTextAndLink) {
+    FacebookClient::FeedPost post{"Zelvora", "https://example.com/zelvora", "This is a message",
+                                  "Congratulations! You have cleared day 22.", "https://example.com/more?girls",
+                                  "https://example.com/day.png"};
+    EXPECT_EQ(platform::DesktopFacebookClient::clipboardText(post),
+              "Zelvora: Congratulations! You have cleared day 22.\nhttps://example.com/more?girls");
 }
 
 TEST_F(ServicesTest, DeviceNoticesArriveInPhaseZero) {

@@ -164,6 +164,19 @@ TEST_F(SharedObjectTest, AtMostThreeDamagedRecordsAreKept) {
     EXPECT_EQ(readText(broken[2]), "broken 4");
 }
 
+// Pruning goes by name: a record set aside after the clock was set back must
+// still count as the newest.
+TEST_F(SharedObjectTest, ARecordSetAsideAfterTheClockWentBackIsKeptAsTheNewest) {
+    for (const char* stamp : {"29991231T000000.000Z", "29991231T000001.000Z", "29991231T000002.000Z"})
+        writeText(dir / ("rec.json.broken-" + std::string(stamp)), stamp);
+    writeText(record(), "the newest");
+    SharedObject so("rec");
+    auto broken = brokenFiles(dir);
+    ASSERT_EQ(broken.size(), 3u);
+    EXPECT_EQ(readText(broken.back()), "the newest");
+    EXPECT_TRUE(broken.back().ends_with("29991231T000002.000Z-001"));
+}
+
 TEST_F(SharedObjectTest, ReadStoredSetsNothingAside) {
     storeTwoVersions();
     writeText(record(), "{broken");
