@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,7 @@ struct GroupCase {
     std::string present;
     std::string stillMissing;
 };
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.stillMissing; }
 
 class PartialLoad : public DataGameRecord, public ::testing::WithParamInterface<GroupCase> {};
 
@@ -206,6 +208,7 @@ struct WinCase {
     std::int64_t best;  // moneyLvl of the day afterwards
     int expert;         // grade of the day afterwards
 };
+void PrintTo(const WinCase& w, std::ostream* os) { *os << w.salon << ":" << w.day << "=" << w.takings; }
 
 // Plays the wins of a row in order on one record.
 class Wins : public DataGameRecord, public ::testing::WithParamInterface<std::vector<WinCase>> {};
@@ -277,6 +280,7 @@ struct DamageCase {
     std::int64_t totalGem;
     std::int64_t stageBuka;
 };
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.label; }
 
 class DamagedRecord : public DataGameRecord, public ::testing::WithParamInterface<DamageCase> {};
 

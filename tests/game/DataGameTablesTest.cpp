@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ struct ExpertCase {
     int goal;
     int expert;
 };
+void PrintTo(const ExpertCase& c, std::ostream* os) { *os << c.goal; }
 
 class ExpertGoal : public ::testing::TestWithParam<ExpertCase> {};
 
@@ -73,6 +75,7 @@ struct BagCase {
     int salon, firstDay, lastDay;
     Table girls, boys;
 };
+void PrintTo(const BagCase& c, std::ostream* os) { *os << c.salon << ":" << c.firstDay << "-" << c.lastDay; }
 
 class LookBags : public ::testing::TestWithParam<BagCase> {};
 

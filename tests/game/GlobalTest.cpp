@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "frontend/Global.h"
@@ -16,6 +17,7 @@ struct NameCase {
     int number;
     std::string stem;
 };
+void PrintTo(const NameCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class GlobalNames : public ::testing::TestWithParam<NameCase> {};
 
@@ -38,6 +40,7 @@ struct ClockCase {
     int seconds;
     std::string text;
 };
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.seconds; }
 
 class GlobalClock : public ::testing::TestWithParam<ClockCase> {};
 
