@@ -111,11 +111,17 @@ const DisplayObject* DisplayObject::root_const() const {
 
 bool DisplayObject::dispatchEvent(Event& event) {
     if (!event.bubbles()) return EventDispatcher::dispatchEvent(event);
-    std::vector<std::shared_ptr<DisplayObject>> chain;
-    for (DisplayObject* o = this; o; o = o->parent_) chain.push_back(o->shared_from_this());
+    // The chain is kept alive during the dispatch; an object still in its
+    // constructor (children added there) has no owner yet and is held by it.
+    std::vector<DisplayObject*> chain;
+    std::vector<std::shared_ptr<DisplayObject>> keep;
+    for (DisplayObject* o = this; o; o = o->parent_) {
+        chain.push_back(o);
+        if (auto owned = o->weak_from_this().lock()) keep.push_back(std::move(owned));
+    }
     event.setTarget(this);
     auto* mouse = dynamic_cast<MouseEvent*>(&event);
-    for (auto& o : chain) {
+    for (DisplayObject* o : chain) {
         if (mouse) {
             Point l = o->globalToLocal({mouse->stageX, mouse->stageY});
             mouse->localX = l.x;

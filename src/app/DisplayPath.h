@@ -1,0 +1,24 @@
+#pragma once
+// Names display objects for the automation protocol: a path from the
+// application root by child name, separated by "/"; "#i" is the child at
+// index i; "" is the root itself.
+#include <string>
+
+namespace rt {
+class DisplayObject;
+class DisplayObjectContainer;
+}  // namespace rt
+
+namespace app {
+
+class DisplayPath {
+public:
+    // The object at path under root, or nullptr with error set to what is
+    // missing.
+    static rt::DisplayObject* resolve(rt::DisplayObjectContainer& root, const std::string& path, std::string& error);
+    // The path of object under root; nullopt-like empty result with ok false
+    // when the object is not under root.
+    static bool pathOf(const rt::DisplayObjectContainer& root, const rt::DisplayObject* object, std::string& path);
+};
+
+}  // namespace app
