@@ -24,8 +24,12 @@ bool TapPoint::reaches(rt::Stage& stage, rt::DisplayObject& object, double x, do
     if (!t) return false;
     if (isInside(t, object)) return true;
     // A plain drawing never takes a hit itself: its container does, where the
-    // drawing is under the point.
-    return !object.isInteractive() && isInside(&object, *t) && object.hitTestPoint(x, y, true);
+    // drawing is under the point, unless a container between them lets hits
+    // pass through.
+    if (object.isInteractive() || !isInside(&object, *t) || !object.hitTestPoint(x, y, true)) return false;
+    for (const rt::DisplayObject* o = object.parent(); o && o != t; o = o->parent())
+        if (!o->mouseEnabled()) return false;
+    return true;
 }
 
 std::optional<rt::Point> TapPoint::find(rt::Stage& stage, const rt::DisplayObjectContainer& root,
