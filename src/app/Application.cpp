@@ -9,6 +9,8 @@ namespace app {
 
 Application::Application(const Options& options)
     : options_(options), stage_(std::make_shared<rt::Stage>()), root_(std::make_shared<rt::Sprite>()) {
+    // Input and the hover looks reach the root's children only through the
+    // root, so it is a Sprite that takes part in hit tests like any other.
     stage_->setFrameRate(options.fps);
     root_->name = "root";
     stage_->addChild(root_);
@@ -24,6 +26,13 @@ Application::Application(const Options& options)
 Application::~Application() {
     // Children go while the stage still exists, so their removal events see it.
     stage_->removeChildren();
+}
+
+void Application::setRoot(std::shared_ptr<rt::DisplayObjectContainer> root) {
+    if (!root || root == root_) return;
+    stage_->removeChild(root_);
+    root_ = std::move(root);
+    stage_->addChild(root_);
 }
 
 void Application::tick() {

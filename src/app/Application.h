@@ -27,7 +27,8 @@ public:
     rt::Stage& stage() { return *stage_; }
     // The application root: the stage's child from which protocol paths start.
     rt::DisplayObjectContainer& root() { return *root_; }
-    std::shared_ptr<rt::Sprite> rootPtr() { return root_; }
+    // Puts another root in the place of the current one (the game's Main).
+    void setRoot(std::shared_ptr<rt::DisplayObjectContainer> root);
     std::uint64_t seed() const { return seed_; }
 
     // Monotonic logic time: 1000 / fps ms per tick, from 0 at start.
@@ -51,7 +52,7 @@ public:
 private:
     Options options_;
     std::shared_ptr<rt::Stage> stage_;
-    std::shared_ptr<rt::Sprite> root_;
+    std::shared_ptr<rt::DisplayObjectContainer> root_;
     std::uint64_t seed_ = 1;
     double monotonicMs_ = 0;
     bool quit_ = false;

@@ -111,8 +111,8 @@ const DisplayObject* DisplayObject::root_const() const {
 
 bool DisplayObject::dispatchEvent(Event& event) {
     if (!event.bubbles()) return EventDispatcher::dispatchEvent(event);
-    // The chain is kept alive during the dispatch; an object still in its
-    // constructor (children added there) has no owner yet and is held by it.
+    // The chain is fixed and kept alive for the dispatch. An object still in
+    // its constructor has no owner yet: it is reached by its plain pointer.
     std::vector<DisplayObject*> chain;
     std::vector<std::shared_ptr<DisplayObject>> keep;
     for (DisplayObject* o = this; o; o = o->parent_) {

@@ -202,7 +202,12 @@ void TextField::layout() const {
         bitmap_.reset();
         return;
     }
-    bitmap_ = std::make_shared<BitmapData>(bw, bh, true, 0, kDensity);
+    // A text that changes keeps its bitmap (and so its texture) while the
+    // box keeps its size.
+    if (bitmap_ && bitmap_.use_count() == 1 && bitmap_->pixelWidth() == bw && bitmap_->pixelHeight() == bh)
+        bitmap_->fillRect(0, 0, bw, bh, 0);
+    else
+        bitmap_ = std::make_shared<BitmapData>(bw, bh, true, 0, kDensity);
     for (size_t i = 0; i < lines_.size(); ++i) {
         int x = gutterPx;
         int room = bw - 2 * gutterPx - widths[i];

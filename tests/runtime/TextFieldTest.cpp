@@ -192,6 +192,21 @@ TEST_F(TextFieldTest, EmptyTextHasNoSizeButItsGutters) {
     EXPECT_GT(t.textWidth(), 0);
 }
 
+// A counter that changes every second keeps one bitmap, so the renderer
+// updates one texture instead of piling up new ones.
+TEST_F(TextFieldTest, ChangedTextRedrawsTheSameBitmap) {
+    TextField t("00:45", "fontCalibri", 20);
+    t.setBox(120, 30);
+    const rt::BitmapData* before = t.bitmap().get();
+    Ink first = inkOf(*t.bitmap());
+    t.setText("1");
+    EXPECT_EQ(t.bitmap().get(), before);
+    Ink second = inkOf(*t.bitmap());
+    EXPECT_LT(second.right - second.left, first.right - first.left);
+    t.setText("");
+    EXPECT_FALSE(inkOf(*t.bitmap()).any());
+}
+
 TEST_F(TextFieldTest, IsHitByItsBox) {
     auto stage = std::make_shared<rt::Stage>();
     auto t = std::make_shared<TextField>("Hi", "myFont", 20);
