@@ -16,8 +16,9 @@ public:
     // The object at path under root, or nullptr with error set to what is
     // missing.
     static rt::DisplayObject* resolve(rt::DisplayObjectContainer& root, const std::string& path, std::string& error);
-    // The path of object under root; nullopt-like empty result with ok false
-    // when the object is not under root.
+    // Writes the path of object under root and returns true; false when the
+    // object is not under root. A child without a usable name (none, one
+    // an earlier sibling shares, or one with "/" or a leading "#") is "#i".
     static bool pathOf(const rt::DisplayObjectContainer& root, const rt::DisplayObject* object, std::string& path);
 };
 

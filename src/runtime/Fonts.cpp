@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -72,6 +73,8 @@ Fonts::Face Fonts::open(const std::string& file, int pixelSize, int outline) {
 
 Fonts::Face Fonts::face(const std::string& fontName, bool bold, int pixelSize, int outline) {
     pixelSize = std::max(1, pixelSize);
+    if (fontName != kMainFont && fontName != "fontCalibri" && reported().insert("name:" + fontName).second)
+        std::fprintf(stderr, "text: unknown font name '%s'; using %s\n", fontName.c_str(), kMainFont);
     if (Face f = open(fileFor(fontName, bold), pixelSize, outline)) return f;
     // The other family, same weight, then anything at all.
     std::string other = fontName == "fontCalibri" ? kMainFont : "fontCalibri";
