@@ -4,6 +4,7 @@
 
 #include "app/ShowcaseButton.h"
 #include "runtime/FieldSink.h"
+#include "runtime/Stage.h"
 
 namespace app {
 
@@ -117,7 +118,9 @@ Showcase::Showcase() {
     coin_->graphics.beginFill(0xFFFFFF, 0.55);
     coin_->graphics.drawRoundRect(-12, -16, 9, 9, 9);
     coin_->graphics.endFill();
-    coin_->setPosition(690, 250);
+    coin_->setPosition(coinX_, coinY_);
+    coin_->buttonMode = true;
+    coin_->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Showcase::onCoinDown);
     addChild(coin_);
 
     // A heart beating beside the coin: a turned square with a round lobe on
@@ -243,8 +246,17 @@ void Showcase::animate() {
         b->setAlpha(phase < 0.8 ? 1.0 : (1.0 - phase) * 5);
     }
     flower_->setRotation(std::fmod(t * 3, 360));
-    coin_->setY(250 + std::sin(t * 2 * kPi / 40) * 10);
-    coin_->setScaleX(std::cos(t * 2 * kPi / 60));
+    // The coin turns and bobs where it was last put down; it can be dragged
+    // anywhere and is let go when the pointer is.
+    if (coin_->stage() && coin_->stage()->dragged() == coin_.get() && !coin_->stage()->pointerDown()) {
+        coin_->stopDrag();
+        // The bob goes on from where the coin was let go, without a jump.
+        coinX_ = coin_->x();
+        coinY_ = coin_->y() - std::sin(t * 2 * kPi / 40) * 10;
+    }
+    bool dragged = coin_->stage() && coin_->stage()->dragged() == coin_.get();
+    if (!dragged) coin_->setPosition(coinX_, coinY_ + std::sin(t * 2 * kPi / 40) * 10);
+    coin_->setScaleX(0.35 + 0.65 * std::abs(std::cos(t * 2 * kPi / 60)));
     double beat = std::fmod(t, 20) < 4 ? 1 + 0.15 * std::sin(std::fmod(t, 20) / 4 * kPi) : 1;
     heart_->setScaleX(beat);
     heart_->setScaleY(beat);
@@ -255,6 +267,10 @@ void Showcase::animate() {
         count_->setScaleY(s);
         count_->setX(230 - (s - 1) * 170);
     }
+}
+
+void Showcase::onCoinDown(rt::MouseEvent&) {
+    coin_->startDrag();
 }
 
 void Showcase::onClick(rt::MouseEvent&) {
@@ -268,6 +284,8 @@ void Showcase::describe(rt::FieldSink& sink) const {
     sink.field("frame", frame_);
     sink.object("button", button_.get());
     sink.object("count", count_.get());
+    sink.field("coinX", coinX_);
+    sink.field("coinY", coinY_);
 }
 
 }  // namespace app

@@ -2,7 +2,7 @@
 // The runtime's showcase: a small salon corner built in code, with floating
 // bubbles, a spinning flower and a bobbing coin, text in both of the game's
 // fonts and a button that counts its clicks. The start screen until the
-// game's own screens exist; every motion is by tick, so a frame is the same
+// game's own screens exist; the coin can be dragged about; every motion is by tick, so a frame is the same
 // on every run.
 #include <memory>
 #include <vector>
@@ -27,11 +27,13 @@ private:
     void onEnterFrame(rt::Event& e);
     void onClick(rt::MouseEvent& e);
     void animate();
+    void onCoinDown(rt::MouseEvent& e);
     void buildBackground();
 
     long frame_ = 0;
     int clicks_ = 0;
     int popFrames_ = 0;
+    double coinX_ = 690, coinY_ = 250;
     std::vector<std::shared_ptr<rt::Shape>> bubbles_;
     std::shared_ptr<rt::Sprite> flower_, coin_, heart_;
     std::shared_ptr<rt::TextField> title_, body_, count_;

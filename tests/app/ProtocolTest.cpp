@@ -132,6 +132,25 @@ TEST(Protocol, TapReachesOnlyWhatTakesTheHit) {
     EXPECT_TRUE(run.reply(2)["ok"].get<bool>()) << run.lines[2];
 }
 
+// A drag goes through the stage's real input path: the showcase's coin
+// follows the pointer and stays where it is let go.
+TEST(Protocol, DragMovesWhatFollowsThePointer) {
+    auto run = runSalon({R"({"cmd":"step","frames":10})", R"({"cmd":"drag","from":"Showcase/oCoin","to":[400,300],"steps":5})",
+                         R"({"cmd":"get","path":"Showcase/oCoin","props":["x","y"]})", R"({"cmd":"step","frames":1})",
+                         R"({"cmd":"get","path":"Showcase/oCoin","props":["x","y"]})", R"({"cmd":"step","frames":20})",
+                         R"({"cmd":"get","path":"Showcase/oCoin","props":["x","y"]})"},
+                        "drag");
+    ASSERT_EQ(run.lines.size(), 7u) << run.err;
+    json dropped = run.reply(2)["values"];
+    EXPECT_NEAR(dropped["x"].get<double>(), 400, 1) << run.lines[2];
+    EXPECT_NEAR(dropped["y"].get<double>(), 300, 1) << run.lines[2];
+    json next = run.reply(4)["values"];
+    EXPECT_NEAR(next["y"].get<double>(), 300, 2) << run.lines[4];  // no jump when let go
+    json later = run.reply(6)["values"];
+    EXPECT_EQ(later["x"], dropped["x"]);
+    EXPECT_NEAR(later["y"].get<double>(), 300, 21);
+}
+
 TEST(Protocol, EndOfInputEndsTheRunCleanly) {
     auto run = runSalon({R"({"cmd":"step","frames":5})", "", "   "}, "eof");
     EXPECT_EQ(run.status, 0);
