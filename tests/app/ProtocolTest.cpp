@@ -85,7 +85,7 @@ TEST(Protocol, BadCommandsAreErrorLinesAndTheRunGoesOn) {
         {"[1,2]", "JSON object"},
         {R"({"frames":3})", "missing field 'cmd'"},
         {R"({"cmd":"dance"})", "unknown command 'dance'"},
-        {R"({"cmd":"clock","advance_ms":5})", "'clock' is not available yet"},
+        {R"({"cmd":"customers"})", "'customers' is not available yet"},
         {R"({"cmd":"record"})", "'record' is not available yet"},
         {R"({"cmd":"show","window":"Task"})", "'show' is not available yet"},
         {R"({"cmd":"get","path":"Showcase"})", "missing field 'props'"},
