@@ -23,8 +23,6 @@ class Mat:
             self.cushion = "#7A55B8"  # deep velvet
         self.trim = {1: None, 2: CHROME, 3: GOLD}[lvl]
         self.metal = {1: "#C7CED2", 2: CHROME, 3: GOLD}[lvl]
-        if salon == 3 and lvl == 1:
-            self.metal = "#E2C36A"
 
     def body(self, name, x, y, w, h, rx):
         g = surface(self.s, name, self.frame, brushed=self.brushed)
@@ -53,7 +51,7 @@ class Mat:
             self.s.rect(x, y, w, h, 1.5, fill=self.trim, stroke=dark(self.trim), sw=1)
 
     def metal_fill(self, name):
-        if self.lvl == 1 and self.salon != 3:
+        if self.lvl == 1:
             return self.metal
         m = self.metal
         return self.s.lin(name, [(0, light(m, .5)), (.45, m), (1, dark(m, .12))], 0, 0, 1, 0)
@@ -96,14 +94,22 @@ def station_wash(s, m):
     # reclining chair, head to the basin
     m.body("base", 66, 66, 24, 14, 3)
     s.rect(58, 78, 46, 6, 3, fill=m.metal_fill("feet"), stroke=dark(m.metal))
-    m.cush(50, 52, 56, 16, 8)
-    s.add('<g transform="translate(55 44) rotate(-52)">')
-    m.cush(-9, -21, 18, 40, 8, tufts=1)
-    s.add('</g>')
-    s.ell(44, 31, 8, 5, fill=light(m.cushion, .3), stroke=dark(m.cushion))
-    # arm
-    m.body("arm", 80, 44, 26, 9, 4.5)
-    m.trimband(80, 44, 26, 3)
+    c = m.cushion
+    back = s.lin("back", [(0, light(c, .3)), (1, c)], 0, 0, 1, 0)
+    s.path("M40 30Q38 25 44 24L52 24Q57 24 59 29L71 60H55Z", fill=back, stroke=dark(c))
+    s.line("M46 29L58 56", light(c, .5), 2, 'opacity="0.6"')
+    if m.lvl == 2:
+        s.path("M44 29L48 28L62 58H57Z", fill="none", stroke=m.p["acc"], sw=1.2, extra='stroke-dasharray="3 2"')
+    if m.lvl == 3:
+        for x, y in ((50, 36), (54, 46), (58, 54)):
+            s.ell(x, y, 1.6, 1.6, fill=GOLD if m.salon == 3 else light(c, .5), stroke=None)
+    m.cush(52, 54, 50, 14, 7)
+    s.path("M98 56Q108 56 108 64L106 76Q105 80 101 78L96 66Z", fill=dark(c, .06), stroke=dark(c))
+    s.ell(46, 27, 8, 4.5, fill=light(c, .45), stroke=dark(c))
+    # arm rest on its post
+    s.rect(82, 48, 5, 8, 1.5, fill=dark(m.frame, .1), stroke=dark(m.frame), sw=1.2)
+    m.body("arm", 70, 43, 28, 8, 4)
+    m.trimband(70, 43, 28, 3)
     m.sparkles([(100, 14, 6), (12, 12, 4)])
 
 
@@ -199,11 +205,18 @@ def station_spa(s, m):
     m.body("frame", 26, 66, 74, 9, 4)
     for x in (30, 92):
         s.rect(x, 74, 5, 10, 2, fill=dark(m.frame, .1), stroke=dark(m.frame), sw=1.5)
-    m.cush(22, 54, 84, 15, 7)
+    c = m.cushion
+    s.path("M15 33Q13 27 19 26L28 26Q33 26 35 31L45 62H29Z", fill=s.lin("back", [(0, light(c, .3)), (1, c)], 0, 0, 1, 0),
+           stroke=dark(c))
+    s.line("M22 31L33 57", light(c, .5), 2, 'opacity="0.6"')
+    if m.lvl == 2:
+        s.path("M19 31L24 30L37 58H32Z", fill="none", stroke=p["acc"], sw=1.2, extra='stroke-dasharray="3 2"')
+    if m.lvl == 3:
+        for x, y in ((25, 36), (29, 46), (33, 54)):
+            s.ell(x, y, 1.6, 1.6, fill=GOLD if m.salon == 3 else light(c, .5), stroke=None)
+    m.cush(26, 54, 80, 15, 7)
     m.trimband(26, 69, 74, 3)
-    s.add('<g transform="translate(27 46) rotate(-38)">')
-    m.cush(-8, -19, 16, 36, 7, tufts=1)
-    s.add('</g>')
+    s.ell(22, 29, 8, 4.5, fill=light(c, .45), stroke=dark(c))
     s.rect(90, 48, 16, 8, 4, fill="#FFFFFF", stroke="#B8AEB3", sw=1.5)  # rolled towel
     s.line("M94 48.5V55.5M98 48.5V55.5", p["accl"], 1.5)
     # trolley with cream jars
