@@ -25,8 +25,12 @@ def pieces():
     for salon in (1, 2, 3):
         pal = PAL[salon]
         for n in range(1, 7):
-            yield salon, "wall%d.svg" % n, surfaces.wall(salon, n, pal, "s%dw%d_" % (salon, n))
-            yield salon, "floor%d.svg" % n, surfaces.floor(salon, n, pal, "s%df%d_" % (salon, n))
+            w = surfaces.wall(salon, n, pal, "s%dw%d_" % (salon, n))
+            f = surfaces.floor(salon, n, pal, "s%df%d_" % (salon, n))
+            yield salon, "wall%d.svg" % n, w
+            yield salon, "floor%d.svg" % n, f
+            yield salon, "tile_wall%d.svg" % n, surfaces.tile(w, "s%dtw%d_" % (salon, n), 10, 0.62)
+            yield salon, "tile_floor%d.svg" % n, surfaces.tile(f, "s%dtf%d_" % (salon, n), 70, 0.42)
         if furniture:
             yield from furniture.pieces(salon, pal)
 

@@ -531,6 +531,15 @@ def picture(s, salon, p):
 
 def sign(s, salon, p, word):
     c = p["acc"] if word == "OPEN" else "#E8435A" if salon == 1 else "#E57373"
+    if salon == 2:  # a standing board: its place in salon 2 is on the floor by the door
+        f = p["furn"]
+        s.shadow(35, 44, 30, 2.5, .14)
+        s.line("M12 30L6 45M58 30L64 45", dark(f), 4.5)
+        s.line("M12 30L6 45M58 30L64 45", light(f, .3), 2.5)
+        s.rect(2, 2, 66, 32, 8, fill=s.lin("b", [(0, light(c, .25)), (1, c)]), stroke=dark(c))
+        s.rect(6, 6, 58, 24, 5, fill="none", stroke="#FFFFFF", sw=1.5, extra='opacity="0.7" stroke-dasharray="3 2"')
+        s.text(35, 24, word, 15 if word == "OPEN" else 13, "#FFFFFF", stroke=dark(c), sw=3, spacing=1)
+        return
     s.line("M18 16L35 3L52 16", "#8C7B6E", 1.5)
     s.ell(35, 3, 2.2, 2.2, fill=GOLD, stroke=GOLD_SHADE, sw=1)
     s.rect(2, 14, 66, 30, 8, fill=s.lin("b", [(0, light(c, .25)), (1, c)]), stroke=dark(c))
@@ -538,9 +547,27 @@ def sign(s, salon, p, word):
     s.text(35, 35, word, 15 if word == "OPEN" else 13, "#FFFFFF", stroke=dark(c), sw=3, spacing=1)
 
 
+def mat(s, salon, p):
+    c = {1: p["acc"], 2: p["acc"], 3: "#8A63C6"}[salon]
+    s.rect(2, 2, 92, 20, 8, fill=s.lin("m", [(0, light(c, .2)), (1, c)]), stroke=dark(c))
+    s.rect(8, 6, 80, 12, 5, fill="none", stroke=light(c, .6), sw=1.5, extra='stroke-dasharray="4 3"')
+    s.path("M48 9.5C46 7 42 8.5 44 11.5L48 15L52 11.5C54 8.5 50 7 48 9.5Z", fill="#FFFFFF", stroke=None)
+
+
+def rug(s, salon, p):
+    c = {1: p["accl"], 2: p["accl"], 3: "#B79BE0"}[salon]
+    edge = {1: p["acc"], 2: p["acc"], 3: GOLD}[salon]
+    s.ell(140, 36, 136, 31, fill=edge, stroke=dark(edge))
+    s.ell(140, 36, 126, 25, fill=s.rad("r", [(0, light(c, .45)), (1, c)]), stroke=dark(c, .15), sw=1.5)
+    s.ell(140, 36, 100, 17, fill="none", stroke=light(c, .6), sw=2.5, extra='stroke-dasharray="6 5"')
+    for i in range(9):
+        x = 68 + i * 18
+        s.ell(x, 36, 3, 2, fill=edge, stroke=None, extra='opacity="0.8"')
+
+
 SIZES = {"chair": (64, 70), "desk": (130, 90), "door_closed": (88, 122), "door_open": (88, 122), "window": (150, 92),
          "plant": (44, 80), "shelf": (110, 58), "clock": (44, 44), "picture": (60, 70), "sign_open": (70, 46),
-         "sign_closed": (70, 46)}
+         "sign_closed": (70, 46), "mat": (96, 24), "rug": (280, 72)}
 
 
 def pieces(salon, pal):

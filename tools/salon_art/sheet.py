@@ -30,25 +30,25 @@ def compose(items, w, h, bg="#FFFFFF"):
 
 # Where the pieces stand in the scenes (top-left corners in stage units).
 SCENES = {
-    1: {"wall": 1, "floor": 1, "door": (426, 8), "window": (180, 22), "shelf": (610, 40), "sign": (442, 56),
+    1: {"wall": 1, "floor": 1, "door": (426, 8), "window": (180, 22), "shelf": (610, 40), "sign": (442.3, 61.5),
         "picture": (560, 26), "clock": (330, 24),
         "stations": [("wash_l1", 120, 120), ("wash_l2", 245, 120), ("cut_l1", 110, 220), ("cut_l3", 250, 220),
                      ("blow_l2", 105, 330), ("blow_l3", 250, 330)],
         "chairs": [(500, 170), (570, 170), (640, 170), (710, 170)], "desk": (610, 330),
-        "plants": [(10, 110), (748, 112)]},
-    2: {"wall": 3, "floor": 2, "door": (688, 8), "window": (330, 22), "shelf": (120, 40), "sign": (701, 56),
+        "plants": [(10, 110), (748, 112)], "mat": (422, 127), "rug": (497, 200)},
+    2: {"wall": 3, "floor": 2, "door": (688, 8), "window": (330, 22), "shelf": (120, 40), "sign": (701.05, 103.55),
         "picture": (560, 26), "clock": (500, 24),
         "stations": [("wash_l1", 110, 118), ("wash_l3", 230, 118), ("cut_l2", 380, 150), ("cut_l1", 500, 150),
                      ("blow_l1", 110, 222), ("blow_l2", 230, 222), ("spa_l1", 110, 330), ("spa_l3", 230, 330)],
         "chairs": [(400, 270), (470, 270), (540, 270), (610, 270)], "desk": (620, 360),
-        "plants": [(10, 112), (630, 110)]},
-    3: {"wall": 1, "floor": 1, "door": (426, 8), "window": (200, 22), "shelf": (600, 40), "sign": (442, 56),
+        "plants": [(10, 112), (630, 110)], "mat": (684, 127), "rug": (397, 300)},
+    3: {"wall": 1, "floor": 1, "door": (426, 8), "window": (200, 22), "shelf": (600, 40), "sign": (442.3, 61.5),
         "picture": (90, 26), "clock": (330, 24),
         "stations": [("wash_l1", 90, 120), ("wash_l2", 205, 120), ("cut_l3", 560, 130), ("cut_l1", 675, 130),
                      ("blow_l1", 90, 225), ("blow_l3", 205, 225), ("spa_l2", 330, 230), ("spa_l1", 445, 230),
                      ("nail_l1", 90, 335), ("nail_l3", 205, 335)],
         "chairs": [(560, 250), (625, 250), (690, 250), (400, 350)], "desk": (610, 350),
-        "plants": [(12, 112), (748, 112)]},
+        "plants": [(12, 112), (748, 112)], "mat": (422, 127), "rug": (557, 280)},
 }
 
 
@@ -60,6 +60,9 @@ def scene(salon, wall=None, floor=None):
                       ("door", "door_closed")):
         if os.path.exists(os.path.join(ART, d + name + ".svg")):
             items.append((d + name + ".svg", c[key][0], c[key][1], 1))
+    for key in ("mat", "rug"):
+        if os.path.exists(os.path.join(ART, d + key + ".svg")):
+            items.append((d + key + ".svg", c[key][0], c[key][1], 1))
     if os.path.exists(os.path.join(ART, d + "sign_open.svg")):
         items.append((d + "sign_open.svg", c["sign"][0], c["sign"][1], 1))
     furn = []
@@ -78,7 +81,7 @@ def scene(salon, wall=None, floor=None):
 
 def board(salon):
     d = os.path.join(ART, "salon%d" % salon)
-    names = sorted(n for n in os.listdir(d) if n.endswith(".svg") and not n.startswith(("wall", "floor")))
+    names = sorted(n for n in os.listdir(d) if n.endswith(".svg") and not n.startswith(("wall", "floor", "tile_")))
     items, x, y, rowh = [], 10, 10, 0
     for n in names:
         _, w, h = inline("salon%d/%s" % (salon, n), 0, 0)
@@ -99,6 +102,18 @@ def surfaces_board(salon):
     return compose(items, 830, 760, "#FFFFFF")
 
 
+def tiles_board():
+    """The shop's decor swatches of all salons, with the floor mats and rugs."""
+    items = []
+    for s in (1, 2, 3):
+        for n in range(1, 7):
+            items.append(("salon%d/tile_wall%d.svg" % (s, n), 10 + (n - 1) * 88, 10 + (s - 1) * 150, 1))
+            items.append(("salon%d/tile_floor%d.svg" % (s, n), 10 + (n - 1) * 88, 80 + (s - 1) * 150, 1))
+        items.append(("salon%d/mat.svg" % s, 540, 20 + (s - 1) * 150, 1))
+        items.append(("salon%d/rug.svg" % s, 540, 60 + (s - 1) * 150, 1))
+    return compose(items, 830, 450, "#EDE7E4")
+
+
 def bake(svg_text, out, zoom=1):
     src = out[:-4] + ".svg"
     with open(src, "w") as f:
@@ -113,6 +128,7 @@ def main():
         bake(scene(salon), os.path.join(out, "scene%d.png" % salon))
         bake(board(salon), os.path.join(out, "pieces%d.png" % salon))
         bake(surfaces_board(salon), os.path.join(out, "surfaces%d.png" % salon))
+    bake(tiles_board(), os.path.join(out, "tiles.png"))
     print("contact sheets in", out)
 
 

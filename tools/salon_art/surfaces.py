@@ -425,3 +425,19 @@ def floor3_6(s, p):
     for y in range(0, FLOOR_H + 1, 88):
         for x in range(0, FLOOR_W + 1, 100):
             s.ell(x, y, 5, 4, fill=GOLD, stroke=GOLD_SHADE, sw=1)
+
+
+# ------------------------------------------------------------ shop tiles
+TILE_W, TILE_H = 80, 64
+
+
+def tile(source, uid, crop_y, k):
+    """A rounded swatch of a wall or floor design for the shop's decor picker."""
+    s = Svg(TILE_W, TILE_H, uid)
+    s.defs = [d.replace('id="%s' % source.u, 'id="%s' % uid) for d in source.defs]
+    body = "\n".join(source.body).replace("url(#%s" % source.u, "url(#%s" % uid)
+    clip = s.clip("card", '<rect x="2" y="2" width="76" height="60" rx="10"/>')
+    s.add('<g clip-path="%s"><g transform="scale(%g) translate(0 %g)">%s</g></g>' % (clip, k, -crop_y, body))
+    s.rect(2, 2, 76, 60, 10, fill="none", stroke="#FFFFFF", sw=3)
+    s.rect(1, 1, 78, 62, 11, fill="none", stroke="#B9A9B1", sw=1.5)
+    return s
