@@ -18,7 +18,7 @@ class Mat:
         self.s, self.salon, self.p, self.lvl = s, salon, pal, lvl
         self.frame = pal["furn"]
         self.brushed = salon == 2
-        self.cushion = {1: pal["accl"], 2: pal["accl"], 3: pal["acc"]}[lvl]
+        self.cushion = {1: pal["accl"], 2: mix(pal["accl"], pal["acc"], .35), 3: pal["acc"]}[lvl]
         if salon == 3 and lvl == 3:
             self.cushion = "#7A55B8"  # deep velvet
         self.trim = {1: None, 2: CHROME, 3: GOLD}[lvl]
