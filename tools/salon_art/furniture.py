@@ -547,6 +547,16 @@ def sign(s, salon, p, word):
     s.text(35, 35, word, 15 if word == "OPEN" else 13, "#FFFFFF", stroke=dark(c), sw=3, spacing=1)
 
 
+def station_empty(s, salon, p):
+    """A free station place in the shop: a dashed spot on the floor with a plus."""
+    c = p["acc"]
+    s.ell(55, 62, 50, 22, fill=light(p["accl"], .35), stroke=c, sw=2.5,
+          extra='stroke-dasharray="7 5" fill-opacity="0.55"')
+    s.ell(55, 45, 17, 17, fill=s.lin("b", [(0, light(c, .3)), (1, c)]), stroke=dark(c))
+    s.ell(50, 38, 6, 3.5, fill="#FFFFFF", stroke=None, extra='opacity="0.45"')
+    s.path("M55 36V54M46 45H64", fill="none", stroke="#FFFFFF", sw=5)
+
+
 def mat(s, salon, p):
     c = {1: p["acc"], 2: p["acc"], 3: "#8A63C6"}[salon]
     s.rect(2, 2, 92, 20, 8, fill=s.lin("m", [(0, light(c, .2)), (1, c)]), stroke=dark(c))
@@ -567,7 +577,7 @@ def rug(s, salon, p):
 
 SIZES = {"chair": (64, 70), "desk": (130, 90), "door_closed": (88, 122), "door_open": (88, 122), "window": (150, 92),
          "plant": (44, 80), "shelf": (110, 58), "clock": (44, 44), "picture": (60, 70), "sign_open": (70, 46),
-         "sign_closed": (70, 46), "mat": (96, 24), "rug": (280, 72)}
+         "sign_closed": (70, 46), "station_empty": (110, 90), "mat": (96, 24), "rug": (280, 72)}
 
 
 def pieces(salon, pal):
