@@ -160,7 +160,9 @@ void LayoutReader::readClip(Symbol& s, const json& def) {
             try {
                 layer.spans.push_back(readSpan(sdef));
             } catch (const BadField& e) {
-                std::string id = sdef.is_object() && sdef.contains("id") ? sdef["id"].dump() : "?";
+                std::string id = "?";
+                if (sdef.is_object() && sdef.contains("id"))
+                    id = sdef["id"].is_string() ? sdef["id"].get<std::string>() : sdef["id"].dump();
                 throw BadField("layer " + layer.name + " span " + id + ": " + e.what());
             }
             last = std::max(last, layer.spans.back().to);

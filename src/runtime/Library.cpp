@@ -149,8 +149,7 @@ DisplayObjectPtr Library::instantiateSymbol(const std::shared_ptr<const void>& o
     if (symbol.kind == Symbol::Image) return std::make_shared<LibraryBitmap>(symbol.bitmap, symbol.x, symbol.y);
     MovieClip::Construction c;
     c.timeline = std::shared_ptr<const Timeline>(owner, &symbol.timeline);
-    c.symbolName = symbol.name;
-    c.className = symbol.linkage();
+    c.symbol = &symbol;
     c.frame = frame;
     c.playing = playing;
     MovieClip::Prepared prepared(&c);

@@ -6,6 +6,7 @@
 
 #include "runtime/Library.h"
 #include "runtime/Stage.h"
+#include "runtime/Symbol.h"
 
 namespace rt {
 
@@ -65,8 +66,7 @@ MovieClip::MovieClip() : born_(Stage::ticksBegun()) {
     int start = 1;
     if (c) {
         timeline_ = std::move(c->timeline);
-        symbolName_ = std::move(c->symbolName);
-        className_ = std::move(c->className);
+        symbol_ = c->symbol;
         start = std::clamp(c->frame, 1, timeline_->totalFrames());
         playing_ = c->playing.value_or(timeline_->totalFrames() > 1);
     } else {
@@ -79,11 +79,14 @@ MovieClip::MovieClip() : born_(Stage::ticksBegun()) {
 
 MovieClip::~MovieClip() = default;
 
-std::string MovieClip::where() const {
-    return symbolName_.empty() ? std::string("MovieClip") : symbolName_;
-}
+std::string MovieClip::where() const { return symbol_ ? symbol_->where() : std::string("MovieClip"); }
 
-std::string MovieClip::className() const { return className_.empty() ? "MovieClip" : className_; }
+std::string MovieClip::className() const { return symbol_ ? symbol_->linkage() : std::string("MovieClip"); }
+
+const std::string& MovieClip::symbolName() const {
+    static const std::string none;
+    return symbol_ ? symbol_->name : none;
+}
 
 std::string MovieClip::currentLabel() const {
     const std::string* l = timeline_->labelAt(currentFrame_);

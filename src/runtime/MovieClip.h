@@ -50,6 +50,8 @@
 
 namespace rt {
 
+struct Symbol;
+
 struct FrameLabel {
     std::string name;
     int frame;
@@ -89,7 +91,8 @@ public:
 
     // The linkage class name ("Shop" for "Shop1"); "MovieClip" without a symbol.
     std::string className() const override;
-    const std::string& symbolName() const { return symbolName_; }
+    // The symbol it was made from; empty without one.
+    const std::string& symbolName() const;
     const Timeline& timeline() const { return *timeline_; }
     // currentFrame, currentLabel (null when none), totalFrames, isPlaying,
     // for the automation protocol.
@@ -100,9 +103,8 @@ public:
 
     // What the library hands to the next MovieClip constructed.
     struct Construction {
-        std::shared_ptr<const Timeline> timeline;
-        std::string symbolName;
-        std::string className;
+        std::shared_ptr<const Timeline> timeline;  // keeps the library alive
+        const Symbol* symbol = nullptr;
         int frame = 1;
         std::optional<bool> playing;
     };
@@ -142,7 +144,7 @@ private:
     void forEachChild(F&& f);
 
     std::shared_ptr<const Timeline> timeline_;
-    std::string symbolName_, className_;
+    const Symbol* symbol_ = nullptr;  // owned with the timeline
     int currentFrame_ = 1;
     bool playing_ = false;
     bool frameDue_ = true;  // the current frame's script has not run yet

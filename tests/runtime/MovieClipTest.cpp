@@ -128,7 +128,7 @@ TEST(MovieClip, CurrentLabelIsTheLastLabelAtOrBeforeThePlayhead) {
         clip->gotoAndStop("run");
         FAIL() << "no such label";
     } catch (const std::out_of_range& e) {
-        EXPECT_STREQ(e.what(), "LABELLED: gotoAndStop: no label \"run\"");
+        EXPECT_STREQ(e.what(), "layouts/test.json: LABELLED: gotoAndStop: no label \"run\"");
     }
     EXPECT_THROW(clip->gotoAndPlay(21), std::out_of_range);
     EXPECT_THROW(clip->addFrameScript(0, [] {}), std::out_of_range);
@@ -220,20 +220,26 @@ TEST(MovieClip, GotoInsideAFrameScriptRunsTheTargetScriptAtOnce) {
 }
 
 TEST(MovieClip, StopOnTheLastFrameHoldsAtTheLoopPoint) {
-    auto lib = fixture::library(R"({ "ONCE": { "totalFrames": 4, "actions": { "4": "stop" }, "layers": [] } })");
-    rt::Stage stage;
-    auto clip = make(lib, "ONCE");
-    stage.addChild(clip);
-    int firstFrameRuns = 0;
-    clip->addFrameScript(1, [&] { ++firstFrameRuns; });
-    ticks(stage, 10);
-    EXPECT_EQ(clip->currentFrame(), 4);
-    EXPECT_FALSE(clip->isPlaying());
-    EXPECT_EQ(firstFrameRuns, 1) << "the playhead never wrapped";
-    clip->play();
-    ticks(stage, 1);
-    EXPECT_EQ(clip->currentFrame(), 1) << "play from the last frame loops";
-    EXPECT_EQ(firstFrameRuns, 2);
+    auto lib = fixture::library(R"({
+      "ONCE": { "totalFrames": 4, "actions": { "4": "stop" }, "layers": [] },
+      "ONCE_BY_CODE": { "totalFrames": 4, "layers": [] }
+    })");
+    for (const char* symbol : {"ONCE", "ONCE_BY_CODE"}) {
+        rt::Stage stage;
+        auto clip = make(lib, symbol);
+        stage.addChild(clip);
+        if (std::string(symbol) == "ONCE_BY_CODE") clip->addFrameScript(4, [&] { clip->stop(); });
+        int firstFrameRuns = 0;
+        clip->addFrameScript(1, [&] { ++firstFrameRuns; });
+        ticks(stage, 10);
+        EXPECT_EQ(clip->currentFrame(), 4) << symbol;
+        EXPECT_FALSE(clip->isPlaying()) << symbol;
+        EXPECT_EQ(firstFrameRuns, 1) << symbol << ": the playhead never wrapped";
+        clip->play();
+        ticks(stage, 1);
+        EXPECT_EQ(clip->currentFrame(), 1) << symbol << ": play from the last frame loops";
+        EXPECT_EQ(firstFrameRuns, 2) << symbol;
+    }
 }
 
 TEST(MovieClip, CodeGotosRunTheEnteredScriptBeforeReturning) {
