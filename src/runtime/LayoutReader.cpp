@@ -305,12 +305,18 @@ void LayoutReader::checkClip(Symbol& s) {
                            last);
     }
     for (auto& layer : tl.layers) {
+        std::map<std::string, const Timeline::Span*> lastOfId;
         for (size_t i = 0; i < layer.spans.size(); ++i) {
             Timeline::Span& span = layer.spans[i];
             std::string where = spanName(layer, span);
-            if (i > 0 && span.from <= layer.spans[i - 1].to)
-                problem(s, where + ": starts on frame " + std::to_string(span.from) + ", before span " +
-                               layer.spans[i - 1].id + " ends");
+            // One id is one object: its spans follow one another.
+            auto [previous, first] = lastOfId.emplace(span.id, &span);
+            if (!first) {
+                if (span.from <= previous->second->to)
+                    problem(s, where + ": starts on frame " + std::to_string(span.from) +
+                                   ", before the previous span of that id ends");
+                previous->second = &span;
+            }
             if (span.to > total) problem(s, where + ": frame " + std::to_string(span.to) + last);
             if (span.content != Timeline::Span::SymbolRef) continue;
             span.symbol = library_.find(span.symbolName);

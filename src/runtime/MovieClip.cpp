@@ -72,7 +72,7 @@ MovieClip::MovieClip() : born_(Stage::ticksBegun()) {
     } else {
         timeline_ = emptyTimeline();
     }
-    slots_.resize(timeline_->layers.size());
+    slots_.resize(timeline_->tracks().size());
     currentFrame_ = start;
     build(start, false);
 }
@@ -179,21 +179,20 @@ void MovieClip::enter(int frame) {
 void MovieClip::build(int frame, bool sequential) {
     const Timeline& tl = *timeline_;
     if (sequential && !tl.changesAt(frame)) return;
-    for (size_t l = 0; l < slots_.size(); ++l) {
-        Slot& slot = slots_[l];
-        const int s = tl.spanAt(int(l), frame);
-        const auto& spans = tl.layers[l].spans;
+    for (size_t t = 0; t < slots_.size(); ++t) {
+        Slot& slot = slots_[t];
+        const int s = tl.spanAt(int(t), frame);
         if (s >= 0 && s == slot.span) {
-            const Timeline::Span& span = spans[size_t(s)];
+            const Timeline::Span& span = tl.span(int(t), s);
             if (span.animated && slot.object) {
                 Timeline::Key k = Timeline::transformAt(span, frame);
                 slot.object->setFromTimeline(k.x, k.y, k.scaleX, k.scaleY, normalizedRotation(k.rotation), k.alpha);
             }
             continue;
         }
-        if (s >= 0 && slot.span >= 0 && spans[size_t(s)].run == spans[size_t(slot.span)].run) {
+        if (s >= 0 && slot.span >= 0 && tl.span(int(t), s).run == tl.span(int(t), slot.span).run) {
             // The next span of the same object: the timeline takes its transform back.
-            const Timeline::Span& span = spans[size_t(s)];
+            const Timeline::Span& span = tl.span(int(t), s);
             slot.span = s;
             if (slot.object) {
                 slot.object->clearCodeSet();
@@ -205,27 +204,27 @@ void MovieClip::build(int frame, bool sequential) {
         }
         if (slot.object && slot.object->parent() == this) removeChild(slot.object.get());
         slot = Slot{};
-        if (s >= 0) place(int(l), s, frame);
+        if (s >= 0) place(int(t), s, frame);
     }
 }
 
-void MovieClip::place(int layer, int spanIndex, int frame) {
-    const Timeline::Span& span = timeline_->layers[size_t(layer)].spans[size_t(spanIndex)];
+void MovieClip::place(int track, int spanIndex, int frame) {
+    const Timeline::Span& span = timeline_->span(track, spanIndex);
     DisplayObjectPtr object = Library::instantiate(timeline_, span);
     object->name = span.name;
     if (!span.visible) object->setVisible(false);
     Timeline::Key k = Timeline::transformAt(span, frame);
     object->setFromTimeline(k.x, k.y, k.scaleX, k.scaleY, normalizedRotation(k.rotation), k.alpha);
-    Slot& slot = slots_[size_t(layer)];
+    Slot& slot = slots_[size_t(track)];
     slot.object = object;
     slot.span = spanIndex;
-    addChildAt(object, insertionIndex(layer));
+    addChildAt(object, insertionIndex(track));
 }
 
-int MovieClip::insertionIndex(int layer) const {
-    // Just above the nearest lower layer's instance; code-added children stay on top.
-    for (int l = layer - 1; l >= 0; --l) {
-        const DisplayObjectPtr& below = slots_[size_t(l)].object;
+int MovieClip::insertionIndex(int track) const {
+    // Just above the nearest lower track's instance; code-added children stay on top.
+    for (int t = track - 1; t >= 0; --t) {
+        const DisplayObjectPtr& below = slots_[size_t(t)].object;
         if (below && below->parent() == this) return getChildIndex(below.get()) + 1;
     }
     return 0;

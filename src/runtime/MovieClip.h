@@ -122,6 +122,7 @@ public:
     };
 
 private:
+    // The instance of one track of the timeline.
     struct Slot {
         DisplayObjectPtr object;
         int span = -1;
@@ -134,8 +135,8 @@ private:
     // Moves the playhead and makes the children match the frame.
     void enter(int frame);
     void build(int frame, bool sequential);
-    void place(int layer, int spanIndex, int frame);
-    int insertionIndex(int layer) const;
+    void place(int track, int spanIndex, int frame);
+    int insertionIndex(int track) const;
     void runChildScripts();
     void evaluateFrame();
     const std::function<void()>* scriptAt(int frame) const;

@@ -1,76 +1,301 @@
-// First, plain version: whole-file write with a backup. The crash-safe flush
-// (fsync, hard-linked backup, folder fsync) replaces it.
 #include "runtime/SharedObject.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <vector>
+
+#include "runtime/FileOps.h"
 
 namespace rt {
 
 namespace {
+
+constexpr std::size_t kBrokenKept = 3;
+
 std::string& dataDirStore() {
     static std::string dir = ".";
     return dir;
 }
+
+FileOps*& opsStore() {
+    static FileOps* ops = nullptr;
+    return ops;
+}
+
+FileOps& ops() { return opsStore() ? *opsStore() : FileOps::system(); }
+
 std::map<std::string, std::weak_ptr<SharedObject>>& openRecords() {
     static std::map<std::string, std::weak_ptr<SharedObject>> records;
     return records;
 }
-bool readJsonObject(const std::string& file, nlohmann::json& out) {
-    std::ifstream in(file);
-    if (!in) return false;
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return false;
+
+enum class ReadResult { Ok, Missing, Unreadable, Unparsable };
+
+ReadResult readFile(const std::string& file, std::string& out) {
+    int fd = ops().open(file.c_str(), O_RDONLY, 0);
+    if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+    out.clear();
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = ops().read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ops().close(fd);
+            return ReadResult::Unreadable;
+        }
+        if (n == 0) break;
+        out.append(buffer, std::size_t(n));
+    }
+    ops().close(fd);
+    return ReadResult::Ok;
+}
+
+ReadResult readRecord(const std::string& file, nlohmann::json& out) {
+    std::string text;
+    ReadResult r = readFile(file, text);
+    if (r != ReadResult::Ok) return r;
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return ReadResult::Unparsable;
+    SharedObject::normalizeNumbers(j);
     out = std::move(j);
+    return ReadResult::Ok;
+}
+
+// UTC, to the millisecond, so that names sort by age.
+std::string brokenStamp() {
+    auto now = std::chrono::system_clock::now();
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    std::time_t secs = std::time_t(ms / 1000);
+    std::tm tm{};
+    gmtime_r(&secs, &tm);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec, int(ms % 1000));
+    return text;
+}
+
+bool writeAll(int fd, const std::string& text, std::size_t& written) {
+    written = 0;
+    while (written < text.size()) {
+        ssize_t n = ops().write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        written += std::size_t(n);
+    }
     return true;
 }
+
+bool syncFolder(const std::string& dir) {
+    int fd = ops().open(dir.c_str(), O_RDONLY | O_DIRECTORY, 0);
+    if (fd < 0) return false;
+    int r = ops().fsync(fd);
+    int saved = errno;
+    ops().close(fd);
+    errno = saved;
+    return r == 0;
+}
+
 }  // namespace
 
-void SharedObject::setDataDir(const std::string& dir) { dataDirStore() = dir; }
+void SharedObject::setDataDir(const std::string& dir) { dataDirStore() = dir.empty() ? "." : dir; }
 const std::string& SharedObject::dataDir() { return dataDirStore(); }
+void SharedObject::setFileOps(FileOps* o) { opsStore() = o; }
+
+bool SharedObject::validName(const std::string& name) {
+    if (name.empty() || name.size() > 200 || name[0] == '.') return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+               c == '.';
+    });
+}
 
 std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
+    if (!validName(name)) throw std::invalid_argument("not a record name: \"" + name + "\"");
     auto& open = openRecords();
-    if (auto existing = open[name].lock()) return existing;
+    auto& slot = open[dataDir() + '\0' + name];
+    if (auto existing = slot.lock()) return existing;
     auto so = std::make_shared<SharedObject>(name);
-    open[name] = so;
+    slot = so;
     return so;
 }
 
-SharedObject::SharedObject(std::string name) : name_(std::move(name)) { load(); }
+void SharedObject::flushAll() {
+    for (auto& [key, weak] : openRecords())
+        if (auto so = weak.lock(); so && so->dirty()) so->flush();
+}
 
-std::string SharedObject::path() const { return dataDir() + "/" + name_ + ".json"; }
+SharedObject::SharedObject(std::string name) : dir_(dataDir()), name_(std::move(name)) {
+    if (!validName(name_)) throw std::invalid_argument("not a record name: \"" + name_ + "\"");
+    load();
+}
+
+std::string SharedObject::path() const { return dir_ + "/" + name_ + ".json"; }
+
+void SharedObject::normalizeNumbers(nlohmann::json& j) {
+    if (j.is_number_float()) {
+        double d = j.get<double>();
+        // Within 2^53 every whole double is exact as an integer.
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) <= 9007199254740992.0) j = std::int64_t(d);
+    } else if (j.is_structured()) {
+        for (auto& item : j) normalizeNumbers(item);
+    }
+}
 
 void SharedObject::load() {
-    if (!readJsonObject(path(), data) && !readJsonObject(path() + ".bak", data)) data = nlohmann::json::object();
+    data = nlohmann::json::object();
+    loadedFrom_ = Source::Nothing;
+    ReadResult r = readRecord(path(), data);
+    if (r == ReadResult::Ok) {
+        loadedFrom_ = Source::Record;
+        recordTrusted_ = true;
+        return;
+    }
+    if (r == ReadResult::Unparsable) setAside(path());
+    recordTrusted_ = r == ReadResult::Missing;
+    std::string bak = path() + ".bak";
+    r = readRecord(bak, data);
+    if (r == ReadResult::Ok) {
+        loadedFrom_ = Source::Backup;
+        std::fprintf(stderr, "record %s: loaded from its backup\n", name_.c_str());
+        return;
+    }
+    // A broken backup is kept aside too, so that the next flush does not replace it.
+    if (r == ReadResult::Unparsable) setAside(bak);
+    data = nlohmann::json::object();
+}
+
+void SharedObject::setAside(const std::string& file) {
+    std::string target = path() + ".broken-" + nextBrokenSuffix();
+    if (ops().rename(file.c_str(), target.c_str()) != 0) {
+        std::fprintf(stderr, "record %s: cannot set aside %s: %s\n", name_.c_str(), file.c_str(), std::strerror(errno));
+        return;
+    }
+    std::fprintf(stderr, "record %s: unreadable %s kept as %s\n", name_.c_str(), file.c_str(), target.c_str());
+    pruneBroken();
+}
+
+std::vector<std::string> SharedObject::brokenNames() const {
+    std::string prefix = name_ + ".json.broken-";
+    std::vector<std::string> broken;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_, ec)) {
+        std::string file = entry.path().filename().string();
+        if (file.rfind(prefix, 0) == 0) broken.push_back(file.substr(prefix.size()));
+    }
+    std::sort(broken.begin(), broken.end());
+    return broken;
+}
+
+// The suffix must sort after every one kept, also when several records break
+// within a millisecond or the clock was set back: pruning goes by that order.
+std::string SharedObject::nextBrokenSuffix() const {
+    std::string stamp = brokenStamp();
+    auto broken = brokenNames();
+    if (broken.empty() || broken.back() < stamp) return stamp;
+    const std::string& last = broken.back();
+    std::string lastStamp = last.substr(0, last.find('-'));
+    int seq = last.size() > lastStamp.size() ? std::atoi(last.c_str() + lastStamp.size() + 1) : 0;
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "-%03d", seq + 1);
+    return lastStamp + suffix;
+}
+
+void SharedObject::pruneBroken() {
+    std::string prefix = name_ + ".json.broken-";
+    auto broken = brokenNames();
+    if (broken.size() <= kBrokenKept) return;
+    for (auto& b : broken) b = prefix + b;
+    for (std::size_t i = 0; i + kBrokenKept < broken.size(); ++i) ops().unlink((dir_ + "/" + broken[i]).c_str());
 }
 
 nlohmann::json SharedObject::readStored() const {
     nlohmann::json j;
-    if (readJsonObject(path(), j) || readJsonObject(path() + ".bak", j)) return j;
+    if (readRecord(path(), j) == ReadResult::Ok || readRecord(path() + ".bak", j) == ReadResult::Ok) return j;
     return nlohmann::json::object();
+}
+
+bool SharedObject::fail(const std::string& what, int err) {
+    lastError_ = "record " + name_ + ": " + what + (err ? std::string(": ") + std::strerror(err) : std::string());
+    return false;
 }
 
 bool SharedObject::flush() {
     std::error_code ec;
-    std::filesystem::create_directories(dataDir(), ec);
-    std::string tmp = path() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << data.dump();
-        if (!out) {
-            lastError_ = "cannot write " + tmp;
-            return false;
+    std::filesystem::create_directories(dir_, ec);
+    if (ec) return fail("cannot create the folder " + dir_ + ": " + ec.message(), 0);
+
+    if (!data.is_object()) return fail("the keys are not a JSON object (" + std::string(data.type_name()) + ")", 0);
+    nlohmann::json stored = data;
+    normalizeNumbers(stored);
+    // Invalid UTF-8 in a text must not make the whole record unwritable.
+    std::string text = stored.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+
+    std::string record = path();
+    std::string tmp = record + ".tmp";
+    int fd = ops().open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return fail("cannot create " + tmp, errno);
+    std::size_t written = 0;
+    if (!writeAll(fd, text, written)) {
+        int err = errno;
+        ops().close(fd);
+        ops().unlink(tmp.c_str());
+        return fail("cannot write " + tmp + " (" + std::to_string(written) + " of " + std::to_string(text.size()) +
+                        " bytes written)",
+                    err);
+    }
+    if (ops().fsync(fd) != 0) {
+        int err = errno;
+        ops().close(fd);
+        ops().unlink(tmp.c_str());
+        return fail("cannot sync " + tmp, err);
+    }
+    if (ops().close(fd) != 0) {
+        int err = errno;
+        ops().unlink(tmp.c_str());
+        return fail("cannot close " + tmp, err);
+    }
+
+    // The backup is swapped in by rename too, so that once one exists there is
+    // never a moment without it. No record yet: the old backup stays.
+    std::string bak = record + ".bak";
+    std::string bakNew = bak + ".new";
+    ops().unlink(bakNew.c_str());
+    if (!recordTrusted_) {
+        // The record on disk could not be read when it was opened: it must not
+        // replace the backup that was loaded instead.
+    } else if (ops().link(record.c_str(), bakNew.c_str()) == 0) {
+        if (ops().rename(bakNew.c_str(), bak.c_str()) != 0) {
+            std::fprintf(stderr, "record %s: backup not refreshed: %s\n", name_.c_str(), std::strerror(errno));
+            ops().unlink(bakNew.c_str());
         }
+    } else if (errno != ENOENT) {
+        std::fprintf(stderr, "record %s: backup not refreshed: %s\n", name_.c_str(), std::strerror(errno));
     }
-    std::filesystem::copy_file(path(), path() + ".bak", std::filesystem::copy_options::overwrite_existing, ec);
-    std::filesystem::rename(tmp, path(), ec);
-    if (ec) {
-        lastError_ = "cannot replace " + path() + ": " + ec.message();
-        return false;
+
+    if (ops().rename(tmp.c_str(), record.c_str()) != 0) {
+        int err = errno;
+        ops().unlink(tmp.c_str());
+        return fail("cannot replace " + record, err);
     }
+    if (!syncFolder(dir_)) return fail("the new record is in place but the folder " + dir_ + " did not sync", errno);
+    recordTrusted_ = true;
     dirty_ = false;
+    lastError_.clear();
     return true;
 }
 

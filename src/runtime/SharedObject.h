@@ -6,28 +6,47 @@
 // crash at any point leaves the old or the new record loadable. Loading takes
 // the record; if it is missing or unreadable, the backup. A record that cannot
 // be parsed is renamed aside (name.json.broken-TIME, at most three kept),
-// never deleted.
+// never deleted. Any JSON number that is whole reads as a whole number (250.0
+// reads as 250).
+//
+//   auto so = rt::SharedObject::getLocal("WenaSalonSO");
+//   so->data["totalGem"] = 3;
+//   if (!so->flush()) log(so->lastError());
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace rt {
 
+class FileOps;
+
 class SharedObject {
 public:
-    // The folder that holds every record; set once at start-up.
+    // The folder that holds every record; set once at start-up. Records opened
+    // before a change keep the folder they were opened in.
     static void setDataDir(const std::string& dir);
     static const std::string& dataDir();
 
-    // The record of this name, loaded on first request and shared afterwards.
+    // The record of this name, loaded on first request and shared while anyone
+    // holds it. A name is letters, digits, '_', '-' and '.', not starting with
+    // '.'; anything else (a path) throws std::invalid_argument.
     static std::shared_ptr<SharedObject> getLocal(const std::string& name);
+    static bool validName(const std::string& name);
+
+    // Flushes every open record that is marked dirty (for the end of a run).
+    static void flushAll();
+
+    // The file operations used from now on (nullptr: the plain POSIX ones).
+    static void setFileOps(FileOps* ops);
 
     // The keys; always a JSON object.
     nlohmann::json data = nlohmann::json::object();
 
-    // Writes the record whole. Returns false (and keeps the stored record as
-    // it was) when the write fails; the reason is in lastError().
+    // Writes the record whole. Returns false when the write fails, with the
+    // reason in lastError(); the stored record is then still the old one (or,
+    // when only the final folder sync failed, the new one).
     bool flush();
     const std::string& lastError() const { return lastError_; }
     // True when data changed since the last successful flush (set by callers
@@ -35,21 +54,39 @@ public:
     void markDirty() { dirty_ = true; }
     bool dirty() const { return dirty_; }
 
+    // Where the loaded keys came from.
+    enum class Source { Nothing, Record, Backup };
+    Source loadedFrom() const { return loadedFrom_; }
+
     const std::string& name() const { return name_; }
     std::string path() const;
 
     // Reads the stored record as it is on disk now (the record, or else the
-    // backup); an empty object when neither loads.
+    // backup); an empty object when neither loads. Sets nothing aside.
     nlohmann::json readStored() const;
 
+    // Whole floating-point numbers become integers, recursively.
+    static void normalizeNumbers(nlohmann::json& j);
+
+    // Opens the record in the current data folder, bypassing the shared
+    // instances of getLocal (tests and tools).
     explicit SharedObject(std::string name);
 
 private:
     void load();
+    void setAside(const std::string& file);
+    void pruneBroken();
+    std::vector<std::string> brokenNames() const;
+    std::string nextBrokenSuffix() const;
+    bool fail(const std::string& what, int err);
 
+    std::string dir_;
     std::string name_;
     std::string lastError_;
     bool dirty_ = false;
+    // The record file may become the backup: it loaded, or this object wrote it.
+    bool recordTrusted_ = false;
+    Source loadedFrom_ = Source::Nothing;
 };
 
 }  // namespace rt

@@ -1,25 +1,38 @@
 #include "runtime/Timeline.h"
 
 #include <algorithm>
+#include <map>
 
 namespace rt {
 
 void Timeline::index() {
     if (totalFrames_ < 1) totalFrames_ = 1;
     const int n = totalFrames_;
-    spanAt_.assign(layers.size() * size_t(n), -1);
+    tracks_.clear();
+    for (size_t l = 0; l < layers.size(); ++l) {
+        std::map<std::string, size_t> byId;
+        auto& spans = layers[l].spans;
+        for (size_t s = 0; s < spans.size(); ++s) {
+            auto [it, added] = byId.emplace(spans[s].id, tracks_.size());
+            if (added) tracks_.push_back({int(l), {}});
+            tracks_[it->second].spans.push_back(int(s));
+        }
+    }
+    spanAt_.assign(tracks_.size() * size_t(n), -1);
     changes_.assign(size_t(n), 0);
     actionAt_.assign(size_t(n), Action{});
     labelAt_.assign(size_t(n), -1);
 
-    for (size_t l = 0; l < layers.size(); ++l) {
-        auto& spans = layers[l].spans;
+    for (size_t t = 0; t < tracks_.size(); ++t) {
+        Track& track = tracks_[t];
+        auto& spans = layers[size_t(track.layer)].spans;
+        std::stable_sort(track.spans.begin(), track.spans.end(),
+                         [&](int a, int b) { return spans[size_t(a)].from < spans[size_t(b)].from; });
         int run = 0;
-        for (size_t s = 0; s < spans.size(); ++s) {
-            Span& sp = spans[s];
-            // Consecutive spans with the same id are one object.
-            bool continues = s > 0 && spans[s - 1].id == sp.id && spans[s - 1].to + 1 == sp.from;
-            if (s > 0 && !continues) ++run;
+        for (size_t i = 0; i < track.spans.size(); ++i) {
+            Span& sp = spans[size_t(track.spans[i])];
+            // Consecutive spans of one id are one object.
+            if (i > 0 && spans[size_t(track.spans[i - 1])].to + 1 != sp.from) ++run;
             sp.run = run;
             sp.animated = false;
             for (size_t k = 1; k < sp.keys.size(); ++k) {
@@ -30,15 +43,15 @@ void Timeline::index() {
                     sp.animated = true;
             }
             for (int f = std::max(1, sp.from); f <= std::min(n, sp.to); ++f)
-                spanAt_[l * size_t(n) + f - 1] = int(s);
+                spanAt_[t * size_t(n) + f - 1] = track.spans[i];
         }
     }
     for (int f = 1; f <= n; ++f) {
         bool change = f == 1;
-        for (size_t l = 0; l < layers.size() && !change; ++l) {
-            int s = spanAt(int(l), f);
-            if (f > 1 && s != spanAt(int(l), f - 1)) change = true;
-            if (s >= 0 && layers[l].spans[size_t(s)].animated) change = true;
+        for (size_t t = 0; t < tracks_.size() && !change; ++t) {
+            int s = spanAt(int(t), f);
+            if (f > 1 && s != spanAt(int(t), f - 1)) change = true;
+            if (s >= 0 && span(int(t), s).animated) change = true;
         }
         changes_[size_t(f) - 1] = change;
     }

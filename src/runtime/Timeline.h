@@ -58,9 +58,15 @@ public:
         std::optional<bool> playing;   // default: plays when it has more than one frame
     };
 
+    // A layer may show several instances at once, one per id; the spans of
+    // one id are that id's track.
     struct Layer {
         std::string name;
         std::vector<Span> spans;
+    };
+    struct Track {
+        int layer = 0;
+        std::vector<int> spans;  // indices into the layer's spans, in frame order
     };
 
     struct Action {
@@ -79,8 +85,12 @@ public:
     // are final. Frames outside 1..totalFrames are ignored.
     void index();
 
-    // Index of the span of a layer on a frame, -1 when the layer is empty there.
-    int spanAt(int layer, int frame) const { return spanAt_[size_t(layer) * totalFrames_ + frame - 1]; }
+    // Tracks in drawing order: by layer, then by the first span of each id.
+    const std::vector<Track>& tracks() const { return tracks_; }
+    // Index (into its layer's spans) of a track's span on a frame, -1 when
+    // the track shows nothing there.
+    int spanAt(int track, int frame) const { return spanAt_[size_t(track) * totalFrames_ + frame - 1]; }
+    const Span& span(int track, int index) const { return layers[size_t(tracks_[size_t(track)].layer)].spans[size_t(index)]; }
     // Whether anything must be written on entering frame from frame - 1.
     bool changesAt(int frame) const { return changes_[frame - 1] != 0; }
     const Action& actionAt(int frame) const { return actionAt_[frame - 1]; }
@@ -93,6 +103,7 @@ public:
 
 private:
     int totalFrames_ = 1;
+    std::vector<Track> tracks_;
     std::vector<int> spanAt_;
     std::vector<char> changes_;
     std::vector<Action> actionAt_;

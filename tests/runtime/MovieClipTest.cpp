@@ -61,6 +61,25 @@ TEST(MovieClip, InstancePersistsOverConsecutiveSpansAndTheLoop) {
     EXPECT_EQ(clip->getChildIndex(clip->getChildByName("oKid").get()), 1);
 }
 
+TEST(MovieClip, LayerHoldsSeveralInstancesDrawnInTheOrderOfTheirIds) {
+    auto lib = fixture::library(R"({ "PANEL": { "layers": [
+      { "name": "buttons", "spans": [
+        { "id": "map", "name": "bMap", "shape": {}, "from": 1, "to": 2 },
+        { "id": "resume", "name": "bResume", "shape": {}, "from": 1, "to": 1 },
+        { "id": "resume", "name": "bResume", "shape": {}, "from": 2, "to": 2 } ] },
+      { "name": "top", "spans": [ { "id": "cover", "name": "oCover", "shape": {}, "from": 1, "to": 2 } ] } ] } })");
+    rt::Stage stage;
+    auto panel = make(lib, "PANEL");
+    stage.addChild(panel);
+    auto resume = panel->getChildByName("bResume");
+    std::vector<std::string> order;
+    for (auto& c : panel->children()) order.push_back(c->name);
+    EXPECT_EQ(order, (std::vector<std::string>{"bMap", "bResume", "oCover"}));
+    ticks(stage, 1);
+    EXPECT_EQ(panel->getChildByName("bResume"), resume);
+    EXPECT_EQ(panel->numChildren(), 3);
+}
+
 // Records what ran, in order.
 std::vector<std::string> journal;
 

@@ -1,0 +1,45 @@
+// A flush of a 10 kB saved record: synced temporary file, swapped backup,
+// rename, folder sync. Target: under 5 ms.
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+
+#include "runtime/SharedObject.h"
+
+namespace {
+
+nlohmann::json tenKilobyteRecord() {
+    nlohmann::json j = nlohmann::json::object();
+    j["expert"] = std::vector<int>(46, 31);
+    j["moneyLvl"] = std::vector<int>(46, 123456);
+    j["totalUang"] = 987654;
+    j["upClerk"] = std::vector<std::string>(5, "placeIM");
+    for (int i = 1; i <= 3; ++i) {
+        j["saveTime" + std::to_string(i)] = std::vector<std::int64_t>(15, 1767225600000);
+        j["upgrade" + std::to_string(i)] = std::vector<int>(11, 2);
+    }
+    for (int i = 0; j.dump().size() < 10240; ++i) j["pad" + std::to_string(i)] = std::string(100, 'x');
+    return j;
+}
+
+void BM_RecordFlush(benchmark::State& state) {
+    char tmpl[] = "/tmp/salon-bench-XXXXXX";
+    std::string dir = mkdtemp(tmpl);
+    rt::SharedObject::setDataDir(dir);
+    rt::SharedObject so("WenaSalonSO");
+    so.data = tenKilobyteRecord();
+    state.counters["bytes"] = double(so.data.dump().size());
+    int n = 0;
+    for (auto _ : state) {
+        so.data["totalGem"] = ++n;
+        if (!so.flush()) state.SkipWithError(so.lastError().c_str());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_RecordFlush)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

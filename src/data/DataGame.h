@@ -1,0 +1,135 @@
+#pragma once
+// The game's shared data: the saved record SOWenaSalon with its defaults, the
+// constant tables that tune every day and salon, the sound constants and the
+// values of the current run. A static class, like Global.
+//
+// The record is read and written through typed accessors by key name
+// ("upgrade" + salon). A value that is missing, of the wrong kind, outside
+// the values the game uses, or beyond the end of its array reads as the
+// default of its slot (noted once on stderr), so a damaged record never stops
+// the game; the stored value stays as it was until a writer sets that key.
+// Writes outside an array, or of a value the key cannot hold, are refused and
+// noted.
+//
+// Tables are looked up by the names the game builds: "goal" + salon,
+// "arrRandCust" + salon + day. Arrays by day, look, station, employee or salon
+// start at 1; slot 0 holds a filler. Look bags are plain lists.
+//
+//     DataGame::LOAD();
+//     int n = DataGame::dayNow();
+//     if (DataGame::num("moneyLvl", n) <= 0) ...
+//     int goal = DataGame::tableAt("goal" + std::to_string(DataGame::stageNow), DataGame::levelNow);
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/Geometry.h"
+
+namespace rt {
+class SharedObject;
+}
+
+namespace data {
+
+class DataGame {
+public:
+    DataGame() = delete;
+
+    using Table = std::vector<int>;
+    using PointTable = std::vector<rt::Point>;
+
+    // --- Saved record -----------------------------------------------------
+    static constexpr const char* STORE_KEY = "WenaSalonSO";
+    static constexpr int DAYS_PER_SALON = 15;
+    static constexpr int SALONS = 3;
+
+    // The record, opened under STORE_KEY the first time it is needed.
+    static rt::SharedObject& SOWenaSalon();
+    // Fills in defaults for missing keys group by group, then stores.
+    static void LOAD();
+    static bool loaded() { return loaded_; }
+    // Writes the whole record now. A failed write is noted on stderr and play
+    // goes on with the values in memory.
+    static void store();
+    // Writes the record when changes wait for a store (on exit and when the
+    // device sends the game to the background).
+    static void storePending();
+
+    static std::int64_t num(const std::string& key);
+    static std::int64_t num(const std::string& key, int index);
+    static bool flag(const std::string& key);
+    static bool flag(const std::string& key, int index);
+    static std::string text(const std::string& key, int index);
+    static void setNum(const std::string& key, std::int64_t value);
+    static void setNum(const std::string& key, int index, std::int64_t value);
+    static void setFlag(const std::string& key, bool value);
+    static void setFlag(const std::string& key, int index, bool value);
+    static void setText(const std::string& key, int index, const std::string& value);
+
+    // Overall day number 1-45 of day 1-15 of salon 1-3.
+    static int overallDay(int salon, int day) { return DAYS_PER_SALON * (salon - 1) + day; }
+    // Overall day number of the day being played (stageNow, levelNow).
+    static int dayNow() { return overallDay(stageNow, levelNow); }
+    // Stores a won day when its takings beat the day's best: adds the
+    // improvement to totalUang, writes moneyLvl and the grade (15 or 31, never
+    // lowered) and stores. Returns the gold added (0: nothing changed).
+    static std::int64_t recordWin(int salon, int day, std::int64_t takings, int grade);
+
+    // --- Run values (not saved) -------------------------------------------
+    static int stageNow;
+    static int levelNow;
+    static int served;
+    static int lost;
+    static bool WINTUTOR;
+    static std::string WINDOWNOW;
+    static bool DARIBUTTONTUTOR;
+    static bool CEKBGM;
+    static bool bolTambahLvl;
+    static bool isTodayReward;
+
+    // --- Tables -------------------------------------------------------------
+    // The table of that name; an empty table (noted) for an unknown name.
+    static const Table& table(const std::string& name);
+    // One entry, bounds-checked: 0 (noted) outside the table.
+    static int tableAt(const std::string& name, int index);
+    static const PointTable& points(const std::string& name);
+    static rt::Point pointAt(const std::string& name, int index);
+    // goal x 135 / 100, then onto the grid of 35; halves go up in both steps.
+    static int expertGoal(int goal);
+    // Refreshes "goalex" + salon from "goal" + salon.
+    static void computeExpertGoals(int salon);
+
+    // Fonts carried with the game, as paths under the asset folder.
+    static const std::string myFont;
+    static const std::string fontCalibri;
+
+    // --- Sounds: asset names and volumes ----------------------------------
+    static const std::string CLICKSOUND, CASH, MENU, BGM, BELLOPEN, CLEARCONG, TRUE, KERAMAS, BLOW, KANANDYE,
+        KANANCUT, KANANNAIL;
+    static const double CLICKVOL, CASHVOL, MENUVOL, BGMVOL, BELLOPENVOL, CLEARCONGVOL, TRUEVOL, KERAMASVOL,
+        BLOWVOL, KANDYEVOL, KANCUTVOL, KANNAILVOL;
+
+    // --- Automation protocol ----------------------------------------------
+    // The record in memory, or as stored on the device now.
+    static nlohmann::json recordJson(bool stored);
+    // The run values by name.
+    static nlohmann::json runValuesJson();
+
+    // Back to the state of a new launch: record closed (reopened from the
+    // current data folder on next use), run values and expert goals restored.
+    static void reset();
+
+private:
+    static nlohmann::json readValue(const std::string& key, int index, bool indexed);
+    static void writeValue(const std::string& key, int index, bool indexed, const nlohmann::json& value);
+    static void warnOnce(const std::string& key, const std::string& what);
+    static void resetRunValues();
+
+    static std::shared_ptr<rt::SharedObject> record_;
+    static bool loaded_;
+};
+
+}  // namespace data

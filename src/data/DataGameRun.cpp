@@ -1,0 +1,52 @@
+// DataGame: the values of the current run, and the record and run values as
+// the automation protocol reports them.
+#include "data/DataGame.h"
+#include "runtime/SharedObject.h"
+
+namespace data {
+
+int DataGame::stageNow = 1;
+int DataGame::levelNow = 1;
+int DataGame::served = 0;
+int DataGame::lost = 0;
+bool DataGame::WINTUTOR = false;
+std::string DataGame::WINDOWNOW = "game";
+bool DataGame::DARIBUTTONTUTOR = false;
+bool DataGame::CEKBGM = false;
+bool DataGame::bolTambahLvl = false;
+bool DataGame::isTodayReward = false;
+
+void DataGame::resetRunValues() {
+    stageNow = 1;
+    levelNow = 1;
+    served = 0;
+    lost = 0;
+    WINTUTOR = false;
+    WINDOWNOW = "game";
+    DARIBUTTONTUTOR = false;
+    CEKBGM = false;
+    bolTambahLvl = false;
+    isTodayReward = false;
+}
+
+nlohmann::json DataGame::recordJson(bool stored) {
+    auto& record = SOWenaSalon();
+    return stored ? record.readStored() : record.data;
+}
+
+nlohmann::json DataGame::runValuesJson() {
+    return {
+        {"stageNow", stageNow},
+        {"levelNow", levelNow},
+        {"served", served},
+        {"lost", lost},
+        {"WINTUTOR", WINTUTOR},
+        {"WINDOWNOW", WINDOWNOW},
+        {"DARIBUTTONTUTOR", DARIBUTTONTUTOR},
+        {"CEKBGM", CEKBGM},
+        {"bolTambahLvl", bolTambahLvl},
+        {"isTodayReward", isTodayReward},
+    };
+}
+
+}  // namespace data

@@ -1,0 +1,70 @@
+#include "platform/Services.h"
+
+#include <stdexcept>
+
+#include "platform/DesktopBrowser.h"
+#include "platform/DesktopClock.h"
+#include "platform/DesktopDevice.h"
+#include "platform/DesktopFacebookClient.h"
+#include "platform/DesktopNotificationScheduler.h"
+#include "platform/ScriptedClock.h"
+#include "platform/ScriptedFacebookClient.h"
+#include "runtime/SharedObject.h"
+#include "runtime/Stage.h"
+
+namespace platform {
+
+namespace {
+std::unique_ptr<Services>& current() {
+    static std::unique_ptr<Services> services;
+    return services;
+}
+}  // namespace
+
+std::unique_ptr<Services> Services::desktop(const std::string& dataDir, std::uint64_t seed) {
+    rt::SharedObject::setDataDir(dataDir);
+    std::unique_ptr<Services> s(new Services);
+    s->settings = Settings::load(dataDir, true);
+    s->random.setSeed(seed);
+    s->clock = std::make_unique<DesktopClock>();
+    s->advertising = std::make_unique<Advertising>(s->log, s->settings.showAdFrames);
+    s->facebook = std::make_unique<DesktopFacebookClient>(s->log, s->results);
+    s->notifications = std::make_unique<DesktopNotificationScheduler>(s->log, s->clock->nowUtcMs());
+    s->browser = std::make_unique<DesktopBrowser>(s->log);
+    s->device = std::make_unique<DesktopDevice>(s->log, s->results);
+    s->memory = std::make_unique<MemoryRelease>(s->log);
+    return s;
+}
+
+std::unique_ptr<Services> Services::scripted(const std::string& dataDir, std::uint64_t seed) {
+    rt::SharedObject::setDataDir(dataDir);
+    std::unique_ptr<Services> s(new Services);
+    s->scripted_ = true;
+    s->settings = Settings::load(dataDir, false);
+    s->random.setSeed(seed);
+    s->clock = std::make_unique<ScriptedClock>();
+    s->advertising = std::make_unique<Advertising>(s->log, s->settings.showAdFrames);
+    s->facebook = std::make_unique<ScriptedFacebookClient>(s->log, s->results);
+    s->notifications = std::make_unique<NotificationScheduler>(s->log);
+    s->browser = std::make_unique<Browser>(s->log);
+    s->device = std::make_unique<Device>(s->log, s->results);
+    s->memory = std::make_unique<MemoryRelease>(s->log);
+    return s;
+}
+
+void Services::install(std::unique_ptr<Services> services) { current() = std::move(services); }
+void Services::uninstall() { current().reset(); }
+bool Services::installed() { return current() != nullptr; }
+
+void Services::installOn(rt::Stage& stage) {
+    stage.addPhase0Source([] {
+        if (installed()) get().results.deliver();
+    });
+}
+
+Services& Services::get() {
+    if (!current()) throw std::logic_error("no platform services installed");
+    return *current();
+}
+
+}  // namespace platform

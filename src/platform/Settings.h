@@ -1,0 +1,35 @@
+#pragma once
+// The game's service settings, from settings.json in the data folder. There
+// are no real identifiers in the source: the defaults are placeholders that
+// say so (the reserved example.com domain, application id "salon-desktop").
+// A missing file is written with the defaults so that it can be edited; a
+// value of the wrong type keeps its default (noted on standard error).
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+class Settings {
+public:
+    static constexpr const char* kFileName = "settings.json";
+
+    std::string facebookAppId = "salon-desktop";
+    std::string publisherSite = "https://example.com/zelvora";
+    std::string moreGamesPage = "https://example.com/zelvora/more-games";
+    std::string shareDayPicture = "https://example.com/zelvora/share-day.png";
+    std::string shareStagePicture = "https://example.com/zelvora/share-stage.png";
+    // Draw a labelled frame where an advertisement would show.
+    bool showAdFrames = false;
+
+    // The more-games page as the game asks for it, with the query "?girls".
+    std::string moreGamesAddress() const;
+
+    // Reads dir/settings.json over the defaults; writes it when missing and
+    // writeDefaults is set.
+    static Settings load(const std::string& dir, bool writeDefaults);
+    nlohmann::json toJson() const;
+    void apply(const nlohmann::json& j);
+};
+
+}  // namespace platform

@@ -1,0 +1,246 @@
+#!/usr/bin/env python3
+"""Assembles the customer figures' SVG parts from the part templates.
+
+A look is a choice of head shape, skin, face set and outfit; a haircut is one
+pair of outlines (back and front) recoloured for every colour of the shared
+hair table. Also draws the request balloons, their icons and the small effect
+pieces of the service animations. Writes only files whose content changed.
+"""
+import argparse
+import os
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import palette as P  # noqa: E402
+from svgkit import part, svg, write_if_changed  # noqa: E402
+
+# Image boxes (x, y, w, h) in the figure's space: origin between the feet.
+BOX = {
+    "hair_back": (-40, -124, 80, 94),
+    "hair_front": (-32, -120, 64, 92),
+    "head": (-28, -110, 56, 56),
+    "face": (-22, -100, 44, 38),
+    "body": (-36, -66, 72, 66),
+    "ears": (-28, -92, 56, 20),
+}
+
+HAIRCUTS = 8          # salon 1
+HAIR_COLOURS = 4      # salon 1
+TIE = "#FFFFFF"       # hair ties and bows: white reads on every hair colour
+
+# Face sets: eye colour, brow, lip, blush and the extras drawn over every mood.
+FACES = {
+    1: dict(eye="#4A3B47", extras=[]),
+    2: dict(eye="#2F5F8F", extras=["lashes"]),
+    3: dict(eye="#4E7A34", extras=["freckles"]),
+    4: dict(eye="#5A3A24", extras=["glasses"]),
+    5: dict(eye="#4A3B47", extras=["lashes", "mark"]),
+    6: dict(eye="#6A3F94", extras=["lashes"]),
+    7: dict(eye="#3B2F3A", extras=["freckles"]),
+    8: dict(eye="#23706C", extras=["lashes"]),
+}
+
+# Salon-1 looks (all girls): skin index, head shape, outfit and its colours
+# (main, second, trim, shoes).
+LOOKS = {
+    1: dict(skin=0, head="round", outfit="dress", main="#F7A1B5", second="#F27A93", trim="#FFFFFF", shoe="#F27A93"),
+    2: dict(skin=1, head="oval", outfit="top_skirt", main="#FFF1D6", second="#7FA8DE", trim="#F27A93", shoe="#7A5A8C"),
+    3: dict(skin=0, head="round", outfit="overalls", main="#7FB3D5", second="#FFD27F", trim="#F5B731", shoe="#E8435A"),
+    4: dict(skin=2, head="oval", outfit="dress", main="#B9A3E0", second="#8E6BC9", trim="#FFFFFF", shoe="#8E6BC9"),
+    5: dict(skin=1, head="round", outfit="sweater_pants", main="#F5B041", second="#5D6D8A", trim="#FFF4E2", shoe="#A86E45"),
+    6: dict(skin=0, head="oval", outfit="top_skirt", main="#8FE0CF", second="#F27A93", trim="#FFFFFF", shoe="#F6F0E8"),
+    7: dict(skin=3, head="round", outfit="dress", main="#FFD66B", second="#E8435A", trim="#FFFFFF", shoe="#E8435A"),
+    8: dict(skin=2, head="oval", outfit="sweater_pants", main="#FFB3C2", second="#8FA9D6", trim="#F27A93", shoe="#F27A93"),
+}
+
+MOODS = ["neutral", "worried", "happy", "unhappy"]  # face frames 1..4
+
+
+def skin_slots(index):
+    return P.slots("skin", P.SKINS[index])
+
+
+def face_svg(look, mood):
+    f = FACES[look]
+    skin = P.SKINS[LOOKS[look]["skin"]]
+    c = {
+        "eye": f["eye"], "brow": P.SHARED["text_dark"],
+        "lash": "#3B2F3A", "blush": "#F48FA0", "lip_line": "#B5485E", "mouth": "#C8506A",
+        "freckle": P.darken(skin, 0.3), "frame": "#7A4E6E",
+    }
+    c["lashes"] = part("face/lashes.svg", c) if "lashes" in f["extras"] and mood != "happy" else ""
+    body = part("face/%s.svg" % mood, c)
+    for extra in f["extras"]:
+        if extra != "lashes":
+            body += part("face/%s.svg" % extra, c)
+    return svg(BOX["face"], body)
+
+
+def head_svg(look):
+    return svg(BOX["head"], part("head/%s.svg" % LOOKS[look]["head"], skin_slots(LOOKS[look]["skin"])))
+
+
+def body_svg(look):
+    lk = LOOKS[look]
+    c = skin_slots(lk["skin"])
+    for name in ("main", "second", "trim", "shoe"):
+        c.update(P.slots(name, lk[name]))
+    return svg(BOX["body"], part("body/base.svg", c) + part("body/%s.svg" % lk["outfit"], c)
+               + part("body/hands.svg", c))
+
+
+def hair_svg(cut, colour, layer):
+    c = P.slots("hair", P.HAIR_COLOURS[colour])
+    c.update(P.slots("tie", TIE if colour != 3 else "#F27A93"))
+    key = "hair_back" if layer == "back" else "hair_front"
+    return svg(BOX[key], part("hair/cut%d_%s.svg" % (cut, layer), c))
+
+
+def ears_svg():
+    c = skin_slots(LOOKS[6]["skin"])
+    c.update(P.slots("gold", P.SHARED["gold"]))
+    return svg(BOX["ears"], part("ears.svg", c))
+
+
+# Request balloons: bottom-centre origin at the tip of the tail, about 44 x 40.
+BALLOON_BOX = (-24, -42, 48, 43)
+BALLOON_PATH = ("M-10,-40 H10 Q22,-40 22,-28 V-20 Q22,-8 10,-8 H5.5 L0.5,-0.5 L-3,-8 H-10 "
+                "Q-22,-8 -22,-20 V-28 Q-22,-40 -10,-40 Z")
+
+
+def balloon_svg(colour, station):
+    body = ('<defs><linearGradient id="balG" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient></defs>\n'
+            % (P.lighten(colour, 0.25), colour))
+    body += '<path d="%s" fill="url(#balG)" stroke="%s" stroke-width="2" stroke-linejoin="round"/>\n' % (
+        BALLOON_PATH, P.outline(colour))
+    body += '<path d="M-15,-33.5 Q-12,-37 -6,-37" stroke="#FFFFFF" stroke-width="2.2" stroke-linecap="round" fill="none" opacity="0.55"/>\n'
+    if station:
+        # At a station the bubble wears a dashed white ring: "being served here".
+        body += ('<rect x="-18.5" y="-36.5" width="37" height="25" rx="9" fill="none" stroke="#FFFFFF" '
+                 'stroke-width="1.6" stroke-dasharray="3 2.2" opacity="0.9"/>\n')
+    return svg(BALLOON_BOX, body)
+
+
+# Icons: white, centre origin, outlined in their balloon's shade.
+ICON_BOX = (-14, -14, 28, 28)
+ICONS = {
+    "tub": ("wash", """
+<circle cx="-5" cy="-6" r="3.2"/><circle cx="0.5" cy="-8.5" r="3.8"/><circle cx="6" cy="-6" r="2.8"/><circle cx="9" cy="-11" r="1.6"/>
+<rect x="-12.5" y="-3.5" width="25" height="3.6" rx="1.8"/>
+<path d="M-11,0 H11 Q11,8.5 3,8.5 H-3 Q-11,8.5 -11,0 Z"/>
+<path d="M-7,8 L-8.5,11.5 M7,8 L8.5,11.5" stroke-width="2.6" stroke-linecap="round"/>"""),
+    "scissors": ("cut", """
+<path d="M-3.2,3.5 L5.5,-11 L7,-10 L0.6,3.8 Z"/><path d="M3.2,3.5 L-5.5,-11 L-7,-10 L-0.6,3.8 Z"/>
+<circle cx="-5.2" cy="7" r="4" fill="none" stroke-width="2.6"/><circle cx="5.2" cy="7" r="4" fill="none" stroke-width="2.6"/>
+<circle cx="0" cy="0.2" r="1.5"/>"""),
+    "brush": ("cut", """
+<path d="M-9.5,10.5 L2,-1 L5,2 L-6.5,13.5 Q-9.5,14 -9.5,10.5 Z"/>
+<path d="M2,-1 L5,-4 L8,-1 L5,2 Z"/>
+<path d="M5,-4 Q8,-12 12.5,-12.5 Q12,-8 8,-1 Z" fill="#F27A93"/>"""),
+    "dryer": ("blow", """
+<path d="M-4,2 L-1.5,12 Q0.5,13.5 3,12 L2.5,2 Z"/>
+<circle cx="-2" cy="-3" r="7.5"/>
+<path d="M3,-8.5 H10.5 Q12,-8.5 12,-7 V0.5 Q12,2 10.5,2 H3 Z"/>
+<circle cx="-2" cy="-3" r="3" fill="none" stroke-width="1.4"/>"""),
+    "nail": ("manicure", """
+<rect x="-3" y="-12.5" width="6" height="8" rx="1.8"/>
+<rect x="-4.5" y="-5.5" width="9" height="3" rx="1"/>
+<path d="M-6.5,-2.5 H6.5 Q9,-2.5 9,0 V8 Q9,11.5 5.5,11.5 H-5.5 Q-9,11.5 -9,8 V0 Q-9,-2.5 -6.5,-2.5 Z"/>
+<path d="M-5,1 Q-5,7 -1,8" fill="none" stroke-width="1.3" stroke-linecap="round"/>"""),
+    "jar": ("spa", """
+<path d="M-8.5,-2 Q-9,-8 -4,-8.5 Q-3,-13 1.5,-12.5 Q6,-12.5 5.5,-8.5 Q9.5,-8 8.5,-2 Z"/>
+<path d="M-3.5,-8.3 Q0,-7 3,-9.5" fill="none" stroke-width="1.2" stroke-linecap="round"/>
+<path d="M-11,-3 H11 Q11.5,-3 11,0 L10,9 Q9.5,11.5 7,11.5 H-7 Q-9.5,11.5 -10,9 L-11,0 Q-11.5,-3 -11,-3 Z"/>
+<path d="M-10.5,1.5 H10.5" fill="none" stroke-width="1.2"/>
+<path d="M-2.5,6.5 Q-2.5,4 0,4 Q2.5,4 2.5,6.5 Q2.5,8 0,9 Q-2.5,8 -2.5,6.5 Z" stroke-width="1.1"/>"""),
+    "coin": ("pay", """
+<circle cx="0" cy="0" r="10.5"/>
+<circle cx="0" cy="0" r="7.5" fill="none" stroke-width="1.2"/>
+<path d="M3,-3.5 Q3,-5.5 0,-5.5 Q-3,-5.5 -3,-3 Q-3,-0.8 0,-0.4 Q3,0 3,2.6 Q3,5.2 0,5.2 Q-3,5.2 -3.2,3 M0,-7.5 V7.5" fill="none" stroke-width="1.6" stroke-linecap="round"/>"""),
+}
+
+
+def icon_svg(name):
+    request, shapes = ICONS[name]
+    line = P.darken(P.BALLOONS[request], 0.3)
+    return svg(ICON_BOX, '<g fill="#FFFFFF" stroke="%s" stroke-width="1.6" stroke-linejoin="round">%s\n</g>' % (line, shapes))
+
+
+# Effect pieces of the service animations, centre origin unless noted.
+def fx_svgs():
+    steel, steel_line = "#DDE3EA", P.outline("#DDE3EA")
+    pink = P.SALONS[1]["accent"]
+    out = {}
+    out["foam"] = svg((-30, -22, 60, 40), '<g transform="translate(0,100)">' + "".join(
+        '<circle cx="%g" cy="%g" r="%g" fill="#FFFFFF" stroke="#BFD9EA" stroke-width="1.6"/>' % c
+        for c in [(-20, -96, 6.5), (-12, -104, 8), (-2, -108, 8.5), (9, -106, 8), (18, -98, 7),
+                  (22, -90, 5), (-23, -88, 5)]) +
+        '<path d="M-20,-95 Q0,-114 20,-95" stroke="#FFFFFF" stroke-width="9" fill="none" stroke-linecap="round"/>'
+        '<circle cx="-5" cy="-111" r="2" fill="#D6EEFB"/><circle cx="8" cy="-109" r="1.5" fill="#D6EEFB"/></g>')
+    out["bubble"] = svg((-5, -5, 10, 10),
+                        '<circle r="4.2" fill="#E3F4FD" fill-opacity="0.8" stroke="#5DADE2" stroke-width="1.3"/>'
+                        '<circle cx="-1.4" cy="-1.5" r="1.2" fill="#FFFFFF"/>')
+    blade = ('<path d="M-1.5,2 L10,-3.5 L10.8,-2 L0.5,3.5 Z" fill="%s" stroke="%s" stroke-width="1.2" stroke-linejoin="round"/>'
+             % (steel, steel_line))
+    ring = '<circle cx="-4.5" cy="4.5" r="3" fill="none" stroke="%s" stroke-width="2.4"/>' % pink
+    for name, angle in (("scissors_open", 18), ("scissors_shut", 4)):
+        half = blade + ring
+        out[name] = svg((-12, -12, 24, 24),
+                        '<g transform="rotate(%g)">%s</g><g transform="scale(1,-1) rotate(%g)">%s</g>'
+                        '<circle r="1.3" fill="%s"/>' % (-angle, half, -angle, half, steel_line))
+    out["brush"] = svg((-14, -14, 28, 28),
+                       '<g stroke-linejoin="round" stroke-width="1.5">'
+                       '<path d="M-11,11 L1,-1 L4,2 L-8,14 Q-11,14.5 -11,11 Z" fill="%s" stroke="%s"/>'
+                       '<path d="M1,-1 L4,-4 L7,-1 L4,2 Z" fill="%s" stroke="%s"/>'
+                       '<path d="M4,-4 Q7,-12 12,-12.5 Q11.5,-7.5 7,-1 Z" fill="%s" stroke="%s"/></g>' % (
+                           P.SALONS[1]["furniture"], P.outline(P.SALONS[1]["furniture"]), steel, steel_line,
+                           pink, P.outline(pink)))
+    out["dryer"] = svg((-14, -14, 28, 28),
+                       '<g stroke-linejoin="round" stroke-width="1.8" fill="%s" stroke="%s">'
+                       '<path d="M1,2 L-1.5,12 Q-3.5,13.5 -6,12 L-5,2 Z"/>'
+                       '<circle cx="2" cy="-3" r="7.5"/>'
+                       '<path d="M-3,-8.5 H-10.5 Q-12,-8.5 -12,-7 V0.5 Q-12,2 -10.5,2 H-3 Z"/></g>'
+                       '<circle cx="2" cy="-3" r="3" fill="%s" stroke="%s" stroke-width="1.2"/>' % (
+                           pink, P.outline(pink), P.SALONS[1]["accent_light"], P.outline(pink)))
+    out["wind"] = svg((-10, -6, 20, 12),
+                      '<path d="M8,-3 Q0,-5 -8,-2 M8,3 Q0,1 -6,4" stroke="#9FD3F0" stroke-width="1.8" fill="none" stroke-linecap="round"/>')
+    out["drop"] = svg((-4, -5, 8, 10),
+                      '<path d="M0,-4 Q3,0 3,1.5 A3,3 0 0 1 -3,1.5 Q-3,0 0,-4 Z" fill="%s" stroke="%s" stroke-width="1"/>' % (
+                          pink, P.outline(pink)))
+    out["snip"] = svg((-4, -4, 8, 8),
+                      '<path d="M-2.5,-2 Q0,0 2.5,2" stroke="#8A6A55" stroke-width="1.4" fill="none" stroke-linecap="round"/>')
+    gold = P.SHARED["gold"]
+    out["sparkle"] = svg((-8, -8, 16, 16),
+                         '<path d="M0,-7 Q1,-1 7,0 Q1,1 0,7 Q-1,1 -7,0 Q-1,-1 0,-7 Z" fill="#FFF6D6" stroke="%s" stroke-width="1.2" stroke-linejoin="round"/>' % gold)
+    return out
+
+
+def generate(out):
+    files = {}
+    for look in LOOKS:
+        files["customer1/head%d.svg" % look] = head_svg(look)
+        files["customer1/body%d.svg" % look] = body_svg(look)
+        for m, mood in enumerate(MOODS, 1):
+            files["customer1/face%d_%d.svg" % (look, m)] = face_svg(look, mood)
+    files["customer1/ears.svg"] = ears_svg()
+    for cut in range(1, HAIRCUTS + 1):
+        for colour in range(1, HAIR_COLOURS + 1):
+            for layer in ("back", "front"):
+                files["customer1/hair_%s_%d%d.svg" % (layer, cut, colour)] = hair_svg(cut, colour, layer)
+    for request, colour in P.BALLOONS.items():
+        files["common/balloon_%s.svg" % request] = balloon_svg(colour, False)
+        files["common/balloon_%s_station.svg" % request] = balloon_svg(colour, True)
+    for name in ICONS:
+        files["common/icon_%s.svg" % name] = icon_svg(name)
+    for name, text in fx_svgs().items():
+        files["fx/%s.svg" % name] = text
+    changed = sum(write_if_changed(os.path.join(out, rel), text) for rel, text in files.items())
+    print("gen_figures: %d files, %d changed" % (len(files), changed))
+
+
+if __name__ == "__main__":
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--out", required=True)
+    generate(ap.parse_args().out)
