@@ -1,6 +1,8 @@
 #include "runtime/LayoutReader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -14,6 +16,10 @@ namespace rt {
 namespace {
 
 using nlohmann::json;
+
+// Far beyond any real timeline; a typo there would allocate per-frame
+// indices without end.
+constexpr int kMaxFrames = 100000;
 
 // A field of the wrong kind; caught per symbol and reported with its name.
 struct BadField : std::runtime_error {
@@ -37,6 +43,8 @@ int whole(const json& obj, const char* key, int fallback) {
     if (!v) return fallback;
     if (!v->is_number() || v->get<double>() != double(v->get<long long>()))
         throw BadField(std::string("\"") + key + "\" must be a whole number");
+    if (std::abs(v->get<long long>()) > kMaxFrames)
+        throw BadField(std::string("\"") + key + "\" is beyond " + std::to_string(kMaxFrames));
     return int(v->get<long long>());
 }
 
@@ -63,7 +71,7 @@ std::uint32_t colour(const json& obj, const char* key) {
 }
 
 bool isFrameNumber(const std::string& s) {
-    return !s.empty() && s.size() < 7 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() && s.size() < 6 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string spanName(const Timeline::Layer& layer, const Timeline::Span& span) {
@@ -144,7 +152,8 @@ void LayoutReader::readClip(Symbol& s, const json& def) {
     if (const json* labels = field(def, "labels")) {
         if (!labels->is_object()) throw BadField("\"labels\" must be an object");
         for (auto& [name, frame] : labels->items()) {
-            if (!frame.is_number_integer()) throw BadField("label \"" + name + "\" must have a whole frame number");
+            if (!frame.is_number_integer() || std::abs(frame.get<long long>()) > kMaxFrames)
+                throw BadField("label \"" + name + "\" must have a whole frame number");
             tl.labels.emplace_back(name, frame.get<int>());
             last = std::max(last, frame.get<int>());
         }

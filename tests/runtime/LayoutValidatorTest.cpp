@@ -56,6 +56,8 @@ const Broken kBroken[] = {
     {"symbol inside itself",
      R"({ "A": )" CLIP("", SPAN(R"("symbol": "B")")) R"(, "B": )" CLIP("", SPAN(R"("symbol": "A")")) "}", nullptr,
      "layouts/test.json: A: contains itself (A > B > A)"},
+    {"absurd frame count", R"({ "A": )" CLIP(R"("totalFrames": 1000000000,)", "") "}", nullptr,
+     "layouts/test.json: A: \"totalFrames\" is beyond 100000"},
     {"neither image nor clip", R"({ "A": { "x": 1 } })", nullptr,
      "layouts/test.json: A: has neither \"image\" nor \"layers\""},
 
