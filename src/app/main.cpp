@@ -1,6 +1,56 @@
-#include <cstdio>
+// The game: a window by default, or the headless automation driver.
+#include <SDL.h>
 
-int main() {
-    std::puts("salon");
-    return 0;
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/Application.h"
+#include "app/DesktopLoop.h"
+#include "app/HeadlessDriver.h"
+#include "app/Options.h"
+#include "app/Showcase.h"
+#include "runtime/Fonts.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = app::Options::parse(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "salon: %s\n", error.c_str());
+        return 1;
+    }
+    if (options->help) {
+        std::fputs(app::Options::usage(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("salon %s\n", SALON_VERSION);
+        return 0;
+    }
+    if (options->dataDir.empty()) {
+        // Fixed organisation and application names: a rename would lose saves.
+        char* pref = SDL_GetPrefPath("Zelvora", "salon");
+        if (!pref) {
+            std::fprintf(stderr, "salon: no folder for the saved record (%s); give one with --data-dir\n",
+                         SDL_GetError());
+            return 1;
+        }
+        options->dataDir = pref;
+        SDL_free(pref);
+    }
+
+    app::Application application(*options);
+    // The showcase is the start until the game's own screens exist.
+    application.root().addChild(std::make_shared<app::Showcase>());
+
+    if (!options->headless) return app::DesktopLoop(application).run();
+
+    app::HeadlessDriver driver(application);
+    if (options->script.empty()) return driver.run(std::cin, std::cout);
+    std::ifstream script(options->script);
+    if (!script) {
+        std::fprintf(stderr, "salon: cannot read the script '%s'\n", options->script.c_str());
+        return 1;
+    }
+    return driver.run(script, std::cout);
 }

@@ -11,7 +11,16 @@
 
 namespace rt {
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+namespace {
+constexpr float kUnshare = 1.0f / 1024;
+
+bool isSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), software_(isSoftware(renderer)) {}
 
 SdlRenderer::SdlRenderer(int width, int height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -20,6 +29,7 @@ SdlRenderer::SdlRenderer(int width, int height) {
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
     ownsRenderer_ = true;
+    software_ = true;
 }
 
 SdlRenderer::SdlRenderer(BitmapData& target) {
@@ -30,6 +40,7 @@ SdlRenderer::SdlRenderer(BitmapData& target) {
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
     ownsRenderer_ = true;
+    software_ = true;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -98,6 +109,7 @@ void SdlRenderer::drawImage(BitmapData& image, const Matrix& m, double alpha, bo
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = SDL_Vertex{{float(p[i].x), float(p[i].y)}, {255, 255, 255, a}, {uv[i][0], uv[i][1]}};
+    if (software_) v[3].position.x += kUnshare;  // see drawTriangles
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
 }
@@ -106,6 +118,16 @@ void SdlRenderer::drawTriangles(const std::vector<Vertex>& vertices) {
     std::vector<SDL_Vertex> v;
     v.reserve(vertices.size());
     for (auto& s : vertices) v.push_back(SDL_Vertex{{s.x, s.y}, {s.r, s.g, s.b, s.a}, {0, 0}});
+    // SDL's software renderer takes two consecutive triangles that share two
+    // corners for an upright rectangle on too weak a test (a turned square's
+    // fan becomes a wrong block). Every other triangle moves by 1/1024 px, so
+    // no two share a corner exactly; the rasteriser never sees the shift.
+    if (software_)
+        for (size_t t = 3; t + 2 < v.size(); t += 6)
+            for (size_t k = t; k < t + 3; ++k) {
+                v[k].position.x += kUnshare;
+                v[k].position.y += kUnshare;
+            }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), nullptr, 0);
 }

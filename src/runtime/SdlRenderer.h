@@ -65,6 +65,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     bool ownsRenderer_ = false;
     bool ownsSurface_ = false;
+    bool software_ = false;
     std::unordered_map<std::uint64_t, Cached> textures_;
     std::vector<Rectangle> clips_;
     std::uint64_t frame_ = 0;

@@ -1,0 +1,62 @@
+#pragma once
+// What every run shares, window or headless: the stage, the application root
+// beneath it (the game's Main takes its place later), the logic clock and the
+// device lifecycle notices.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "runtime/Sprite.h"
+#include "runtime/Stage.h"
+
+namespace rt {
+class Renderer;
+}
+
+namespace app {
+
+class Application {
+public:
+    explicit Application(const Options& options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    const Options& options() const { return options_; }
+    rt::Stage& stage() { return *stage_; }
+    // The application root: the stage's child from which protocol paths start.
+    rt::DisplayObjectContainer& root() { return *root_; }
+    // Puts another root in the place of the current one (the game's Main).
+    void setRoot(std::shared_ptr<rt::DisplayObjectContainer> root);
+    std::uint64_t seed() const { return seed_; }
+
+    // Monotonic logic time: 1000 / fps ms per tick, from 0 at start.
+    double monotonicMs() const { return monotonicMs_; }
+
+    // One logic tick of the stage, then the clock moves on; asks to quit
+    // once --frames ticks have run.
+    void tick();
+
+    // Device notices: "activate", "deactivate", "exiting", dispatched on the
+    // stage (the platform layer listens there). "exiting" is sent once.
+    void notice(const std::string& event);
+
+    void requestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+    // Clears to the background and draws the stage through stageToTarget.
+    void render(rt::Renderer& renderer, const rt::Matrix& stageToTarget);
+    static constexpr std::uint32_t kBackground = 0xFFF4E2;
+
+private:
+    Options options_;
+    std::shared_ptr<rt::Stage> stage_;
+    std::shared_ptr<rt::DisplayObjectContainer> root_;
+    std::uint64_t seed_ = 1;
+    double monotonicMs_ = 0;
+    bool quit_ = false;
+    bool exited_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+// The command line of the game.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    std::string dataDir;  // empty: the platform's preferences folder
+    std::optional<std::uint64_t> seed;
+    int fps = 20;
+    int windowWidth = 800, windowHeight = 480;
+    bool headless = false;
+    std::string script;  // empty: standard input
+    bool showcase = false;
+    bool version = false;
+    bool help = false;
+    long long frames = -1;  // quit after this many logic ticks; -1: run on
+
+    // Parses argv; on a bad command line returns nullopt and sets error.
+    static std::optional<Options> parse(int argc, const char* const* argv, std::string& error);
+    static const char* usage();
+};
+
+}  // namespace app

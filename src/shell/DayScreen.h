@@ -1,0 +1,18 @@
+#pragma once
+// What the salon day and the tutorial day share for the objects that call
+// back into the running day: the pause window's continue, for now.
+namespace shell {
+
+class DayScreen {
+public:
+    virtual ~DayScreen() = default;
+    virtual void onContinue() = 0;
+
+    // The running day screen: the tutorial day while it runs, the salon day
+    // otherwise; nullptr when that screen is gone.
+    static DayScreen* running();
+    static void setSalonDay(DayScreen* day);
+    static void setTutorialDay(DayScreen* day);
+};
+
+}  // namespace shell

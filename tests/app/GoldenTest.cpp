@@ -1,0 +1,70 @@
+// The showcase drawn by the software renderer, against its reference picture.
+// Set SALON_UPDATE_GOLDEN=1 to rewrite the reference.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/SalonProcess.h"
+#include "runtime/BitmapData.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kChannelTolerance = 6;
+constexpr double kDifferingShare = 0.002;
+
+int channelDelta(std::uint32_t a, std::uint32_t b) {
+    int d = 0;
+    for (int s = 0; s < 32; s += 8) d = std::max(d, std::abs(int((a >> s) & 255) - int((b >> s) & 255)));
+    return d;
+}
+
+TEST(Golden, ShowcaseMatchesItsReference) {
+    auto dir = salontest::scratchDir("golden");
+    fs::path actual = dir / "showcase.png";
+    auto run = salontest::runSalon({R"({"cmd":"step","frames":30})",
+                                    R"({"cmd":"pointer","action":"move","x":400,"y":400})",
+                                    R"({"cmd":"screenshot","file":")" + actual.string() + R"("})"},
+                                   "golden");
+    ASSERT_EQ(run.lines.size(), 3u) << run.err;
+    ASSERT_TRUE(fs::exists(actual)) << run.lines.back();
+
+    fs::path golden = fs::path(SALON_GOLDEN_DIR) / "showcase.png";
+    const char* update = std::getenv("SALON_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        fs::create_directories(golden.parent_path());
+        fs::copy_file(actual, golden, fs::copy_options::overwrite_existing);
+        GTEST_SKIP() << "reference rewritten: " << golden;
+    }
+    ASSERT_TRUE(fs::exists(golden)) << "no reference " << golden << "; run with SALON_UPDATE_GOLDEN=1 to make it";
+
+    auto want = rt::BitmapData::fromFile(golden.string(), 1);
+    auto got = rt::BitmapData::fromFile(actual.string(), 1);
+    ASSERT_EQ(want->pixelWidth(), got->pixelWidth());
+    ASSERT_EQ(want->pixelHeight(), got->pixelHeight());
+    const int w = want->pixelWidth(), h = want->pixelHeight();
+    rt::BitmapData diff(w, h, false, 0xFFFFFF);
+    long differing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t a = want->getPixel32(x, y), b = got->getPixel32(x, y);
+            bool off = channelDelta(a, b) > kChannelTolerance;
+            differing += off;
+            // The diff shows the reference faintly, with the differing pixels in red.
+            std::uint32_t grey = ((a >> 16 & 255) + (a >> 8 & 255) + (a & 255)) / 3 / 4 + 191;
+            diff.setPixel32(x, y, off ? 0xFFFF0000u : 0xFF000000u | grey << 16 | grey << 8 | grey);
+        }
+    double share = double(differing) / double(w * h);
+    if (share > kDifferingShare) {
+        fs::path diffFile = fs::current_path() / "golden-diff" / "showcase.diff.png";
+        fs::create_directories(diffFile.parent_path());
+        diff.savePng(diffFile.string());
+        fs::copy_file(actual, diffFile.parent_path() / "showcase.actual.png", fs::copy_options::overwrite_existing);
+        ADD_FAILURE() << differing << " pixels (" << share * 100 << " %) differ from " << golden << "; diff in "
+                      << diffFile;
+    }
+}
+
+}  // namespace

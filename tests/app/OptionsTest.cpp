@@ -1,0 +1,58 @@
+#include "app/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using app::Options;
+
+std::optional<Options> parse(std::vector<const char*> args, std::string& error) {
+    args.insert(args.begin(), "salon");
+    return Options::parse(int(args.size()), args.data(), error);
+}
+
+TEST(Options, ReadsEveryOption) {
+    std::string error;
+    auto o = parse({"--data-dir", "/tmp/d", "--seed", "42", "--fps", "30", "--window", "1600x960", "--headless",
+                    "--script", "s.jsonl", "--showcase", "--frames", "40"},
+                   error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->dataDir, "/tmp/d");
+    EXPECT_EQ(o->seed, 42u);
+    EXPECT_EQ(o->fps, 30);
+    EXPECT_EQ(o->windowWidth, 1600);
+    EXPECT_EQ(o->windowHeight, 960);
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->script, "s.jsonl");
+    EXPECT_TRUE(o->showcase);
+    EXPECT_EQ(o->frames, 40);
+}
+
+TEST(Options, DefaultsWithNoArguments) {
+    std::string error;
+    auto o = parse({}, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->fps, 20);
+    EXPECT_EQ(o->windowWidth, 800);
+    EXPECT_EQ(o->windowHeight, 480);
+    EXPECT_FALSE(o->seed);
+    EXPECT_EQ(o->frames, -1);
+    EXPECT_TRUE(o->dataDir.empty());
+}
+
+TEST(Options, RejectsBadCommandLines) {
+    const std::vector<std::pair<std::vector<const char*>, const char*>> cases = {
+        {{"--fps", "0"}, "--fps"},           {{"--fps", "fast"}, "--fps"},     {{"--window", "800"}, "--window"},
+        {{"--window", "0x480"}, "--window"}, {{"--seed", "-1"}, "--seed"},    {{"--seed"}, "needs a value"},
+        {{"--frames", "1.5"}, "--frames"},   {{"--data-dir", ""}, "--data-dir"}, {{"--colour"}, "unknown option"},
+    };
+    for (const auto& [args, part] : cases) {
+        std::string error;
+        EXPECT_FALSE(parse(args, error)) << args[0];
+        EXPECT_NE(error.find(part), std::string::npos) << error;
+    }
+}
+
+}  // namespace

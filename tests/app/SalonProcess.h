@@ -1,0 +1,58 @@
+#pragma once
+// Runs the built game headless on a script of command lines and collects its
+// reply lines, exit status and diagnostics.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace salontest {
+
+struct SalonRun {
+    std::vector<std::string> lines;
+    int status = -1;
+    std::string err;
+
+    nlohmann::json reply(size_t i) const { return nlohmann::json::parse(lines.at(i)); }
+};
+
+inline std::filesystem::path scratchDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("salon-test-" + std::to_string(::getpid()) + "-" + name);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+inline SalonRun runSalon(const std::vector<std::string>& commands, const std::string& name,
+                         const std::string& args = "") {
+    auto dir = scratchDir(name);
+    auto script = dir / "script.jsonl";
+    {
+        std::ofstream out(script);
+        for (const auto& c : commands) out << c << "\n";
+    }
+    std::string cmd = std::string("'") + SALON_BINARY + "' --headless --data-dir '" + (dir / "data").string() +
+                      "' --script '" + script.string() + "' " + args + " 2>'" + (dir / "stderr.txt").string() + "'";
+    SalonRun run;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return run;
+    std::string buf;
+    char chunk[4096];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, p)) > 0) buf.append(chunk, n);
+    int st = pclose(p);
+    run.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    std::istringstream in(buf);
+    for (std::string l; std::getline(in, l);) run.lines.push_back(l);
+    std::ifstream e(dir / "stderr.txt");
+    run.err.assign(std::istreambuf_iterator<char>(e), {});
+    return run;
+}
+
+}  // namespace salontest
