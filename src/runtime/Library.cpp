@@ -6,6 +6,7 @@
 #include "runtime/LayoutReader.h"
 #include "runtime/LibraryBitmap.h"
 #include "runtime/Shape.h"
+#include "runtime/TextField.h"
 
 namespace rt {
 
@@ -33,6 +34,18 @@ std::string joined(const std::vector<std::string>& lines) {
     std::string out;
     for (auto& l : lines) out += (out.empty() ? "" : "\n") + l;
     return out;
+}
+
+DisplayObjectPtr makeTextField(const Timeline::TextSpec& spec) {
+    auto field = std::make_shared<TextField>(spec.text, spec.font, spec.size, spec.color);
+    field->setAlign(spec.align == "center"  ? TextField::Align::Center
+                    : spec.align == "right" ? TextField::Align::Right
+                                            : TextField::Align::Left);
+    field->setBold(spec.bold);
+    field->setMultiline(spec.multiline);
+    field->setWordWrap(spec.multiline);
+    field->setBox(spec.width, spec.height);
+    return field;
 }
 
 DisplayObjectPtr makeShape(const Timeline::ShapeSpec& spec) {
@@ -134,7 +147,7 @@ DisplayObjectPtr Library::instantiate(const std::shared_ptr<const Timeline>& own
     switch (span.content) {
         case Timeline::Span::Text:
             if (auto& make = textFactory()) return make(span.text);
-            return std::make_shared<Sprite>();
+            return makeTextField(span.text);
         case Timeline::Span::Shape: return makeShape(span.shape);
         case Timeline::Span::SymbolRef: break;
     }

@@ -3,8 +3,8 @@
 // docs/layouts.md), and instances created by symbol name. Image symbols
 // become bitmaps (decoded on first draw), clip symbols MovieClips, or the C++
 // class registered under the symbol's linkage name (its "class", else its own
-// name). Text spans are made by a text factory (an empty Sprite until one is
-// set), shape spans are Shapes.
+// name). Text spans are TextFields (a text factory may stand in, for tests
+// or tools), shape spans are Shapes.
 //
 // Usage:
 //   Library::registerClass<Shop>("Shop");            // serves Shop1..Shop3
@@ -79,6 +79,7 @@ public:
     static void registerFactory(const std::string& linkage, ClassFactory factory);
     static void unregisterClass(const std::string& linkage);
     static bool isRegistered(const std::string& linkage);
+    // Makes the text spans instead of TextField; an empty function restores it.
     static void setTextFactory(TextFactory factory);
 
     // The instance a span places (MovieClip uses this); owner keeps the

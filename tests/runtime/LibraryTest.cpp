@@ -6,6 +6,7 @@
 #include "LayoutFixture.h"
 #include "runtime/LibraryBitmap.h"
 #include "runtime/Shape.h"
+#include "runtime/TextField.h"
 
 namespace fs = std::filesystem;
 using rt::Library;
@@ -86,7 +87,12 @@ TEST(Library, TextAndShapeSpans) {
     })";
     auto lib = fixture::library(layout);
     auto before = fixture::make(lib, "PANEL");
-    EXPECT_EQ(before->getChildByName("tMoney")->className(), "Sprite") << "the stand-in without a text factory";
+    auto money = std::dynamic_pointer_cast<rt::TextField>(before->getChildByName("tMoney"));
+    ASSERT_TRUE(money);
+    EXPECT_EQ(money->text(), "$0");
+    EXPECT_EQ(money->font(), "fontCalibri");
+    EXPECT_EQ(money->align(), rt::TextField::Align::Right);
+    EXPECT_EQ(money->colour(), 0x4A3B47u);
     EXPECT_EQ(before->getChildByName("oHit")->getBounds(before.get()), (rt::Rectangle{0, 0, 30, 12}));
     EXPECT_EQ(before->getChildByName("oDot")->getBounds(before.get()), (rt::Rectangle{-5, -5, 10, 10}));
 
