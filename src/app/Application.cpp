@@ -2,8 +2,14 @@
 
 #include <chrono>
 
+#include "app/PlatformCommands.h"
+#include "data/DataGame.h"
+#include "platform/Services.h"
 #include "runtime/Renderer.h"
 #include "runtime/SharedObject.h"
+#include "runtime/SoundMixer.h"
+#include "runtime/SteppedTimeSource.h"
+#include "runtime/TimerScheduler.h"
 
 namespace app {
 
@@ -21,11 +27,35 @@ Application::Application(const Options& options)
                     ? 1
                     : std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()) & 0x7fffffffu;
     if (!options.dataDir.empty()) rt::SharedObject::setDataDir(options.dataDir);
+    installLayers();
+}
+
+void Application::installLayers() {
+    // Headless runs get the scripted services and a monotonic clock that moves
+    // 1000 / fps ms per tick; a window gets the desktop set and the steady clock.
+    const std::string dir = options_.dataDir.empty() ? rt::SharedObject::dataDir() : options_.dataDir;
+    platform::Services::install(options_.headless ? platform::Services::scripted(dir, seed_)
+                                                  : platform::Services::desktop(dir, seed_));
+    if (options_.headless) steppedTime_ = std::make_shared<rt::SteppedTimeSource>();
+    rt::TimerScheduler::instance().setTimeSource(steppedTime_);
+    // Phase 0 after input: due Timers, sound end notices, service results.
+    rt::TimerScheduler::instance().installOn(*stage_);
+    // The window run opens the audio device once its window is open, so that
+    // a machine with no display hears about that first and only.
+    rt::SoundMixer::install(*stage_, true);
+    platform::Services::installOn(*stage_);
+    registerPlatformCommands();
+    auto& device = *platform::Services::get().device;
+    device.keepScreenAwake(true);
+    device.suppressSystemBack();
 }
 
 Application::~Application() {
     // Children go while the stage still exists, so their removal events see it.
     stage_->removeChildren();
+    rt::SoundMixer::uninstall();
+    rt::TimerScheduler::instance().setTimeSource(nullptr);
+    platform::Services::uninstall();
 }
 
 void Application::setRoot(std::shared_ptr<rt::DisplayObjectContainer> root) {
@@ -36,7 +66,9 @@ void Application::setRoot(std::shared_ptr<rt::DisplayObjectContainer> root) {
 }
 
 void Application::tick() {
+    if (steppedTime_) steppedTime_->advanceFrame(stage_->frameRate());
     stage_->tick();
+    if (platform::Services::get().device->quitRequested()) quit_ = true;
     monotonicMs_ += 1000.0 / stage_->frameRate();
     if (options_.frames >= 0 && stage_->tickCount() >= std::uint64_t(options_.frames)) quit_ = true;
 }
@@ -46,6 +78,11 @@ void Application::notice(const std::string& event) {
         if (exited_) return;
         exited_ = true;
     }
+    if (event == "deactivate" || event == "exiting") {
+        data::DataGame::storePending();
+        rt::SharedObject::flushAll();
+    }
+    platform::Services::get().device->post(event);
     rt::Event e(event);
     stage_->dispatchEvent(e);
 }

@@ -12,6 +12,7 @@
 
 namespace rt {
 class Renderer;
+class SteppedTimeSource;
 }
 
 namespace app {
@@ -38,8 +39,10 @@ public:
     // once --frames ticks have run.
     void tick();
 
-    // Device notices: "activate", "deactivate", "exiting", dispatched on the
-    // stage (the platform layer listens there). "exiting" is sent once.
+    // Device notices: "activate", "deactivate", "exiting", posted to the
+    // platform's Device (delivered to the game in phase 0) and dispatched on
+    // the stage. Going to the background or exiting first writes record
+    // changes still waiting for a store. "exiting" is sent once.
     void notice(const std::string& event);
 
     void requestQuit() { quit_ = true; }
@@ -50,11 +53,14 @@ public:
     static constexpr std::uint32_t kBackground = 0xFFF4E2;
 
 private:
+    void installLayers();
+
     Options options_;
     std::shared_ptr<rt::Stage> stage_;
     std::shared_ptr<rt::DisplayObjectContainer> root_;
     std::uint64_t seed_ = 1;
     double monotonicMs_ = 0;
+    std::shared_ptr<rt::SteppedTimeSource> steppedTime_;  // headless only
     bool quit_ = false;
     bool exited_ = false;
 };

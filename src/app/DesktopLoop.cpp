@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/Application.h"
 #include "runtime/SdlRenderer.h"
+#include "runtime/SoundMixer.h"
 
 namespace app {
 
@@ -47,6 +49,11 @@ int DesktopLoop::run() {
         SDL_DestroyWindow(window);
         SDL_Quit();
         return status;
+    }
+    if (rt::SoundMixer* mixer = rt::SoundMixer::current()) {
+        std::string error;
+        if (!mixer->openDevice(error))
+            std::fprintf(stderr, "audio: no output device (%s); running silent\n", error.c_str());
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl, &info);
@@ -128,6 +135,7 @@ int DesktopLoop::run() {
             SDL_GetRendererOutputSize(sdl, &ow, &oh);
             app_.render(renderer, rt::Matrix::scaling(double(ow) / rt::Stage::kWidth, double(oh) / rt::Stage::kHeight));
             renderer.finish();
+            if (rt::SoundMixer* mixer = rt::SoundMixer::current()) mixer->pump();
 
             bool wantHand = overButton(stage.hoverTarget());
             if (wantHand != handShown && hand && arrow) {

@@ -10,7 +10,14 @@
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
 #include "app/Showcase.h"
+#include "app/GameCommands.h"
+#include "data/DataGame.h"
+#include "frontend/SoundGame.h"
+#include "platform/Services.h"
 #include "runtime/Fonts.h"
+#include "shell/Main.h"
+#include "shell/ShellWindows.h"
+#include "shell/WindowRegistry.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -40,8 +47,21 @@ int main(int argc, char** argv) {
     }
 
     app::Application application(*options);
+    const std::string assets = rt::Fonts::assetDir();
+    frontend::SoundGame::setAssetDir(assets + "/sounds");
+
+    // The game's root and window manager.
+    auto root = std::make_shared<shell::Main>();
+    root->advanceDelayedSounds = [] { frontend::SoundGame::checkDelaySFX(); };
+    root->releaseMemory = [] { platform::Services::get().memory->release(); };
+    application.setRoot(root);
+    shell::registerShellWindows(assets);
+    app::registerGameCommands(application, *root);
+
     // The showcase is the start until the game's own screens exist.
-    application.root().addChild(std::make_shared<app::Showcase>());
+    const bool gameScreens = shell::WindowRegistry::instance().has("Preloader");
+    if (options->showcase || !gameScreens) root->addChildAt(std::make_shared<app::Showcase>(), 0);
+    root->start(gameScreens && !options->showcase ? "Preloader" : "");
 
     if (!options->headless) return app::DesktopLoop(application).run();
 

@@ -1,6 +1,7 @@
 #include "shell/Main.h"
 
 #include "runtime/FieldSink.h"
+#include "runtime/Timer.h"
 #include "shell/BaseClip.h"
 #include "shell/WindowRegistry.h"
 
@@ -19,6 +20,10 @@ Main::Main() {
     overlay->name = "overlay";
     overlay->setMouseEnabled(false);
     addChild(overlay);
+    // Memory no longer in use is released every second, for the whole run.
+    memoryTimer_ = std::make_unique<rt::Timer>(1000);
+    memoryTimer_->addEventListener(rt::Timer::TIMER, [this](rt::Event&) { cleanMemory(); });
+    memoryTimer_->start();
 }
 
 Main::~Main() {
@@ -67,7 +72,7 @@ void Main::cleanMemory() {
 void Main::start(const std::string& firstWindow) {
     if (started_) return;
     started_ = true;
-    ShowWindow(firstWindow);
+    if (!firstWindow.empty()) ShowWindow(firstWindow);
     addEventListener(rt::Event::ENTER_FRAME, this, &Main::onEnterFrame);
 }
 

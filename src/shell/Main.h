@@ -5,9 +5,14 @@
 // broadcasts "update" to every subscribed BaseClip while the game plays.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "runtime/Sprite.h"
+
+namespace rt {
+class Timer;
+}
 
 namespace shell {
 
@@ -62,6 +67,7 @@ public:
 
 private:
     std::map<std::string, rt::DisplayObjectPtr> slots_;
+    std::unique_ptr<rt::Timer> memoryTimer_;
     bool started_ = false;
 };
 

@@ -55,7 +55,7 @@ TEST(Protocol, AnswersEveryGoodCommandOnceInOrder) {
 
     json tree = run.reply(5)["tree"];
     EXPECT_EQ(tree["name"], "root");
-    ASSERT_EQ(tree["children"].size(), 1u);
+    ASSERT_EQ(tree["children"].size(), 2u);  // the showcase and the root's overlay
     EXPECT_EQ(tree["children"][0]["name"], "Showcase");
     EXPECT_EQ(tree["children"][0]["class"], "Showcase");
     EXPECT_FALSE(tree["children"][0].contains("children"));  // depth 1 stops there
@@ -85,9 +85,10 @@ TEST(Protocol, BadCommandsAreErrorLinesAndTheRunGoesOn) {
         {"[1,2]", "JSON object"},
         {R"({"frames":3})", "missing field 'cmd'"},
         {R"({"cmd":"dance"})", "unknown command 'dance'"},
-        {R"({"cmd":"clock","advance_ms":5})", "'clock' is not available yet"},
-        {R"({"cmd":"record"})", "'record' is not available yet"},
-        {R"({"cmd":"show","window":"Task"})", "'show' is not available yet"},
+        {R"({"cmd":"customers"})", "'customers' is not available yet"},
+        {R"({"cmd":"show","window":"Nowhere"})", "'Nowhere' is not a window the game shows"},
+        {R"({"cmd":"show","window":"Task"})", "the window 'Task' has no screen yet"},
+        {R"({"cmd":"record","stored":1})", "'stored' must be true or false"},
         {R"({"cmd":"get","path":"Showcase"})", "missing field 'props'"},
         {R"({"cmd":"get","path":"Showcase","props":["colour"]})", "unknown property 'colour'"},
         {R"({"cmd":"pointer","action":"down","x":3})", "missing field 'y'"},
