@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/DisplayObjectContainer.h"
+#include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
 
 namespace app {
@@ -49,6 +50,10 @@ nlohmann::json ObjectProperties::read(const rt::DisplayObject& o, const std::str
     if (prop == "text") {
         auto* t = dynamic_cast<const rt::TextField*>(&o);
         return t ? nlohmann::json(t->text()) : nlohmann::json(nullptr);
+    }
+    if (auto* clip = dynamic_cast<const rt::MovieClip*>(&o)) {
+        nlohmann::json timeline = clip->timelineProps();
+        if (timeline.contains(prop)) return timeline[prop];
     }
     return nullptr;
 }

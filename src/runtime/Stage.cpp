@@ -9,6 +9,7 @@ std::vector<DisplayObject*>& enterFrameListeners() {
     static std::vector<DisplayObject*> list;
     return list;
 }
+std::uint64_t ticksBegunCount = 0;
 bool listensToEnterFrame(DisplayObject* o) {
     auto& l = enterFrameListeners();
     return std::find(l.begin(), l.end(), o) != l.end();
@@ -16,6 +17,8 @@ bool listensToEnterFrame(DisplayObject* o) {
 }  // namespace
 
 Stage::Stage() { name = "stage"; }
+
+std::uint64_t Stage::ticksBegun() { return ticksBegunCount; }
 Stage::~Stage() = default;
 
 void Stage::rememberEnterFrameListener(DisplayObject* o) {
@@ -147,6 +150,7 @@ void Stage::deliverPointer(const PointerInput& in) {
 
 void Stage::tick() {
     ++ticks_;
+    ++ticksBegunCount;
     deliverInput();
     for (auto& source : phase0_) source();
     advanceTimeline();

@@ -5,7 +5,7 @@
 //   0. deliver what came in since the last tick: pointer and key input, then
 //      the other phase-0 sources in the order they were added (due Timers,
 //      sound end notices, service results);
-//   1. advance playing timelines, depth first;
+//   1. advance playing timelines, depth first, constructing new children;
 //   2. run the frame scripts of the frames entered;
 //   3. dispatch "enterFrame";
 //   4. render (by the caller; the desktop may render more often than it ticks).
@@ -32,6 +32,9 @@ public:
     int frameRate() const { return frameRate_; }
     void setFrameRate(int fps) { frameRate_ = fps > 0 ? fps : 20; }
     std::uint64_t tickCount() const { return ticks_; }
+    // Ticks begun by any stage of the process; a clip created in tick t
+    // first advances in tick t + 1 (MovieClip.h).
+    static std::uint64_t ticksBegun();
 
     // Exact fit: the stage fills the window, each axis scaled on its own.
     void setWindowSize(int w, int h);

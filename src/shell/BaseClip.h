@@ -1,14 +1,15 @@
 #pragma once
 // The base of every screen and actor that takes the per-frame broadcast of
 // the root. The subscription never keeps the object alive, and it ends by
-// itself when the object is taken out of the display list.
+// itself when the object is taken out of the display list. A MovieClip, so
+// that the layouts' clips (figures, screens) can be served by game classes.
 #include <string>
 
-#include "runtime/Sprite.h"
+#include "runtime/MovieClip.h"
 
 namespace shell {
 
-class BaseClip : public rt::Sprite {
+class BaseClip : public rt::MovieClip {
 public:
     explicit BaseClip(std::string eventType = "update");
     ~BaseClip() override;
@@ -28,7 +29,10 @@ public:
     // subclasses also stop their timers and sounds.
     virtual void dispose();
 
-    std::string className() const override { return "BaseClip"; }
+    // The linkage class of its symbol; "BaseClip" when made without one.
+    std::string className() const override {
+        return symbolName().empty() ? std::string("BaseClip") : rt::MovieClip::className();
+    }
 
 private:
     void onBroadcast(rt::Event& e);

@@ -1,0 +1,38 @@
+# The symbol library: hand-written layouts are copied from assets/layouts into
+# the asset folder (the art generator writes its generated ones there too),
+# then salon_validate checks all of them, with the game's own loader, against
+# the contracts of assets/contracts. A broken layout fails the build.
+file(GLOB SALON_LAYOUT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/layouts/*.json)
+set(SALON_LAYOUT_OUTPUTS)
+foreach(src ${SALON_LAYOUT_SOURCES})
+  get_filename_component(fname ${src} NAME)
+  set(out ${SALON_ASSET_DIR}/layouts/${fname})
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${SALON_ASSET_DIR}/layouts
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${out}
+    DEPENDS ${src}
+    COMMENT "Copying layout ${fname}")
+  list(APPEND SALON_LAYOUT_OUTPUTS ${out})
+endforeach()
+add_custom_target(salon_layouts DEPENDS ${SALON_LAYOUT_OUTPUTS})
+
+add_executable(salon_validate ${CMAKE_SOURCE_DIR}/tools/validate/main.cpp)
+target_link_libraries(salon_validate PRIVATE salon_runtime)
+
+# Runs on every build: generated layouts are not known when configuring.
+add_custom_target(salon_layouts_check
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${SALON_ASSET_DIR}/layouts
+  COMMAND salon_validate ${SALON_ASSET_DIR} ${CMAKE_SOURCE_DIR}/assets/contracts
+  COMMENT "Checking layouts against their contracts"
+  VERBATIM)
+add_dependencies(salon_layouts_check salon_layouts salon_validate)
+add_dependencies(salon_assets salon_layouts_check)
+
+# The art generator writes layouts and baked PNGs; check after it, whichever
+# order the asset files are read in.
+function(salon_layouts_after_art)
+  if(TARGET salon_art)
+    add_dependencies(salon_layouts_check salon_art)
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL salon_layouts_after_art)

@@ -1,0 +1,182 @@
+#include "runtime/Library.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "runtime/LayoutReader.h"
+#include "runtime/LibraryBitmap.h"
+#include "runtime/Shape.h"
+#include "runtime/TextField.h"
+
+namespace rt {
+
+namespace {
+
+std::unordered_map<std::string, Library::ClassFactory>& classes() {
+    static std::unordered_map<std::string, Library::ClassFactory> registry;
+    return registry;
+}
+
+Library::TextFactory& textFactory() {
+    static Library::TextFactory factory;
+    return factory;
+}
+
+std::shared_ptr<Library>& currentLibrary() {
+    static std::shared_ptr<Library> library;
+    return library;
+}
+
+// Set while makePlain builds a tree: no registered class is used.
+thread_local bool plainConstruction = false;
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (auto& l : lines) out += (out.empty() ? "" : "\n") + l;
+    return out;
+}
+
+DisplayObjectPtr makeTextField(const Timeline::TextSpec& spec) {
+    auto field = std::make_shared<TextField>(spec.text, spec.font, spec.size, spec.color);
+    field->setAlign(spec.align == "center"  ? TextField::Align::Center
+                    : spec.align == "right" ? TextField::Align::Right
+                                            : TextField::Align::Left);
+    field->setBold(spec.bold);
+    field->setMultiline(spec.multiline);
+    field->setWordWrap(spec.multiline);
+    field->setBox(spec.width, spec.height);
+    return field;
+}
+
+DisplayObjectPtr makeShape(const Timeline::ShapeSpec& spec) {
+    auto shape = std::make_shared<Shape>();
+    shape->graphics.beginFill(spec.color, spec.alpha);
+    switch (spec.kind) {
+        case Timeline::ShapeSpec::Rect: shape->graphics.drawRect(0, 0, spec.w, spec.h); break;
+        case Timeline::ShapeSpec::RoundRect: shape->graphics.drawRoundRect(0, 0, spec.w, spec.h, 2 * spec.r); break;
+        case Timeline::ShapeSpec::Circle: shape->graphics.drawCircle(0, 0, spec.r); break;
+    }
+    shape->graphics.endFill();
+    return shape;
+}
+
+}  // namespace
+
+LayoutError::LayoutError(const std::vector<std::string>& list)
+    : std::runtime_error("layouts:\n" + joined(list)), problems(list) {}
+
+std::shared_ptr<Library> Library::load(const std::string& assetDir) {
+    std::vector<std::string> problems;
+    auto library = read(assetDir, problems);
+    if (!problems.empty()) throw LayoutError(problems);
+    return library;
+}
+
+std::shared_ptr<Library> Library::read(const std::string& assetDir, std::vector<std::string>& problems) {
+    namespace fs = std::filesystem;
+    std::vector<Document> docs;
+    std::vector<fs::path> files;
+    std::error_code ec;
+    fs::path dir = fs::path(assetDir) / "layouts";
+    for (auto& entry : fs::directory_iterator(dir, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    if (ec) problems.push_back("layouts: cannot be read in " + assetDir + ": " + ec.message());
+    std::sort(files.begin(), files.end());
+    for (auto& path : files) {
+        std::string name = "layouts/" + path.filename().string();
+        if (auto doc = LayoutReader::parseFile(path.string(), name, problems)) docs.emplace_back(name, std::move(*doc));
+    }
+    return fromDocuments(assetDir, docs, problems);
+}
+
+std::shared_ptr<Library> Library::fromDocuments(const std::string& assetDir, const std::vector<Document>& docs,
+                                                std::vector<std::string>& problems) {
+    std::shared_ptr<Library> library(new Library());
+    library->assetDir_ = assetDir;
+    library->self_ = library;
+    LayoutReader reader(*library, problems);
+    for (auto& [file, doc] : docs) reader.add(file, doc);
+    reader.finish();
+    return library;
+}
+
+const Symbol* Library::find(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+DisplayObjectPtr Library::make(const std::string& name) const { return makeFrom(name, false); }
+
+DisplayObjectPtr Library::makePlain(const std::string& name) const { return makeFrom(name, true); }
+
+DisplayObjectPtr Library::makeFrom(const std::string& name, bool plain) const {
+    const Symbol* symbol = find(name);
+    if (!symbol) throw std::out_of_range("Library: no symbol \"" + name + "\" in " + assetDir_ + "/layouts");
+    bool before = plainConstruction;
+    plainConstruction = plain;
+    try {
+        auto object = instantiateSymbol(self_.lock(), *symbol, 1, std::nullopt);
+        plainConstruction = before;
+        return object;
+    } catch (...) {
+        plainConstruction = before;
+        throw;
+    }
+}
+
+void Library::setCurrent(std::shared_ptr<Library> library) { currentLibrary() = std::move(library); }
+
+const std::shared_ptr<Library>& Library::current() { return currentLibrary(); }
+
+DisplayObjectPtr Library::create(const std::string& name) {
+    if (!currentLibrary()) throw std::logic_error("Library: create(\"" + name + "\") before a library was loaded");
+    return currentLibrary()->make(name);
+}
+
+void Library::registerFactory(const std::string& linkage, ClassFactory factory) {
+    classes()[linkage] = std::move(factory);
+}
+
+void Library::unregisterClass(const std::string& linkage) { classes().erase(linkage); }
+
+bool Library::isRegistered(const std::string& linkage) { return classes().count(linkage) != 0; }
+
+void Library::setTextFactory(TextFactory factory) { textFactory() = std::move(factory); }
+
+DisplayObjectPtr Library::instantiate(const std::shared_ptr<const Timeline>& owner, const Timeline::Span& span) {
+    switch (span.content) {
+        case Timeline::Span::Text:
+            if (auto& make = textFactory()) return make(span.text);
+            return makeTextField(span.text);
+        case Timeline::Span::Shape: return makeShape(span.shape);
+        case Timeline::Span::SymbolRef: break;
+    }
+    if (!span.symbol) return std::make_shared<Sprite>();  // reported by the reader
+    // A clip instance starts on the span's "frame", whichever frame of the
+    // span the holder entered it on.
+    return instantiateSymbol(owner, *span.symbol, span.frame, span.playing);
+}
+
+DisplayObjectPtr Library::instantiateSymbol(const std::shared_ptr<const void>& owner, const Symbol& symbol,
+                                            int frame, std::optional<bool> playing) {
+    if (symbol.kind == Symbol::Image) return std::make_shared<LibraryBitmap>(symbol.bitmap, symbol.x, symbol.y);
+    MovieClip::Construction c;
+    c.timeline = std::shared_ptr<const Timeline>(owner, &symbol.timeline);
+    c.symbol = &symbol;
+    c.frame = frame;
+    c.playing = playing;
+    MovieClip::Prepared prepared(&c);
+    MovieClipPtr clip;
+    auto it = plainConstruction ? classes().end() : classes().find(symbol.linkage());
+    if (it != classes().end()) {
+        clip = it->second();
+        if (!clip || !prepared.taken())
+            throw std::logic_error(symbol.where() + ": the class registered as " + symbol.linkage() +
+                                   " did not construct a MovieClip");
+    } else {
+        clip = std::make_shared<MovieClip>();
+    }
+    return clip;
+}
+
+}  // namespace rt

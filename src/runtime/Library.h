@@ -1,0 +1,102 @@
+#pragma once
+// The symbol library: every *.json of ASSETS/layouts read once (format in
+// docs/layouts.md), and instances created by symbol name. Image symbols
+// become bitmaps (decoded on first draw), clip symbols MovieClips, or the C++
+// class registered under the symbol's linkage name (its "class", else its own
+// name). Text spans are TextFields (a text factory may stand in, for tests
+// or tools), shape spans are Shapes.
+//
+// Usage:
+//   Library::registerClass<Shop>("Shop");            // serves Shop1..Shop3
+//   Library::setCurrent(Library::load(assetDir));   // throws LayoutError
+//   auto shop = Library::create<Shop>("Shop1");
+#include <deque>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "runtime/MovieClip.h"
+#include "runtime/Symbol.h"
+
+namespace rt {
+
+// Every problem of a layout folder, one "file: symbol: what is wrong" a line.
+class LayoutError : public std::runtime_error {
+public:
+    explicit LayoutError(const std::vector<std::string>& problems);
+    std::vector<std::string> problems;
+};
+
+class Library {
+public:
+    using ClassFactory = std::function<MovieClipPtr()>;
+    using TextFactory = std::function<DisplayObjectPtr(const Timeline::TextSpec&)>;
+    using Document = std::pair<std::string, nlohmann::json>;  // file name, content
+
+    // Reads every *.json of assetDir/layouts; throws LayoutError on any problem.
+    static std::shared_ptr<Library> load(const std::string& assetDir);
+    // The same reading, listing the problems instead of throwing (validator).
+    static std::shared_ptr<Library> read(const std::string& assetDir, std::vector<std::string>& problems);
+    // From documents in memory; images are still files under assetDir.
+    static std::shared_ptr<Library> fromDocuments(const std::string& assetDir, const std::vector<Document>& docs,
+                                                  std::vector<std::string>& problems);
+
+    const Symbol* find(const std::string& name) const;
+    const std::deque<Symbol>& symbols() const { return symbols_; }
+    const std::string& assetDir() const { return assetDir_; }
+
+    // An instance of a symbol; throws std::out_of_range for an unknown name.
+    DisplayObjectPtr make(const std::string& name) const;
+    // The same with plain MovieClips only, whatever classes are registered
+    // (the validator measures art without running game code).
+    DisplayObjectPtr makePlain(const std::string& name) const;
+
+    // The library that create() uses.
+    static void setCurrent(std::shared_ptr<Library> library);
+    static const std::shared_ptr<Library>& current();
+    static DisplayObjectPtr create(const std::string& name);
+    template <class T>
+    static std::shared_ptr<T> create(const std::string& name) {
+        auto object = std::dynamic_pointer_cast<T>(create(name));
+        if (!object) throw std::invalid_argument("Library: symbol " + name + " is not of the requested class");
+        return object;
+    }
+
+    // Linkage registry, process-wide: the class served for every clip symbol
+    // whose linkage name is `linkage`.
+    template <class T>
+    static void registerClass(const std::string& linkage) {
+        static_assert(std::is_base_of_v<MovieClip, T>, "a linkage class derives from rt::MovieClip");
+        static_assert(std::is_default_constructible_v<T>, "a linkage class is default-constructible");
+        registerFactory(linkage, [] { return std::make_shared<T>(); });
+    }
+    static void registerFactory(const std::string& linkage, ClassFactory factory);
+    static void unregisterClass(const std::string& linkage);
+    static bool isRegistered(const std::string& linkage);
+    // Makes the text spans instead of TextField; an empty function restores it.
+    static void setTextFactory(TextFactory factory);
+
+    // The instance a span places (MovieClip uses this); owner keeps the
+    // library alive.
+    static DisplayObjectPtr instantiate(const std::shared_ptr<const Timeline>& owner, const Timeline::Span& span);
+
+private:
+    friend class LayoutReader;
+    Library() = default;
+    DisplayObjectPtr makeFrom(const std::string& name, bool plain) const;
+    static DisplayObjectPtr instantiateSymbol(const std::shared_ptr<const void>& owner, const Symbol& symbol,
+                                              int frame, std::optional<bool> playing);
+
+    std::string assetDir_;
+    std::deque<Symbol> symbols_;  // addresses stay put: spans point at them
+    std::unordered_map<std::string, Symbol*> byName_;
+    std::weak_ptr<Library> self_;
+};
+
+}  // namespace rt

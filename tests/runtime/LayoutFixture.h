@@ -1,0 +1,41 @@
+#pragma once
+// Libraries from layout text in the test itself, and a stage to tick them on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/Library.h"
+#include "runtime/Stage.h"
+
+namespace fixture {
+
+inline std::string tempDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("salon-" + name + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+// A library of one document; the test fails when it has problems.
+inline std::shared_ptr<rt::Library> library(const std::string& symbolsJson, const std::string& assetDir = "/nonexistent") {
+    std::vector<std::string> problems;
+    auto doc = nlohmann::json::parse("{\"symbols\":" + symbolsJson + "}");
+    auto lib = rt::Library::fromDocuments(assetDir, {{"layouts/test.json", doc}}, problems);
+    for (auto& p : problems) ADD_FAILURE() << p;
+    return lib;
+}
+
+template <class T = rt::MovieClip>
+std::shared_ptr<T> make(const std::shared_ptr<rt::Library>& lib, const std::string& name) {
+    auto object = std::dynamic_pointer_cast<T>(lib->make(name));
+    EXPECT_TRUE(object) << name;
+    return object;
+}
+
+inline void ticks(rt::Stage& stage, int n) {
+    for (int i = 0; i < n; ++i) stage.tick();
+}
+
+}  // namespace fixture
