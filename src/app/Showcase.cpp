@@ -1,5 +1,8 @@
 #include "app/Showcase.h"
 
+#include "runtime/Library.h"
+#include "runtime/MovieClip.h"
+
 #include <cmath>
 
 #include "app/ShowcaseButton.h"
@@ -70,6 +73,8 @@ Showcase::Showcase() {
     count_->setBox(340, 0);
     count_->setPosition(230, 226);
     addChild(count_);
+
+    addCustomers();
 
     button_ = std::make_shared<ShowcaseButton>("Open the salon", 230, 60);
     button_->name = "bOpen";
@@ -286,6 +291,49 @@ void Showcase::describe(rt::FieldSink& sink) const {
     sink.object("count", count_.get());
     sink.field("coinX", coinX_);
     sink.field("coinY", coinY_);
+}
+
+namespace {
+
+rt::MovieClip* part(rt::DisplayObjectContainer& in, const std::string& name) {
+    return dynamic_cast<rt::MovieClip*>(in.getChildByName(name).get());
+}
+
+// Chooses a customer figure's look, hair and mood by the frames of its parts.
+void dress(rt::MovieClip& figure, int look, int hair, int mood) {
+    if (auto* head = part(figure, "oHead")) {
+        head->gotoAndStop(look);
+        if (auto* face = part(*head, "oHead" + std::to_string(look))) face->gotoAndStop(mood);
+    }
+    for (const char* name : {"oBaju"})
+        if (auto* p = part(figure, name)) p->gotoAndStop(look);
+    for (const char* name : {"oHairA", "oHairB"})
+        if (auto* p = part(figure, name)) p->gotoAndStop(hair);
+}
+
+}  // namespace
+
+void Showcase::addCustomers() {
+    // The generated salon-1 customer, when the symbol library is there: one
+    // waiting with a request, one having her hair washed.
+    if (!rt::Library::current() || !rt::Library::current()->find("LEVEL1CUSTOMER")) return;
+    auto waiting = rt::Library::create<rt::MovieClip>("LEVEL1CUSTOMER");
+    waiting->name = "oCustomer1";
+    dress(*waiting, 3, 14, 3);
+    if (auto* balloon = part(*waiting, "oBalon")) {
+        balloon->setVisible(true);
+        balloon->gotoAndStop("Cut");
+    }
+    waiting->setPosition(640, 452);
+    waiting->gotoAndPlay("idle");
+    addChild(waiting);
+
+    auto washing = rt::Library::create<rt::MovieClip>("LEVEL1CUSTOMER");
+    washing->name = "oCustomer2";
+    dress(*washing, 5, 23, 1);
+    washing->setPosition(110, 452);
+    washing->gotoAndPlay("keramas on");
+    addChild(washing);
 }
 
 }  // namespace app

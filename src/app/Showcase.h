@@ -29,6 +29,7 @@ private:
     void animate();
     void onCoinDown(rt::MouseEvent& e);
     void buildBackground();
+    void addCustomers();
 
     long frame_ = 0;
     int clicks_ = 0;

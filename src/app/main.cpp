@@ -15,6 +15,7 @@
 #include "frontend/SoundGame.h"
 #include "platform/Services.h"
 #include "runtime/Fonts.h"
+#include "runtime/Library.h"
 #include "shell/Main.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowRegistry.h"
@@ -48,6 +49,13 @@ int main(int argc, char** argv) {
 
     app::Application application(*options);
     const std::string assets = rt::Fonts::assetDir();
+    try {
+        rt::Library::setCurrent(rt::Library::load(assets));
+    } catch (const std::exception& e) {
+        // The build checks every layout; this is a damaged or missing install.
+        std::fprintf(stderr, "salon: the game's layouts in %s/layouts cannot be read:\n%s\n", assets.c_str(), e.what());
+        return 1;
+    }
     frontend::SoundGame::setAssetDir(assets + "/sounds");
 
     // The game's root and window manager.
@@ -55,7 +63,7 @@ int main(int argc, char** argv) {
     root->advanceDelayedSounds = [] { frontend::SoundGame::checkDelaySFX(); };
     root->releaseMemory = [] { platform::Services::get().memory->release(); };
     application.setRoot(root);
-    shell::registerShellWindows(assets);
+    shell::registerShellClasses();
     app::registerGameCommands(application, *root);
 
     // The showcase is the start until the game's own screens exist.

@@ -1,10 +1,8 @@
 #pragma once
-// Registers the windows of the application shell (the fade cover) with the
-// window registry.
-#include <string>
-
+// Registers the application shell's clip classes with the symbol library and
+// its windows (the fade cover) with the window registry.
 namespace shell {
 
-void registerShellWindows(const std::string& assetDir);
+void registerShellClasses();
 
 }  // namespace shell

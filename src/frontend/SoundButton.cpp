@@ -1,0 +1,28 @@
+#include "frontend/SoundButton.h"
+
+#include "data/DataGame.h"
+#include "frontend/SoundGame.h"
+
+namespace frontend {
+
+SoundButton::SoundButton() {
+    buttonMode = true;
+    setMouseChildren(false);
+    showState();
+    addEventListener(rt::MouseEvent::CLICK, this, &SoundButton::onClick);
+}
+
+void SoundButton::showState() { gotoAndStop(SoundGame::isMuted ? kMuted : kSoundOn); }
+
+void SoundButton::onClick(rt::MouseEvent&) {
+    // Every button press sounds the click first; while muted it plays silent.
+    SoundGame::playSFX("SOUNDCLICK", data::DataGame::CLICKSOUND, data::DataGame::CLICKVOL);
+    if (SoundGame::isMuted)
+        SoundGame::unmuteSound();
+    else
+        SoundGame::muteSound();
+    SoundGame::isMuted = !SoundGame::isMuted;
+    showState();
+}
+
+}  // namespace frontend

@@ -1,0 +1,15 @@
+#include "shell/WindowPause.h"
+
+#include "shell/DayScreen.h"
+
+namespace shell {
+
+WindowPause::WindowPause() {
+    addFrameScript(kRestFrame, [this] { stop(); });
+    addFrameScript(kClosedFrame, [this] {
+        stop();
+        if (DayScreen* day = DayScreen::running()) day->onContinue();
+    });
+}
+
+}  // namespace shell

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "data/DataGame.h"
+#include "frontend/SoundButton.h"
+#include "frontend/SoundGame.h"
+#include "runtime/Library.h"
+#include "runtime/Stage.h"
+#include "shell/DayScreen.h"
+#include "shell/ShellWindows.h"
+#include "shell/WindowPause.h"
+
+namespace {
+
+struct StandInDay : shell::DayScreen {
+    void onContinue() override { ++continues; }
+    int continues = 0;
+};
+
+class ShellClips : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
+        shell::registerShellClasses();
+        stage = std::make_shared<rt::Stage>();
+        shell::DayScreen::setSalonDay(&salon);
+        shell::DayScreen::setTutorialDay(&tutorial);
+    }
+    void TearDown() override {
+        shell::DayScreen::setSalonDay(nullptr);
+        shell::DayScreen::setTutorialDay(nullptr);
+        data::DataGame::WINTUTOR = false;
+        frontend::SoundGame::reset();
+    }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) stage->tick();
+    }
+    std::shared_ptr<rt::Stage> stage;
+    StandInDay salon, tutorial;
+};
+
+}  // namespace
+
+TEST_F(ShellClips, PauseWindowRestsOnFrameSevenAndClosesIntoTheRunningDay) {
+    auto pause = rt::Library::create<shell::WindowPause>("WindowPause");
+    stage->addChild(pause);
+    ASSERT_TRUE(pause->getChildByName("oPanel"));
+    ticks(20);
+    EXPECT_EQ(pause->currentFrame(), 7);
+    EXPECT_FALSE(pause->isPlaying());
+
+    pause->gotoAndPlay(8);
+    ticks(5);
+    EXPECT_EQ(salon.continues, 0);
+    ticks(1);  // frame 14
+    EXPECT_EQ(pause->currentFrame(), 14);
+    EXPECT_FALSE(pause->isPlaying());
+    EXPECT_EQ(salon.continues, 1);
+    ticks(10);
+    EXPECT_EQ(salon.continues, 1);
+
+    // While the tutorial day runs, its continue is the one called.
+    data::DataGame::WINTUTOR = true;
+    pause->gotoAndPlay(8);
+    ticks(6);
+    EXPECT_EQ(tutorial.continues, 1);
+    EXPECT_EQ(salon.continues, 1);
+
+    // With the day gone, closing calls nobody.
+    shell::DayScreen::setTutorialDay(nullptr);
+    pause->gotoAndPlay(8);
+    ticks(6);
+    EXPECT_EQ(tutorial.continues, 1);
+}
+
+TEST_F(ShellClips, MuteButtonShowsAndTurnsOverTheMute) {
+    frontend::SoundGame::isMuted = true;
+    auto muted = rt::Library::create<frontend::SoundButton>("SOUNDBUTTON");
+    EXPECT_EQ(muted->currentFrame(), frontend::SoundButton::kMuted);
+
+    frontend::SoundGame::isMuted = false;
+    auto button = rt::Library::create<frontend::SoundButton>("SOUNDBUTTON");
+    stage->addChild(button);
+    EXPECT_EQ(button->currentFrame(), frontend::SoundButton::kSoundOn);
+    auto click = [&] {
+        rt::MouseEvent e(rt::MouseEvent::CLICK, true, 10, 10);
+        button->dispatchEvent(e);
+    };
+    click();
+    EXPECT_TRUE(frontend::SoundGame::isMuted);
+    EXPECT_TRUE(frontend::SoundGame::SFX._isMuted);
+    EXPECT_EQ(button->currentFrame(), frontend::SoundButton::kMuted);
+    click();
+    EXPECT_FALSE(frontend::SoundGame::isMuted);
+    EXPECT_FALSE(frontend::SoundGame::BGM._isMuted);
+    EXPECT_EQ(button->currentFrame(), frontend::SoundButton::kSoundOn);
+}
