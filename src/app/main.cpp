@@ -65,6 +65,9 @@ int main(int argc, char** argv) {
     application.setRoot(root);
     shell::registerShellClasses();
     app::registerGameCommands(application, *root);
+    // The main menu fills in the record's defaults once per run; until that
+    // screen exists, the start does it, before any screen reads the record.
+    if (!shell::WindowRegistry::instance().has("MainMenu")) data::DataGame::LOAD();
 
     // The showcase is the start until the game's own screens exist.
     const bool gameScreens = shell::WindowRegistry::instance().has("Preloader");
