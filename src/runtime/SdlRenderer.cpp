@@ -23,19 +23,18 @@ bool isSoftware(SDL_Renderer* r) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), software_(isSoftware(renderer)) {}
 
 SdlRenderer::SdlRenderer(int width, int height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface_) throw std::runtime_error(std::string("cannot create a surface: ") + SDL_GetError());
-    ownsSurface_ = true;
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
-    ownsRenderer_ = true;
-    software_ = true;
+    drawInto(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), "cannot create a surface");
 }
 
 SdlRenderer::SdlRenderer(BitmapData& target) {
-    surface_ = SDL_CreateRGBSurfaceWithFormatFrom(target.mutablePixels(), target.pixelWidth(), target.pixelHeight(), 32,
-                                                  target.pixelWidth() * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface_) throw std::runtime_error(std::string("cannot wrap bitmap pixels: ") + SDL_GetError());
+    drawInto(SDL_CreateRGBSurfaceWithFormatFrom(target.mutablePixels(), target.pixelWidth(), target.pixelHeight(), 32,
+                                                target.pixelWidth() * 4, SDL_PIXELFORMAT_ARGB8888),
+             "cannot wrap bitmap pixels");
+}
+
+void SdlRenderer::drawInto(SDL_Surface* surface, const char* failure) {
+    surface_ = surface;
+    if (!surface_) throw std::runtime_error(std::string(failure) + ": " + SDL_GetError());
     ownsSurface_ = true;
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());

@@ -58,6 +58,8 @@ private:
         bool smooth = true;
         std::uint64_t lastUsed = 0;
     };
+    // Takes the surface (owned from now on) and a software renderer on it.
+    void drawInto(SDL_Surface* surface, const char* failure);
     SDL_Texture* textureFor(BitmapData& image, bool smooth);
     void releaseIdle();
 

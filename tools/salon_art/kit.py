@@ -5,17 +5,19 @@ direction asks, unless a drawing passes its own. Ids inside a drawing carry a
 per-file prefix so drawings can be inlined side by side (the contact sheet).
 """
 
-PAL = {
-    1: {"wall": "#FBE3E8", "wallp": "#F6C6D0", "floor": "#FFF4E2", "floorl": "#EAD9BE",
-        "furn": "#C98B5E", "shade": "#A86E45", "acc": "#F27A93", "accl": "#FFB3C2"},
-    2: {"wall": "#DDF3EE", "wallp": "#B9E6DC", "floor": "#F4F8F8", "floorl": "#D5E1E3",
-        "furn": "#9FB8BF", "shade": "#7E9AA3", "acc": "#2FB39A", "accl": "#8FE0CF"},
-    3: {"wall": "#E9E1F5", "wallp": "#D3C4EC", "floor": "#EFEAF2", "floorl": "#CFC4D8",
-        "furn": "#B49A5A", "shade": "#8F7740", "acc": "#8E6BC9", "accl": "#C8B3EE"},
-}
-GOLD, GOLD_SHADE = "#F5B731", "#D0921A"
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from palette import SALONS, SHARED  # noqa: E402  (the one palette table)
+
+# Short names for the salon palette's entries, as the drawings use them.
+_SHORT = {"wall": "wall", "wallp": "wall_pattern", "floor": "floor", "floorl": "floor_line",
+          "furn": "furniture", "shade": "furniture_shade", "acc": "accent", "accl": "accent_light"}
+PAL = {salon: {short: colours[name] for short, name in _SHORT.items()} for salon, colours in SALONS.items()}
+GOLD, GOLD_SHADE = SHARED["gold"], SHARED["gold_shade"]
 CHROME = "#DDE5E9"
-TEXT_DARK = "#4A3B47"
+TEXT_DARK = SHARED["text_dark"]
 GLASS = "#CFEFFA"
 
 
