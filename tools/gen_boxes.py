@@ -437,7 +437,7 @@ def reaction_effects(head):
         a, b = SUKSES[0] + d, SUKSES[0] + d + 7
         t.add("FX_SPARKLE_IMG", a, b, [
             {"frame": a, "x": hx + dx, "y": hy + dy, "scaleX": 0.4, "scaleY": 0.4, "tween": True},
-            {"frame": a + 3, "scaleX": 2.2, "scaleY": 2.2, "rotation": 45, "tween": True},
+            {"frame": a + 3, "scaleX": 3, "scaleY": 3, "rotation": 45, "tween": True},
             {"frame": b, "scaleX": 0.5, "scaleY": 0.5, "rotation": 90, "alpha": 0}])
     a = SUKSES[0] + 1
     t.add("CUSTOMER_HEART_FULL_IMG", a, a + 12, [
@@ -456,18 +456,18 @@ def reaction_effects(head):
     # gagal: a storm cloud over the head, rain, two flashes and a heart breaking
     a = GAGAL[0]
     t.add("BOX_FX_STORM_IMG", a, a + 12, [
-        {"frame": a, "x": hx, "y": hy - 150, "scaleX": 0.5, "scaleY": 0.5, "alpha": 0, "tween": True},
-        {"frame": a + 3, "y": hy - 128, "scaleX": 1.3, "scaleY": 1.3, "alpha": 1, "tween": True},
-        {"frame": a + 6, "x": hx + 4, "tween": True}, {"frame": a + 9, "x": hx - 4, "alpha": 1, "tween": True},
-        {"frame": a + 12, "x": hx, "alpha": 0}])
+        {"frame": a, "x": hx + 55, "y": hy - 120, "scaleX": 0.5, "scaleY": 0.5, "alpha": 0, "tween": True},
+        {"frame": a + 3, "y": hy - 100, "scaleX": 1.2, "scaleY": 1.2, "alpha": 1, "tween": True},
+        {"frame": a + 6, "x": hx + 59, "tween": True}, {"frame": a + 9, "x": hx + 51, "alpha": 1, "tween": True},
+        {"frame": a + 12, "x": hx + 55, "alpha": 0}])
     for f in (a + 5, a + 9):
-        t.add("BOX_FX_BOLT_IMG", f, f + 1, [{"frame": f, "x": hx + 22, "y": hy - 92, "scaleX": 1.3, "scaleY": 1.3}])
+        t.add("BOX_FX_BOLT_IMG", f, f + 1, [{"frame": f, "x": hx + 75, "y": hy - 68, "scaleX": 1.3, "scaleY": 1.3}])
     for i, start in enumerate(range(a + 3, a + 11, 1)):
-        x = hx + [-34, 10, -12, 30, -24, 20, 0, -40][i]
+        x = hx + 55 + [-34, 10, -12, 30, -24, 20, 0, -40][i]
         t.add("BOX_FX_RAIN_IMG", start, start + 4, [
-            {"frame": start, "x": x, "y": hy - 112, "tween": True},
-            {"frame": start + 4, "x": x - 4, "y": hy - 70, "alpha": 0.2}])
-    t.add("HEART_BREAK", a + 2, a + 13, [{"frame": a + 2, "x": hx + 70, "y": hy - 40, "scaleX": 2.4, "scaleY": 2.4}])
+            {"frame": start, "x": x, "y": hy - 84, "tween": True},
+            {"frame": start + 4, "x": x - 4, "y": hy - 44, "alpha": 0.2}])
+    t.add("HEART_BREAK", a + 2, a + 13, [{"frame": a + 2, "x": hx - 78, "y": hy - 40, "scaleX": 2.4, "scaleY": 2.4}])
     return t.layers
 
 

@@ -21,7 +21,7 @@ BOY_CUTS = ["boy%d" % n for n in range(1, 7)]
 # order and its number of hair colours.
 FIGURES = {
     "LEVEL2CUSTOMER": dict(salon=2, folder="customer2", prefix="C2", boy=False, colours=5,
-                           cuts=["cut1", "cut2", "cut3", "cut4", "cut5", "cut6", "cut7"], looks={
+                           cuts=["cut1", "cut2", "cut9", "cut4", "cut5", "cut10", "cut7"], looks={
         1: look(0, "round", "dress", "#8FE0CF", "#2FB39A", "#FFFFFF", "#2FB39A", "#23706C", ["lashes"]),
         2: look(1, "oval", "top_skirt", "#FFFFFF", "#5FB8C9", "#F27A93", "#3E7C8C", "#2F5F8F"),
         3: look(0, "round", "overalls", "#F4A38B", "#FFFFFF", "#2FB39A", "#2FB39A", "#4E7A34", ["freckles"]),
@@ -37,7 +37,7 @@ FIGURES = {
         10: look(0, "square", "shirt_trousers", "#E9F7F3", "#4F6470", "#2FB39A", "#4A3B47", "#2F5F8F", ["bold_brows", "glasses"]),
     }),
     "LEVEL3CUSTOMER": dict(salon=3, folder="customer3", prefix="C3", boy=False, colours=6,
-                           cuts=["cut1", "cut2", "cut4", "cut5", "cut7", "cut8"], looks={
+                           cuts=["cut10", "cut2", "cut9", "cut11", "cut8", "cut5"], looks={
         1: look(0, "round", "dress", "#C8B3EE", "#8E6BC9", "#F5B731", "#8E6BC9", "#6A3F94", ["lashes"]),
         2: look(1, "oval", "top_skirt", "#FFF6E0", "#7A4E9E", "#F5B731", "#5A3A7A", "#2F5F8F"),
         3: look(2, "round", "sweater_pants", "#8E6BC9", "#F3E6C4", "#F5B731", "#B49A5A", "#4E7A34", ["freckles"]),
