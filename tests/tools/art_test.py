@@ -298,6 +298,13 @@ class Generators(unittest.TestCase):
             subprocess.run([sys.executable, gen, "--out", out], check=True, capture_output=True)
             r = subprocess.run([sys.executable, gen, "--out", out], check=True, capture_output=True, text=True)
             self.assertIn(" 0 changed", r.stdout)
+            boxes = [sys.executable, os.path.join(SOURCE, "tools", "gen_boxes.py"), "--art", out, "--out", out,
+                     "--contracts", os.path.join(out, "contracts")]
+            subprocess.run(boxes, check=True, capture_output=True)
+            stamp = os.stat(os.path.join(out, "boxes.json")).st_mtime_ns
+            r = subprocess.run(boxes, check=True, capture_output=True, text=True)
+            self.assertIn(" 0 changed", r.stdout)
+            self.assertEqual(os.stat(os.path.join(out, "boxes.json")).st_mtime_ns, stamp)
         finally:
             shutil.rmtree(out)
 
