@@ -340,26 +340,27 @@ def effects(segments):
         elif motion == "cream":
             # the mask spreads over the hair, a brush smooths it, steam rises
             t.add("FX_CREAM_IMG", first, last, [
-                {"frame": first, "x": 0, "y": -100, "scaleX": 0.3, "scaleY": 0.3, "alpha": 0, "tween": True},
-                {"frame": first + 8, "scaleX": 1, "scaleY": 1, "alpha": 1, "tween": True},
-                {"frame": first + 30, "scaleX": 1.03, "scaleY": 0.98, "tween": True},
-                {"frame": last, "scaleX": 1, "scaleY": 1}])
+                {"frame": first, "x": 0, "y": -98, "scaleX": 0.3, "scaleY": 0.3, "alpha": 0, "tween": True},
+                {"frame": first + 8, "scaleX": 0.95, "scaleY": 0.95, "alpha": 1, "tween": True},
+                {"frame": first + 30, "scaleX": 0.98, "scaleY": 0.93, "tween": True},
+                {"frame": last, "scaleX": 0.95, "scaleY": 0.95}])
             keys = []
             for i, f in enumerate(range(first, last - 4, 6)):
                 x = [-14, 0, 14, 0][i % 4]
                 keys.append({"frame": f, "x": x, "y": -112 + (3 if x == 0 else 0), "rotation": -x, "tween": True})
             keys.append({"frame": last, "x": 0, "y": -109, "rotation": 0})
             t.add("FX_SPATULA_IMG", first, last, keys)
-            for i, start in enumerate(range(first + 10, last - 9, 7)):
-                x = [-12, 6, -2, 14][i % 4]
+            # steam curls up beside the head, clear of the hearts above it
+            for i, start in enumerate(range(first + 8, last - 9, 5)):
+                x = [-29, 29, -33, 33][i % 4]
                 t.add("FX_STEAM_IMG", start, start + 10, [
-                    {"frame": start, "x": x, "y": -118, "alpha": 0, "scaleX": 0.7, "scaleY": 0.7, "tween": True},
-                    {"frame": start + 4, "alpha": 0.9, "tween": True},
-                    {"frame": start + 10, "x": x + 3, "y": -136, "scaleX": 1.1, "scaleY": 1.1, "alpha": 0}])
+                    {"frame": start, "x": x, "y": -92, "alpha": 0, "scaleX": 0.7, "scaleY": 0.7, "tween": True},
+                    {"frame": start + 3, "alpha": 1, "tween": True},
+                    {"frame": start + 10, "x": x + (3 if x > 0 else -3), "y": -112, "scaleX": 1.1, "scaleY": 1.1, "alpha": 0}])
         elif motion == "unmask":
             t.add("FX_CREAM_IMG", first, last, [
-                {"frame": first, "x": 0, "y": -100, "tween": True},
-                {"frame": first + 6, "y": -98, "scaleX": 0.9, "scaleY": 0.8, "alpha": 0}])
+                {"frame": first, "x": 0, "y": -98, "scaleX": 0.95, "scaleY": 0.95, "tween": True},
+                {"frame": first + 6, "y": -96, "scaleX": 0.85, "scaleY": 0.75, "alpha": 0}])
             sparkles(t, first, length)
         elif motion == "polish":
             # the bottle stands by; the brush paints the nails of one hand, then the other

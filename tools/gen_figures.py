@@ -236,7 +236,7 @@ def fx_svgs():
     out["sparkle"] = svg((-8, -8, 16, 16),
                          '<path d="M0,-7 Q1,-1 7,0 Q1,1 0,7 Q-1,1 -7,0 Q-1,-1 0,-7 Z" fill="#FFF6D6" stroke="%s" stroke-width="1.2" stroke-linejoin="round"/>' % gold)
     # Hair spa: a cream mask over the hair, the brush that spreads it, steam.
-    cream, cream_line = "#E4F8EC", "#7CC9A0"
+    cream, cream_line = "#D9F5E3", "#4FAE7E"
     out["cream"] = svg((-28, -20, 56, 30),
                        '<path d="M-25,5 Q-27,-13 -12,-16.5 Q0,-20.5 12,-16.5 Q27,-13 25,5 Q18.5,1 12.5,5 Q6,0.5 0,5 '
                        'Q-6,0.5 -12.5,5 Q-18.5,1 -25,5 Z" fill="%s" stroke="%s" stroke-width="1.8" stroke-linejoin="round"/>'
@@ -251,8 +251,8 @@ def fx_svgs():
                          '<path d="M6,-8 Q10,-12 12,-10" stroke="#FFFFFF" stroke-width="1.4" fill="none" stroke-linecap="round"/>' % (
                              P.SALONS[2]["furniture"], P.outline(P.SALONS[2]["furniture"]), cream, cream_line))
     out["steam"] = svg((-6, -12, 12, 24),
-                       '<path d="M0,10 Q-4,5 0,0 Q4,-5 0,-10" stroke="#FFFFFF" stroke-width="3.2" fill="none" stroke-linecap="round" opacity="0.9"/>'
-                       '<path d="M0,10 Q-4,5 0,0 Q4,-5 0,-10" stroke="#BFD9EA" stroke-width="1" fill="none" stroke-linecap="round"/>')
+                       '<path d="M0,10 Q-4,5 0,0 Q4,-5 0,-10" stroke="#8DB8CC" stroke-width="4.4" fill="none" stroke-linecap="round" opacity="0.7"/>'
+                       '<path d="M0,10 Q-4,5 0,0 Q4,-5 0,-10" stroke="#FFFFFF" stroke-width="2.2" fill="none" stroke-linecap="round"/>')
     # Manicure: the polish bottle, its brush and the painted strokes.
     polish = P.BALLOONS["manicure"]
     out["polish"] = svg((-7, -11, 14, 22),
