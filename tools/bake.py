@@ -57,8 +57,9 @@ def bake_one(svg_path, png_path):
 
 
 def run_generators(gen_dir, layout_dir):
-    for script, out in (("gen_figures.py", gen_dir), ("gen_customer_layout.py", layout_dir)):
-        proc = subprocess.run([sys.executable, os.path.join(TOOLS, script), "--out", out])
+    for script, args in (("gen_figures.py", ["--out", gen_dir]), ("gen_customer_layout.py", ["--out", layout_dir]),
+                         ("gen_boxes.py", ["--art", gen_dir, "--out", layout_dir])):
+        proc = subprocess.run([sys.executable, os.path.join(TOOLS, script)] + args)
         if proc.returncode != 0:
             sys.exit("bake: %s failed" % script)
 

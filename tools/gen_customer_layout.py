@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Generates the salon-1 customer figure's symbol library and its contract.
+"""Generates the customer figures' symbol libraries and their contracts.
 
 The figure's long timeline comes from the segment table below (label, first
 frame, length, kind, what moves); each kind decides the frame action that
 lets the figure play sensibly on its own, and each motion adds the tweened
-effect spans of its service. Writes <out>/customer1.json, and with
---contract the contract file, only when their content changed.
+effect spans of its service. Writes one layout and one contract per figure
+(customer1.json, customer2.json, customer2cowok.json, ...; the first also
+holds the hearts, balloons and effect pieces they share, the others the
+end-of-day portrait too), only when their content changed.
 """
 import argparse
 import json
@@ -15,6 +17,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_figures as G  # noqa: E402
+import looks as L  # noqa: E402
 from svgkit import ROOT, write_if_changed  # noqa: E402
 
 FIGURE = "LEVEL1CUSTOMER"
@@ -45,6 +48,27 @@ SEGMENTS = [
     (None, 313, 36, "spare", "bob"),
 ]
 
+# Salons 2 and 3 keep the salon-1 frames 1-348 and add the hair spa in two
+# forms (and, for the salon-3 girls, the manicure) after them.
+SPA_IDLE = [("idle creambath", 349, 11, "loop", "bob")]
+
+
+def spa(label, first):
+    """A spa form: the 59-frame service, its 10-frame finish and the return frame."""
+    done = label.replace("on", "done")
+    return [(label, first, 59, "service", "cream"), (done, first + 59, 10, "finish", "unmask"),
+            (None, first + 69, 1, "back", None)]
+
+
+SEGMENTS_2 = SEGMENTS + SPA_IDLE + spa("creambath on2", 360) + [(None, 430, 56, "spare", "bob")] + spa("creambath on", 486)
+SEGMENTS_3_BOY = SEGMENTS + SPA_IDLE + spa("creambath on", 360) + [(None, 430, 56, "spare", "bob")] + spa("creambath on2", 486)
+SEGMENTS_3_GIRL = SEGMENTS + SPA_IDLE + spa("creambath on", 360) + [(None, 430, 56, "spare", "bob")] + [
+    ("manicure on", 486, 36, "service", "polish"),
+    ("manicure done", 522, 10, "finish", "sparkle"),
+    (None, 532, 1, "back", None),
+    ("idle manicure", 533, 11, "loop", "bob"),
+] + spa("creambath on2", 544)
+
 HEART_Y = -124
 HEART_STEP = 15
 BALLOON_AT = (0, -134)   # above the hearts, centred: the figure keeps its bottom-centre origin
@@ -60,10 +84,27 @@ BALLOON_FRAMES = [
 ]
 
 
-def hair_label(frame):
-    """Hair frame n holds cut (n-1)//4+1 in colour (n-1)%4+1: frames run cut by cut."""
-    cut, colour = divmod(frame - 1, G.HAIR_COLOURS)
+def hair_label(frame, colours=G.HAIR_COLOURS):
+    """Hair frame n holds cut (n-1)//C+1 in colour (n-1)%C+1 (C colours): frames run cut by cut."""
+    cut, colour = divmod(frame - 1, colours)
     return "style%d%d" % (cut + 1, colour + 1)
+
+
+# Every customer figure: its parts' symbol prefix and image folder, the looks
+# of its head/clothes/ears frames, hair counts, segments and length.
+FIGURES = {
+    FIGURE: dict(prefix="C1", folder="customer1", file="customer1", salon=1, looks=list(G.LOOKS),
+                 frames=list(G.LOOKS), cuts=G.HAIRCUTS, colours=G.HAIR_COLOURS, segments=SEGMENTS,
+                 total=TOTAL_FRAMES, ears_per_look=False),
+}
+for _name, _fig in L.FIGURES.items():
+    _first = min(_fig["looks"])
+    FIGURES[_name] = dict(prefix=_fig["prefix"], folder=_fig["folder"], file=_fig["folder"], salon=_fig["salon"],
+                          looks=list(_fig["looks"]),
+                          frames=[n if n in _fig["looks"] else _first for n in range(1, max(_fig["looks"]) + 1)],
+                          cuts=len(_fig["cuts"]), colours=_fig["colours"], ears_per_look=True,
+                          segments={2: SEGMENTS_2}.get(_fig["salon"], SEGMENTS_3_BOY if _fig["boy"] else SEGMENTS_3_GIRL),
+                          total=555 if _fig["salon"] == 2 or _fig["boy"] else 613)
 
 
 def image(path, box):
@@ -84,32 +125,42 @@ def frames_clip(names, labels=None, layer="art"):
     return clip
 
 
-def part_symbols():
-    s = {}
-    for look in G.LOOKS:
-        s["C1_HEAD%d_IMG" % look] = image("art/customer1/head%d.png" % look, G.BOX["head"])
-        s["C1_BAJU%d_IMG" % look] = image("art/customer1/body%d.png" % look, G.BOX["body"])
+def part_symbols(fig):
+    """Head (with its faces), clothes, ears and hair clips of one figure.
+
+    Frame k of the head, clothes and ears shows look fig["frames"][k-1]; the
+    face inside frame k is named oHead + k, as the game finds it.
+    """
+    s, p, d = {}, fig["prefix"], fig["folder"]
+    for look in fig["looks"]:
+        s["%s_HEAD%d_IMG" % (p, look)] = image("art/%s/head%d.png" % (d, look), G.BOX["head"])
+        s["%s_BAJU%d_IMG" % (p, look)] = image("art/%s/body%d.png" % (d, look), G.BOX["body"])
         for m in range(1, 5):
-            s["C1_FACE%d_%d_IMG" % (look, m)] = image("art/customer1/face%d_%d.png" % (look, m), G.BOX["face"])
-        s["C1_FACE%d" % look] = frames_clip(["C1_FACE%d_%d_IMG" % (look, m) for m in range(1, 5)])
-    n = len(G.LOOKS)
-    s["C1_HEAD"] = {"layers": [
-        {"name": "skin", "spans": [still("C1_HEAD%d_IMG" % k, k, "h%d" % k) for k in range(1, n + 1)]},
-        {"name": "face", "spans": [still("C1_FACE%d" % k, k, "f%d" % k, name="oHead%d" % k, playing=False)
-                                   for k in range(1, n + 1)]},
+            s["%s_FACE%d_%d_IMG" % (p, look, m)] = image("art/%s/face%d_%d.png" % (d, look, m), G.BOX["face"])
+        s["%s_FACE%d" % (p, look)] = frames_clip(["%s_FACE%d_%d_IMG" % (p, look, m) for m in range(1, 5)])
+        if fig["ears_per_look"]:
+            s["%s_KUPING%d_IMG" % (p, look)] = image("art/%s/ears%d.png" % (d, look), G.BOX["ears"])
+    frames = fig["frames"]
+    s[p + "_HEAD"] = {"layers": [
+        {"name": "skin", "spans": [still("%s_HEAD%d_IMG" % (p, n), k, "h%d" % k) for k, n in enumerate(frames, 1)]},
+        {"name": "face", "spans": [still("%s_FACE%d" % (p, n), k, "f%d" % k, name="oHead%d" % k, playing=False)
+                                   for k, n in enumerate(frames, 1)]},
     ]}
-    s["C1_BAJU"] = frames_clip(["C1_BAJU%d_IMG" % k for k in range(1, n + 1)])
-    s["C1_KUPING_IMG"] = image("art/customer1/ears.png", G.BOX["ears"])
-    s["C1_KUPING"] = frames_clip(["C1_KUPING_IMG"])
-    frames = G.HAIRCUTS * G.HAIR_COLOURS
-    for layer, key, sym in (("back", "hair_back", "C1_HAIRB"), ("front", "hair_front", "C1_HAIRA")):
+    s[p + "_BAJU"] = frames_clip(["%s_BAJU%d_IMG" % (p, n) for n in frames])
+    if fig["ears_per_look"]:
+        s[p + "_KUPING"] = frames_clip(["%s_KUPING%d_IMG" % (p, n) for n in frames])
+    else:
+        s[p + "_KUPING_IMG"] = image("art/%s/ears.png" % d, G.BOX["ears"])
+        s[p + "_KUPING"] = frames_clip([p + "_KUPING_IMG"])
+    count = fig["cuts"] * fig["colours"]
+    for layer, key, sym in (("back", "hair_back", p + "_HAIRB"), ("front", "hair_front", p + "_HAIRA")):
         names = []
-        for f in range(1, frames + 1):
-            digits = hair_label(f)[5:]
+        for f in range(1, count + 1):
+            digits = hair_label(f, fig["colours"])[5:]
             img = "%s_%s_IMG" % (sym, digits)
-            s[img] = image("art/customer1/hair_%s_%s.png" % (layer, digits), G.BOX[key])
+            s[img] = image("art/%s/hair_%s_%s.png" % (d, layer, digits), G.BOX[key])
             names.append(img)
-        s[sym] = frames_clip(names, {hair_label(f): f for f in range(1, frames + 1)})
+        s[sym] = frames_clip(names, {hair_label(f, fig["colours"]): f for f in range(1, count + 1)})
     return s
 
 
@@ -154,6 +205,9 @@ def common_symbols():
                       "drop": (-4, -5, 8, 10), "snip": (-4, -4, 8, 8), "sparkle": (-8, -8, 16, 16)}.get(
                           name, (-14, -14, 28, 28) if name in ("brush", "dryer") else (-12, -12, 24, 24))
         s["FX_%s_IMG" % name.upper()] = image("art/fx/%s.png" % name, (x, y, w, h))
+    for name, box in (("cream", (-28, -20, 56, 30)), ("spatula", (-14, -14, 28, 28)), ("steam", (-6, -12, 12, 24)),
+                      ("polish", (-7, -11, 14, 22)), ("nailbrush", (-10, -10, 20, 20)), ("stroke", (-4, -3, 8, 6))):
+        s["FX_%s_IMG" % name.upper()] = image("art/fx/%s.png" % name, box)
     s["FX_SCISSORS"] = {"actions": {"4": "gotoAndPlay:1"}, "layers": [{"name": "blades", "spans": [
         {"id": "open", "symbol": "FX_SCISSORS_OPEN_IMG", "from": 1, "to": 2},
         {"id": "shut", "symbol": "FX_SCISSORS_SHUT_IMG", "from": 3, "to": 4}]}]}
@@ -283,14 +337,54 @@ def effects(segments):
                     {"frame": start, "x": 22, "y": y, "alpha": 0, "scaleX": 0.6, "tween": True},
                     {"frame": start + 3, "x": 17, "alpha": 1, "scaleX": 1, "tween": True},
                     {"frame": start + 7, "x": 10, "alpha": 0}])
+        elif motion == "cream":
+            # the mask spreads over the hair, a brush smooths it, steam rises
+            t.add("FX_CREAM_IMG", first, last, [
+                {"frame": first, "x": 0, "y": -98, "scaleX": 0.3, "scaleY": 0.3, "alpha": 0, "tween": True},
+                {"frame": first + 8, "scaleX": 0.95, "scaleY": 0.95, "alpha": 1, "tween": True},
+                {"frame": first + 30, "scaleX": 0.98, "scaleY": 0.93, "tween": True},
+                {"frame": last, "scaleX": 0.95, "scaleY": 0.95}])
+            keys = []
+            for i, f in enumerate(range(first, last - 4, 6)):
+                x = [-14, 0, 14, 0][i % 4]
+                keys.append({"frame": f, "x": x, "y": -112 + (3 if x == 0 else 0), "rotation": -x, "tween": True})
+            keys.append({"frame": last, "x": 0, "y": -109, "rotation": 0})
+            t.add("FX_SPATULA_IMG", first, last, keys)
+            # steam curls up beside the head, clear of the hearts above it
+            for i, start in enumerate(range(first + 8, last - 9, 5)):
+                x = [-29, 29, -33, 33][i % 4]
+                t.add("FX_STEAM_IMG", start, start + 10, [
+                    {"frame": start, "x": x, "y": -92, "alpha": 0, "scaleX": 0.7, "scaleY": 0.7, "tween": True},
+                    {"frame": start + 3, "alpha": 1, "tween": True},
+                    {"frame": start + 10, "x": x + (3 if x > 0 else -3), "y": -112, "scaleX": 1.1, "scaleY": 1.1, "alpha": 0}])
+        elif motion == "unmask":
+            t.add("FX_CREAM_IMG", first, last, [
+                {"frame": first, "x": 0, "y": -98, "scaleX": 0.95, "scaleY": 0.95, "tween": True},
+                {"frame": first + 6, "y": -96, "scaleX": 0.85, "scaleY": 0.75, "alpha": 0}])
+            sparkles(t, first, length)
+        elif motion == "polish":
+            # the bottle stands by; the brush paints the nails of one hand, then the other
+            t.add("FX_POLISH_IMG", first, last, [{"frame": first, "x": 27, "y": -20}])
+            hands = [(17.6, -38.5), (-17.6, -38.5)]
+            keys = [{"frame": first, "x": 27, "y": -34, "tween": True}]
+            for i, f in enumerate(range(first + 4, last - 3, 8)):
+                hx, hy = hands[(i // 2) % 2]
+                keys.append({"frame": f, "x": hx + (2 if i % 2 else -2) + 5, "y": hy - 6, "tween": True})
+                dab = f + 1
+                t.add("FX_STROKE_IMG", dab, last, [
+                    {"frame": dab, "x": hx + (2 if i % 2 else -2), "y": hy - 1, "scaleX": 0.2, "scaleY": 0.2, "tween": True},
+                    {"frame": dab + 2, "scaleX": 1, "scaleY": 1}])
+            keys.append({"frame": last, "x": 27, "y": -34})
+            t.add("FX_NAILBRUSH_IMG", first, last, keys)
         elif motion in ("sparkle", "rinse"):
             sparkles(t, first, length)
     return t.layers
 
 
-def figure(segments):
+def figure(fig):
+    segments, total, p = fig["segments"], fig["total"], fig["prefix"]
     head_keys, hair_keys = motion_keys(segments)
-    whole = {"from": 1, "to": TOTAL_FRAMES}
+    whole = {"from": 1, "to": total}
 
     def layer(name, symbol, inst, keys=None, **extra):
         span = {"id": inst, "symbol": symbol, **whole, "name": inst, "playing": False}
@@ -305,13 +399,16 @@ def figure(segments):
         if "tween" in k or k["x"] != 0:
             front = [f for f in front if f["frame"] != k["frame"]] + [dict(k, y=0)]
     front.sort(key=lambda k: k["frame"])
+    ears = layer("ears", p + "_KUPING", "oKuping", head_keys)
     layers = [
-        layer("hair back", "C1_HAIRB", "oHairB", head_keys),
-        layer("clothes", "C1_BAJU", "oBaju", breath_keys(segments)),
-        layer("head", "C1_HEAD", "oHead", head_keys),
-        layer("hair front", "C1_HAIRA", "oHairA", front),
-        layer("ears", "C1_KUPING", "oKuping", head_keys),
+        layer("hair back", p + "_HAIRB", "oHairB", head_keys),
+        layer("clothes", p + "_BAJU", "oBaju", breath_keys(segments)),
+        layer("head", p + "_HEAD", "oHead", head_keys),
     ]
+    # Salon-1 ears are a lone pair of earrings worn over the hair; the other
+    # salons show every look's ears, which long hair should cover.
+    layers += [ears, layer("hair front", p + "_HAIRA", "oHairA", front)] if fig["ears_per_look"] else [
+        layer("hair front", p + "_HAIRA", "oHairA", front), ears]
     for i, spans in enumerate(effects(segments), 1):
         layers.append({"name": "effect %d" % i, "spans": spans})
     layers += [
@@ -334,7 +431,25 @@ def figure(segments):
             actions[str(last)] = "stop"
         elif kind == "back":
             actions[str(first)] = "gotoAndPlay:idle"
-    return {"labels": labels, "actions": actions, "totalFrames": TOTAL_FRAMES, "layers": layers}
+    return {"labels": labels, "actions": actions, "totalFrames": total, "layers": layers}
+
+
+def portrait_name(name):
+    """The end-of-day portrait of a figure: LEVEL2CUSTOMERCOWOK -> LEVEL2CUSTOMERCOWOKWIN."""
+    return name + "WIN"
+
+
+def portrait(fig):
+    """One still frame of the figure's look, clothes, hair and ears, for the win window's rows."""
+    p = fig["prefix"]
+
+    def layer(symbol, inst):
+        return {"name": inst, "spans": [{"id": inst, "symbol": symbol, "from": 1, "to": 1, "name": inst,
+                                         "playing": False}]}
+    parts = [layer(p + "_HAIRB", "oHairB"), layer(p + "_BAJU", "oBaju"), layer(p + "_HEAD", "oHead")]
+    ears, front = layer(p + "_KUPING", "oKuping"), layer(p + "_HAIRA", "oHairA")
+    parts += [ears, front] if fig["ears_per_look"] else [front, ears]
+    return {"actions": {"1": "stop"}, "layers": parts}
 
 
 def scripted_frames(segments):
@@ -352,39 +467,50 @@ def scripted_frames(segments):
     return sorted(frames)
 
 
-def contract():
-    hair = {hair_label(f): f for f in range(1, G.HAIRCUTS * G.HAIR_COLOURS + 1)}
-    return {
-        FIGURE: {
+def contract(name, fig):
+    p, count = fig["prefix"], fig["cuts"] * fig["colours"]
+    hair = {hair_label(f, fig["colours"]): f for f in range(1, count + 1)}
+    n = len(fig["frames"])
+    out = {
+        name: {
             "children": ["oHead@1", "oBaju@1", "oHairA@1", "oHairB@1", "oKuping@1", "oHati@1",
                          "oHatiPecah@1", "oBalon@1", "oHit@1"],
-            "labels": {label: first for label, first, _, _, _ in SEGMENTS if label},
-            "totalFrames": TOTAL_FRAMES,
-            "scripts": scripted_frames(SEGMENTS),
+            "labels": {label: first for label, first, _, _, _ in fig["segments"] if label},
+            "totalFrames": fig["total"],
+            "scripts": scripted_frames(fig["segments"]),
             "origin": "bottom-center",
         },
-        "C1_HEAD": {"children": ["oHead%d" % k for k in G.LOOKS], "totalFrames": len(G.LOOKS)},
-        "C1_FACE1": {"totalFrames": 4},
-        "C1_BAJU": {"totalFrames": len(G.LOOKS)},
-        "C1_HAIRA": {"labels": hair, "totalFrames": len(hair)},
-        "C1_HAIRB": {"labels": hair, "totalFrames": len(hair)},
-        "CUSTOMER_HEARTS": {"children": ["oHati%d@1" % i for i in range(1, 6)]},
-        "CUSTOMER_HEART": {"totalFrames": 3, "origin": "center"},
-        "CUSTOMER_BALLOON": {"labels": {l: f for f, (l, _, _, _) in enumerate(BALLOON_FRAMES, 1) if l},
-                             "totalFrames": len(BALLOON_FRAMES), "origin": "bottom-center"},
+        portrait_name(name): {"children": ["oHead@1", "oBaju@1", "oHairA@1", "oHairB@1", "oKuping@1"],
+                              "totalFrames": 1, "origin": "bottom-center"},
+        p + "_HEAD": {"children": ["oHead%d" % k for k in range(1, n + 1)], "totalFrames": n},
+        "%s_FACE%d" % (p, fig["looks"][0]): {"totalFrames": 4},
+        p + "_BAJU": {"totalFrames": n},
+        p + "_KUPING": {"totalFrames": n if fig["ears_per_look"] else 1},
+        p + "_HAIRA": {"labels": hair, "totalFrames": count},
+        p + "_HAIRB": {"labels": hair, "totalFrames": count},
     }
+    if name == FIGURE:
+        out.update({
+            "CUSTOMER_HEARTS": {"children": ["oHati%d@1" % i for i in range(1, 6)]},
+            "CUSTOMER_HEART": {"totalFrames": 3, "origin": "center"},
+            "CUSTOMER_BALLOON": {"labels": {l: f for f, (l, _, _, _) in enumerate(BALLOON_FRAMES, 1) if l},
+                                 "totalFrames": len(BALLOON_FRAMES), "origin": "bottom-center"},
+        })
+    return out
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", required=True, help="layout folder")
-    ap.add_argument("--contract", default=os.path.join(ROOT, "assets", "contracts", "customer1.json"))
+    ap.add_argument("--contracts", default=os.path.join(ROOT, "assets", "contracts"))
     args = ap.parse_args()
-    symbols = {FIGURE: figure(SEGMENTS)}
-    symbols.update(part_symbols())
-    symbols.update(common_symbols())
-    write_if_changed(os.path.join(args.out, "customer1.json"), json.dumps({"symbols": symbols}, indent=1) + "\n")
-    write_if_changed(args.contract, json.dumps(contract(), indent=2) + "\n")
+    for name, fig in FIGURES.items():
+        symbols = {name: figure(fig), portrait_name(name): portrait(fig)}
+        symbols.update(part_symbols(fig))
+        if name == FIGURE:
+            symbols.update(common_symbols())
+        write_if_changed(os.path.join(args.out, fig["file"] + ".json"), json.dumps({"symbols": symbols}, indent=1) + "\n")
+        write_if_changed(os.path.join(args.contracts, fig["file"] + ".json"), json.dumps(contract(name, fig), indent=2) + "\n")
 
 
 if __name__ == "__main__":

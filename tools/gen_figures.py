@@ -12,6 +12,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import looks as L  # noqa: E402
 import palette as P  # noqa: E402
 from svgkit import part, svg, write_if_changed  # noqa: E402
 
@@ -61,9 +62,10 @@ def skin_slots(index):
     return P.slots("skin", P.SKINS[index])
 
 
-def face_svg(look, mood):
-    f = FACES[look]
-    skin = P.SKINS[LOOKS[look]["skin"]]
+def face_svg(look, mood, face=None, skin=None):
+    """Face of a look in one mood; face and skin default to the salon-1 tables."""
+    f = face or FACES[look]
+    skin = skin or P.SKINS[LOOKS[look]["skin"]]
     c = {
         "eye": f["eye"], "brow": P.SHARED["text_dark"],
         "lash": "#3B2F3A", "blush": "#F48FA0", "lip_line": "#B5485E", "mouth": "#C8506A",
@@ -78,11 +80,12 @@ def face_svg(look, mood):
 
 
 def head_svg(look):
-    return svg(BOX["head"], part("head/%s.svg" % LOOKS[look]["head"], skin_slots(LOOKS[look]["skin"])))
+    lk = look if isinstance(look, dict) else LOOKS[look]
+    return svg(BOX["head"], part("head/%s.svg" % lk["head"], skin_slots(lk["skin"])))
 
 
 def body_svg(look):
-    lk = LOOKS[look]
+    lk = look if isinstance(look, dict) else LOOKS[look]
     c = skin_slots(lk["skin"])
     for name in ("main", "second", "trim", "shoe"):
         c.update(P.slots(name, lk[name]))
@@ -91,16 +94,34 @@ def body_svg(look):
 
 
 def hair_svg(cut, colour, layer):
+    """One haircut (a number of the salon-1 set or a template name) in one colour."""
+    name = cut if isinstance(cut, str) else "cut%d" % cut
     c = P.slots("hair", P.HAIR_COLOURS[colour])
     c.update(P.slots("tie", TIE if colour != 3 else "#F27A93"))
     key = "hair_back" if layer == "back" else "hair_front"
-    return svg(BOX[key], part("hair/cut%d_%s.svg" % (cut, layer), c))
+    return svg(BOX[key], part("hair/%s_%s.svg" % (name, layer), c))
 
 
-def ears_svg():
-    c = skin_slots(LOOKS[6]["skin"])
+def ears_svg(look=None, studs=True):
+    c = skin_slots((look or LOOKS[6])["skin"])
     c.update(P.slots("gold", P.SHARED["gold"]))
-    return svg(BOX["ears"], part("ears.svg", c))
+    return svg(BOX["ears"], part("ears.svg" if studs else "ears_plain.svg", c))
+
+
+def figure_files(fig):
+    """The parts of one salon-2 or salon-3 figure, under its folder."""
+    files, d = {}, fig["folder"]
+    for n, lk in fig["looks"].items():
+        files["%s/head%d.svg" % (d, n)] = head_svg(lk)
+        files["%s/body%d.svg" % (d, n)] = body_svg(lk)
+        files["%s/ears%d.svg" % (d, n)] = ears_svg(lk, studs=not fig["boy"])
+        for m, mood in enumerate(MOODS, 1):
+            files["%s/face%d_%d.svg" % (d, n, m)] = face_svg(n, mood, lk, P.SKINS[lk["skin"]])
+    for cut, name in enumerate(fig["cuts"], 1):
+        for colour in range(1, fig["colours"] + 1):
+            for layer in ("back", "front"):
+                files["%s/hair_%s_%d%d.svg" % (d, layer, cut, colour)] = hair_svg(name, colour, layer)
+    return files
 
 
 # Request balloons: bottom-centre origin at the tip of the tail, about 44 x 40.
@@ -214,6 +235,39 @@ def fx_svgs():
     gold = P.SHARED["gold"]
     out["sparkle"] = svg((-8, -8, 16, 16),
                          '<path d="M0,-7 Q1,-1 7,0 Q1,1 0,7 Q-1,1 -7,0 Q-1,-1 0,-7 Z" fill="#FFF6D6" stroke="%s" stroke-width="1.2" stroke-linejoin="round"/>' % gold)
+    # Hair spa: a cream mask over the hair, the brush that spreads it, steam.
+    cream, cream_line = "#D9F5E3", "#4FAE7E"
+    out["cream"] = svg((-28, -20, 56, 30),
+                       '<path d="M-25,5 Q-27,-13 -12,-16.5 Q0,-20.5 12,-16.5 Q27,-13 25,5 Q18.5,1 12.5,5 Q6,0.5 0,5 '
+                       'Q-6,0.5 -12.5,5 Q-18.5,1 -25,5 Z" fill="%s" stroke="%s" stroke-width="1.8" stroke-linejoin="round"/>'
+                       '<path d="M-9,-9 Q-3,-15 4,-11 Q8,-8 4,-5 Q0,-3 -2,-7" stroke="%s" stroke-width="1.5" fill="none" '
+                       'stroke-linecap="round"/><circle cx="-16" cy="-6" r="2.2" fill="#FFFFFF"/>'
+                       '<circle cx="14" cy="-9" r="1.6" fill="#FFFFFF"/><circle cx="10" cy="-3" r="1.2" fill="#B8E8CD"/>' % (
+                           cream, cream_line, cream_line))
+    out["spatula"] = svg((-14, -14, 28, 28),
+                         '<g stroke-linejoin="round" stroke-width="1.5">'
+                         '<path d="M-11,11 L1,-1 L4,2 L-8,14 Q-11,14.5 -11,11 Z" fill="%s" stroke="%s"/>'
+                         '<path d="M0,-2 L5,-7 Q11,-13 13,-11 Q15,-9 9,-3 L4,2 Z" fill="%s" stroke="%s"/></g>'
+                         '<path d="M6,-8 Q10,-12 12,-10" stroke="#FFFFFF" stroke-width="1.4" fill="none" stroke-linecap="round"/>' % (
+                             P.SALONS[2]["furniture"], P.outline(P.SALONS[2]["furniture"]), cream, cream_line))
+    out["steam"] = svg((-6, -12, 12, 24),
+                       '<path d="M0,10 Q-4,5 0,0 Q4,-5 0,-10" stroke="#8DB8CC" stroke-width="4.4" fill="none" stroke-linecap="round" opacity="0.7"/>'
+                       '<path d="M0,10 Q-4,5 0,0 Q4,-5 0,-10" stroke="#FFFFFF" stroke-width="2.2" fill="none" stroke-linecap="round"/>')
+    # Manicure: the polish bottle, its brush and the painted strokes.
+    polish = P.BALLOONS["manicure"]
+    out["polish"] = svg((-7, -11, 14, 22),
+                        '<rect x="-2.5" y="-10" width="5" height="7" rx="1.5" fill="%s" stroke="%s" stroke-width="1.2"/>'
+                        '<path d="M-5.5,-3.5 H5.5 Q6.5,-3.5 6.5,-2 V7 Q6.5,10 3.5,10 H-3.5 Q-6.5,10 -6.5,7 V-2 Q-6.5,-3.5 -5.5,-3.5 Z" '
+                        'fill="%s" stroke="%s" stroke-width="1.4" stroke-linejoin="round"/>'
+                        '<path d="M-3.8,-1 V6" stroke="#FFFFFF" stroke-width="1.4" stroke-linecap="round" opacity="0.6"/>' % (
+                            gold, P.SHARED["gold_shade"], polish, P.outline(polish)))
+    out["nailbrush"] = svg((-10, -10, 20, 20),
+                           '<path d="M8,-8 L-3,3" stroke="%s" stroke-width="3" stroke-linecap="round"/>'
+                           '<path d="M-3,3 L-7,7" stroke="%s" stroke-width="2.6" stroke-linecap="round"/>' % (gold, polish))
+    out["stroke"] = svg((-4, -3, 8, 6),
+                        '<ellipse rx="3" ry="2" fill="%s" stroke="%s" stroke-width="0.9"/>'
+                        '<path d="M-1.5,-0.8 L0.5,-1.2" stroke="#FFFFFF" stroke-width="0.8" stroke-linecap="round"/>' % (
+                            polish, P.outline(polish)))
     return out
 
 
@@ -225,6 +279,8 @@ def generate(out):
         for m, mood in enumerate(MOODS, 1):
             files["customer1/face%d_%d.svg" % (look, m)] = face_svg(look, mood)
     files["customer1/ears.svg"] = ears_svg()
+    for fig in L.FIGURES.values():
+        files.update(figure_files(fig))
     for cut in range(1, HAIRCUTS + 1):
         for colour in range(1, HAIR_COLOURS + 1):
             for layer in ("back", "front"):

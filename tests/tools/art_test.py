@@ -93,6 +93,151 @@ class CustomerLayout(unittest.TestCase):
         self.assertEqual(set(c["scripts"]), scripted)
 
 
+# Salon-2 and salon-3 figures: file, frames, hair cuts x colours, looks, and the
+# spa (and manicure) segments as (label, first, end frame, return frame).
+SPA_2 = [("creambath on2", 360, 428, 429), ("creambath on", 486, 554, 555)]
+SPA_3_BOY = [("creambath on", 360, 428, 429), ("creambath on2", 486, 554, 555)]
+SPA_3_GIRL = [("creambath on", 360, 428, 429), ("manicure on", 486, 531, 532), ("creambath on2", 544, 612, 613)]
+FIGURES = {
+    "LEVEL2CUSTOMER": ("customer2", 555, 7, 5, range(1, 8), SPA_2),
+    "LEVEL2CUSTOMERCOWOK": ("customer2cowok", 555, 5, 5, range(8, 11), SPA_2),
+    "LEVEL3CUSTOMER": ("customer3", 613, 6, 6, range(1, 7), SPA_3_GIRL),
+    "LEVEL3CUSTOMERCOWOK": ("customer3cowok", 555, 6, 6, range(7, 13), SPA_3_BOY),
+}
+
+
+def load(name):
+    with open(os.path.join(BUILD, "assets", "layouts", name + ".json")) as f:
+        return json.load(f)["symbols"]
+
+
+def contract_of(name):
+    with open(os.path.join(SOURCE, "assets", "contracts", name + ".json")) as f:
+        return json.load(f)
+
+
+def child(clip, name):
+    return [s for l in clip["layers"] for s in l["spans"] if s.get("name") == name][0]
+
+
+class SalonFigures(unittest.TestCase):
+    def test_frames_labels_and_scripts(self):
+        for fig, (file, total, cuts, colours, looks, spa) in FIGURES.items():
+            with self.subTest(fig):
+                sym, con = load(file), contract_of(file)[fig]
+                clip = sym[fig]
+                labels = dict(LABELS, **{"idle creambath": 349})
+                for label, first, end, back in spa:
+                    labels[label] = first
+                    labels[label.replace("on", "done")] = end - 9
+                if fig == "LEVEL3CUSTOMER":
+                    labels["idle manicure"] = 533
+                self.assertEqual(clip["labels"], labels)
+                self.assertEqual((clip["totalFrames"], con["totalFrames"]), (total, total))
+                acts = clip["actions"]
+                loops = {**LOOPS, 359: "idle creambath"}
+                for label, first, end, back in spa:
+                    loops[end - 10] = label
+                    self.assertEqual(acts[str(end)], "stop", (fig, end))
+                    self.assertEqual(acts[str(back)], "gotoAndPlay:idle", (fig, back))
+                if fig == "LEVEL3CUSTOMER":
+                    loops[543] = "idle manicure"
+                for frame, label in loops.items():
+                    self.assertEqual(acts[str(frame)], "gotoAndPlay:" + label, (fig, frame))
+                scripted = set(LOOPS) | set(END_FRAMES) | set(RETURN_FRAMES) | {24, 126, 192, 258, 359}
+                for label, first, end, back in spa:
+                    scripted |= {first, end - 10, end, back}
+                if fig == "LEVEL3CUSTOMER":
+                    scripted.add(543)
+                self.assertEqual(set(con["scripts"]), scripted)
+                for frame in (1, 360, 486, total):
+                    self.assertTrue(set(PARTS) <= named_on(clip, frame), (fig, frame))
+
+    def test_hair_heads_and_ears_by_look(self):
+        for fig, (file, total, cuts, colours, looks, spa) in FIGURES.items():
+            with self.subTest(fig):
+                sym = load(file)
+                clip = sym[fig]
+                want = {"style%d%d" % (c, k): (c - 1) * colours + k for c in range(1, cuts + 1)
+                        for k in range(1, colours + 1)}
+                for part in ("oHairA", "oHairB"):
+                    hair = sym[child(clip, part)["symbol"]]
+                    self.assertEqual(hair["labels"], want)
+                    self.assertEqual(len(hair["layers"][0]["spans"]), cuts * colours)
+                head = sym[child(clip, "oHead")["symbol"]]
+                for look in looks:
+                    self.assertIn("oHead%d" % look, named_on(head, look))
+                    face = sym[child(head, "oHead%d" % look)["symbol"]]
+                    self.assertEqual(len(face["layers"][0]["spans"]), 4)
+                for part in ("oBaju", "oKuping"):
+                    frames = sym[child(clip, part)["symbol"]]["layers"][0]["spans"]
+                    self.assertEqual(len(frames), max(looks), part)
+                    # each look its own drawing
+                    self.assertEqual(len({frames[n - 1]["symbol"] for n in looks}), len(looks), part)
+
+    def test_portraits_carry_the_look_parts(self):
+        for fig, file in [("LEVEL1CUSTOMER", "customer1")] + [(f, v[0]) for f, v in FIGURES.items()]:
+            sym = load(file)
+            self.assertEqual(named_on(sym[fig + "WIN"], 1), {"oHead", "oBaju", "oHairA", "oHairB", "oKuping"}, fig)
+            self.assertEqual(contract_of(file)[fig + "WIN"]["origin"], "bottom-center")
+
+    def test_every_image_is_baked(self):
+        for file in ["boxes"] + [v[0] for v in FIGURES.values()]:
+            for name, s in load(file).items():
+                if "image" in s:
+                    self.assertTrue(os.path.exists(os.path.join(BUILD, "assets", s["image"])), name)
+
+
+# Box -> (cut styles, colours); None for the manicure box.
+BOXES = {"BOXRAMBUT": (8, 4), "BOXRAMBUT2CEW": (7, 5), "BOXRAMBUT2COW": (5, 5), "BOXRAMBUT3CEW": (6, 6),
+         "BOXRAMBUT3COW": (6, 6), "BOXMANICURE": None}
+BOX_PARTS = {"oHead", "oKuping", "oHairA", "oHairB", "oLeft", "oRight", "oPilihBox", "oPick"}
+
+
+class ChoiceBoxes(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.sym = load("boxes")
+        for file in ["customer1"] + [v[0] for v in FIGURES.values()]:
+            cls.sym.update(load(file))
+        cls.con = contract_of("boxes")
+
+    def test_frames_labels_and_stops(self):
+        for name in BOXES:
+            box = self.sym[name]
+            self.assertEqual(box["labels"], {"sukses": 6, "tutup": 22, "biasa": 23, "gagal": 36}, name)
+            self.assertEqual(box["totalFrames"], 58)
+            self.assertEqual({int(f) for f, a in box["actions"].items() if a == "stop"}, {5, 22, 35, 52, 58})
+            self.assertEqual(self.con[name]["scripts"], [5, 22, 35, 52, 58])
+            self.assertEqual(named_on(box, 1), {"oBox"})
+
+    def test_panel_parts_pick_marker_and_buttons(self):
+        for name, styles in BOXES.items():
+            with self.subTest(name):
+                panel = self.sym[child(self.sym[name], "oBox")["symbol"]]
+                parts = BOX_PARTS | ({"oTangan1", "oTangan2", "oNail"} if styles is None else set())
+                self.assertEqual(named_on(panel, 1), parts)
+                self.assertIs(child(panel, "oPilihBox")["visible"], False)
+                pilih = self.sym[child(panel, "oPilihBox")["symbol"]]
+                for frame, button in enumerate(("oChoose", "oChooseCut", "oPaint"), 1):
+                    self.assertEqual(named_on(pilih, frame), {button})
+                    look = self.sym[child(pilih, button)["symbol"]]
+                    self.assertEqual(len(look["layers"][0]["spans"]), 2)  # normal and hover
+                pick = self.sym[child(panel, "oPick")["symbol"]]["labels"]
+                if styles is None:
+                    self.assertEqual(pick, {"style%d" % m: m + 1 for m in range(1, 7)})
+                    for part in ("oTangan1", "oTangan2", "oNail"):
+                        self.assertEqual(self.sym[child(panel, part)["symbol"]]["labels"], pick)
+                else:
+                    cuts, colours = styles
+                    want = {"style%d" % m: m + 1 for m in range(1, colours + 1)}
+                    want.update({"styles%d" % m: colours + 2 + m for m in range(1, cuts + 1)})
+                    self.assertEqual(pick, want)
+                    self.assertEqual(pick["styles1"] - 1, {4: 6, 5: 7, 6: 8}[colours])  # the cut row's start
+                for arrow in ("oLeft", "oRight"):
+                    self.assertEqual(len(self.sym[child(panel, arrow)["symbol"]]["layers"][0]["spans"]), 2)
+
+
 GOOD = '<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="%d" fill="#F27A93"/></svg>'
 
 
@@ -153,6 +298,13 @@ class Generators(unittest.TestCase):
             subprocess.run([sys.executable, gen, "--out", out], check=True, capture_output=True)
             r = subprocess.run([sys.executable, gen, "--out", out], check=True, capture_output=True, text=True)
             self.assertIn(" 0 changed", r.stdout)
+            boxes = [sys.executable, os.path.join(SOURCE, "tools", "gen_boxes.py"), "--art", out, "--out", out,
+                     "--contracts", os.path.join(out, "contracts")]
+            subprocess.run(boxes, check=True, capture_output=True)
+            stamp = os.stat(os.path.join(out, "boxes.json")).st_mtime_ns
+            r = subprocess.run(boxes, check=True, capture_output=True, text=True)
+            self.assertIn(" 0 changed", r.stdout)
+            self.assertEqual(os.stat(os.path.join(out, "boxes.json")).st_mtime_ns, stamp)
         finally:
             shutil.rmtree(out)
 
