@@ -293,7 +293,7 @@ def img(path, box):
 
 
 def button_symbol(up, over):
-    return {"actions": {"1": "stop"}, "layers": [{"name": "look", "spans": [
+    return {"class": "BitmapButton", "actions": {"1": "stop"}, "layers": [{"name": "look", "spans": [
         {"id": "up", "symbol": up, "from": 1, "to": 1}, {"id": "over", "symbol": over, "from": 2, "to": 2}]}]}
 
 

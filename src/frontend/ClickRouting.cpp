@@ -1,0 +1,42 @@
+#include "frontend/ClickRouting.h"
+
+#include "data/DataGame.h"
+#include "frontend/SoundGame.h"
+#include "runtime/MovieClip.h"
+#include "shell/DayScreen.h"
+
+namespace frontend {
+
+namespace {
+
+void clickSound() { SoundGame::playSFX("SOUNDCLICK", data::DataGame::CLICKSOUND, data::DataGame::CLICKVOL); }
+
+// The running day screen's pause window plays its closing; on its last frame
+// it calls the day's onContinue itself.
+void resumeGame(rt::MovieClip&) {
+    shell::DayScreen* day = shell::DayScreen::running();
+    if (!day) return;
+    if (rt::MovieClip* pause = day->pauseScreen()) pause->gotoAndPlay(8);
+}
+
+}  // namespace
+
+// Rows arrive with the screens their actions call into.
+const std::map<std::string, ClickRouting::Row>& ClickRouting::table() {
+    static const std::map<std::string, Row> rows = {
+        {"bResumeGame", {true, resumeGame}},
+    };
+    return rows;
+}
+
+bool ClickRouting::has(const std::string& key) { return table().count(key) != 0; }
+
+bool ClickRouting::route(const std::string& key, rt::MovieClip& button) {
+    auto it = table().find(key);
+    if (it == table().end()) return false;
+    if (it->second.clickFirst) clickSound();
+    it->second.action(button);
+    return true;
+}
+
+}  // namespace frontend

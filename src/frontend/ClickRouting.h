@@ -1,0 +1,32 @@
+#pragma once
+// The click routing table: the one place where the actions of the layouts'
+// buttons live, keyed by the button's instance name without its digits. An
+// action first plays the click sound unless its row says otherwise; a key
+// that is not in the table does nothing, not even the click sound.
+#include <functional>
+#include <map>
+#include <string>
+
+namespace rt {
+class MovieClip;
+}
+
+namespace frontend {
+
+class ClickRouting {
+public:
+    using Action = std::function<void(rt::MovieClip& button)>;
+
+    // Runs the row of key; false when the table has none.
+    static bool route(const std::string& key, rt::MovieClip& button);
+    static bool has(const std::string& key);
+
+private:
+    struct Row {
+        bool clickFirst;
+        Action action;
+    };
+    static const std::map<std::string, Row>& table();
+};
+
+}  // namespace frontend

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "frontend/BitmapButton.h"
+#include "frontend/BmpButton.h"
+#include "frontend/SoundGame.h"
+#include "runtime/Library.h"
+#include "runtime/SoundMixer.h"
+#include "runtime/Stage.h"
+#include "shell/DayScreen.h"
+#include "shell/ShellWindows.h"
+#include "shell/WindowPause.h"
+
+namespace {
+
+struct DayWithPause : shell::DayScreen {
+    void onContinue() override {}
+    rt::MovieClip* pauseScreen() const override { return pause.get(); }
+    std::shared_ptr<shell::WindowPause> pause;
+};
+
+class Buttons : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
+        shell::registerShellClasses();
+        stage = std::make_shared<rt::Stage>();
+        rt::SoundMixer::install(*stage, true);
+        frontend::SoundGame::reset();
+        frontend::SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
+        button = rt::Library::create<frontend::BitmapButton>("BTN_RESUME");
+        button->setPosition(100, 100);
+        stage->addChild(button);
+    }
+    void TearDown() override {
+        shell::DayScreen::setSalonDay(nullptr);
+        frontend::SoundGame::reset();
+        rt::SoundMixer::uninstall();
+    }
+    void moveTo(double x, double y) {
+        stage->queuePointer(rt::Stage::PointerAction::Move, x, y);
+        stage->deliverInput();
+    }
+    void clickAt(double x, double y) {
+        rt::MouseEvent e(rt::MouseEvent::CLICK, true, x, y);
+        button->dispatchEvent(e);
+    }
+    std::shared_ptr<rt::Stage> stage;
+    std::shared_ptr<frontend::BitmapButton> button;
+};
+
+}  // namespace
+
+TEST_F(Buttons, HoverFollowsTheDrawnPixels) {
+    EXPECT_EQ(button->currentFrame(), 1);
+    moveTo(148, 146);  // the middle of the round face
+    EXPECT_EQ(button->currentFrame(), 2);
+    EXPECT_TRUE(button->buttonMode);
+    moveTo(102, 102);  // a transparent corner of its box
+    EXPECT_EQ(button->currentFrame(), 1);
+    EXPECT_FALSE(button->buttonMode);
+}
+
+TEST_F(Buttons, ResumeIsRoutedFromATransparentCornerToo) {
+    DayWithPause day;
+    day.pause = rt::Library::create<shell::WindowPause>("WindowPause");
+    stage->addChild(day.pause);
+    shell::DayScreen::setSalonDay(&day);
+    for (int i = 0; i < 10; ++i) stage->tick();
+    ASSERT_EQ(day.pause->currentFrame(), 7);
+
+    button->name = "bResumeGame";
+    clickAt(102, 102);
+    EXPECT_EQ(button->key(), "bResumeGame");
+    EXPECT_EQ(day.pause->currentFrame(), 8);
+    EXPECT_TRUE(day.pause->isPlaying());
+    EXPECT_TRUE(frontend::SoundGame::SFX.soundIsPlaying("SOUNDCLICK"));
+}
+
+TEST_F(Buttons, KeysDropTheirDigitsAndUnknownKeysDoNothing) {
+    button->name = "bResume2Game";  // digits anywhere go: the key is bResumeGame
+    clickAt(148, 146);
+    EXPECT_EQ(button->key(), "bResumeGame");
+
+    frontend::SoundGame::reset();
+    button->name = "bNowhere3";
+    clickAt(148, 146);
+    EXPECT_EQ(button->key(), "bNowhere");
+    EXPECT_FALSE(frontend::SoundGame::SFX.soundIsAdded("SOUNDCLICK"));  // not even the click
+}
+
+TEST_F(Buttons, BmpButtonPairsFramesOnlyWhileChecking) {
+    // A tile of two looks: idle (1) and its hover (2).
+    std::vector<std::string> problems;
+    auto lib = rt::Library::fromDocuments(SALON_ASSET_DIR, {{"tile.json", nlohmann::json::parse(R"({"symbols": {
+        "TILE": {"class": "BmpButton", "labels": {"idle": 1}, "layers": [{"name": "look", "spans": [
+            {"id": "a", "symbol": "UI_BTN_RESUME_IMG", "from": 1, "to": 1},
+            {"id": "b", "symbol": "UI_BTN_RESUME_OVER_IMG", "from": 2, "to": 2}]}]},
+        "UI_BTN_RESUME_IMG": {"image": "art/ui/btn_resume.png"},
+        "UI_BTN_RESUME_OVER_IMG": {"image": "art/ui/btn_resume_over.png"}}})")}},
+                                          problems);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    rt::Library::setCurrent(lib);
+    auto tile = rt::Library::create<frontend::BmpButton>("TILE");
+    tile->setPosition(300, 100);
+    stage->addChild(tile);
+    moveTo(348, 146);
+    EXPECT_EQ(tile->currentFrame(), 2);
+    moveTo(302, 102);
+    EXPECT_EQ(tile->currentFrame(), 1);
+    tile->bolCek = false;
+    moveTo(348, 146);
+    EXPECT_EQ(tile->currentFrame(), 1);
+}
