@@ -150,7 +150,7 @@ def door_plate(name, rel, salon, busy):
     else:
         out.append('<path d="M30 20 a13 13 0 1 0 14 17 a10 10 0 1 1 -14 -17 z" fill="%s" stroke="%s" '
                    'stroke-width="2" stroke-linejoin="round"/>' % (GOLD, GOLD_SHADE))
-        out.append(label(77, 40, 15, "RESTING", acc, None))
+        out.append(label(75, 40, 14, "RESTING", acc, None))
         # The slot the rest's progress fills.
         out.append('<rect x="15" y="56" width="90" height="14" rx="7" fill="%s" stroke="%s" stroke-width="2"/>'
                    % (pal["wall"], P.darken(acc)))
@@ -169,11 +169,16 @@ def rest_art():
           label(15, 23, 22, "z", "#8FA9D6", "#FFFFFF", 4))
 
 
+def gold_glyph(x, y, size, text):
+    """A gold glyph with a white rim inside a dark one, readable on any floor."""
+    return (label(x, y, size, text, GOLD_SHADE, P.darken(GOLD), 9, spacing=0)
+            + label(x, y, size, text, GOLD, "#FFFFFF", 4, spacing=0))
+
+
 def digits():
     for d in range(10):
-        image("OV_DIGIT%d_IMG" % d, "digit%d" % d, 24, 34, 0, 0,
-              label(12, 28, 32, str(d), GOLD, P.darken(GOLD), 6, spacing=0))
-    image("OV_PLUS_IMG", "plus", 22, 34, 0, 0, label(11, 27, 30, "+", GOLD, P.darken(GOLD), 6, spacing=0))
+        image("OV_DIGIT%d_IMG" % d, "digit%d" % d, 24, 34, 0, 0, gold_glyph(12, 28, 30, str(d)))
+    image("OV_PLUS_IMG", "plus", 22, 34, 0, 0, gold_glyph(11, 27, 28, "+"))
 
 
 def panel():
@@ -410,18 +415,18 @@ def cash():
     coins = []
     segments = ((2, 11, 3), (13, 25, 5), (27, 41, 7))
     for n, (first, last, count) in enumerate(segments):
-        amount += [key(first, x=20, y=46, scaleX=0.4, scaleY=0.4, alpha=0),
-                   key(first + 3, y=16, scaleX=1.15, scaleY=1.15, alpha=1),
-                   key(first + 5, y=20, scaleX=1, scaleY=1),
-                   key(last - 2, y=8, alpha=1), key(last, False, y=2, alpha=0),
+        amount += [key(first, x=20, y=40, scaleX=0.4, scaleY=0.4, alpha=0),
+                   key(first + 3, y=8, scaleX=1.15, scaleY=1.15, alpha=1),
+                   key(first + 5, y=12, scaleX=1, scaleY=1),
+                   key(last - 2, y=2, alpha=1), key(last, False, y=-4, alpha=0),
                    key(last + 1, False, x=20, y=40, alpha=0)]
         for c in range(count):
             spread = (c - (count - 1) / 2) * 16
             f0 = first + c % 3
             coins.append(span("s%dc%d" % (n, c), f0, min(f0 + 8, last), "OV_COIN_IMG", keys=[
-                key(f0, x=70, y=70, scaleX=0.5, scaleY=0.5, alpha=1),
-                key(f0 + 4, x=70 + spread, y=34 - abs(spread) * 0.3, scaleX=1, scaleY=1, rotation=spread),
-                key(min(f0 + 8, last), False, x=70 + spread * 1.4, y=66, alpha=0, rotation=spread * 2)]))
+                key(f0, x=56, y=74, scaleX=0.5, scaleY=0.5, alpha=1),
+                key(f0 + 4, x=56 + spread * 1.8, y=50 - abs(spread) * 0.2, scaleX=0.9, scaleY=0.9, rotation=spread),
+                key(min(f0 + 8, last), False, x=56 + spread * 2.4, y=84, alpha=0, rotation=spread * 2)]))
         if count == 7:
             for i, (dx, dy) in enumerate(((6, 10), (104, 6), (120, 44))):
                 s0 = first + 4 + i
