@@ -148,9 +148,9 @@ def door_plate(name, rel, salon, busy):
                    'stroke="%s" stroke-width="2" fill="none" stroke-linecap="round"/>' % acc)
         out.append(label(60, 72, 13, "STAFF ROOM", acc, "#FFFFFF", 3))
     else:
-        out.append('<path d="M30 20 a13 13 0 1 0 14 17 a10 10 0 1 1 -14 -17 z" fill="%s" stroke="%s" '
+        out.append('<path d="M24 23 a11 11 0 1 0 12 14 a8.5 8.5 0 1 1 -12 -14 z" fill="%s" stroke="%s" '
                    'stroke-width="2" stroke-linejoin="round"/>' % (GOLD, GOLD_SHADE))
-        out.append(label(75, 40, 14, "RESTING", acc, None))
+        out.append(label(73, 40, 14, "RESTING", acc, None))
         # The slot the rest's progress fills.
         out.append('<rect x="15" y="56" width="90" height="14" rx="7" fill="%s" stroke="%s" stroke-width="2"/>'
                    % (pal["wall"], P.darken(acc)))
@@ -166,7 +166,7 @@ def rest_art():
               '<rect x="0" y="0" width="86" height="10" rx="5" fill="%s"/>'
               '<rect x="4" y="2" width="78" height="3" rx="1.5" fill="#FFFFFF" opacity="0.5"/>' % acc)
     image("OV_ZZZ_IMG", "zzz", 30, 30, 15, 15,
-          label(15, 23, 22, "z", "#8FA9D6", "#FFFFFF", 4))
+          label(15, 23, 22, "z", "#6F86B8", "#FFFFFF", 4))
 
 
 def gold_glyph(x, y, size, text):
