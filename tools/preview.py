@@ -61,9 +61,14 @@ class Sheet:
                 p = at(span.get("keys"), frame)
                 tr = 'transform="translate(%g,%g) rotate(%g) scale(%g,%g)" opacity="%g"' % (
                     p["x"], p["y"], p["rotation"], p["scaleX"], p["scaleY"], p["alpha"])
+                if "text" in span:
+                    continue  # text fields are drawn by the game, not here
                 if "shape" in span:
+                    s = span["shape"]
+                    if s.get("kind", "rect") == "rect":  # covers, as the game draws them
+                        out.append('<g %s><rect width="%g" height="%g" fill="%s" fill-opacity="%g"/></g>' % (
+                            tr, s.get("w", 0), s.get("h", 0), s.get("color", "#000000"), s.get("alpha", 1)))
                     if "hit" in over.get("show", []):
-                        s = span["shape"]
                         out.append('<g %s><rect width="%g" height="%g" fill="none" stroke="red"/></g>' % (tr, s["w"], s["h"]))
                     continue
                 child = self.symbols[span["symbol"]]

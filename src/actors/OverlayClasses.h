@@ -1,0 +1,7 @@
+#pragma once
+// Registers the day overlays' clip classes with the symbol library.
+namespace actors {
+
+void registerOverlayClasses();
+
+}  // namespace actors

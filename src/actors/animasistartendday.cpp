@@ -1,0 +1,24 @@
+#include "actors/animasistartendday.h"
+
+#include "data/DataGame.h"
+#include "frontend/SoundGame.h"
+
+namespace actors {
+
+using data::DataGame;
+using frontend::SoundGame;
+
+animasistartendday::animasistartendday() {
+    addFrameScript(kChimeFrame, [] { SoundGame::playSFX("SOUNDTRUE", DataGame::TRUE, DataGame::TRUEVOL); });
+    addFrameScript(kClosedFrame, [this] {
+        hold();
+        if (addWindowWin) addWindowWin();
+    });
+    addFrameScript(kBellFrame, [] { SoundGame::playSFX("SOUNDGAMEBUKA", DataGame::BELLOPEN, DataGame::BELLOPENVOL); });
+    addFrameScript(kOpenFrame, [this] {
+        hold();
+        if (startDay) startDay();
+    });
+}
+
+}  // namespace actors

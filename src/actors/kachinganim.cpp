@@ -1,0 +1,23 @@
+#include "actors/kachinganim.h"
+
+#include "data/DataGame.h"
+#include "frontend/SoundGame.h"
+
+namespace actors {
+
+using data::DataGame;
+using frontend::SoundGame;
+
+kachinganim::kachinganim() {
+    addFrameScript(kRestFrame, [this] { hold(); });
+    for (const Segment& s : kSegments) {
+        addFrameScript(s.first, [] { SoundGame::playSFX("SOUNDCASH", DataGame::CASH, DataGame::CASHVOL); });
+        addFrameScript(s.last, [this] {
+            hold();
+            if (hilangCustomer) hilangCustomer(this);
+        });
+        addFrameScript(s.last + 1, [this] { gotoAndStop(kRestFrame); });
+    }
+}
+
+}  // namespace actors
