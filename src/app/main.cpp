@@ -10,6 +10,7 @@
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
 #include "app/Showcase.h"
+#include "actors/OverlayClasses.h"
 #include "app/GameCommands.h"
 #include "data/DataGame.h"
 #include "frontend/SoundGame.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     root->releaseMemory = [] { platform::Services::get().memory->release(); };
     application.setRoot(root);
     shell::registerShellClasses();
+    actors::registerOverlayClasses();
     app::registerGameCommands(application, *root);
     // The main menu fills in the record's defaults once per run; until that
     // screen exists, the start does it, before any screen reads the record.
