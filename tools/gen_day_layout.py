@@ -36,18 +36,20 @@ SCENES = {
         "chairs": [(485, 160), (555, 160), (625, 160), (695, 160)], "desk": (610, 330), "owner": (430, 300),
         "sign": (442.3, 61.5)},
     2: {"door": (688, 8), "window": (330, 22), "shelf": (120, 40), "picture": (560, 26), "clock": (500, 24),
-        "plants": [(10, 112), (630, 110)], "mat": (684, 127), "rug": (397, 300),
+        "plants": [(630, 110)], "mat": (684, 127), "rug": (397, 300),
         "stations": [(110, 118), (230, 118), (380, 150), (500, 150), (110, 222), (230, 222), (110, 330),
                      (230, 330)],
         "chairs": [(510, 280), (580, 280), (650, 280), (720, 280)], "desk": (620, 360), "owner": (420, 420),
-        "sign": (701.05, 103.55)},
+        "sign": (701.05, 103.55), "pause": (632, 6)},
     3: {"door": (426, 8), "window": (200, 22), "shelf": (600, 40), "picture": (90, 26), "clock": (330, 24),
-        "plants": [(12, 112), (748, 112)], "mat": (422, 127), "rug": (557, 280),
+        "plants": [(748, 112)], "mat": (422, 127), "rug": (557, 280),
         "stations": [(90, 120), (205, 120), (560, 130), (675, 130), (90, 225), (205, 225), (330, 230),
                      (445, 230), (90, 335), (205, 335)],
         "chairs": [(540, 250), (605, 250), (670, 250), (380, 350)], "desk": (610, 350), "owner": (480, 440),
         "sign": (442.3, 61.5)},
 }
+# The left plant gives way to the first employee in salons 2 and 3, and the
+# pause button to salon 2's door.
 # Employees' drawing positions; the game puts them at posClerk + salon.
 CLERK_HOME = [(370, 280), (370, 370), (40, 360), (760, 372)]
 OFF = (-120, -120)  # a station place the salon does not have
@@ -295,7 +297,7 @@ def screen(s):
                ("owner", [one("o", "OWNER", c["owner"][0], c["owner"][1], "oChar", playing=False)]),
                ("desk", [one("kasir", "KASIR", c["desk"][0], c["desk"][1], "oKasir", frame=s, playing=False)]),
                ("deskcheck", [one("ck11", "CHECKMARK", 760, 300, "oCheck11", visible=False)]),
-               ("pause", [one("pause", "BTNPAUSE", 748, 6, "bPause", playing=False)])]
+               ("pause", [one("pause", "BTNPAUSE", *c.get("pause", (748, 6)), "bPause", playing=False)])]
     panel = {"kind": "roundRect", "w": 344, "h": 36, "r": 12, "color": "#FFFFFF", "alpha": 0.82}
     layers += [("hud", [
         span("panel", 1, 1, shape=panel, keys=at(6, 4)),
