@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "actors/Clerk.h"
 #include "actors/ClerkCashier.h"
@@ -321,6 +324,62 @@ TEST_F(SalonDay, UpgradedEmployeesSaveHalfTheServiceAndAddTips) {
         // A level-1 wash station: 70 frames, 35 with an upgraded employee.
         EXPECT_DOUBLE_EQ(3.5 * 20 * (1 - clerk->waktuAnim), g.saving > 0 ? 35 : 70);
     }
+}
+
+// --- the notice, on a small drawing of its own --------------------------------
+
+class SalonDayNotice : public SalonDay {
+protected:
+    void SetUp() override {
+        SalonDay::SetUp();
+        const nlohmann::json page = {{"labels", {{"1level6", 1}, {"1level9", 3}}}, {"totalFrames", 5},
+                                     {"actions", {{"1", "stop"}}},
+                                     {"layers", {{{"name", "a"}, {"spans", {{{"id", "s"}, {"from", 1}, {"to", 5},
+                                                                             {"shape", {{"w", 10}, {"h", 10}}}}}}}}}};
+        auto one = [](const char* id, const char* symbol, const char* name) {
+            return nlohmann::json{{"name", id}, {"spans", {{{"id", id}, {"from", 1}, {"to", 1}, {"symbol", symbol},
+                                                          {"name", name}, {"playing", false}}}}};
+        };
+        const nlohmann::json doc = {{"symbols", {
+            {"PAGE", page},
+            {"BOX", {{"layers", {one("c", "PAGE", "oCust"), one("t", "PAGE", "oText")}}}},
+            {"NOTICE", {{"totalFrames", 20}, {"actions", {{"1", "stop"}}},
+                        {"layers", {{{"name", "b"}, {"spans", {{{"id", "b"}, {"from", 1}, {"to", 20},
+                                                                 {"symbol", "BOX"}, {"name", "oBox"}}}}}}}}},
+            {"GameStep31", {{"class", "GameStep3"}, {"layers", {one("n", "NOTICE", "oNewCust")}}}}}}};
+        std::vector<std::string> problems;
+        rt::Library::setCurrent(rt::Library::fromDocuments(SALON_ASSET_DIR, {{"notice.json", doc}}, problems));
+        ASSERT_TRUE(problems.empty()) << problems.front();
+    }
+    std::shared_ptr<rt::MovieClip> page(const char* name) {
+        auto box = std::dynamic_pointer_cast<rt::MovieClip>(part("oNewCust")->getChildByName("oBox"));
+        return std::dynamic_pointer_cast<rt::MovieClip>(box->getChildByName(name));
+    }
+};
+
+TEST_F(SalonDayNotice, FirstPlayOfDaySixShowsTwoPagesThenCloses) {
+    DataGame::setNum("levelBuka", 6);
+    GameStep3& screen = open(1, 6);
+    ASSERT_TRUE(screen.openedWithNotice);
+    EXPECT_EQ(page("oCust")->currentLabel(), "1level6");
+    EXPECT_EQ(page("oText")->currentLabel(), "1level6");
+    screen.continueBoxCustomer();
+    EXPECT_EQ(page("oCust")->currentFrame(), 2);  // the second page
+    EXPECT_EQ(page("oText")->currentFrame(), 2);
+    screen.continueBoxCustomer();
+    EXPECT_EQ(page("oCust")->currentFrame(), 2);  // no third page: the notice closes
+    EXPECT_EQ(screen.oNewCust->currentFrame(), 11);
+    screen.removeBoxNewCustomer();
+    EXPECT_FALSE(screen.getChildByName("oNewCust"));
+    EXPECT_FALSE(screen.oNewCust);
+}
+
+TEST_F(SalonDayNotice, ReplayOfAWonDayOpensWithoutTheNotice) {
+    DataGame::setNum("levelBuka", 7);
+    DataGame::setNum("moneyLvl", 6, 150);
+    GameStep3& screen = open(1, 6);
+    EXPECT_FALSE(screen.openedWithNotice);
+    EXPECT_FALSE(screen.getChildByName("oNewCust"));
 }
 
 }  // namespace
