@@ -7,7 +7,7 @@
 // Member functions live in one file per concern: GameStep3Setup.cpp (the
 // constructor's lay-out), GameStep3Layering.cpp (drawing order),
 // GameStep3Overlays.cpp (start-of-day animation and new-customer notice),
-// GameStep3Clock.cpp (the per-frame step and the clock).
+// GameStep3Clock.cpp (the per-frame step and the clock), GameStep3Pause.cpp.
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,8 +85,11 @@ public:
     // The start-of-day animation has finished: the day is running.
     bool dayRunning() const;
 
+    // The pause button: the day stands still under the pause window.
+    void onPause();
     // The pause window closed: play goes on.
     void onContinue() override;
+    rt::DisplayObjectPtr PauseScreen;
     void dispose() override;
     void describe(rt::FieldSink& sink) const override;
 

@@ -23,10 +23,6 @@ void GameStep3::Update() {
     showClock();
 }
 
-void GameStep3::onContinue() {
-    if (shell::Main* root = shell::Main::GetInstance()) root->state = shell::Main::STATE_GAME;
-}
-
 void GameStep3::dispose() { shell::BaseClip::dispose(); }
 
 void GameStep3::describe(rt::FieldSink& sink) const {
@@ -59,6 +55,7 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     sink.field("arrPanjangCustomer", arrPanjangCustomer);
     paths("arrCustomer", arrCustomer);
     sink.object("addCust", addCust.get());
+    sink.object("PauseScreen", PauseScreen.get());
 }
 
 }  // namespace day

@@ -203,14 +203,6 @@ void GameStep3::showSalonSign() {
     if (sign) sign->gotoAndStop(stage);
 }
 
-void GameStep3::connectPause() {
-    if (!bPause) return;
-    rt::MovieClip* button = bPause.get();
-    button->addEventListener(rt::MouseEvent::ROLL_OVER, [button](rt::Event&) { button->gotoAndStop(2); });
-    button->addEventListener(rt::MouseEvent::ROLL_OUT, [button](rt::Event&) { button->gotoAndStop(1); });
-    // Its press opens the pause window (end of day and pause).
-}
-
 void GameStep3::showClock() {
     if (tTime) tTime->setText(frontend::Global::convertToMinuteSeconds(counterTime / 20));
 }

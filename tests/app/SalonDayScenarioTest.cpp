@@ -53,4 +53,20 @@ TEST(SalonDayScenario, PlainStartAndDayOptionOpenADayThroughTheFade) {
     }
 }
 
+TEST(SalonDayScenario, PauseButtonStopsTheDayUnderThePauseWindow) {
+    const std::vector<std::string> script = {
+        R"({"cmd":"show","window":"GameStep3","stage":1,"level":2})",
+        R"({"cmd":"tap","path":"GameStep3/bPause"})",
+        R"({"cmd":"inspect","path":"GameStep3"})",
+        R"({"cmd":"step","frames":10})",
+        R"({"cmd":"inspect","path":"GameStep3"})",
+        R"({"cmd":"game"})"};
+    auto run = runSalon(script, "day-pause", "", false);
+    ASSERT_EQ(run.lines.size(), script.size()) << run.err;
+    ASSERT_TRUE(run.reply(1).value("ok", false)) << run.lines[1];
+    EXPECT_FALSE(run.reply(2)["fields"]["PauseScreen"].is_null());
+    EXPECT_EQ(run.reply(4)["fields"]["counterTime"], run.reply(2)["fields"]["counterTime"]);  // stands still
+    EXPECT_EQ(run.reply(5)["state"], 3);  // paused
+}
+
 }  // namespace

@@ -21,6 +21,10 @@
 #include "runtime/SharedObject.h"
 #include "runtime/TextField.h"
 #include "shell/DayScreen.h"
+#include "shell/Main.h"
+#include "shell/ShellWindows.h"
+#include "shell/WindowPause.h"
+#include "runtime/Stage.h"
 #include "shell/WindowRegistry.h"
 
 namespace {
@@ -380,6 +384,30 @@ TEST_F(SalonDayNotice, ReplayOfAWonDayOpensWithoutTheNotice) {
     GameStep3& screen = open(1, 6);
     EXPECT_FALSE(screen.openedWithNotice);
     EXPECT_FALSE(screen.getChildByName("oNewCust"));
+}
+
+TEST_F(SalonDay, PauseWindowHoldsTheDayUntilItsClosingHasPlayed) {
+    shell::registerShellClasses();
+    auto stage = std::make_shared<rt::Stage>();
+    auto root = std::make_shared<shell::Main>();
+    stage->addChild(root);
+    root->start("");
+    root->state = shell::Main::STATE_GAME;
+    GameStep3& screen = open(1, 1);
+    root->addChild(screen_);
+    screen.onPause();
+    ASSERT_TRUE(screen.PauseScreen);
+    EXPECT_EQ(root->state, shell::Main::STATE_PAUSED);
+    EXPECT_EQ(screen.getChildIndex(screen.PauseScreen.get()), screen.numChildren() - 1);
+    const int left = screen.counterTime;
+    for (int i = 0; i < 10; ++i) stage->tick();
+    EXPECT_EQ(screen.counterTime, left);
+    std::dynamic_pointer_cast<rt::MovieClip>(screen.PauseScreen)->gotoAndPlay(shell::WindowPause::kCloseFrame);
+    for (int i = 0; i < 8; ++i) stage->tick();
+    EXPECT_EQ(root->state, shell::Main::STATE_GAME);
+    EXPECT_FALSE(screen.PauseScreen);
+    stage->tick();
+    EXPECT_LT(screen.counterTime, left);
 }
 
 }  // namespace
