@@ -62,6 +62,10 @@ def run_generators(gen_dir, layout_dir):
         proc = subprocess.run([sys.executable, os.path.join(TOOLS, script)] + args)
         if proc.returncode != 0:
             sys.exit("bake: %s failed" % script)
+    proc = subprocess.run([sys.executable, os.path.join(TOOLS, "gen_day_layout.py"), "--out", layout_dir,
+                           "--art", gen_dir])
+    if proc.returncode != 0:
+        sys.exit("bake: gen_day_layout.py failed")
 
 
 def bake(src_dirs, out_dir, jobs):

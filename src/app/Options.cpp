@@ -28,6 +28,7 @@ const char* Options::usage() {
            "  --headless       no window: read automation commands (JSON lines)\n"
            "  --script FILE    read the commands from FILE instead of standard input\n"
            "  --showcase       show the runtime showcase scene\n"
+           "  --day S-D        open day D (1-15) of salon S (1-3) at start\n"
            "  --frames N       quit after N logic ticks\n"
            "  --version        print the version\n"
            "  --help           print this help\n";
@@ -73,6 +74,16 @@ std::optional<Options> Options::parse(int argc, const char* const* argv, std::st
             if (!value(v)) return std::nullopt;
             if (!parseWhole(v, 0, n)) return error = "--frames wants a whole number >= 0, not '" + v + "'", std::nullopt;
             o.frames = n;
+        } else if (a == "--day") {
+            if (!value(v)) return std::nullopt;
+            size_t dash = v.find('-');
+            long long salon = 0, day = 0;
+            if (dash == std::string::npos || !parseWhole(v.substr(0, dash), 1, salon) ||
+                !parseWhole(v.substr(dash + 1), 1, day) || salon > 3 || day > 15)
+                return error = "--day wants SALON-DAY, salon 1-3 and day 1-15, such as 2-5, not '" + v + "'",
+                       std::nullopt;
+            o.daySalon = int(salon);
+            o.dayNumber = int(day);
         } else if (a == "--window") {
             if (!value(v)) return std::nullopt;
             size_t x = v.find('x');

@@ -14,6 +14,7 @@ struct Options {
     bool headless = false;
     std::string script;  // empty: standard input
     bool showcase = false;
+    int daySalon = 0, dayNumber = 0;  // --day S-D; 0: none
     bool version = false;
     bool help = false;
     long long frames = -1;  // quit after this many logic ticks; -1: run on

@@ -13,6 +13,7 @@
 #include "actors/OverlayClasses.h"
 #include "app/GameCommands.h"
 #include "data/DataGame.h"
+#include "day/DayWindows.h"
 #include "frontend/SoundGame.h"
 #include "platform/Services.h"
 #include "runtime/Fonts.h"
@@ -66,15 +67,26 @@ int main(int argc, char** argv) {
     application.setRoot(root);
     shell::registerShellClasses();
     actors::registerOverlayClasses();
+    day::registerDayClasses();
     app::registerGameCommands(application, *root);
     // The main menu fills in the record's defaults once per run; until that
     // screen exists, the start does it, before any screen reads the record.
     if (!shell::WindowRegistry::instance().has("MainMenu")) data::DataGame::LOAD();
 
-    // The showcase is the start until the game's own screens exist.
+    // Until the start-up screen and the day map exist, the start is a salon
+    // day (salon 1 day 1 unless --day names one), through the normal fade.
     const bool gameScreens = shell::WindowRegistry::instance().has("Preloader");
-    if (options->showcase || !gameScreens) root->addChildAt(std::make_shared<app::Showcase>(), 0);
-    root->start(gameScreens && !options->showcase ? "Preloader" : "");
+    if (options->showcase) {
+        root->addChildAt(std::make_shared<app::Showcase>(), 0);
+        root->start("");
+    } else if (options->daySalon > 0 || !gameScreens) {
+        data::DataGame::stageNow = options->daySalon > 0 ? options->daySalon : 1;
+        data::DataGame::levelNow = options->dayNumber > 0 ? options->dayNumber : 1;
+        root->start("");
+        root->changeWindowFromTo("", "GameStep3");
+    } else {
+        root->start("Preloader");
+    }
 
     if (!options->headless) return app::DesktopLoop(application).run();
 

@@ -102,6 +102,19 @@ public:
     // Refreshes "goalex" + salon from "goal" + salon.
     static void computeExpertGoals(int salon);
 
+    // Station values by upgrade level 1-3, the same for every salon and kind;
+    // nullptr for another level.
+    struct StationLevel {
+        double waktuAnim;     // seconds per service
+        double plusPatience;  // share added to a waiting customer's time per heart
+        int plusMoney;        // money added to each service
+    };
+    static const StationLevel* stationLevel(int level);
+    // Share of a service's length an upgraded employee saves; money an
+    // upgraded cashier adds to each payment.
+    static constexpr double CLERK_SAVING = 0.5;
+    static constexpr int CASHIER_TIPS = 10;
+
     // Fonts carried with the game, as paths under the asset folder.
     static const std::string myFont;
     static const std::string fontCalibri;

@@ -16,7 +16,7 @@ std::optional<Options> parse(std::vector<const char*> args, std::string& error) 
 TEST(Options, ReadsEveryOption) {
     std::string error;
     auto o = parse({"--data-dir", "/tmp/d", "--seed", "42", "--fps", "30", "--window", "1600x960", "--headless",
-                    "--script", "s.jsonl", "--showcase", "--frames", "40"},
+                    "--script", "s.jsonl", "--showcase", "--frames", "40", "--day", "3-12"},
                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->dataDir, "/tmp/d");
@@ -28,6 +28,8 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o->script, "s.jsonl");
     EXPECT_TRUE(o->showcase);
     EXPECT_EQ(o->frames, 40);
+    EXPECT_EQ(o->daySalon, 3);
+    EXPECT_EQ(o->dayNumber, 12);
 }
 
 TEST(Options, DefaultsWithNoArguments) {
@@ -40,6 +42,7 @@ TEST(Options, DefaultsWithNoArguments) {
     EXPECT_FALSE(o->seed);
     EXPECT_EQ(o->frames, -1);
     EXPECT_TRUE(o->dataDir.empty());
+    EXPECT_EQ(o->daySalon, 0);
 }
 
 TEST(Options, RejectsBadCommandLines) {
@@ -47,6 +50,8 @@ TEST(Options, RejectsBadCommandLines) {
         {{"--fps", "0"}, "--fps"},           {{"--fps", "fast"}, "--fps"},     {{"--window", "800"}, "--window"},
         {{"--window", "0x480"}, "--window"}, {{"--seed", "-1"}, "--seed"},    {{"--seed"}, "needs a value"},
         {{"--frames", "1.5"}, "--frames"},   {{"--data-dir", ""}, "--data-dir"}, {{"--colour"}, "unknown option"},
+        {{"--day", "4-1"}, "--day"},         {{"--day", "1-16"}, "--day"},     {{"--day", "0-3"}, "--day"},
+        {{"--day", "2"}, "--day"},           {{"--day", "1-x"}, "--day"},      {{"--day"}, "needs a value"},
     };
     for (const auto& [args, part] : cases) {
         std::string error;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the built game headless on a script of command lines and collects its
-// reply lines, exit status and diagnostics.
+// reply lines, exit status and diagnostics. The showcase scene is the start
+// unless showcase is false (then the start is the game's own).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,7 +31,7 @@ inline std::filesystem::path scratchDir(const std::string& name) {
 }
 
 inline SalonRun runSalon(const std::vector<std::string>& commands, const std::string& name,
-                         const std::string& args = "") {
+                         const std::string& args = "", bool showcase = true) {
     auto dir = scratchDir(name);
     auto script = dir / "script.jsonl";
     {
@@ -38,7 +39,7 @@ inline SalonRun runSalon(const std::vector<std::string>& commands, const std::st
         for (const auto& c : commands) out << c << "\n";
     }
     std::string cmd = std::string("'") + SALON_BINARY + "' --headless --data-dir '" + (dir / "data").string() +
-                      "' --script '" + script.string() + "' " + args + " 2>'" + (dir / "stderr.txt").string() + "'";
+                      "' --script '" + script.string() + "' " + (showcase ? "--showcase " : "") + args + " 2>'" + (dir / "stderr.txt").string() + "'";
     SalonRun run;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return run;

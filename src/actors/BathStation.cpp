@@ -1,0 +1,7 @@
+#include "actors/BathStation.h"
+
+namespace actors {
+
+std::string BathStation::className() const { return "BathStation"; }
+
+}  // namespace actors

@@ -1,0 +1,18 @@
+#include "actors/ClerkCashier.h"
+
+#include "actors/Clerk.h"
+#include "data/DataGame.h"
+#include "runtime/FieldSink.h"
+
+namespace actors {
+
+ClerkCashier::ClerkCashier() {
+    AddDispatcher();
+    stop();
+}
+
+void ClerkCashier::Update() { tips = Clerk::improved(currentLabel()) ? data::DataGame::CASHIER_TIPS : 0; }
+
+void ClerkCashier::describe(rt::FieldSink& sink) const { sink.field("tips", tips); }
+
+}  // namespace actors

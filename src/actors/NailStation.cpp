@@ -1,0 +1,7 @@
+#include "actors/NailStation.h"
+
+namespace actors {
+
+std::string NailStation::className() const { return "NailStation"; }
+
+}  // namespace actors

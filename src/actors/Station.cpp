@@ -1,0 +1,31 @@
+#include "actors/Station.h"
+
+#include "data/DataGame.h"
+#include "frontend/Global.h"
+#include "runtime/FieldSink.h"
+
+namespace actors {
+
+Station::Station() {
+    AddDispatcher();
+    stop();
+}
+
+void Station::Update() {
+    const std::string label = currentLabel();
+    if (frontend::Global::getString(label) != "stage") return;
+    const int number = frontend::Global::getNumber(label);
+    const data::DataGame::StationLevel* level = data::DataGame::stationLevel(number % 10);
+    if (!level || number / 10 < 1 || number / 10 > data::DataGame::SALONS) return;
+    waktuAnim = level->waktuAnim;
+    plusPatience = level->plusPatience;
+    plusMoney = level->plusMoney;
+}
+
+void Station::describe(rt::FieldSink& sink) const {
+    sink.field("waktuAnim", waktuAnim);
+    sink.field("plusPatience", plusPatience);
+    sink.field("plusMoney", plusMoney);
+}
+
+}  // namespace actors

@@ -1,0 +1,119 @@
+#pragma once
+// The salon day: the screen on which a day of salon stageNow, day levelNow is
+// played. One instance per day played, made by the fade and destroyed by the
+// fade back to the day map. The layout symbols "GameStep31".."GameStep33"
+// (one drawing per salon) are all served by this class.
+//
+// Member functions live in one file per concern: GameStep3Setup.cpp (the
+// constructor's lay-out), GameStep3Layering.cpp (drawing order),
+// GameStep3Overlays.cpp (start-of-day animation and new-customer notice),
+// GameStep3Clock.cpp (the per-frame step and the clock), GameStep3Pause.cpp.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/Geometry.h"
+#include "shell/BaseClip.h"
+#include "shell/DayScreen.h"
+
+namespace rt {
+class TextField;
+}
+
+namespace day {
+
+class GameStep3 : public shell::BaseClip, public shell::DayScreen {
+public:
+    GameStep3();
+    ~GameStep3() override;
+    std::string className() const override { return "GameStep3"; }
+
+    // The running salon day, or nullptr.
+    static GameStep3* GetInstance();
+
+    // --- Set-up values --------------------------------------------------
+    int stage = 1;  // salon s being played
+    int level = 1;  // day d within the salon
+    int totalLevelSkr = 15;
+    std::vector<int> arrAcakUrutanCust;
+    std::vector<int> arrAcakUrutanCustCowok;
+    std::vector<int> arrGabunganOrang;
+    std::vector<int> jedaCustomer;
+    int counterTime = 0;
+    std::vector<rt::Point> arrPosClerk;
+    std::vector<rt::DisplayObjectPtr> arrSetChildIdx;
+    bool openedWithNotice = false;  // the day opened with the new-customer notice
+    std::vector<rt::DisplayObjectPtr> arrCustomerKursiTunggu;
+
+    // --- Clock and arrivals --------------------------------------------
+    bool bolCust = false;
+    int counterRand = 0;
+    int randCustomer = 0;
+    bool bolPindah = false;
+    int counterPindah = 0;
+    int pindahCust = 20;
+    std::vector<int> kursiTunggu = {0, 0, 0, 0};
+    std::vector<rt::DisplayObjectPtr> arrCustomer;
+    std::vector<int> arrPanjangCustomer;
+    rt::DisplayObjectPtr addCust;
+
+    // --- Named parts of the layout (null when the drawing lacks one) ----
+    std::shared_ptr<rt::MovieClip> oBG, oKasir, oChar, oClose, oStart, oNewCust, oRest, oCoin, oGoalText, bPause;
+    std::shared_ptr<rt::TextField> tDay, tTime, tGoal, tMoney;
+
+    // The day's overall number 1-45.
+    int overallDay() const;
+    // How many station places salon s has: 6, 8 or 10.
+    static int stationCount(int salon);
+    // Whether the opening shows the new-customer notice instead of the
+    // start-of-day animation: the first play (never won) of the open day
+    // 3, 6, 9 or 12.
+    static bool newCustomerNoticeDue(int salon, int day);
+    // Pages of the notice of that day: 2 where the day brings two new looks.
+    static int newCustomerPages(int salon, int day);
+
+    // --- Layering -------------------------------------------------------
+    void sortChildIndex();
+    void sortChildKursiTunggu();
+
+    // --- New-customer notice -------------------------------------------
+    void continueBoxCustomer();
+    void removeBoxNewCustomer();
+
+    // --- Per frame --------------------------------------------------------
+    void Update() override;
+    // The start-of-day animation has finished: the day is running.
+    bool dayRunning() const;
+
+    // The pause button: the day stands still under the pause window.
+    void onPause();
+    // The pause window closed: play goes on.
+    void onContinue() override;
+    rt::DisplayObjectPtr PauseScreen;
+    void dispose() override;
+    void describe(rt::FieldSink& sink) const override;
+
+private:
+    std::shared_ptr<rt::MovieClip> clip(const std::string& name) const;
+    std::shared_ptr<rt::TextField> textField(const std::string& name) const;
+    void findParts();
+    void prepareBags();
+    void setFonts();
+    void layStations();
+    void layEmployees();
+    void layChairsAndDecor();
+    void setTexts();
+    void connectPause();
+    // Where the start-of-day animation and the notice come from.
+    void createStartOverlay();
+    void createNewCustomerNotice();
+    void openDay();
+    void runStart();
+    void putOnTop(const rt::DisplayObjectPtr& object);
+    void showSalonSign();
+    // oClose: the frame on which the closed side of the sign appears.
+    static constexpr int kSignClosedFrame = 37;
+    void showClock();
+};
+
+}  // namespace day

@@ -1,0 +1,61 @@
+// The salon day's per-frame step: the clock and the closing; the other steps
+// (employees, serving, seating, arrivals, cashier) join in their order.
+#include "day/GameStep3.h"
+#include "frontend/Global.h"
+#include "runtime/FieldSink.h"
+#include "runtime/TextField.h"
+#include "shell/Main.h"
+
+namespace day {
+
+namespace {
+constexpr int kCloseFrom = 33;  // oClose: where its closing starts
+}
+
+void GameStep3::Update() {
+    if (counterTime > 0) {
+        if (dayRunning()) --counterTime;
+    } else {
+        if (oClose && oClose->currentFrame() == 1) oClose->gotoAndPlay(kCloseFrom);
+        bolCust = false;
+        // With nobody inside, the end of the day is decided here.
+    }
+    showClock();
+}
+
+void GameStep3::dispose() { shell::BaseClip::dispose(); }
+
+void GameStep3::describe(rt::FieldSink& sink) const {
+    auto paths = [&](const char* name, const std::vector<rt::DisplayObjectPtr>& list) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& o : list) out.push_back(o ? o->name : std::string());
+        sink.field(name, out);
+    };
+    sink.field("stage", stage);
+    sink.field("level", level);
+    sink.field("totalLevelSkr", totalLevelSkr);
+    sink.field("arrAcakUrutanCust", arrAcakUrutanCust);
+    sink.field("arrAcakUrutanCustCowok", arrAcakUrutanCustCowok);
+    sink.field("arrGabunganOrang", arrGabunganOrang);
+    sink.field("jedaCustomer", jedaCustomer);
+    sink.field("counterTime", counterTime);
+    nlohmann::json clerks = nlohmann::json::array();
+    for (const auto& p : arrPosClerk) clerks.push_back({p.x, p.y});
+    sink.field("arrPosClerk", clerks);
+    paths("arrSetChildIdx", arrSetChildIdx);
+    paths("arrCustomerKursiTunggu", arrCustomerKursiTunggu);
+    sink.field("openedWithNotice", openedWithNotice);
+    sink.field("bolCust", bolCust);
+    sink.field("counterRand", counterRand);
+    sink.field("randCustomer", randCustomer);
+    sink.field("bolPindah", bolPindah);
+    sink.field("counterPindah", counterPindah);
+    sink.field("pindahCust", pindahCust);
+    sink.field("kursiTunggu", kursiTunggu);
+    sink.field("arrPanjangCustomer", arrPanjangCustomer);
+    paths("arrCustomer", arrCustomer);
+    sink.object("addCust", addCust.get());
+    sink.object("PauseScreen", PauseScreen.get());
+}
+
+}  // namespace day

@@ -1,0 +1,72 @@
+// The salon day through the automation protocol: every salon opens by the
+// show command, and the plain start and --day open a day through the fade.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/SalonProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using salontest::runSalon;
+
+TEST(SalonDayScenario, ShowOpensEverySalonAndDrawsIt) {
+    auto dir = salontest::scratchDir("day-shots");
+    std::vector<std::string> script;
+    for (int s = 1; s <= 3; ++s) {
+        script.push_back(R"({"cmd":"show","window":"GameStep3","stage":)" + std::to_string(s) + R"(,"level":9})");
+        script.push_back(R"({"cmd":"step","frames":5})");
+        script.push_back(R"({"cmd":"screenshot","file":")" + (dir / ("salon" + std::to_string(s) + ".png")).string() +
+                         R"("})");
+        script.push_back(R"({"cmd":"inspect","path":"GameStep3"})");
+        script.push_back(R"({"cmd":"get","path":"GameStep3/tDay","props":["text"]})");
+    }
+    auto run = runSalon(script, "day-shots", "", false);
+    ASSERT_EQ(run.lines.size(), script.size()) << run.err;
+    for (int s = 1; s <= 3; ++s) {
+        const size_t at = size_t(s - 1) * 5;
+        for (size_t i = at; i < at + 5; ++i) EXPECT_TRUE(run.reply(i).value("ok", false)) << run.lines[i];
+        auto fields = run.reply(at + 3)["fields"];
+        EXPECT_EQ(fields["stage"], s);
+        EXPECT_EQ(fields["level"], 9);
+        EXPECT_EQ(run.reply(at + 4)["values"]["text"], "09");
+        EXPECT_GT(fs::file_size(dir / ("salon" + std::to_string(s) + ".png")), 10000u);
+    }
+}
+
+TEST(SalonDayScenario, PlainStartAndDayOptionOpenADayThroughTheFade) {
+    const std::vector<std::string> script = {R"({"cmd":"step","frames":40})", R"({"cmd":"game"})",
+                                             R"({"cmd":"inspect","path":"GameStep3"})"};
+    struct Start {
+        const char* args;
+        int salon, day;
+    };
+    for (Start st : {Start{"", 1, 1}, Start{"--day 2-5", 2, 5}}) {
+        auto run = runSalon(script, "day-start", st.args, false);
+        ASSERT_EQ(run.lines.size(), 3u) << run.err;
+        EXPECT_EQ(run.reply(1)["windowKe"], "GameStep3") << st.args;
+        EXPECT_EQ(run.reply(1)["state"], 1) << st.args;  // playing
+        EXPECT_EQ(run.reply(2)["fields"]["stage"], st.salon) << st.args;
+        EXPECT_EQ(run.reply(2)["fields"]["level"], st.day) << st.args;
+    }
+}
+
+TEST(SalonDayScenario, PauseButtonStopsTheDayUnderThePauseWindow) {
+    const std::vector<std::string> script = {
+        R"({"cmd":"show","window":"GameStep3","stage":1,"level":2})",
+        R"({"cmd":"tap","path":"GameStep3/bPause"})",
+        R"({"cmd":"inspect","path":"GameStep3"})",
+        R"({"cmd":"step","frames":10})",
+        R"({"cmd":"inspect","path":"GameStep3"})",
+        R"({"cmd":"game"})"};
+    auto run = runSalon(script, "day-pause", "", false);
+    ASSERT_EQ(run.lines.size(), script.size()) << run.err;
+    ASSERT_TRUE(run.reply(1).value("ok", false)) << run.lines[1];
+    EXPECT_FALSE(run.reply(2)["fields"]["PauseScreen"].is_null());
+    EXPECT_EQ(run.reply(4)["fields"]["counterTime"], run.reply(2)["fields"]["counterTime"]);  // stands still
+    EXPECT_EQ(run.reply(5)["state"], 3);  // paused
+}
+
+}  // namespace

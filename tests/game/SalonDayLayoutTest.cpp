@@ -1,0 +1,413 @@
+// The salon day's set-up from the saved record: stations, levels, chairs,
+// employees, wall and floor, texts and the opening notice.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "actors/Clerk.h"
+#include "actors/ClerkCashier.h"
+#include "actors/Station.h"
+#include "data/DataGame.h"
+#include "day/DayWindows.h"
+#include "day/GameStep3.h"
+#include "frontend/SoundGame.h"
+#include "runtime/Library.h"
+#include "runtime/SharedObject.h"
+#include "runtime/TextField.h"
+#include "shell/DayScreen.h"
+#include "shell/Main.h"
+#include "shell/ShellWindows.h"
+#include "shell/WindowPause.h"
+#include "runtime/Stage.h"
+#include "shell/WindowRegistry.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using data::DataGame;
+using day::GameStep3;
+
+class SalonDay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "salon-day-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        rt::SharedObject::setDataDir(dir_.string());
+        DataGame::reset();
+        DataGame::LOAD();
+        rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
+        day::registerDayClasses();
+    }
+    void TearDown() override {
+        screen_.reset();
+        frontend::SoundGame::reset();
+        DataGame::reset();
+        fs::remove_all(dir_);
+    }
+
+    GameStep3& open(int salon, int dayNumber) {
+        DataGame::stageNow = salon;
+        DataGame::levelNow = dayNumber;
+        screen_ = std::dynamic_pointer_cast<GameStep3>(shell::WindowRegistry::instance().create("GameStep3"));
+        EXPECT_TRUE(screen_);
+        return *screen_;
+    }
+    std::shared_ptr<rt::MovieClip> part(const std::string& name) const {
+        return std::dynamic_pointer_cast<rt::MovieClip>(screen_->getChildByName(name));
+    }
+    std::shared_ptr<rt::MovieClip> bgChild(const std::string& name) const {
+        return std::dynamic_pointer_cast<rt::MovieClip>(part("oBG")->getChildByName(name));
+    }
+
+    fs::path dir_;
+    std::shared_ptr<GameStep3> screen_;
+};
+
+// One record and what the salon day shows from it.
+struct StationSeen {
+    int i;
+    bool visible;
+    const char* label;  // "" for a place the salon does not have
+    double x, y;
+};
+struct LayoutCase {
+    const char* what;
+    int salon, day;
+    std::function<void()> record;
+    std::vector<StationSeen> stations;
+    std::vector<bool> chairs;               // oKursi0..3 shown
+    std::vector<const char*> clerks;        // oClerk1..4: label when shown, nullptr when hidden
+    rt::Point chair0;                       // where chair 0 stands
+    int wall, floor;
+    const char* dayText;
+};
+
+const rt::Point kOff{-120, -120};
+
+std::vector<LayoutCase> layoutCases() {
+    return {
+        {"fresh record, salon 1 day 1", 1, 1, nullptr,
+         {{1, true, "stage11", 120, 120}, {2, false, "stage11", 245, 120}, {3, true, "stage11", 110, 220},
+          {6, false, "stage11", 250, 330}, {7, false, "", kOff.x, kOff.y}, {10, false, "", kOff.x, kOff.y}},
+         {true, true, false, false}, {nullptr, nullptr, nullptr, nullptr}, {500, 170}, 1, 1, "01"},
+        {"salon 1 day 9, bought and upgraded, everyone hired", 1, 9,
+         [] {
+             DataGame::setFlag("equip", 2, true);
+             DataGame::setNum("upgrade1", 2, 3);
+             DataGame::setNum("upgrade1", 3, 2);
+             for (int c = 0; c < 4; ++c) DataGame::setFlag("equipKursi", c, true);
+             for (int e = 1; e <= 4; ++e) DataGame::setFlag("clerk", e, true);
+             DataGame::setText("upClerk", 1, "placeIM");
+             DataGame::setNum("equipWall", 1, 4);
+             DataGame::setNum("equipFloor", 1, 6);
+         },
+         {{2, true, "stage13", 245, 120}, {3, true, "stage12", 110, 220}, {5, true, "stage11", 105, 330}},
+         {true, true, true, true}, {"placeIM1", "place1", nullptr, "place1"}, {500, 170}, 4, 6, "09"},
+        {"salon 2 day 6: spa stations, no manicure", 2, 6,
+         [] {
+             DataGame::setNum("upgrade2", 7, 2);
+             DataGame::setFlag("clerk", 3, true);
+             DataGame::setText("upClerk", 3, "placeIM");
+             DataGame::setNum("equipWall", 2, 3);
+             DataGame::setFlag("equipKursi", 1, false);
+         },
+         {{1, true, "stage21", 110, 118}, {7, true, "stage22", 110, 330}, {8, false, "stage21", 230, 330},
+          {9, false, "", kOff.x, kOff.y}, {10, false, "", kOff.x, kOff.y}},
+         {true, false, false, false}, {nullptr, nullptr, "placeIM2", nullptr}, {400, 270}, 3, 1, "06"},
+        {"salon 3 day 12: every kind, a cashier", 3, 12,
+         [] {
+             DataGame::setFlag("equip", 10, true);
+             DataGame::setNum("upgrade3", 10, 3);
+             DataGame::setFlag("clerk", 4, true);
+             DataGame::setNum("equipFloor", 3, 2);
+         },
+         {{9, true, "stage31", 90, 335}, {10, true, "stage33", 205, 335}, {7, true, "stage31", 330, 230}},
+         {true, true, false, false}, {nullptr, nullptr, nullptr, "place3"}, {560, 250}, 1, 2, "12"},
+    };
+}
+
+class SalonDayLayout : public SalonDay, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SalonDayLayout, ShowsWhatTheRecordOwns) {
+    const LayoutCase c = layoutCases()[size_t(GetParam())];
+    SCOPED_TRACE(c.what);
+    if (c.record) c.record();
+    GameStep3& screen = open(c.salon, c.day);
+    for (const auto& s : c.stations) {
+        auto station = part("oStation" + std::to_string(s.i));
+        ASSERT_TRUE(station) << s.i;
+        EXPECT_EQ(station->visible(), s.visible) << "station " << s.i;
+        if (*s.label) {
+            EXPECT_EQ(station->currentLabel(), s.label) << "station " << s.i;
+        }
+        EXPECT_EQ(station->x(), s.x) << "station " << s.i;
+        EXPECT_EQ(station->y(), s.y) << "station " << s.i;
+        EXPECT_FALSE(part("oCheck" + std::to_string(s.i))->visible());
+    }
+    for (int k = 0; k < 4; ++k) {
+        auto chair = part("oKursi" + std::to_string(k));
+        EXPECT_EQ(chair->visible(), c.chairs[size_t(k)]) << "chair " << k;
+        EXPECT_EQ(chair->currentFrame(), c.salon);
+    }
+    EXPECT_EQ(part("oKursi0")->x(), c.chair0.x);
+    EXPECT_EQ(part("oKursi0")->y(), c.chair0.y);
+    for (int e = 1; e <= 4; ++e) {
+        auto clerk = part("oClerk" + std::to_string(e));
+        const char* label = c.clerks[size_t(e - 1)];
+        EXPECT_EQ(clerk->visible(), label != nullptr) << "employee " << e;
+        if (!label) continue;
+        EXPECT_EQ(clerk->currentLabel(), label) << "employee " << e;
+        EXPECT_TRUE(clerk->isPlaying());
+        EXPECT_FALSE(clerk->getChildByName("oBalon")->visible());
+        const rt::Point home = DataGame::pointAt("posClerk" + std::to_string(c.salon), e);
+        EXPECT_EQ(clerk->x(), home.x);
+        EXPECT_EQ(clerk->y(), home.y);
+    }
+    EXPECT_EQ(part("oBG")->currentFrame(), c.salon);
+    EXPECT_EQ(part("oKasir")->currentFrame(), c.salon);
+    EXPECT_EQ(bgChild("oDinding" + std::to_string(c.salon))->currentFrame(), c.wall);
+    EXPECT_EQ(bgChild("oLantai" + std::to_string(c.salon))->currentFrame(), c.floor);
+    EXPECT_EQ(screen.tDay->text(), c.dayText);
+    EXPECT_EQ(screen.tGoal->text(), std::to_string(DataGame::tableAt("goal" + std::to_string(c.salon), c.day)));
+    const rt::Point sign = DataGame::pointAt("posCloseShop", c.salon);
+    EXPECT_EQ(part("oClose")->x(), sign.x);
+    EXPECT_EQ(part("oClose")->y(), sign.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, SalonDayLayout, ::testing::Range(0, int(layoutCases().size())));
+
+TEST_F(SalonDay, SetUpStartsTheDayFromCleanCountersAndBags) {
+    DataGame::served = 4;
+    DataGame::lost = 2;
+    DataGame::WINTUTOR = true;
+    GameStep3& screen = open(1, 1);
+    EXPECT_EQ(DataGame::served, 0);
+    EXPECT_EQ(DataGame::lost, 0);
+    EXPECT_FALSE(DataGame::WINTUTOR);
+    EXPECT_EQ(DataGame::WINDOWNOW, "game");
+    EXPECT_EQ(GameStep3::GetInstance(), &screen);
+    EXPECT_EQ(shell::DayScreen::running(), &screen);
+    EXPECT_EQ(screen.counterTime, 800);
+    EXPECT_EQ(screen.tTime->text(), "00:40");
+    EXPECT_EQ(screen.tTime->font(), "fontCalibri");
+    EXPECT_EQ(screen.tDay->font(), "myFont");
+    EXPECT_EQ(screen.arrAcakUrutanCust, DataGame::table("arrRandCust11"));
+    EXPECT_TRUE(screen.arrGabunganOrang.empty());
+    screen_.reset();
+    EXPECT_EQ(GameStep3::GetInstance(), nullptr);
+    EXPECT_EQ(shell::DayScreen::running(), nullptr);
+}
+
+TEST_F(SalonDay, BoysJoinTheBagsInSalonTwoFromDaySixAndInSalonThree) {
+    struct Bag {
+        int salon, day;
+        bool boys;
+    };
+    for (Bag b : {Bag{2, 5, false}, Bag{2, 6, true}, Bag{3, 1, true}, Bag{1, 15, false}}) {
+        GameStep3& screen = open(b.salon, b.day);
+        const std::string name = std::to_string(b.salon) + std::to_string(b.day);
+        auto girls = DataGame::table("arrRandCust" + name);
+        EXPECT_EQ(screen.arrAcakUrutanCust, girls);
+        if (!b.boys) {
+            EXPECT_TRUE(screen.arrAcakUrutanCustCowok.empty()) << name;
+            EXPECT_TRUE(screen.arrGabunganOrang.empty()) << name;
+            continue;
+        }
+        auto boys = DataGame::table("arrRandCustCowok" + name);
+        EXPECT_EQ(screen.arrAcakUrutanCustCowok, boys) << name;
+        girls.insert(girls.end(), boys.begin(), boys.end());
+        EXPECT_EQ(screen.arrGabunganOrang, girls) << name;
+    }
+}
+
+TEST_F(SalonDay, FiguresLowerOnTheScreenAreDrawnInFrontAndBeneathThePauseButton) {
+    GameStep3& screen = open(3, 4);
+    const int pause = screen.getChildIndex(screen.bPause.get());
+    for (const auto& a : screen.arrSetChildIdx) {
+        EXPECT_LT(screen.getChildIndex(a.get()), pause) << a->name;
+        for (const auto& b : screen.arrSetChildIdx)
+            if (a->y() < b->y()) {
+                EXPECT_LT(screen.getChildIndex(a.get()), screen.getChildIndex(b.get()))
+                    << a->name << " above " << b->name;
+            }
+    }
+    // Moving a figure and sorting again brings it forward.
+    auto first = screen.arrSetChildIdx.front();
+    first->setY(470);
+    screen.sortChildIndex();
+    EXPECT_EQ(screen.getChildIndex(first.get()), screen.getChildIndex(screen.bPause.get()) - 1);
+}
+
+TEST_F(SalonDay, TheClockCountsDownOnlyWhileTheDayRunsAndShowsMinutesAndSeconds) {
+    GameStep3& screen = open(1, 1);
+    ASSERT_TRUE(screen.dayRunning());  // no start-of-day animation drawn yet
+    for (int i = 0; i < 21; ++i) screen.Update();
+    EXPECT_EQ(screen.counterTime, 779);
+    EXPECT_EQ(screen.tTime->text(), "00:38");
+    screen.counterTime = 0;
+    screen.bolCust = true;
+    screen.Update();
+    EXPECT_EQ(screen.counterTime, 0);
+    EXPECT_FALSE(screen.bolCust);
+    EXPECT_EQ(screen.oClose->currentFrame(), 33);
+}
+
+// The notice of new customers: the first play of the open day 3, 6, 9 or 12.
+TEST_F(SalonDay, NewCustomerNoticeOnlyOnTheFirstPlayOfItsDays) {
+    struct Notice {
+        const char* what;
+        int salon, day, openSalon, openDay, best;
+        bool due;
+        int pages;
+    };
+    const Notice cases[] = {
+        {"day 1 never", 1, 1, 1, 1, 0, false, 1},
+        {"first play of day 6", 1, 6, 1, 6, 0, true, 2},
+        {"replay of a won day 6", 1, 6, 1, 7, 120, false, 2},
+        {"day 6 won but still the open day", 1, 6, 1, 6, 120, false, 2},
+        {"day 5 is no notice day", 1, 5, 1, 5, 0, false, 1},
+        {"salon 2 day 3, one new look", 2, 3, 2, 3, 0, true, 1},
+        {"salon 3 day 12, two new looks", 3, 12, 3, 12, 0, true, 2},
+        {"a day of another salon", 2, 6, 1, 6, 0, false, 2},
+    };
+    for (const Notice& n : cases) {
+        DataGame::setNum("stageBuka", n.openSalon);
+        DataGame::setNum("levelBuka", n.openDay);
+        DataGame::setNum("moneyLvl", DataGame::overallDay(n.salon, n.day), n.best);
+        EXPECT_EQ(GameStep3::newCustomerNoticeDue(n.salon, n.day), n.due) << n.what;
+        EXPECT_EQ(GameStep3::newCustomerPages(n.salon, n.day), n.pages) << n.what;
+        DataGame::setNum("moneyLvl", DataGame::overallDay(n.salon, n.day), 0);
+    }
+}
+
+// --- figures ------------------------------------------------------------------
+
+TEST_F(SalonDay, StationsAnswerByTheLevelOfTheirLabel) {
+    struct Level {
+        const char* kind;
+        const char* label;
+        double waktuAnim, plusPatience, plusMoney;
+    };
+    for (Level l : {Level{"CutStation", "stage32", 3, 0.1, 5}, Level{"BathStation", "stage11", 3.5, 0, 0},
+                    Level{"CreamStation", "stage33", 2, 0.25, 10}, Level{"NailStation", "stage31", 3.5, 0, 0},
+                    Level{"BlowStation", "stage23", 2, 0.25, 10}}) {
+        auto station = rt::Library::create<actors::Station>(l.kind);
+        EXPECT_EQ(station->className(), l.kind);
+        EXPECT_EQ(station->plusMoney, 0);
+        EXPECT_EQ(station->plusPatience, 0);
+        station->gotoAndStop(l.label);
+        station->Update();
+        EXPECT_DOUBLE_EQ(station->waktuAnim, l.waktuAnim) << l.label;
+        EXPECT_DOUBLE_EQ(station->plusPatience, l.plusPatience) << l.label;
+        EXPECT_DOUBLE_EQ(station->plusMoney, l.plusMoney) << l.label;
+        EXPECT_DOUBLE_EQ(station->waktuAnim * 20, l.waktuAnim * 20);
+    }
+}
+
+TEST_F(SalonDay, UpgradedEmployeesSaveHalfTheServiceAndAddTips) {
+    struct Grade {
+        const char* label;
+        double saving, tips;
+    };
+    for (Grade g : {Grade{"placeIM2", 0.5, 10}, Grade{"place2", 0, 0}, Grade{"placeIM3", 0.5, 10}}) {
+        auto clerk = rt::Library::create<actors::Clerk>("CLERK");
+        auto cashier = rt::Library::create<actors::ClerkCashier>("CLERKCASHIER");
+        clerk->gotoAndPlay(g.label);
+        cashier->gotoAndPlay(g.label);
+        clerk->Update();
+        cashier->Update();
+        EXPECT_DOUBLE_EQ(clerk->waktuAnim, g.saving) << g.label;
+        EXPECT_DOUBLE_EQ(cashier->tips, g.tips) << g.label;
+        // A level-1 wash station: 70 frames, 35 with an upgraded employee.
+        EXPECT_DOUBLE_EQ(3.5 * 20 * (1 - clerk->waktuAnim), g.saving > 0 ? 35 : 70);
+    }
+}
+
+// --- the notice, on a small drawing of its own --------------------------------
+
+class SalonDayNotice : public SalonDay {
+protected:
+    void SetUp() override {
+        SalonDay::SetUp();
+        const nlohmann::json page = {{"labels", {{"1level6", 1}, {"1level9", 3}}}, {"totalFrames", 5},
+                                     {"actions", {{"1", "stop"}}},
+                                     {"layers", {{{"name", "a"}, {"spans", {{{"id", "s"}, {"from", 1}, {"to", 5},
+                                                                             {"shape", {{"w", 10}, {"h", 10}}}}}}}}}};
+        auto one = [](const char* id, const char* symbol, const char* name) {
+            return nlohmann::json{{"name", id}, {"spans", {{{"id", id}, {"from", 1}, {"to", 1}, {"symbol", symbol},
+                                                          {"name", name}, {"playing", false}}}}};
+        };
+        const nlohmann::json doc = {{"symbols", {
+            {"PAGE", page},
+            {"BOX", {{"layers", {one("c", "PAGE", "oCust"), one("t", "PAGE", "oText")}}}},
+            {"NOTICE", {{"totalFrames", 20}, {"actions", {{"1", "stop"}}},
+                        {"layers", {{{"name", "b"}, {"spans", {{{"id", "b"}, {"from", 1}, {"to", 20},
+                                                                 {"symbol", "BOX"}, {"name", "oBox"}}}}}}}}},
+            {"GameStep31", {{"class", "GameStep3"}, {"layers", {one("n", "NOTICE", "oNewCust")}}}}}}};
+        std::vector<std::string> problems;
+        rt::Library::setCurrent(rt::Library::fromDocuments(SALON_ASSET_DIR, {{"notice.json", doc}}, problems));
+        ASSERT_TRUE(problems.empty()) << problems.front();
+    }
+    std::shared_ptr<rt::MovieClip> page(const char* name) {
+        auto box = std::dynamic_pointer_cast<rt::MovieClip>(part("oNewCust")->getChildByName("oBox"));
+        return std::dynamic_pointer_cast<rt::MovieClip>(box->getChildByName(name));
+    }
+};
+
+TEST_F(SalonDayNotice, FirstPlayOfDaySixShowsTwoPagesThenCloses) {
+    DataGame::setNum("levelBuka", 6);
+    GameStep3& screen = open(1, 6);
+    ASSERT_TRUE(screen.openedWithNotice);
+    EXPECT_EQ(page("oCust")->currentLabel(), "1level6");
+    EXPECT_EQ(page("oText")->currentLabel(), "1level6");
+    screen.continueBoxCustomer();
+    EXPECT_EQ(page("oCust")->currentFrame(), 2);  // the second page
+    EXPECT_EQ(page("oText")->currentFrame(), 2);
+    screen.continueBoxCustomer();
+    EXPECT_EQ(page("oCust")->currentFrame(), 2);  // no third page: the notice closes
+    EXPECT_EQ(screen.oNewCust->currentFrame(), 11);
+    screen.removeBoxNewCustomer();
+    EXPECT_FALSE(screen.getChildByName("oNewCust"));
+    EXPECT_FALSE(screen.oNewCust);
+}
+
+TEST_F(SalonDayNotice, ReplayOfAWonDayOpensWithoutTheNotice) {
+    DataGame::setNum("levelBuka", 7);
+    DataGame::setNum("moneyLvl", 6, 150);
+    GameStep3& screen = open(1, 6);
+    EXPECT_FALSE(screen.openedWithNotice);
+    EXPECT_FALSE(screen.getChildByName("oNewCust"));
+}
+
+TEST_F(SalonDay, PauseWindowHoldsTheDayUntilItsClosingHasPlayed) {
+    shell::registerShellClasses();
+    auto stage = std::make_shared<rt::Stage>();
+    auto root = std::make_shared<shell::Main>();
+    stage->addChild(root);
+    root->start("");
+    root->state = shell::Main::STATE_GAME;
+    GameStep3& screen = open(1, 1);
+    root->addChild(screen_);
+    screen.onPause();
+    ASSERT_TRUE(screen.PauseScreen);
+    EXPECT_EQ(root->state, shell::Main::STATE_PAUSED);
+    EXPECT_EQ(screen.getChildIndex(screen.PauseScreen.get()), screen.numChildren() - 1);
+    const int left = screen.counterTime;
+    for (int i = 0; i < 10; ++i) stage->tick();
+    EXPECT_EQ(screen.counterTime, left);
+    std::dynamic_pointer_cast<rt::MovieClip>(screen.PauseScreen)->gotoAndPlay(shell::WindowPause::kCloseFrame);
+    for (int i = 0; i < 8; ++i) stage->tick();
+    EXPECT_EQ(root->state, shell::Main::STATE_GAME);
+    EXPECT_FALSE(screen.PauseScreen);
+    stage->tick();
+    EXPECT_LT(screen.counterTime, left);
+}
+
+}  // namespace

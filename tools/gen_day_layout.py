@@ -1,0 +1,334 @@
+#!/usr/bin/env python3
+"""Generates the salon day's symbol library: the screens GameStep31..33 (one
+drawing per salon, all served by the class GameStep3), the station, chair,
+desk, sign and background clips built from the salon art, and the staff
+figures (employees, owner) drawn here.
+
+Writes <out>/gamestep3.json and the staff drawings under <art>/day/, each only
+when its content changed. Positions are stage units, top-left registered for
+furniture, bottom-centre (the feet) for people (docs/coordinates.md).
+"""
+import argparse
+import json
+import os
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from palette import SALONS, SHARED, SKINS  # noqa: E402
+from svgkit import write_if_changed  # noqa: E402
+
+STATION_KINDS = [  # class, art name, first station, salons it stands in
+    ("BathStation", "wash", 1, (1, 2, 3)),
+    ("CutStation", "cut", 3, (1, 2, 3)),
+    ("BlowStation", "blow", 5, (1, 2, 3)),
+    ("CreamStation", "spa", 7, (2, 3)),
+    ("NailStation", "nail", 9, (3,)),
+]
+
+# Where things stand in each salon's drawing. Salon 1's stations are placed
+# again by the game from posStation1; the chairs' drawing positions are the
+# scene's minus posKursiTunggu, which the game adds.
+SCENES = {
+    1: {"door": (426, 8), "window": (180, 22), "shelf": (610, 40), "picture": (560, 26), "clock": (330, 24),
+        "plants": [(10, 112), (748, 112)], "mat": (422, 127), "rug": (497, 200),
+        "stations": [(120, 120), (245, 120), (110, 220), (250, 220), (105, 330), (250, 330)],
+        "chairs": [(485, 160), (555, 160), (625, 160), (695, 160)], "desk": (610, 330), "owner": (430, 300),
+        "sign": (442.3, 61.5)},
+    2: {"door": (688, 8), "window": (330, 22), "shelf": (120, 40), "picture": (560, 26), "clock": (500, 24),
+        "plants": [(630, 110)], "mat": (684, 127), "rug": (397, 300),
+        "stations": [(110, 118), (230, 118), (380, 150), (500, 150), (110, 222), (230, 222), (110, 330),
+                     (230, 330)],
+        "chairs": [(510, 280), (580, 280), (650, 280), (720, 280)], "desk": (620, 360), "owner": (420, 420),
+        "sign": (701.05, 103.55), "pause": (632, 6)},
+    3: {"door": (426, 8), "window": (200, 22), "shelf": (600, 40), "picture": (90, 26), "clock": (330, 24),
+        "plants": [(748, 112)], "mat": (422, 127), "rug": (557, 280),
+        "stations": [(90, 120), (205, 120), (560, 130), (675, 130), (90, 225), (205, 225), (330, 230),
+                     (445, 230), (90, 335), (205, 335)],
+        "chairs": [(540, 250), (605, 250), (670, 250), (380, 350)], "desk": (610, 350), "owner": (480, 440),
+        "sign": (442.3, 61.5)},
+}
+# The left plant gives way to the first employee in salons 2 and 3, and the
+# pause button to salon 2's door.
+# Employees' drawing positions; the game puts them at posClerk + salon.
+CLERK_HOME = [(370, 280), (370, 370), (40, 360), (760, 372)]
+OFF = (-120, -120)  # a station place the salon does not have
+LOOP = 8  # frames of one label of a staff figure
+
+
+def img(path, x=0, y=0):
+    return {"image": path, "x": x, "y": y}
+
+
+def span(sid, frm, to, **kw):
+    s = {"id": sid, "from": frm, "to": to}
+    s.update(kw)
+    for key in s.get("keys", []):  # a key placed "at" a spot lies in its span
+        key["frame"] = max(key["frame"], frm)
+    return s
+
+
+def at(x, y):
+    return [{"frame": 1, "x": x, "y": y}]
+
+
+def furniture(symbols):
+    """Image symbols of the salon art and the clips that show them by salon."""
+    for s in (1, 2, 3):
+        for name in ("chair", "desk", "door_closed", "window", "plant", "shelf", "clock", "picture", "sign_open",
+                     "sign_closed", "mat", "rug"):
+            symbols["S%d_%s_IMG" % (s, name.upper())] = img("art/salon%d/%s.png" % (s, name))
+        for i in range(1, 7):
+            symbols["S%d_WALL%d_IMG" % (s, i)] = img("art/salon%d/wall%d.png" % (s, i))
+            symbols["S%d_FLOOR%d_IMG" % (s, i)] = img("art/salon%d/floor%d.png" % (s, i))
+        symbols["DINDING%d" % s] = per_frame(["S%d_WALL%d_IMG" % (s, i) for i in range(1, 7)])
+        symbols["LANTAI%d" % s] = per_frame(["S%d_FLOOR%d_IMG" % (s, i) for i in range(1, 7)])
+    symbols["KURSI"] = per_frame(["S%d_CHAIR_IMG" % s for s in (1, 2, 3)])
+    symbols["KASIR"] = per_frame(["S%d_DESK_IMG" % s for s in (1, 2, 3)])
+    symbols["SIGN_OPEN"] = per_frame(["S%d_SIGN_OPEN_IMG" % s for s in (1, 2, 3)])
+    symbols["SIGN_CLOSED"] = per_frame(["S%d_SIGN_CLOSED_IMG" % s for s in (1, 2, 3)])
+    symbols["SALONBG"] = background()
+    symbols["CLOSESIGN"] = close_sign()
+    for cls, art, _, salons in STATION_KINDS:
+        symbols[cls] = station(cls, art, salons)
+
+
+def per_frame(images, labels=None):
+    sym = {"actions": {"1": "stop"},
+           "layers": [{"name": "art", "spans": [span("f%d" % i, i, i, symbol=n) for i, n in enumerate(images, 1)]}]}
+    if labels:
+        sym["labels"] = labels
+    return sym
+
+
+def station(cls, art, salons):
+    images, labels = [], {}
+    for s in salons:
+        for level in (1, 2, 3):
+            images.append("S%d_%s_L%d_IMG" % (s, art.upper(), level))
+            labels["stage%d%d" % (s, level)] = len(images)
+    sym = per_frame(images, labels)
+    sym["class"] = cls
+    return sym
+
+
+def station_images(symbols):
+    for _, art, _, salons in STATION_KINDS:
+        for s in salons:
+            for level in (1, 2, 3):
+                symbols["S%d_%s_L%d_IMG" % (s, art.upper(), level)] = img(
+                    "art/salon%d/station_%s_l%d.png" % (s, art, level))
+
+
+def background():
+    """Frame s: salon s's floor and wall (oLantai s, oDinding s) and its decor."""
+    layers = {"floor": [], "wall": [], "decor": []}
+    for s in (1, 2, 3):
+        c = SCENES[s]
+        layers["floor"].append(span("l%d" % s, s, s, symbol="LANTAI%d" % s, name="oLantai%d" % s,
+                                    keys=at(0, 130), playing=False))
+        layers["wall"].append(span("d%d" % s, s, s, symbol="DINDING%d" % s, name="oDinding%d" % s, playing=False))
+        decor = [("WINDOW", c["window"]), ("SHELF", c["shelf"]), ("PICTURE", c["picture"]), ("CLOCK", c["clock"]),
+                 ("DOOR_CLOSED", c["door"]), ("MAT", c["mat"]), ("RUG", c["rug"])]
+        decor += [("PLANT", p) for p in c["plants"]]
+        for k, (what, (x, y)) in enumerate(decor):
+            layers["decor"].append(span("s%d_%d" % (s, k), s, s, symbol="S%d_%s_IMG" % (s, what), keys=at(x, y)))
+    # Spans of one layer must run in frame order per id; ids differ per salon.
+    return {"actions": {"1": "stop"}, "totalFrames": 3,
+            "layers": [{"name": n, "spans": sp} for n, sp in layers.items()]}
+
+
+def close_sign():
+    """Open on frame 1; from frame 33 it flips over onto the closed side."""
+    return {"actions": {"1": "stop", "40": "stop"}, "totalFrames": 40, "layers": [{"name": "sign", "spans": [
+        span("open", 1, 36, symbol="SIGN_OPEN", name="oSign", playing=False,
+             keys=[{"frame": 1}, {"frame": 33, "tween": True}, {"frame": 36, "scaleY": 0}]),
+        span("closed", 37, 40, symbol="SIGN_CLOSED", name="oSign", playing=False,
+             keys=[{"frame": 37, "scaleY": 0, "tween": True}, {"frame": 40, "scaleY": 1}]),
+    ]}]}
+
+
+# --- staff drawings ----------------------------------------------------------
+
+def person_svg(uniform, trim, hair, skin, badge, apron=True, dress=False):
+    """A standing person 48 x 104, feet at the bottom centre."""
+    body = ('<path d="M10 96 L14 50 Q24 44 34 50 L38 96 Z" fill="%s"/>' % uniform if dress else
+            '<rect x="13" y="48" width="22" height="34" rx="8" fill="%s"/>'
+            '<rect x="16" y="80" width="7" height="20" rx="3" fill="#5B4A58"/>'
+            '<rect x="25" y="80" width="7" height="20" rx="3" fill="#5B4A58"/>' % uniform)
+    parts = [
+        '<svg xmlns="http://www.w3.org/2000/svg" width="48" height="104" viewBox="0 0 48 104">',
+        '<ellipse cx="24" cy="101" rx="15" ry="3" fill="#000" opacity="0.15"/>',
+        body,
+        '<rect x="8" y="52" width="7" height="24" rx="3.5" fill="%s"/>' % uniform,
+        '<rect x="33" y="52" width="7" height="24" rx="3.5" fill="%s"/>' % uniform,
+        '<circle cx="11.5" cy="77" r="3.5" fill="%s"/><circle cx="36.5" cy="77" r="3.5" fill="%s"/>' % (skin, skin),
+        '<rect x="21" y="40" width="6" height="8" fill="%s"/>' % skin,
+    ]
+    if apron:
+        parts.append('<path d="M17 54 H31 V80 Q24 84 17 80 Z" fill="#FFFFFF" opacity="0.9"/>'
+                     '<rect x="17" y="62" width="14" height="2.5" fill="%s"/>' % trim)
+    parts += [
+        '<ellipse cx="24" cy="26" rx="15" ry="16" fill="%s"/>' % hair,
+        '<circle cx="24" cy="28" r="12" fill="%s"/>' % skin,
+        '<path d="M11 26 Q12 10 24 10 Q37 10 37 26 Q30 16 20 18 Q14 20 11 26 Z" fill="%s"/>' % hair,
+        '<circle cx="19.5" cy="29" r="1.8" fill="#3B2B36"/><circle cx="28.5" cy="29" r="1.8" fill="#3B2B36"/>',
+        '<path d="M20.5 34 Q24 37 27.5 34" stroke="#B0546A" stroke-width="1.6" fill="none" stroke-linecap="round"/>',
+        '<circle cx="16.5" cy="33" r="2.2" fill="#F7A1B3" opacity="0.6"/>'
+        '<circle cx="31.5" cy="33" r="2.2" fill="#F7A1B3" opacity="0.6"/>',
+    ]
+    if badge:
+        parts.append('<path d="M24 52 l2.2 4.5 5 .7 -3.6 3.5 .9 5 -4.5 -2.4 -4.5 2.4 .9 -5 -3.6 -3.5 5 -.7 Z" '
+                     'fill="%s" stroke="%s" stroke-width="0.8"/>' % (SHARED["gold"], SHARED["gold_shade"]))
+    parts.append('</svg>')
+    return "".join(parts)
+
+
+def balloon_svg():
+    """The tired employee's bubble: a cloud with a sleepy 'z' drawn in strokes."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="40" height="34" viewBox="0 0 40 34">'
+            '<path d="M8 26 Q0 26 1 17 Q2 8 11 9 Q14 1 23 2 Q33 2 35 11 Q41 14 38 22 Q36 27 28 26 L22 26 '
+            'L14 33 L16 26 Z" fill="#FFFFFF" stroke="#9A8BA3" stroke-width="1.5"/>'
+            '<path d="M12 11 H20 L12 20 H20" stroke="#6F7FC9" stroke-width="2.2" fill="none" '
+            'stroke-linecap="round" stroke-linejoin="round"/>'
+            '<path d="M23 9 H28 L23 15 H28" stroke="#6F7FC9" stroke-width="1.8" fill="none" '
+            'stroke-linecap="round" stroke-linejoin="round"/></svg>')
+
+
+def staff_art(art_dir):
+    hairs = ["#8A5A3B", "#3E3340", "#C8553D"]
+    for s in (1, 2, 3):
+        pal = SALONS[s]
+        for grade, badge in (("place", False), ("placeIM", True)):
+            write_if_changed(os.path.join(art_dir, "day", "clerk%d_%s.svg" % (s, grade)),
+                             person_svg(pal["accent"], pal["furniture"], hairs[s - 1], SKINS[s % len(SKINS)], badge))
+        write_if_changed(os.path.join(art_dir, "day", "owner%d.svg" % s),
+                         person_svg(SHARED["heart_full"], pal["accent"], "#F0C05A", SKINS[0], False, apron=False,
+                                    dress=True))
+    write_if_changed(os.path.join(art_dir, "day", "balloon.svg"), balloon_svg())
+
+
+def staff(symbols):
+    for s in (1, 2, 3):
+        for grade in ("place", "placeIM"):
+            symbols["CLERK%d_%s_IMG" % (s, grade.upper())] = img("art/day/clerk%d_%s.png" % (s, grade), -24, -104)
+        symbols["OWNER%d_IMG" % s] = img("art/day/owner%d.png" % s, -24, -104)
+    symbols["BALON_IMG"] = img("art/day/balloon.png")
+    segments = [("place%d" % s, "CLERK%d_PLACE_IMG" % s) for s in (1, 2, 3)]
+    segments += [("placeIM%d" % s, "CLERK%d_PLACEIM_IMG" % s) for s in (1, 2, 3)]
+    symbols["CLERK"] = looped(segments, "Clerk", balloon=True)
+    symbols["CLERKCASHIER"] = looped(segments, "ClerkCashier", balloon=True)
+    symbols["OWNER"] = looped([("place%d" % s, "OWNER%d_IMG" % s) for s in (1, 2, 3)], None, balloon=False)
+
+
+def looped(segments, cls, balloon):
+    """One label per look; each plays a small breathing bob and loops on its own label."""
+    spans, labels, actions = [], {}, {}
+    for k, (label, image) in enumerate(segments):
+        first = 1 + k * LOOP
+        labels[label] = first
+        actions[str(first + LOOP - 1)] = "gotoAndPlay:" + label
+        spans.append(span("p%d" % k, first, first + LOOP - 1, symbol=image, keys=[
+            {"frame": first, "tween": True}, {"frame": first + LOOP // 2, "scaleY": 1.03, "tween": True},
+            {"frame": first + LOOP - 1, "scaleY": 1}]))
+    layers = [{"name": "body", "spans": spans}]
+    if balloon:
+        total = len(segments) * LOOP
+        layers.append({"name": "balloon", "spans": [span("b", 1, total, symbol="BALON_IMG", name="oBalon",
+                                                         keys=at(8, -138))]})
+    sym = {"labels": labels, "actions": actions, "layers": layers}
+    if cls:
+        sym["class"] = cls
+    return sym
+
+
+# --- the screen ----------------------------------------------------------------
+
+def hud(symbols):
+    """Check marks, the goal caption and the pause button, drawn with shapes."""
+    symbols["CHECKMARK"] = {"layers": [
+        {"name": "disc", "spans": [span("d", 1, 1, shape={"kind": "circle", "r": 11, "color": "#3BB273"})]},
+        {"name": "num", "spans": [span("t", 1, 1, name="oUrutan", keys=at(-11, -9), text={
+            "font": "myFont", "size": 14, "color": "#FFFFFF", "align": "center", "width": 22, "height": 18,
+            "text": "1", "bold": True})]}]}
+    symbols["GOALTEXT"] = {"actions": {"1": "stop"}, "layers": [{"name": "caption", "spans": [
+        span("g", 1, 1, text=caption("Goal")), span("x", 2, 2, text=caption("Expert"))]}]}
+    symbols["BTNPAUSE"] = {"actions": {"1": "stop"}, "layers": [
+        {"name": "plate", "spans": [
+            span("up", 1, 1, shape={"kind": "roundRect", "w": 44, "h": 44, "r": 12, "color": "#F27A93"}),
+            span("over", 2, 2, shape={"kind": "roundRect", "w": 44, "h": 44, "r": 12, "color": "#FF9DB1"})]},
+        {"name": "bars", "spans": [
+            span("a", 1, 2, shape={"kind": "roundRect", "w": 7, "h": 22, "r": 3, "color": "#FFFFFF"},
+                 keys=at(13, 11)),
+            span("b", 1, 2, shape={"kind": "roundRect", "w": 7, "h": 22, "r": 3, "color": "#FFFFFF"},
+                 keys=at(24, 11))]}]}
+
+
+def caption(text):
+    return {"font": "fontCalibri", "size": 13, "color": SHARED["text_dark"], "align": "left", "width": 60,
+            "height": 18, "text": text}
+
+
+def text(name, font, size, x, y, w, value, align="left", color=None):
+    return span(name, 1, 1, name=name, keys=at(x, y), text={
+        "font": font, "size": size, "color": color or SHARED["text_dark"], "align": align, "width": w,
+        "height": size + 8, "text": value, "bold": True})
+
+
+def screen(s):
+    c = SCENES[s]
+    one = lambda sid, sym, x, y, name, **kw: span(sid, 1, 1, symbol=sym, name=name, keys=at(x, y), **kw)
+    layers = [
+        ("background", [one("bg", "SALONBG", 0, 0, "oBG", frame=s, playing=False)]),
+        ("sign", [one("close", "CLOSESIGN", c["sign"][0], c["sign"][1], "oClose", playing=False)]),
+        ("chairs", [one("k%d" % i, "KURSI", x, y, "oKursi%d" % i, frame=s, playing=False)
+                    for i, (x, y) in enumerate(c["chairs"])]),
+    ]
+    stations, checks = [], []
+    for cls, _, first, _ in STATION_KINDS:
+        for n in (first, first + 1):
+            x, y = c["stations"][n - 1] if n <= len(c["stations"]) else OFF
+            stations.append(one("st%d" % n, cls, x, y, "oStation%d" % n, playing=False))
+            checks.append(one("ck%d" % n, "CHECKMARK", x + 64, y + 45, "oCheck%d" % n, visible=False))
+    layers += [("stations", stations), ("checks", checks)]
+    clerks = [one("c%d" % e, "CLERK" if e < 4 else "CLERKCASHIER", x, y, "oClerk%d" % e, playing=False)
+              for e, (x, y) in enumerate(CLERK_HOME, 1)]
+    layers += [("clerks", clerks),
+               ("owner", [one("o", "OWNER", c["owner"][0], c["owner"][1], "oChar", playing=False)]),
+               ("desk", [one("kasir", "KASIR", c["desk"][0], c["desk"][1], "oKasir", frame=s, playing=False)]),
+               ("deskcheck", [one("ck11", "CHECKMARK", 760, 300, "oCheck11", visible=False)]),
+               ("pause", [one("pause", "BTNPAUSE", *c.get("pause", (748, 6)), "bPause", playing=False)])]
+    panel = {"kind": "roundRect", "w": 344, "h": 36, "r": 12, "color": "#FFFFFF", "alpha": 0.82}
+    layers += [("hud", [
+        span("panel", 1, 1, shape=panel, keys=at(6, 4)),
+        span("dayc", 1, 1, text=caption("Day"), keys=at(14, 13)),
+        text("tDay", "myFont", 20, 42, 7, 34, "01"),
+        span("clock", 1, 1, shape={"kind": "circle", "r": 8, "color": SALONS[s]["accent"]}, keys=at(94, 22)),
+        text("tTime", "fontCalibri", 18, 106, 10, 56, "00:00"),
+        one("goalc", "GOALTEXT", 166, 13, "oGoalText", playing=False),
+        text("tGoal", "fontCalibri", 18, 206, 10, 50, "0"),
+        span("coin", 1, 1, shape={"kind": "circle", "r": 8, "color": SHARED["gold"]}, keys=at(272, 22)),
+        text("tMoney", "fontCalibri", 18, 284, 10, 62, "0"),
+    ])]
+    return {"class": "GameStep3", "actions": {"1": "stop"},
+            "layers": [{"name": n, "spans": sp} for n, sp in layers]}
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--out", required=True, help="layout folder")
+    ap.add_argument("--art", required=True, help="generated art folder")
+    args = ap.parse_args()
+    staff_art(args.art)
+    symbols = {}
+    furniture(symbols)
+    station_images(symbols)
+    staff(symbols)
+    hud(symbols)
+    for s in (1, 2, 3):
+        symbols["GameStep3%d" % s] = screen(s)
+    write_if_changed(os.path.join(args.out, "gamestep3.json"), json.dumps({"symbols": symbols}, indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    main()
