@@ -310,6 +310,15 @@ def screen(s):
         span("coin", 1, 1, shape={"kind": "circle", "r": 8, "color": SHARED["gold"]}, keys=at(272, 22)),
         text("tMoney", "fontCalibri", 18, 284, 10, 62, "0"),
     ])]
+    # The day's overlays: the cash animation over the desk, the staff's rest
+    # sign by the employees, and the opening and new-customer notice over all.
+    dx, dy = c["desk"]
+    layers += [
+        ("rest", [one("rest", "tandaistirahat", 250, 392, "oRest", playing=False)]),
+        ("coin", [one("coin", "kachinganim", dx - 5, dy - 92, "oCoin", playing=False)]),
+        ("start", [one("start", "animasistartendday", 0, 0, "oStart", playing=False)]),
+        ("newcust", [one("newcust", "NEWCUSTOMERBOX", 0, 0, "oNewCust", playing=False)]),
+    ]
     return {"class": "GameStep3", "actions": {"1": "stop"},
             "layers": [{"name": n, "spans": sp} for n, sp in layers]}
 

@@ -332,7 +332,7 @@ def pages_clip(name, prefix):
 
 
 def new_customer_box():
-    SYMBOLS["BTN_CONTCUST"] = {"actions": {"1": "stop"}, "layers": [{"name": "look", "spans": [
+    SYMBOLS["BTN_CONTCUST"] = {"class": "BitmapButton", "actions": {"1": "stop"}, "layers": [{"name": "look", "spans": [
         span("up", 1, 1, "OV_BTN_CONT_UP_IMG"), span("over", 2, 2, "OV_BTN_CONT_OVER_IMG")]}]}
     pages_clip("NEWCUST_PICTURES", "CUST")
     pages_clip("NEWCUST_TEXTS", "TEXT")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "actors/NEWCUSTOMERBOX.h"
 #include "data/DataGame.h"
 #include "day/GameStep3.h"
 
@@ -53,7 +54,11 @@ void GameStep3::createStartOverlay() {
     oStart->setMouseEnabled(false);
 }
 
-void GameStep3::createNewCustomerNotice() { oNewCust = clip("oNewCust"); }
+void GameStep3::createNewCustomerNotice() {
+    oNewCust = clip("oNewCust");
+    if (auto box = std::dynamic_pointer_cast<actors::NEWCUSTOMERBOX>(oNewCust))
+        box->removeBoxNewCustomer = [this] { removeBoxNewCustomer(); };
+}
 
 void GameStep3::openDay() {
     createNewCustomerNotice();

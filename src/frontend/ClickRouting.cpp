@@ -1,6 +1,7 @@
 #include "frontend/ClickRouting.h"
 
 #include "data/DataGame.h"
+#include "day/GameStep3.h"
 #include "frontend/SoundGame.h"
 #include "runtime/MovieClip.h"
 #include "shell/DayScreen.h"
@@ -19,12 +20,17 @@ void resumeGame(rt::MovieClip&) {
     if (rt::MovieClip* pause = day->pauseScreen()) pause->gotoAndPlay(8);
 }
 
+void continueBoxCustomer(rt::MovieClip&) {
+    if (day::GameStep3* day = day::GameStep3::GetInstance()) day->continueBoxCustomer();
+}
+
 }  // namespace
 
 // Rows arrive with the screens their actions call into.
 const std::map<std::string, ClickRouting::Row>& ClickRouting::table() {
     static const std::map<std::string, Row> rows = {
         {"bResumeGame", {true, resumeGame}},
+        {"oContCust", {true, continueBoxCustomer}},
     };
     return rows;
 }

@@ -247,7 +247,14 @@ TEST_F(SalonDay, FiguresLowerOnTheScreenAreDrawnInFrontAndBeneathThePauseButton)
 
 TEST_F(SalonDay, TheClockCountsDownOnlyWhileTheDayRunsAndShowsMinutesAndSeconds) {
     GameStep3& screen = open(1, 1);
-    ASSERT_TRUE(screen.dayRunning());  // no start-of-day animation drawn yet
+    // The clock stands still through the opening of the salon...
+    ASSERT_TRUE(screen.oStart);
+    EXPECT_FALSE(screen.dayRunning());
+    screen.Update();
+    EXPECT_EQ(screen.counterTime, 800);
+    // ...and runs once the opening rests on its last frame.
+    screen.oStart->gotoAndStop(60);
+    ASSERT_TRUE(screen.dayRunning());
     for (int i = 0; i < 21; ++i) screen.Update();
     EXPECT_EQ(screen.counterTime, 779);
     EXPECT_EQ(screen.tTime->text(), "00:38");
@@ -395,6 +402,7 @@ TEST_F(SalonDay, PauseWindowHoldsTheDayUntilItsClosingHasPlayed) {
     root->state = shell::Main::STATE_GAME;
     GameStep3& screen = open(1, 1);
     root->addChild(screen_);
+    screen.oStart->gotoAndStop(60);  // the opening has played: the clock runs
     screen.onPause();
     ASSERT_TRUE(screen.PauseScreen);
     EXPECT_EQ(root->state, shell::Main::STATE_PAUSED);
