@@ -36,6 +36,34 @@ def at(keys, frame):
     return state
 
 
+FONTS = {"myFont": "Quicksand", "fontCalibri": "Carlito"}
+
+
+def text_svg(t, value, box):
+    """A text span as the game sets it: glyph tops at the 2-unit gutter
+    (Quicksand's ascent is its size), aligned in its box; a red frame shows the box."""
+    size, w, h = t.get("size", 12), t.get("width", 100), t.get("height", 20)
+    align = t.get("align", "left")
+    x, anchor = {"left": (2, "start"), "center": (w / 2, "middle"), "right": (w - 2, "end")}[align]
+    weight = "700" if t.get("bold") else "500"
+    body = "" if value is None else str(value)
+    body = body if body else t.get("text", "")
+    out = '<text x="%g" y="%g" text-anchor="%s" font-family="%s" font-weight="%s" font-size="%g" fill="%s">%s</text>' % (
+        x, 2 + size * (1.0 if t.get("font", "myFont") == "myFont" else 0.95), anchor,
+        FONTS.get(t.get("font", "myFont"), "Quicksand"), weight, size, t.get("color", "#000000"), body)
+    if box:
+        out += '<rect width="%g" height="%g" fill="none" stroke="red" stroke-width="0.6"/>' % (w, h)
+    return out
+
+
+def shape_svg(s):
+    colour, alpha = s.get("color", "#000000"), s.get("alpha", 1)
+    if s.get("kind", "rect") == "circle":
+        return '<circle r="%g" fill="%s" fill-opacity="%g"/>' % (s.get("r", 0), colour, alpha)
+    return '<rect width="%g" height="%g" rx="%g" fill="%s" fill-opacity="%g"/>' % (
+        s.get("w", 0), s.get("h", 0), s.get("r", 0) if s.get("kind") == "roundRect" else 0, colour, alpha)
+
+
 class Sheet:
     def __init__(self, symbols, assets):
         self.symbols, self.assets = symbols, assets
@@ -61,7 +89,12 @@ class Sheet:
                 p = at(span.get("keys"), frame)
                 tr = 'transform="translate(%g,%g) rotate(%g) scale(%g,%g)" opacity="%g"' % (
                     p["x"], p["y"], p["rotation"], p["scaleX"], p["scaleY"], p["alpha"])
+                if "text" in span:
+                    out.append('<g %s>%s</g>' % (tr, text_svg(span["text"], over.get(inst), "boxes" in over.get("show", []))))
+                    continue
                 if "shape" in span:
+                    if "shapes" in over.get("show", []):
+                        out.append('<g %s>%s</g>' % (tr, shape_svg(span["shape"])))
                     if "hit" in over.get("show", []):
                         s = span["shape"]
                         out.append('<g %s><rect width="%g" height="%g" fill="none" stroke="red"/></g>' % (tr, s["w"], s["h"]))

@@ -418,7 +418,7 @@ def drawings():
     for over in (False, True):
         s = "_over" if over else ""
         d["btn_continue" + s] = button(210, 66, MINT, MINT_SHADE, "CONTINUE", 24, arrow_icon(166, 29), over, 88)
-        d["btn_tryagain" + s] = button(210, 66, PINK, PINK_LINE, "TRY AGAIN", 24, retry_icon(170, 29), over, 90)
+        d["btn_tryagain" + s] = button(230, 66, PINK, PINK_LINE, "TRY AGAIN", 24, retry_icon(184, 29), over, 94)
         d["btn_yes" + s] = button(150, 62, PINK, PINK_LINE, "YES", 26, check_icon(108, 27), over, 62)
         d["btn_no" + s] = button(150, 62, MINT, MINT_SHADE, "NO", 26, cross_icon(108, 19), over, 62)
         d["btn_ok_gem" + s] = button(170, 62, GEM_SHADE, darker(GEM_SHADE, 0.3), "COLLECT", 24, "", over)

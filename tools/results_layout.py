@@ -21,7 +21,7 @@ W, H = 800, 480
 # Art registered at its top-left corner (buttons, the win window's box, the
 # confetti strip); everything else at its centre, so that it pops in place.
 TOP_LEFT = ("btn_", "win_panel", "confetti")
-SIZES = {"btn_continue": (210, 66), "btn_tryagain": (210, 66), "btn_yes": (150, 62), "btn_no": (150, 62),
+SIZES = {"btn_continue": (210, 66), "btn_tryagain": (230, 66), "btn_yes": (150, 62), "btn_no": (150, 62),
          "btn_ok_gem": (170, 62), "btn_ok_net": (150, 62), "btn_share_one": (150, 128), "btn_share_two": (150, 128)}
 
 
@@ -105,11 +105,11 @@ def text(name, x, y, w, h, size, align="center", colour=DARK, value="0"):
 # Stage plan: the box (440 x 330) at (180, 78); the title ribbon across its
 # top edge; three stars over the ribbon; the share badge left of the box,
 # coins or the trophy right of it; continue under the box.
-BOX_X, BOX_Y, BOX_W, BOX_H = 180, 78, 440, 330
+BOX_X, BOX_Y, BOX_W, BOX_H = 180, 84, 440, 330
 BOX_CX, BOX_CY = BOX_X + BOX_W / 2, BOX_Y + BOX_H / 2
-RIBBON_CY = 80
-STARS = [(316, 50, 0.8), (400, 36, 1.0), (484, 50, 0.8)]
-CONT = (400, 437)        # centre of bContinue
+RIBBON_CY = 88
+STARS = [(324, 42, 0.68), (400, 31, 0.86), (476, 42, 0.68)]
+CONT = (400, 443)        # centre of bContinue
 SHARE = (95, 238)        # centre of the share badges
 SIDE = (708, 262)        # centre of the coins / trophy
 OFF = 600                # below the stage: buttons wait there until the result
@@ -252,9 +252,9 @@ def popup(cls, panel, panel_size, ribbon, ribbon_y, buttons, extra_layers=(), te
 def animasi_lose():
     sky = {"name": "sky", "spans": [
         {"id": "cloud", "from": 1, "to": 7, "symbol": img("cloud"),
-         "keys": centre_keys(560, 96, [(1, 0.4, 0, True), (6, 1.06, 1, True), (7, 1, 1, False)])},
+         "keys": centre_keys(612, 78, [(1, 0.4, 0, True), (6, 1.06, 1, True), (7, 1, 1, False)])},
         {"id": "rain", "from": 1, "to": 7, "symbol": "RES_LOSE_RAIN",
-         "keys": [{"frame": 1, "x": 460, "y": 150, "alpha": 0, "tween": True}, {"frame": 7, "alpha": 1}]},
+         "keys": [{"frame": 1, "x": 512, "y": 126, "alpha": 0, "tween": True}, {"frame": 7, "alpha": 1}]},
         {"id": "umbrella", "from": 1, "to": 7, "symbol": img("umbrella"),
          "keys": centre_keys(206, 360, [(1, 0.4, 0, True), (6, 1.06, 1, True), (7, 1, 1, False)],
                              {1: -30, 6: -8, 7: -10})}]}
