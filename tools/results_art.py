@@ -101,18 +101,22 @@ def panel(w, h, fill_top, fill_bottom, line, pattern, name="p"):
 
 
 def ribbon(w, h, fill, light, line, text, size):
-    """A title ribbon with folded tails."""
-    t = 30  # tail width
-    body = ('<path d="M4 %g h%g l-14 %g l14 %g h-%g z" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>'
-            '<path d="M%g %g h-%g l14 %g l-14 %g h%g z" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>'
-            % (h * 0.3, t + 10, h * 0.3, h * 0.3, t + 10, darker(fill, 0.15), line,
-               w - 4, h * 0.3, t + 10, h * 0.3, h * 0.3, t + 10, darker(fill, 0.15), line))
-    body += ('<path d="M%g 4 H%g Q%g %g %g %g V%g Q%g %g %g %g H%g Q%g %g %g %g V%g Q%g 4 %g 4 Z" fill="%s" stroke="%s" '
-             'stroke-width="2.5" stroke-linejoin="round"/>'
-             % (t, w - t, w - t + 8, 4, w - t + 8, 14, h - 22, w - t + 8, h - 12, w - t, h - 12, t,
-                t - 8, h - 12, t - 8, h - 22, 14, t - 8, t, fill, line))
-    body += '<path d="M%g 12 H%g" stroke="%s" stroke-width="4" stroke-linecap="round" opacity="0.85"/>' % (t + 10, w - t - 10, light)
-    body += label(w / 2, (h - 8) / 2 + size * 0.36, text, size, "#FFFFFF", line, 5, spacing=1.5)
+    """A title band whose swallow-tailed ends fold behind it."""
+    t = 30  # how far the band stops short of the tails' ends
+    tail = darker(fill, 0.14)
+    fold = darker(fill, 0.32)
+    top, bottom = 18, h - 2
+    mid = (top + bottom) / 2
+    body = ('<path d="M2 %g H%g V%g H2 L14 %g Z" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>'
+            '<path d="M%g %g H%g V%g H%g L%g %g Z" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>'
+            % (top, t + 16, bottom, mid, tail, line, w - 2, top, w - t - 16, bottom, w - 2, w - 14, mid, tail, line))
+    body += ('<path d="M%g %g L%g %g V%g Z" fill="%s" stroke="%s" stroke-width="1.5" stroke-linejoin="round"/>'
+             '<path d="M%g %g L%g %g V%g Z" fill="%s" stroke="%s" stroke-width="1.5" stroke-linejoin="round"/>'
+             % (t, h - 12, t + 16, h - 12, bottom, fold, line, w - t, h - 12, w - t - 16, h - 12, bottom, fold, line))
+    body += ('<rect x="%g" y="4" width="%g" height="%g" rx="10" fill="%s" stroke="%s" stroke-width="2.5"/>'
+             % (t, w - 2 * t, h - 16, fill, line))
+    body += '<path d="M%g 11 H%g" stroke="%s" stroke-width="4" stroke-linecap="round" opacity="0.85"/>' % (t + 12, w - t - 12, light)
+    body += label(w / 2, (h - 12) / 2 + 4 + size * 0.36, text, size, "#FFFFFF", line, 5, spacing=1.5)
     return svg(w, h, body)
 
 
@@ -266,10 +270,10 @@ def share_badge(gems, over):
     if over:
         body += '<rect x="8" y="8" width="134" height="104" rx="22" fill="none" stroke="#FFFFFF" stroke-width="2.5"/>'
     # share symbol: three joined dots
-    body += ('<g stroke="#FFFFFF" stroke-width="4" stroke-linecap="round"><path d="M34 40 L54 30 M34 40 L54 52"/></g>'
-             '<circle cx="32" cy="40" r="7" fill="#FFFFFF"/><circle cx="56" cy="29" r="7" fill="#FFFFFF"/>'
-             '<circle cx="56" cy="53" r="7" fill="#FFFFFF"/>')
-    body += label(102, 48, "SHARE", 22, "#FFFFFF", darker(GEM_SHADE, 0.3), 4, spacing=0.5)
+    body += ('<g stroke="#FFFFFF" stroke-width="3.5" stroke-linecap="round"><path d="M26 41 L42 33 M26 41 L42 50"/></g>'
+             '<circle cx="25" cy="41" r="6" fill="#FFFFFF"/><circle cx="43" cy="32" r="6" fill="#FFFFFF"/>'
+             '<circle cx="43" cy="51" r="6" fill="#FFFFFF"/>')
+    body += label(96, 49, "SHARE", 22, "#FFFFFF", darker(GEM_SHADE, 0.3), 4, spacing=0.5)
     # the reward plate
     body += ('<rect x="20" y="66" width="110" height="40" rx="20" fill="#FFFFFF" stroke="%s" stroke-width="2"/>'
              % darker(GEM_SHADE, 0.1))

@@ -218,11 +218,13 @@ def confetti_fall():
 
 # --------------------------------------------------------------- lose window
 def lose_rain():
+    """Two rows of drops falling from the cloud and fading, half a cycle apart."""
     return {"layers": [{"name": "drops", "spans": [
-        {"id": "a", "from": 1, "to": 5, "symbol": img("drops1"),
-         "keys": [{"frame": 1, "y": -4, "tween": True}, {"frame": 5, "y": 6}]},
-        {"id": "b", "from": 6, "to": 10, "symbol": img("drops2"),
-         "keys": [{"frame": 6, "y": -4, "tween": True}, {"frame": 10, "y": 6}]}]}]}
+        {"id": "a", "from": 1, "to": 12, "symbol": img("drops1"),
+         "keys": [{"frame": 1, "y": 0, "alpha": 1, "tween": True}, {"frame": 12, "y": 44, "alpha": 0.1}]},
+        {"id": "b", "from": 1, "to": 12, "symbol": img("drops2"),
+         "keys": [{"frame": 1, "x": 8, "y": 22, "alpha": 0.55, "tween": True}, {"frame": 6, "y": 42, "alpha": 0.1},
+                  {"frame": 7, "y": 0, "alpha": 1, "tween": True}, {"frame": 12, "y": 20, "alpha": 0.6}]}]}]}
 
 
 def popup(cls, panel, panel_size, ribbon, ribbon_y, buttons, extra_layers=(), texts=(), last=7):
