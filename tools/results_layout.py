@@ -227,7 +227,7 @@ def lose_rain():
                   {"frame": 7, "y": 0, "alpha": 1, "tween": True}, {"frame": 12, "y": 20, "alpha": 0.6}]}]}]}
 
 
-def popup(cls, panel, panel_size, ribbon, ribbon_y, buttons, extra_layers=(), texts=(), last=7):
+def popup(cls, panel, panel_size, ribbon, ribbon_y, buttons, extra_layers=(), texts=(), last=7, shade=0.55):
     """A pop-up: dim, panel popping in on frames 1-7, ribbon and buttons after it."""
     pw, ph = panel_size
     pcx, pcy = 400, 250
@@ -235,7 +235,7 @@ def popup(cls, panel, panel_size, ribbon, ribbon_y, buttons, extra_layers=(), te
         {"id": "panel", "from": 1, "to": last, "symbol": img(panel),
          "keys": centre_keys(pcx, pcy, [(1, 0.5, 0, True), (5, 1.05, 1, True), (7, 1, 1, False)])},
     ]
-    layers = [dim(last)] + list(extra_layers[:1]) + [{"name": "panel", "spans": body}] + list(extra_layers[1:])
+    layers = [dim(last, shade)] + list(extra_layers[:1]) + [{"name": "panel", "spans": body}] + list(extra_layers[1:])
     layers.append({"name": "ribbon", "spans": [
         {"id": "ribbon", "from": 1, "to": last, "symbol": img(ribbon),
          "keys": centre_keys(400, ribbon_y, [(1, 0.5, 0, False), (2, 0.5, 0, True), (6, 1.08, 1, True),
@@ -270,7 +270,8 @@ def animasi_lose():
 def warning_replay():
     return popup("WARNINGREPLAY", "warn_panel", (400, 240), "ribbon_warn", 140,
                  [("no", "BTN_NOWARNING", "bNoWarning", "btn_no", (310, 370)),
-                  ("yes", "BTN_YESWARNING", "bYesWarning", "btn_yes", (490, 370))])
+                  ("yes", "BTN_YESWARNING", "bYesWarning", "btn_yes", (490, 370))],
+                 shade=0.3)  # it opens over the pause window, which dims the day already
 
 
 def reward_gem():
