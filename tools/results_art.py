@@ -433,8 +433,9 @@ def drawings():
 
 
 def main():
+    check = "--check" in sys.argv[1:]
     os.makedirs(OUT, exist_ok=True)
-    written = 0
+    stale = []
     for name, text in sorted(drawings().items()):
         path = os.path.join(OUT, name + ".svg")
         try:
@@ -443,11 +444,17 @@ def main():
                     continue
         except FileNotFoundError:
             pass
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-        written += 1
-    print("results_art: %d written" % written)
+        stale.append(path)
+        if not check:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+    if check:
+        for path in stale:
+            print("results_art: %s differs from its drawing code" % path)
+        return 1 if stale else 0
+    print("results_art: %d written" % len(stale))
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

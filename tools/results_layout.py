@@ -8,7 +8,7 @@ Run it after changing a window; the JSON it writes is committed.
 """
 import json
 import os
-import struct
+import sys
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(TOOLS)
@@ -275,9 +275,9 @@ def warning_replay():
 
 
 def reward_gem():
-    t = text("oText", 0, 0, 70, 42, 32, "center", "#1E88C7", "1")
+    t = text("oText", 0, 0, 70, 46, 32, "center", "#1E88C7", "1")
     t["to"] = 7
-    t["keys"] = pop_keys(400 - 5, 250 + 72, 70, 42, [(1, 0.5, 0, True), (5, 1.06, 1, True), (7, 1, 1, False)])
+    t["keys"] = pop_keys(400 - 5, 250 + 72, 70, 46, [(1, 0.5, 0, True), (5, 1.06, 1, True), (7, 1, 1, False)])
     return popup("WINDOWREWARDGEM", "gem_panel", (380, 290), "ribbon_gem", 115,
                  [("ok", "BTN_OKGETREWARD", "bOkGetReward", "btn_ok_gem", (400, 397))], texts=(t,))
 
@@ -309,10 +309,17 @@ def main():
         "WINDOWCONNECTSETTING": connect_setting(),
     })
     text_out = json.dumps({"symbols": symbols}, indent=1) + "\n"
+    if "--check" in sys.argv[1:]:
+        with open(OUT, encoding="utf-8") as f:
+            if f.read() != text_out:
+                print("results_layout: %s differs from its generator" % OUT)
+                return 1
+        return 0
     with open(OUT, "w", encoding="utf-8") as f:
         f.write(text_out)
     print("results_layout: %d symbols" % len(symbols))
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
