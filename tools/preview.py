@@ -145,8 +145,11 @@ def main():
     for i, c in enumerate(args.cell):
         over = parse_cell(c)
         col, row = i % args.cols, i // args.cols
-        cells.append('<g transform="translate(%g,%g)">%s</g>' % (
-            col * w - ox, row * h - oy, sheet.draw(args.symbol, over.pop("frame", 1), over)))
+        # each cell is clipped to itself, so art off a window's stage stays out of its neighbours
+        cells.append('<clipPath id="cell%d"><rect x="%g" y="%g" width="%g" height="%g"/></clipPath>'
+                     '<g clip-path="url(#cell%d)"><g transform="translate(%g,%g)">%s</g></g>' % (
+                         i, col * w, row * h, w, h, i,
+                         col * w - ox, row * h - oy, sheet.draw(args.symbol, over.pop("frame", 1), over)))
     cols = min(args.cols, len(cells))
     rows = (len(cells) + args.cols - 1) // args.cols
     doc = ('<svg xmlns="http://www.w3.org/2000/svg" width="%g" height="%g"><rect width="100%%" height="100%%" fill="%s"/>%s</svg>'

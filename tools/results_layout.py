@@ -131,6 +131,8 @@ def win_button_span(sid, symbol, name, size, centre, clear_at, perfect_at, hidde
     cx, cy = centre
     keys = [{"frame": 1, "x": r(cx - w / 2), "y": OFF}]
     keys += pop_keys(cx, cy, w, h, bounce(clear_at, 6, 0, 0.4, 1.08))
+    # "perfect" is entered straight from frame 20: the button waits off the stage again
+    keys.append({"frame": 37, "x": r(cx - w / 2), "y": OFF, "scaleX": 1, "scaleY": 1, "alpha": 1})
     keys += pop_keys(cx, cy, w, h, bounce(perfect_at, 6, 0, 0.4, 1.08))
     span = {"id": sid, "name": name, "from": 1, "to": 55, "symbol": symbol, "keys": keys}
     if hidden:

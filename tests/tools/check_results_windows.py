@@ -60,6 +60,12 @@ class ResultWindows(unittest.TestCase):
                 _, (x0, y0, x1, y1) = rect_at("animasiWin", name, frame)
                 self.assertGreaterEqual(y0, H, "%s reachable on frame %d" % (name, frame))
 
+    def test_win_buttons_pop_in_with_each_result_not_before(self):
+        for name in ("bContinue", "bShareOne", "bShareTwo"):
+            for frame in (21, 37):
+                _, (x0, y0, x1, y1) = rect_at("animasiWin", name, frame)
+                self.assertGreaterEqual(y0, H, "%s already shown on frame %d" % (name, frame))
+
     def test_win_buttons_stand_whole_on_the_stage_where_each_result_stops(self):
         for name in ("bContinue", "bShareOne", "bShareTwo"):
             for frame in (36, 55):
