@@ -313,11 +313,14 @@ def cloud(w, h, fill, line, face=True):
 
 
 def drops(phase):
+    """A row of rain drops; the two phases interleave as they fall."""
     body = ""
-    for i, x in enumerate((40, 70, 100, 130, 160)):
-        y = 8 + ((i * 17 + phase * 22) % 44)
-        body += ('<path d="M%g %g q-6 10 0 14 q6 -4 0 -14 z" fill="%s" stroke="%s" stroke-width="1.2"/>'
-                 % (x, y, RAIN, RAIN_SHADE))
+    for i, x in enumerate((22, 48, 74, 100, 126, 152, 178)):
+        y = 4 + ((i * 23 + phase * 26) % 46)
+        body += ('<path d="M%g %g q-7.5 12 0 17 q7.5 -5 0 -17 z" fill="%s" stroke="%s" stroke-width="1.5" '
+                 'stroke-linejoin="round"/><path d="M%g %g q-2.5 4 -1 7" fill="none" stroke="#FFFFFF" '
+                 'stroke-width="1.5" stroke-linecap="round" opacity="0.8"/>'
+                 % (x, y, RAIN, RAIN_SHADE, x - 1.5, y + 6))
     return svg(200, 70, body)
 
 

@@ -81,10 +81,10 @@ def bounce(f0, length=6, a0=0.0, s0=0.4, over=1.08):
     return [(f0, s0, a0, True), (f0 + length - 2, over, 1, True), (f0 + length, 1, 1, False)]
 
 
-def dim(last, alpha=0.55, fade=7):
+def dim(last, alpha=0.55, fade=7, colour=DARK):
     return {"name": "dim", "spans": [{
         "id": "dim", "from": 1, "to": last,
-        "shape": {"kind": "rect", "w": W, "h": H, "color": DARK, "alpha": alpha},
+        "shape": {"kind": "rect", "w": W, "h": H, "color": colour, "alpha": alpha},
         "keys": [{"frame": 1, "alpha": 0, "tween": True}, {"frame": fade, "alpha": 1}]}]}
 
 
@@ -223,13 +223,13 @@ def lose_rain():
     """Two rows of drops falling from the cloud and fading, half a cycle apart."""
     return {"layers": [{"name": "drops", "spans": [
         {"id": "a", "from": 1, "to": 12, "symbol": img("drops1"),
-         "keys": [{"frame": 1, "y": 0, "alpha": 1, "tween": True}, {"frame": 12, "y": 44, "alpha": 0.1}]},
+         "keys": [{"frame": 1, "y": 0, "alpha": 1, "tween": True}, {"frame": 12, "y": 44, "alpha": 0.3}]},
         {"id": "b", "from": 1, "to": 12, "symbol": img("drops2"),
-         "keys": [{"frame": 1, "x": 8, "y": 22, "alpha": 0.55, "tween": True}, {"frame": 6, "y": 42, "alpha": 0.1},
-                  {"frame": 7, "y": 0, "alpha": 1, "tween": True}, {"frame": 12, "y": 20, "alpha": 0.6}]}]}]}
+         "keys": [{"frame": 1, "x": 10, "y": 22, "alpha": 0.65, "tween": True}, {"frame": 6, "y": 42, "alpha": 0.3},
+                  {"frame": 7, "y": 0, "alpha": 1, "tween": True}, {"frame": 12, "y": 20, "alpha": 0.65}]}]}]}
 
 
-def popup(cls, panel, panel_size, ribbon, ribbon_y, buttons, extra_layers=(), texts=(), last=7, shade=0.55):
+def popup(cls, panel, panel_size, ribbon, ribbon_y, buttons, extra_layers=(), texts=(), last=7, shade=0.55, shade_colour=DARK):
     """A pop-up: dim, panel popping in on frames 1-7, ribbon and buttons after it."""
     pw, ph = panel_size
     pcx, pcy = 400, 250
@@ -237,7 +237,7 @@ def popup(cls, panel, panel_size, ribbon, ribbon_y, buttons, extra_layers=(), te
         {"id": "panel", "from": 1, "to": last, "symbol": img(panel),
          "keys": centre_keys(pcx, pcy, [(1, 0.5, 0, True), (5, 1.05, 1, True), (7, 1, 1, False)])},
     ]
-    layers = [dim(last, shade)] + list(extra_layers[:1]) + [{"name": "panel", "spans": body}] + list(extra_layers[1:])
+    layers = [dim(last, shade, 7, shade_colour)] + list(extra_layers[:1]) + [{"name": "panel", "spans": body}] + list(extra_layers[1:])
     layers.append({"name": "ribbon", "spans": [
         {"id": "ribbon", "from": 1, "to": last, "symbol": img(ribbon),
          "keys": centre_keys(400, ribbon_y, [(1, 0.5, 0, False), (2, 0.5, 0, True), (6, 1.08, 1, True),
@@ -254,16 +254,19 @@ def popup(cls, panel, panel_size, ribbon, ribbon_y, buttons, extra_layers=(), te
 
 
 def animasi_lose():
+    # the rain falls from behind the cloud
     sky = {"name": "sky", "spans": [
+        {"id": "rain", "from": 1, "to": 7, "symbol": "RES_LOSE_RAIN",
+         "keys": [{"frame": 1, "x": 606, "y": 160, "alpha": 0}, {"frame": 5, "alpha": 0, "tween": True},
+                  {"frame": 7, "alpha": 1}]},
         {"id": "cloud", "from": 1, "to": 7, "symbol": img("cloud"),
          "keys": centre_keys(612, 78, [(1, 0.4, 0, True), (6, 1.06, 1, True), (7, 1, 1, False)])},
-        {"id": "rain", "from": 1, "to": 7, "symbol": "RES_LOSE_RAIN",
-         "keys": [{"frame": 1, "x": 512, "y": 126, "alpha": 0, "tween": True}, {"frame": 7, "alpha": 1}]},
         {"id": "umbrella", "from": 1, "to": 7, "symbol": img("umbrella"),
          "keys": centre_keys(206, 360, [(1, 0.4, 0, True), (6, 1.06, 1, True), (7, 1, 1, False)],
                              {1: -30, 6: -8, 7: -10})}]}
     w = popup("animasiLose", "lose_panel", (420, 250), "ribbon_lose", 136,
-              [("retry", "BTN_TRYAGAIN", "bTryAgain", "btn_tryagain", (400, 380))], extra_layers=(sky,))
+              [("retry", "BTN_TRYAGAIN", "bTryAgain", "btn_tryagain", (400, 380))], extra_layers=(sky,),
+              shade_colour="#33425A")  # a rainy blue-grey dusk over the salon
     # the cloud and its rain hang above the panel's right corner: draw the sky over the panel
     w["layers"] = [w["layers"][0], w["layers"][2], w["layers"][1]] + w["layers"][3:]
     return w
