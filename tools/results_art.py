@@ -211,7 +211,7 @@ def confetti():
 
 
 def win_panel():
-    w, h = 440, 330
+    w, h = 440, 384  # four rows of eleven portraits
     defs, body = panel(w, h, CREAM, "#FBE3E8", "#C98C97", "#F6C6D0", "win")
     chip = '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="#FFFFFF" stroke="#EAC3CC" stroke-width="2"/>'
     # takings
@@ -232,9 +232,9 @@ def win_panel():
     body += heart
     body += label(270, 127, "Lost", 18, DARK, anchor="start", spacing=0.5)
     # the portraits' shelf
-    body += ('<rect x="52" y="148" width="336" height="172" rx="20" fill="#FBE3E8" stroke="#EAC3CC" stroke-width="2"/>'
-             '<rect x="52" y="148" width="336" height="172" rx="20" fill="url(#windots)" opacity="0.8"/>')
-    for y in (213, 259, 305):
+    body += ('<rect x="52" y="148" width="336" height="216" rx="20" fill="#FBE3E8" stroke="#EAC3CC" stroke-width="2"/>'
+             '<rect x="52" y="148" width="336" height="216" rx="20" fill="url(#windots)" opacity="0.8"/>')
+    for y in (213, 259, 305, 351):
         body += '<path d="M66 %g H374" stroke="#F2B8C5" stroke-width="3" stroke-linecap="round" opacity="0.7"/>' % y
     body += sparkle(30, 60, 7, PINK_LIGHT) + sparkle(412, 54, 6, PINK_LIGHT) + sparkle(412, 124, 5, GOLD_LIGHT)
     return svg(w, h, body, defs)
@@ -280,6 +280,26 @@ def share_badge(gems, over):
     body += label(62, 95, "+%d" % gems, 26, GEM_SHADE, None, spacing=0)
     body += gem(103, 86, 28)
     body += sparkle(138, 14, 7, "#FFFFFF") + sparkle(12, 104, 5, GEM_LIGHT)
+    return svg(w, h, body)
+
+
+def continue_badge(over):
+    """The way back to the map: a badge like the share badge, an arrow over its word."""
+    w, h = 150, 128
+    fill = lighter(MINT, 0.2 if over else 0.0)
+    line = MINT_SHADE
+    body = ('<rect x="5" y="12" width="140" height="112" rx="26" fill="%s" opacity="0.22"/>'
+            '<rect x="4" y="8" width="142" height="112" rx="26" fill="%s"/>'
+            '<rect x="4" y="4" width="142" height="112" rx="26" fill="%s" stroke="%s" stroke-width="2.5"/>'
+            '<rect x="18" y="9" width="114" height="20" rx="10" fill="#FFFFFF" opacity="0.3"/>'
+            % (DARK, line, fill, line))
+    if over:
+        body += '<rect x="8" y="8" width="134" height="104" rx="22" fill="none" stroke="#FFFFFF" stroke-width="2.5"/>'
+    body += ('<path d="M52 30 h26 v-12 l26 23 l-26 23 v-12 h-26 z" fill="#FFFFFF" stroke="%s" stroke-width="2.5" '
+             'stroke-linejoin="round"/>' % line)
+    body += '<rect x="12" y="70" width="126" height="36" rx="18" fill="#FFFFFF" stroke="%s" stroke-width="2"/>' % line
+    body += label(75, 95, "CONTINUE", 20, MINT_SHADE, None, spacing=0.5)
+    body += sparkle(138, 14, 7, "#FFFFFF") + sparkle(14, 104, 5, MINT_LIGHT)
     return svg(w, h, body)
 
 
@@ -424,7 +444,7 @@ def drawings():
     }
     for over in (False, True):
         s = "_over" if over else ""
-        d["btn_continue" + s] = button(210, 66, MINT, MINT_SHADE, "CONTINUE", 24, arrow_icon(166, 29), over, 88)
+        d["btn_continue" + s] = continue_badge(over)
         d["btn_tryagain" + s] = button(230, 66, PINK, PINK_LINE, "TRY AGAIN", 24, retry_icon(184, 29), over, 94)
         d["btn_yes" + s] = button(150, 62, PINK, PINK_LINE, "YES", 26, check_icon(108, 27), over, 62)
         d["btn_no" + s] = button(150, 62, MINT, MINT_SHADE, "NO", 26, cross_icon(108, 19), over, 62)

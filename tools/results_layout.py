@@ -21,7 +21,7 @@ W, H = 800, 480
 # Art registered at its top-left corner (buttons, the win window's box, the
 # confetti strip); everything else at its centre, so that it pops in place.
 TOP_LEFT = ("btn_", "win_panel", "confetti")
-SIZES = {"btn_continue": (210, 66), "btn_tryagain": (230, 66), "btn_yes": (150, 62), "btn_no": (150, 62),
+SIZES = {"btn_continue": (150, 128), "btn_tryagain": (230, 66), "btn_yes": (150, 62), "btn_no": (150, 62),
          "btn_ok_gem": (170, 62), "btn_ok_net": (150, 62), "btn_share_one": (150, 128), "btn_share_two": (150, 128)}
 
 
@@ -102,16 +102,17 @@ def text(name, x, y, w, h, size, align="center", colour=DARK, value="0"):
 
 
 # ---------------------------------------------------------------- win window
-# Stage plan: the box (440 x 330) at (180, 78); the title ribbon across its
-# top edge; three stars over the ribbon; the share badge left of the box,
-# coins or the trophy right of it; continue under the box.
-BOX_X, BOX_Y, BOX_W, BOX_H = 180, 84, 440, 330
+# Stage plan: the box (440 x 384, four rows of portraits) at (180, 84); the
+# title ribbon across its top edge; three stars over the ribbon; the share
+# badge at the lower left, continue at the lower right; above them the coins
+# (right on "clear", left on "perfect") and the trophy (right, "perfect").
+BOX_X, BOX_Y, BOX_W, BOX_H = 180, 84, 440, 384
 BOX_CX, BOX_CY = BOX_X + BOX_W / 2, BOX_Y + BOX_H / 2
 RIBBON_CY = 88
 STARS = [(324, 42, 0.68), (400, 31, 0.86), (476, 42, 0.68)]
-CONT = (400, 443)        # centre of bContinue
-SHARE = (95, 238)        # centre of the share badges
-SIDE = (708, 262)        # centre of the coins / trophy
+CONT = (705, 390)        # centre of bContinue
+SHARE = (95, 390)        # centre of the share badges
+SIDE = (705, 222)        # centre of the trophy; the coins stand left of the box
 OFF = 600                # below the stage: buttons wait there until the result
 
 
@@ -174,6 +175,8 @@ def animasi_win():
         {"name": "side", "spans": [
             {"id": "coins", "from": 24, "to": 36, "symbol": img("coins"),
              "keys": centre_keys(SIDE[0], SIDE[1] + 20, [(24, 0.3, 0, True), (28, 1.1, 1, True), (30, 1, 1, False)])},
+            {"id": "coinsleft", "from": 42, "to": 55, "symbol": img("coins"),
+             "keys": centre_keys(95, SIDE[1] + 20, [(42, 0.3, 0, True), (46, 1.1, 1, True), (48, 1, 1, False)])},
             {"id": "trophy", "from": 44, "to": 55, "symbol": img("trophy"),
              "keys": centre_keys(SIDE[0], SIDE[1], [(44, 0.3, 0, True), (48, 1.12, 1, True), (50, 1, 1, False)],
                                  {44: -25, 48: 6, 50: 0})}]},
