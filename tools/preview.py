@@ -36,6 +36,34 @@ def at(keys, frame):
     return state
 
 
+FONTS = {"myFont": "Quicksand", "fontCalibri": "Carlito"}
+
+
+def text_svg(t, value, box):
+    """A text span as the game sets it: glyph tops at the 2-unit gutter
+    (Quicksand's ascent is its size), aligned in its box; a red frame shows the box."""
+    size, w, h = t.get("size", 12), t.get("width", 100), t.get("height", 20)
+    align = t.get("align", "left")
+    x, anchor = {"left": (2, "start"), "center": (w / 2, "middle"), "right": (w - 2, "end")}[align]
+    weight = "700" if t.get("bold") else "500"
+    body = "" if value is None else str(value)
+    body = body if body else t.get("text", "")
+    out = '<text x="%g" y="%g" text-anchor="%s" font-family="%s" font-weight="%s" font-size="%g" fill="%s">%s</text>' % (
+        x, 2 + size * (1.0 if t.get("font", "myFont") == "myFont" else 0.95), anchor,
+        FONTS.get(t.get("font", "myFont"), "Quicksand"), weight, size, t.get("color", "#000000"), body)
+    if box:
+        out += '<rect width="%g" height="%g" fill="none" stroke="red" stroke-width="0.6"/>' % (w, h)
+    return out
+
+
+def shape_svg(s):
+    colour, alpha = s.get("color", "#000000"), s.get("alpha", 1)
+    if s.get("kind", "rect") == "circle":
+        return '<circle r="%g" fill="%s" fill-opacity="%g"/>' % (s.get("r", 0), colour, alpha)
+    return '<rect width="%g" height="%g" rx="%g" fill="%s" fill-opacity="%g"/>' % (
+        s.get("w", 0), s.get("h", 0), s.get("r", 0) if s.get("kind") == "roundRect" else 0, colour, alpha)
+
+
 class Sheet:
     def __init__(self, symbols, assets):
         self.symbols, self.assets = symbols, assets
@@ -62,12 +90,11 @@ class Sheet:
                 tr = 'transform="translate(%g,%g) rotate(%g) scale(%g,%g)" opacity="%g"' % (
                     p["x"], p["y"], p["rotation"], p["scaleX"], p["scaleY"], p["alpha"])
                 if "text" in span:
-                    continue  # text fields are drawn by the game, not here
+                    out.append('<g %s>%s</g>' % (tr, text_svg(span["text"], over.get(inst), "boxes" in over.get("show", []))))
+                    continue
                 if "shape" in span:
                     s = span["shape"]
-                    if s.get("kind", "rect") == "rect":  # covers, as the game draws them
-                        out.append('<g %s><rect width="%g" height="%g" fill="%s" fill-opacity="%g"/></g>' % (
-                            tr, s.get("w", 0), s.get("h", 0), s.get("color", "#000000"), s.get("alpha", 1)))
+                    out.append('<g %s>%s</g>' % (tr, shape_svg(s)))  # covers, as the game draws them
                     if "hit" in over.get("show", []):
                         out.append('<g %s><rect width="%g" height="%g" fill="none" stroke="red"/></g>' % (tr, s["w"], s["h"]))
                     continue
@@ -117,8 +144,11 @@ def main():
     for i, c in enumerate(args.cell):
         over = parse_cell(c)
         col, row = i % args.cols, i // args.cols
-        cells.append('<g transform="translate(%g,%g)">%s</g>' % (
-            col * w - ox, row * h - oy, sheet.draw(args.symbol, over.pop("frame", 1), over)))
+        # each cell is clipped to itself, so art off a window's stage stays out of its neighbours
+        cells.append('<clipPath id="cell%d"><rect x="%g" y="%g" width="%g" height="%g"/></clipPath>'
+                     '<g clip-path="url(#cell%d)"><g transform="translate(%g,%g)">%s</g></g>' % (
+                         i, col * w, row * h, w, h, i,
+                         col * w - ox, row * h - oy, sheet.draw(args.symbol, over.pop("frame", 1), over)))
     cols = min(args.cols, len(cells))
     rows = (len(cells) + args.cols - 1) // args.cols
     doc = ('<svg xmlns="http://www.w3.org/2000/svg" width="%g" height="%g"><rect width="100%%" height="100%%" fill="%s"/>%s</svg>'
