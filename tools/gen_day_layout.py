@@ -253,16 +253,12 @@ def hud(symbols):
             "text": "1", "bold": True})]}]}
     symbols["GOALTEXT"] = {"actions": {"1": "stop"}, "layers": [{"name": "caption", "spans": [
         span("g", 1, 1, text=caption("Goal")), span("x", 2, 2, text=caption("Expert"))]}]}
-    symbols["BTNPAUSE"] = {"actions": {"1": "stop"}, "layers": [
-        {"name": "plate", "spans": [
-            span("up", 1, 1, shape={"kind": "roundRect", "w": 44, "h": 44, "r": 12, "color": "#F27A93"}),
-            span("over", 2, 2, shape={"kind": "roundRect", "w": 44, "h": 44, "r": 12, "color": "#FF9DB1"})]},
-        {"name": "bars", "spans": [
-            span("a", 1, 2, shape={"kind": "roundRect", "w": 7, "h": 22, "r": 3, "color": "#FFFFFF"},
-                 keys=at(13, 11)),
-            span("b", 1, 2, shape={"kind": "roundRect", "w": 7, "h": 22, "r": 3, "color": "#FFFFFF"},
-                 keys=at(24, 11))]}]}
-
+    # The pause button in each salon's accent, with a lighter hover look.
+    for s in (1, 2, 3):
+        symbols["UI_PAUSE%d_IMG" % s] = img("art/ui/btn_pause%d.png" % s)
+        symbols["UI_PAUSE%d_OVER_IMG" % s] = img("art/ui/btn_pause%d_over.png" % s)
+        symbols["BTNPAUSE%d" % s] = {"actions": {"1": "stop"}, "layers": [{"name": "look", "spans": [
+            span("up", 1, 1, symbol="UI_PAUSE%d_IMG" % s), span("over", 2, 2, symbol="UI_PAUSE%d_OVER_IMG" % s)]}]}
 
 def caption(text):
     return {"font": "fontCalibri", "size": 13, "color": SHARED["text_dark"], "align": "left", "width": 60,
@@ -297,7 +293,7 @@ def screen(s):
                ("owner", [one("o", "OWNER", c["owner"][0], c["owner"][1], "oChar", playing=False)]),
                ("desk", [one("kasir", "KASIR", c["desk"][0], c["desk"][1], "oKasir", frame=s, playing=False)]),
                ("deskcheck", [one("ck11", "CHECKMARK", 760, 300, "oCheck11", visible=False)]),
-               ("pause", [one("pause", "BTNPAUSE", *c.get("pause", (748, 6)), "bPause", playing=False)])]
+               ("pause", [one("pause", "BTNPAUSE%d" % s, *c.get("pause", (748, 6)), "bPause", playing=False)])]
     panel = {"kind": "roundRect", "w": 344, "h": 36, "r": 12, "color": "#FFFFFF", "alpha": 0.82}
     layers += [("hud", [
         span("panel", 1, 1, shape=panel, keys=at(6, 4)),

@@ -90,6 +90,7 @@ public:
     // The pause window closed: play goes on.
     void onContinue() override;
     rt::DisplayObjectPtr PauseScreen;
+    rt::MovieClip* pauseScreen() const override;
     void dispose() override;
     void describe(rt::FieldSink& sink) const override;
 

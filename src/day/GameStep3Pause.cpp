@@ -8,9 +8,12 @@
 
 namespace day {
 
+rt::MovieClip* GameStep3::pauseScreen() const { return dynamic_cast<rt::MovieClip*>(PauseScreen.get()); }
+
 void GameStep3::connectPause() {
     if (!bPause) return;
     rt::MovieClip* button = bPause.get();
+    button->buttonMode = true;
     button->addEventListener(rt::MouseEvent::ROLL_OVER, [button](rt::Event&) { button->gotoAndStop(2); });
     button->addEventListener(rt::MouseEvent::ROLL_OUT, [button](rt::Event&) { button->gotoAndStop(1); });
     button->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { onPause(); });
@@ -21,6 +24,7 @@ void GameStep3::onPause() {
     frontend::SoundGame::playSFX("SOUNDCLICK", data::DataGame::CLICKSOUND, data::DataGame::CLICKVOL);
     if (shell::Main* root = shell::Main::GetInstance()) root->state = shell::Main::STATE_PAUSED;
     PauseScreen = rt::Library::create("WindowPause");
+    PauseScreen->name = "PauseScreen";
     PauseScreen->setPosition(0, 0);
     addChild(PauseScreen);
     frontend::SoundGame::pauseSFX();

@@ -60,13 +60,21 @@ TEST(SalonDayScenario, PauseButtonStopsTheDayUnderThePauseWindow) {
         R"({"cmd":"inspect","path":"GameStep3"})",
         R"({"cmd":"step","frames":10})",
         R"({"cmd":"inspect","path":"GameStep3"})",
-        R"({"cmd":"game"})"};
+        R"({"cmd":"game"})",
+        // The resume button closes the window, and the day goes on.
+        R"({"cmd":"tap","path":"GameStep3/PauseScreen/oPanel/bResumeGame"})",
+        R"({"cmd":"step","frames":8})",
+        R"({"cmd":"game"})",
+        R"({"cmd":"inspect","path":"GameStep3"})"};
     auto run = runSalon(script, "day-pause", "", false);
     ASSERT_EQ(run.lines.size(), script.size()) << run.err;
     ASSERT_TRUE(run.reply(1).value("ok", false)) << run.lines[1];
     EXPECT_FALSE(run.reply(2)["fields"]["PauseScreen"].is_null());
     EXPECT_EQ(run.reply(4)["fields"]["counterTime"], run.reply(2)["fields"]["counterTime"]);  // stands still
     EXPECT_EQ(run.reply(5)["state"], 3);  // paused
+    ASSERT_TRUE(run.reply(6).value("ok", false)) << run.lines[6];
+    EXPECT_EQ(run.reply(8)["state"], 1);  // playing again
+    EXPECT_TRUE(run.reply(9)["fields"]["PauseScreen"].is_null());
 }
 
 }  // namespace
