@@ -20,9 +20,11 @@ void GameStep3::connectPause() {
 }
 
 void GameStep3::onPause() {
-    if (PauseScreen) return;  // one pause window at a time
+    // Only the running day pauses: not during a fade, nor over another pause.
+    shell::Main* main = shell::Main::GetInstance();
+    if (PauseScreen || (main && main->state != shell::Main::STATE_GAME)) return;
     frontend::SoundGame::playSFX("SOUNDCLICK", data::DataGame::CLICKSOUND, data::DataGame::CLICKVOL);
-    if (shell::Main* root = shell::Main::GetInstance()) root->state = shell::Main::STATE_PAUSED;
+    if (main) main->state = shell::Main::STATE_PAUSED;
     PauseScreen = rt::Library::create("WindowPause");
     PauseScreen->name = "PauseScreen";
     PauseScreen->setPosition(0, 0);

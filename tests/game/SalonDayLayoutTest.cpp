@@ -418,4 +418,19 @@ TEST_F(SalonDay, PauseWindowHoldsTheDayUntilItsClosingHasPlayed) {
     EXPECT_LT(screen.counterTime, left);
 }
 
+TEST_F(SalonDay, PauseOpensOnlyFromTheRunningDay) {
+    shell::registerShellClasses();
+    auto root = std::make_shared<shell::Main>();
+    GameStep3& screen = open(1, 1);
+    for (int state : {shell::Main::STATE_FADEIN, shell::Main::STATE_FADEOUT, shell::Main::STATE_PAUSED}) {
+        root->state = state;
+        screen.onPause();
+        EXPECT_FALSE(screen.PauseScreen) << "state " << state;
+        EXPECT_EQ(root->state, state);
+    }
+    root->state = shell::Main::STATE_GAME;
+    screen.onPause();
+    EXPECT_TRUE(screen.PauseScreen);
+}
+
 }  // namespace
