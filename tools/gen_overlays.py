@@ -16,24 +16,17 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_figures as G  # noqa: E402
 import palette as P  # noqa: E402
-from svgkit import ROOT, write_if_changed  # noqa: E402
+from svgkit import QUICKSAND_BOLD, ROOT, document, text_label, write_if_changed  # noqa: E402
 
 ART = os.path.join(ROOT, "assets", "art", "overlays")
 LAYOUT = os.path.join(ROOT, "assets", "layouts", "overlays.json")
 DARK = P.SHARED["text_dark"]
 GOLD, GOLD_SHADE = P.SHARED["gold"], P.SHARED["gold_shade"]
-FONT = 'font-family="Quicksand" font-weight="700"'
+FONT = QUICKSAND_BOLD
 
 
-def doc(w, h, body, defs=""):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%g" height="%g" viewBox="0 0 %g %g">\n'
-            '<defs>%s</defs>\n%s\n</svg>\n' % (w, h, w, h, defs, body))
-
-
-def label(x, y, size, text, fill="#FFFFFF", stroke=None, sw=4, anchor="middle", spacing=1):
-    st = ' stroke="%s" stroke-width="%g" paint-order="stroke" stroke-linejoin="round"' % (stroke, sw) if stroke else ""
-    return ('<text x="%g" y="%g" text-anchor="%s" %s font-size="%g" fill="%s"%s letter-spacing="%g">%s</text>'
-            % (x, y, anchor, FONT, size, fill, st, spacing, text))
+doc = document
+label = text_label
 
 
 SYMBOLS = {}

@@ -13,6 +13,7 @@ import sys
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
 import palette  # noqa: E402
+from svgkit import QUICKSAND_BOLD, document, text_label  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(TOOLS), "assets", "art", "results")
 S = palette.SHARED
@@ -24,7 +25,7 @@ DARK = S["text_dark"]
 CREAM = "#FFF7F9"
 RAIN, RAIN_SHADE, RAIN_LIGHT = "#8FA8C8", "#5F7896", "#DCE6F2"
 MINT, MINT_SHADE, MINT_LIGHT = "#3CBF8E", "#23865F", "#A6EBCF"
-FONT = 'font-family="Quicksand" font-weight="700"'
+FONT = QUICKSAND_BOLD
 
 
 def darker(hex_colour, by=0.35):
@@ -37,15 +38,11 @@ def lighter(hex_colour, by=0.18):
     return "#%02X%02X%02X" % tuple(int(c + (255 - c) * by) for c in (r, g, b))
 
 
-def svg(w, h, body, defs=""):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%g" height="%g" viewBox="0 0 %g %g">\n'
-            '<defs>%s</defs>\n%s\n</svg>\n' % (w, h, w, h, defs, body))
+svg = document
 
 
 def label(x, y, text, size, fill="#FFFFFF", line=None, width=4, anchor="middle", spacing=1):
-    stroke = ' stroke="%s" stroke-width="%g" stroke-linejoin="round" paint-order="stroke"' % (line, width) if line else ""
-    return ('<text x="%g" y="%g" text-anchor="%s" %s font-size="%g" fill="%s" letter-spacing="%g"%s>%s</text>'
-            % (x, y, anchor, FONT, size, fill, spacing, stroke, text))
+    return text_label(x, y, size, text, fill, line, width, anchor, spacing)
 
 
 def star_path(cx, cy, r_out, r_in, points=5):

@@ -27,6 +27,23 @@ def svg(box, body):
             '%s\n</svg>\n' % (w, h, x, y, w, h, body))
 
 
+QUICKSAND_BOLD = 'font-family="Quicksand" font-weight="700"'
+
+
+def document(w, h, body, defs=""):
+    """A whole hand-drawn SVG file of w x h stage units, with its defs."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%g" height="%g" viewBox="0 0 %g %g">\n'
+            '<defs>%s</defs>\n%s\n</svg>\n' % (w, h, w, h, defs, body))
+
+
+def text_label(x, y, size, text, fill="#FFFFFF", stroke=None, stroke_width=4, anchor="middle", spacing=1):
+    """A line of Quicksand Bold, optionally with an outline drawn beneath it."""
+    st = (' stroke="%s" stroke-width="%g" paint-order="stroke" stroke-linejoin="round"' % (stroke, stroke_width)
+          if stroke else "")
+    return ('<text x="%g" y="%g" text-anchor="%s" %s font-size="%g" fill="%s"%s letter-spacing="%g">%s</text>'
+            % (x, y, anchor, QUICKSAND_BOLD, size, fill, st, spacing, text))
+
+
 def write_if_changed(path, text):
     """Write only when the content differs, so the baker sees no change."""
     try:
