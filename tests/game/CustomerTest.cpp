@@ -213,3 +213,36 @@ TEST_F(CustomerActor, ASpreadingLookCostsEveryoneWithHeartsOne) {
 }
 
 }  // namespace
+
+namespace {
+
+struct FigureNewcomer {
+    int salon, day;
+    int girlLook, girlHair, boyLook, boyHair;
+    std::vector<int> girlsAfter;  // the girls' bag after the first customer
+};
+
+class FigureNewcomers : public SalonDayFixture, public ::testing::WithParamInterface<FigureNewcomer> {};
+
+TEST_P(FigureNewcomers, FirstGirlAndSecondBoyBringTheDaysNewLooks) {
+    const FigureNewcomer c = GetParam();
+    auto& day = open(c.salon, c.day);
+    day.tambahCustomer();
+    EXPECT_EQ(customer(0).frameNow, c.girlLook);
+    EXPECT_EQ(customer(0).frameHair, c.girlHair);
+    EXPECT_EQ(day.arrAcakUrutanCust, c.girlsAfter);
+    day.tambahCustomer();
+    ASSERT_TRUE(customer(1).isCowok());
+    EXPECT_EQ(customer(1).frameNow, c.boyLook);
+    EXPECT_EQ(customer(1).frameHair, c.boyHair);
+    auto* ears = clipIn(customer(1), "oKuping");
+    EXPECT_TRUE(ears->visible());
+    EXPECT_EQ(ears->currentFrame(), c.boyLook);
+}
+
+INSTANTIATE_TEST_SUITE_P(SalonsTwoAndThree, FigureNewcomers,
+                         ::testing::Values(FigureNewcomer{2, 6, 5, 6, 8, 3, {1, 2, 3, 4}},
+                                           FigureNewcomer{3, 3, 5, 26, 9, 19, {1, 2, 3}},
+                                           FigureNewcomer{3, 12, 6, 36, 12, 31, {1, 2, 3, 4, 5}}));
+
+}  // namespace

@@ -135,4 +135,18 @@ TEST_F(DayClock, ClosingTakesNoNewcomersAndEndsTheDayOnceEmpty) {
     EXPECT_EQ(DataGame::lost, int(came));
 }
 
+TEST_F(DayClock, ACustomerAtTheDoorAtClosingIsSeatedAndCallsNobodyElse) {
+    auto& day = open(1, 1);
+    openUntilStarted();
+    day.counterTime = 1;
+    ticks(1);
+    ASSERT_EQ(day.counterTime, 0);
+    ASSERT_EQ(day.arrCustomer.size(), 1u);
+    ticks(day.pindahCust);
+    EXPECT_EQ(customer(0).tempatCust, "tunggu0");
+    EXPECT_FALSE(day.bolCust);
+    ticks(200);
+    EXPECT_EQ(day.arrCustomer.size(), 1u);
+}
+
 }  // namespace
