@@ -77,7 +77,6 @@ int Customer::drawFrom(std::vector<int>& bag, const std::vector<int>& table) {
 void Customer::chooseLookAndHair() {
     const int day = DataGame::levelNow;
     std::vector<int>* looks = bag();
-    static const std::vector<int> none;
     const auto& table = DataGame::table("arrRandCust1" + num(day));
     frameNow = std::max(1, looks ? drawFrom(*looks, table) : (table.empty() ? 1 : table.front()));
     const int fixed = fixedHair1(frameNow, day);
