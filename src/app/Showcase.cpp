@@ -317,7 +317,9 @@ void Showcase::addCustomers() {
     // The generated salon-1 customer, when the symbol library is there: one
     // waiting with a request, one having her hair washed.
     if (!rt::Library::current() || !rt::Library::current()->find("LEVEL1CUSTOMER")) return;
-    auto waiting = rt::Library::create<rt::MovieClip>("LEVEL1CUSTOMER");
+    // Plain drawings: the game's customer class would draw its own look.
+    auto figure = [] { return std::dynamic_pointer_cast<rt::MovieClip>(rt::Library::current()->makePlain("LEVEL1CUSTOMER")); };
+    auto waiting = figure();
     waiting->name = "oCustomer1";
     dress(*waiting, 3, 14, 3);
     if (auto* balloon = part(*waiting, "oBalon")) {
@@ -328,7 +330,7 @@ void Showcase::addCustomers() {
     waiting->gotoAndPlay("idle");
     addChild(waiting);
 
-    auto washing = rt::Library::create<rt::MovieClip>("LEVEL1CUSTOMER");
+    auto washing = figure();
     washing->name = "oCustomer2";
     dress(*washing, 5, 23, 1);
     washing->setPosition(110, 452);

@@ -7,6 +7,7 @@
 #include "actors/Clerk.h"
 #include "actors/ClerkCashier.h"
 #include "actors/CreamStation.h"
+#include "actors/CustomerFigures.h"
 #include "actors/CutStation.h"
 #include "actors/NailStation.h"
 #include "data/DataGame.h"
@@ -25,6 +26,7 @@ void registerDayClasses() {
     rt::Library::registerClass<actors::NailStation>("NailStation");
     rt::Library::registerClass<actors::Clerk>("Clerk");
     rt::Library::registerClass<actors::ClerkCashier>("ClerkCashier");
+    actors::registerCustomerClasses();
     // One drawing per salon: "GameStep31" .. "GameStep33".
     shell::WindowRegistry::instance().add("GameStep3", [] {
         const int salon = data::DataGame::stageNow >= 1 && data::DataGame::stageNow <= data::DataGame::SALONS

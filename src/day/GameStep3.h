@@ -7,7 +7,8 @@
 // Member functions live in one file per concern: GameStep3Setup.cpp (the
 // constructor's lay-out), GameStep3Layering.cpp (drawing order),
 // GameStep3Overlays.cpp (start-of-day animation and new-customer notice),
-// GameStep3Clock.cpp (the per-frame step and the clock), GameStep3Pause.cpp.
+// GameStep3Clock.cpp (the per-frame step and the clock), GameStep3Arrivals.cpp
+// (customers coming in and seated), GameStep3Queue.cpp, GameStep3Pause.cpp.
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,21 @@ public:
     std::vector<rt::DisplayObjectPtr> arrCustomer;
     std::vector<int> arrPanjangCustomer;
     rt::DisplayObjectPtr addCust;
+    // The closing found the salon empty and handed the day to its end.
+    bool bolEndOfDay = false;
+
+    // --- Members the customers touch that serving, the employees and the
+    // cashier fill in (empty until those run) ---------------------------
+    rt::DisplayObjectPtr oBox;  // the open choice box, or none
+    bool addclick = false;
+    std::vector<int> arrStation = std::vector<int>(11, 0);  // stations 1-10: 1 taken
+    std::vector<int> arrUrutanCust;                         // the owner's work list: station numbers
+    std::vector<rt::DisplayObjectPtr> arrSimpanUrutan;      // ... and its customers
+    std::vector<rt::DisplayObjectPtr> arrSimpanBath, arrSimpanBlow, arrSimpanCream;
+    std::vector<int> arrUrutanBath, arrUrutanBlow, arrUrutanCream;
+    std::vector<rt::DisplayObjectPtr> arrAntrian;  // the cashier queue
+    // Lays the cashier queue out again: renumbers idxbayar.
+    void tataAntrian();
 
     // --- Named parts of the layout (null when the drawing lacks one) ----
     std::shared_ptr<rt::MovieClip> oBG, oKasir, oChar, oClose, oStart, oNewCust, oRest, oCoin, oGoalText, bPause;
@@ -71,6 +87,23 @@ public:
     static bool newCustomerNoticeDue(int salon, int day);
     // Pages of the notice of that day: 2 where the day brings two new looks.
     static int newCustomerPages(int salon, int day);
+
+    // --- Arrivals and seating ------------------------------------------
+    // The start-of-day animation has finished: the first customer comes in.
+    void startDay();
+    void tambahCustomer();
+    void spliceArrGabungan(int look);
+    // The day's look bag that salon-1 customers (and girls) draw from.
+    std::vector<int>* lookBag() override { return &arrAcakUrutanCust; }
+    // A chair 0-3 is owned (shown).
+    bool chairOwned(int chair) const;
+    // Where a customer on chair c stands: the chair's position + (32, 10).
+    rt::Point seatPoint(int chair) const;
+    // Sets bolCust and draws randCustomer 1-5, while the day runs.
+    void scheduleArrival();
+    // The clock reached 0 and nobody is inside: the day's result is decided
+    // here (win or lose windows come with the end of the day).
+    void endOfDay();
 
     // --- Layering -------------------------------------------------------
     void sortChildIndex();
@@ -115,6 +148,8 @@ private:
     // oClose: the frame on which the closed side of the sign appears.
     static constexpr int kSignClosedFrame = 37;
     void showClock();
+    void stepSeating();
+    void stepArrivalTimer();
 };
 
 }  // namespace day

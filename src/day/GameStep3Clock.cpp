@@ -13,14 +13,26 @@ constexpr int kCloseFrom = 33;  // oClose: where its closing starts
 }
 
 void GameStep3::Update() {
+    // The goal display joins first, with the cashier.
     if (counterTime > 0) {
         if (dayRunning()) --counterTime;
     } else {
         if (oClose && oClose->currentFrame() == 1) oClose->gotoAndPlay(kCloseFrom);
         bolCust = false;
-        // With nobody inside, the end of the day is decided here.
+        if (arrPanjangCustomer.empty()) endOfDay();
     }
     showClock();
+    // Employees and the delayed click of a placed customer come here.
+    stepSeating();
+    stepArrivalTimer();
+    // Then the owner's fades, the service timers, the owner at the cashier
+    // and the owner's move to the next order.
+}
+
+void GameStep3::endOfDay() {
+    // Decided once; the win or lose result is shown from here.
+    if (bolEndOfDay) return;
+    bolEndOfDay = true;
 }
 
 void GameStep3::dispose() { shell::BaseClip::dispose(); }
@@ -53,6 +65,11 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     sink.field("pindahCust", pindahCust);
     sink.field("kursiTunggu", kursiTunggu);
     sink.field("arrPanjangCustomer", arrPanjangCustomer);
+    sink.field("bolEndOfDay", bolEndOfDay);
+    sink.field("arrStation", arrStation);
+    sink.field("arrUrutanCust", arrUrutanCust);
+    sink.field("addclick", addclick);
+    sink.object("oBox", oBox.get());
     paths("arrCustomer", arrCustomer);
     sink.object("addCust", addCust.get());
     sink.object("PauseScreen", PauseScreen.get());

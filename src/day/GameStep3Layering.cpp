@@ -33,7 +33,14 @@ void GameStep3::putOnTop(const rt::DisplayObjectPtr& object) {
 }
 
 void GameStep3::sortChildIndex() {
-    layerBeneathPause(*this, arrSetChildIdx, [](const rt::DisplayObject& o) { return o.y(); });
+    // Seated customers join the order by their feet too: in salons 2 and 3
+    // the waiting chairs stand just in front of a station, whose desk would
+    // otherwise cover the customer's head. Among themselves they keep their
+    // order from left to right.
+    std::vector<rt::DisplayObjectPtr> figures = arrCustomerKursiTunggu;
+    std::stable_sort(figures.begin(), figures.end(), [](const auto& a, const auto& b) { return a->x() < b->x(); });
+    figures.insert(figures.end(), arrSetChildIdx.begin(), arrSetChildIdx.end());
+    layerBeneathPause(*this, figures, [](const rt::DisplayObject& o) { return o.y(); });
     // The choice box, the win and lose windows and the employee tutorial
     // join this order as they are built.
     putOnTop(oStart);

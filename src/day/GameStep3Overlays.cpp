@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/NEWCUSTOMERBOX.h"
+#include "actors/animasistartendday.h"
 #include "data/DataGame.h"
 #include "day/GameStep3.h"
 
@@ -52,6 +53,7 @@ void GameStep3::createStartOverlay() {
     oStart->gotoAndStop("start day");
     if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(oStart)) anim->RemoveDispatcher();
     oStart->setMouseEnabled(false);
+    if (auto anim = std::dynamic_pointer_cast<actors::animasistartendday>(oStart)) anim->startDay = [this] { startDay(); };
 }
 
 void GameStep3::createNewCustomerNotice() {

@@ -85,7 +85,6 @@ TEST(Protocol, BadCommandsAreErrorLinesAndTheRunGoesOn) {
         {"[1,2]", "JSON object"},
         {R"({"frames":3})", "missing field 'cmd'"},
         {R"({"cmd":"dance"})", "unknown command 'dance'"},
-        {R"({"cmd":"customers"})", "'customers' is not available yet"},
         {R"({"cmd":"show","window":"Nowhere"})", "'Nowhere' is not a window the game shows"},
         {R"({"cmd":"show","window":"Task"})", "the window 'Task' has no screen yet"},
         {R"({"cmd":"record","stored":1})", "'stored' must be true or false"},

@@ -1,0 +1,242 @@
+#include "actors/Customer.h"
+
+#include <algorithm>
+
+#include "data/DataGame.h"
+#include "day/GameStep3.h"
+#include "frontend/Global.h"
+#include "platform/Services.h"
+#include "runtime/FieldSink.h"
+#include "runtime/TextField.h"
+#include "shell/DayScreen.h"
+
+namespace actors {
+
+using data::DataGame;
+
+namespace {
+
+std::string num(int n) { return std::to_string(n); }
+
+// Fixed hair of the looks that bring their own style, by the day's band.
+int fixedHair1(int look, int day) {
+    if (day >= 3 && look == 4) return 16;
+    if (day >= 6) {
+        if (look == 5) return 18;
+        if (look == 6) return 23;
+        if (look == 7) return 25;
+    }
+    if (day >= 12 && look == 8) return 31;
+    return 0;
+}
+
+int hairRange1(int day) { return day <= 5 ? 20 : day <= 8 ? 24 : day <= 11 ? 28 : 32; }
+
+struct Newcomer {
+    int day, before, look, hair;
+};
+constexpr Newcomer kNewcomers1[] = {{3, 0, 4, 16}, {6, 0, 5, 18}, {6, 1, 6, 23}, {9, 0, 7, 25}, {12, 0, 8, 31}};
+
+}  // namespace
+
+Customer::Customer() : BaseClip("update") {
+    // C1: the customer moves by the broadcast only.
+    AddDispatcher();
+    stop();
+}
+
+void Customer::create() {
+    if (auto* game = day::GameStep3::GetInstance(); game && !DataGame::WINTUTOR)
+        createdBefore_ = int(game->arrCustomer.size());
+    chooseLookAndHair();
+    cekCustomerBaru();
+    setUpFigure();
+    const std::string s = num(salon());
+    hatiNow = DataGame::tableAt("defaultHati" + s, frameNow);
+    durasiHati = DataGame::tableAt("durasiHati" + s, frameNow);
+    drawHearts();
+    for (const char* hidden : {"oBalon", "oHatiPecah"})
+        if (auto* p = part(hidden)) p->setVisible(false);
+    showFace(hatiNow == 2 ? 2 : 1);
+}
+
+int Customer::oneTo(int k) { return platform::Services::get().random.oneTo(k); }
+
+std::vector<int>* Customer::bag() const {
+    shell::DayScreen* screen = shell::DayScreen::running();
+    return screen ? screen->lookBag() : nullptr;
+}
+
+int Customer::drawFrom(std::vector<int>& bag, const std::vector<int>& table) {
+    // A bag never stays empty: an empty one is the day's table again.
+    if (bag.empty()) bag = table;
+    if (bag.empty()) return 0;
+    return platform::Services::get().random.pick(bag);
+}
+
+void Customer::chooseLookAndHair() {
+    const int day = DataGame::levelNow;
+    std::vector<int>* looks = bag();
+    const auto& table = DataGame::table("arrRandCust1" + num(day));
+    frameNow = std::max(1, looks ? drawFrom(*looks, table) : (table.empty() ? 1 : table.front()));
+    const int fixed = fixedHair1(frameNow, day);
+    frameHair = fixed ? fixed : oneTo(hairRange1(day));
+}
+
+void Customer::cekCustomerBaru() {
+    if (DataGame::WINDOWNOW != "game" || DataGame::stageNow != 1) return;
+    for (const auto& n : kNewcomers1) {
+        if (n.day == DataGame::levelNow && n.before == createdBefore_) {
+            frameNow = n.look;
+            frameHair = n.hair;
+        }
+    }
+    std::vector<int>* looks = bag();
+    if (!looks) return;
+    const auto& table = DataGame::table("arrRandCust1" + num(DataGame::levelNow));
+    // Every entry of the look goes; a bag emptied on the way is the day's
+    // table again and the scan goes on there at the next place.
+    for (size_t i = 0; i < looks->size();) {
+        if ((*looks)[i] != frameNow) {
+            ++i;
+            continue;
+        }
+        looks->erase(looks->begin() + long(i));
+        if (looks->empty()) {
+            *looks = table;
+            ++i;
+        }
+    }
+}
+
+rt::MovieClip* Customer::part(const std::string& name) const {
+    return dynamic_cast<rt::MovieClip*>(getChildByName(name).get());
+}
+
+void Customer::setUpFigure() {
+    if (auto* ears = part("oKuping")) ears->setVisible(frameNow == 6);
+    for (const char* p : {"oHead", "oBaju"})
+        if (auto* c = part(p)) c->gotoAndStop(frameNow);
+    for (const char* p : {"oHairA", "oHairB"})
+        if (auto* c = part(p)) c->gotoAndStop(frameHair);
+}
+
+int Customer::faceFrame(int hearts) {
+    switch (hearts) {
+        case 5: return 3;
+        case 4:
+        case 3: return 1;
+        case 2: return 2;
+        case 1: return 4;
+        default: return 0;
+    }
+}
+
+void Customer::showFace(int frame) {
+    if (frame <= 0) return;
+    auto* head = part("oHead");
+    auto* face = head ? dynamic_cast<rt::MovieClip*>(head->getChildByName("oHead" + num(frameNow)).get()) : nullptr;
+    if (face) face->gotoAndStop(frame);
+}
+
+void Customer::drawHearts() {
+    auto* row = part("oHati");
+    if (!row) return;
+    for (int h = 1; h <= 5; ++h) {
+        auto* heart = dynamic_cast<rt::MovieClip*>(row->getChildByName("oHati" + num(h)).get());
+        if (heart) heart->gotoAndStop(h > hatiNow ? 2 : h == hatiNow ? 3 : 1);
+    }
+}
+
+void Customer::Update() {
+    if (left_) return;
+    // U1: one frame of the own timeline; the layout's loops jump back by
+    // their frame actions, and the timeline never runs by itself.
+    if (currentFrame() < totalFrames()) nextFrame();
+    stop();
+    if (left_ || DataGame::WINTUTOR) return;
+    day::GameStep3* game = day::GameStep3::GetInstance();
+    if (!game) return;
+    // U3: an open choice box holds every waiting customer's clock.
+    if (game->oBox && idle) {
+        idle = false;
+        bolBox = true;
+    } else if (!game->oBox && !idle && bolBox) {
+        idle = true;
+        bolBox = false;
+    }
+    // U4, the hand-over to a wash, blow or spa employee, comes with them.
+    // U5: a count at or past the heart's length takes the heart, so a length
+    // lowered under the count is never missed.
+    if (!idle) return;
+    if (++counterIdle < durasiHati) return;
+    counterIdle = 0;
+    takeHeart();
+}
+
+void Customer::takeHeart() {
+    const bool took = hatiNow >= 1;
+    if (took) {
+        if (auto* row = part("oHati"))
+            if (auto* heart = dynamic_cast<rt::MovieClip*>(row->getChildByName("oHati" + num(hatiNow)).get()))
+                heart->gotoAndStop(2);
+        --hatiNow;
+        if (auto* pop = part("oHatiPecah")) {
+            pop->setVisible(true);
+            pop->gotoAndPlay(1);
+        }
+        drawHearts();
+    }
+    showFace(faceFrame(hatiNow));
+    if (took && hatiNow == 1) onOneHeart();
+    day::GameStep3* game = day::GameStep3::GetInstance();
+    if (hatiNow == 0 && game && parent() == game) leave();
+}
+
+void Customer::describe(rt::FieldSink& sink) const {
+    BaseClip::describe(sink);
+    sink.field("frameNow", frameNow);
+    sink.field("frameHair", frameHair);
+    sink.field("idle", idle);
+    sink.field("tunggu", tunggu);
+    sink.field("counterIdle", counterIdle);
+    sink.field("hatiNow", hatiNow);
+    sink.field("tempatCust", tempatCust);
+    sink.field("bayar", bayar);
+    sink.field("bolBox", bolBox);
+    sink.field("bolClicked", bolClicked);
+    sink.field("idxbayar", idxbayar);
+    sink.field("durasiHati", durasiHati);
+    sink.field("jumKasir", jumKasir);
+    sink.field("bolHati", bolHati);
+    sink.field("indexCust", indexCust);
+}
+
+}  // namespace actors
+
+namespace actors {
+
+void Customer::removeOnce(std::vector<int>& bag, int value, const std::vector<int>& table) {
+    auto it = std::find(bag.begin(), bag.end(), value);
+    if (it == bag.end()) return;
+    bag.erase(it);
+    if (bag.empty()) bag = table;
+}
+
+std::vector<int>* Customer::boysBag() const {
+    day::GameStep3* game = day::GameStep3::GetInstance();
+    return game ? &game->arrAcakUrutanCustCowok : nullptr;
+}
+
+void Customer::spreadHearts() {
+    day::GameStep3* game = day::GameStep3::GetInstance();
+    if (bolHati || !game) return;
+    for (size_t i = 0; i < game->arrCustomer.size(); ++i) {
+        if (int(i) == indexCust) continue;
+        auto* other = dynamic_cast<Customer*>(game->arrCustomer[i].get());
+        if (other && other->hatiNow >= 1) other->counterIdle = other->durasiHati - 1;
+    }
+    bolHati = true;
+}
+
+}  // namespace actors

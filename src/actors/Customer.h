@@ -1,0 +1,88 @@
+#pragma once
+// A customer of the salon day (the salon-1 customer; Customer2 and Customer3
+// change what differs in salons 2 and 3). Created at the door by the day
+// screen, it draws its look and hair from the day's bag, shows its hearts,
+// moves on one frame of its timeline per update, and leaves counted as lost
+// when its last heart goes. Its figure class (LEVEL1CUSTOMER ...) runs the
+// creation steps once its own virtual steps are in place (create()).
+#include <string>
+#include <vector>
+
+#include "shell/BaseClip.h"
+
+namespace day {
+class GameStep3;
+}
+
+namespace actors {
+
+class Customer : public shell::BaseClip {
+public:
+    Customer();
+
+    int frameNow = 1;
+    int frameHair = 1;
+    bool idle = true;
+    bool tunggu = true;
+    int counterIdle = 0;
+    int hatiNow = 0;
+    std::string tempatCust;
+    bool bayar = false;
+    bool bolBox = false;
+    bool bolClicked = false;
+    int idxbayar = 0;
+    int durasiHati = 0;
+    int jumKasir = 0;
+    bool bolHati = false;
+    int indexCust = 0;
+
+    // Newcomer rule and bag removal.
+    virtual void cekCustomerBaru();
+    void Update() override;
+    void describe(rt::FieldSink& sink) const override;
+
+    // Face frame for a number of hearts (0: keep the face).
+    static int faceFrame(int hearts);
+    // Draws hearts 1..hatiNow full with the highest marked, the rest empty.
+    void drawHearts();
+    // Shows a face frame on the look's face.
+    void showFace(int frame);
+    // The salon whose tables the customer reads.
+    virtual int salon() const { return 1; }
+    // A boy's figure (salons 2 and 3).
+    virtual bool isCowok() const { return false; }
+    // How many customers the day had created before this one.
+    int createdBefore() const { return createdBefore_; }
+
+protected:
+    // Creation steps: run by the figure class's constructor.
+    void create();
+    virtual void chooseLookAndHair();
+    virtual void setUpFigure();
+    // Heart spreading on falling to one heart (salons 2 and 3).
+    virtual void onOneHeart() {}
+    // The look bag drawn from: the girls' (or only) bag of the running day.
+    std::vector<int>* bag() const;
+    static int drawFrom(std::vector<int>& bag, const std::vector<int>& table);
+    static int oneTo(int k);
+    // Removes the first entry equal to value; an emptied bag is its table again.
+    static void removeOnce(std::vector<int>& bag, int value, const std::vector<int>& table);
+    // Every other customer of the day with a heart left loses one at its
+    // next running update; once per fall to one heart.
+    void spreadHearts();
+    // The boys' bag of the salon day, or nullptr.
+    std::vector<int>* boysBag() const;
+    rt::MovieClip* part(const std::string& name) const;
+
+private:
+    void takeHeart();
+    void leave();
+    void leaveChair(day::GameStep3& day);
+    void leaveStation(day::GameStep3& day);
+    void leaveQueue(day::GameStep3& day);
+    void gone(day::GameStep3& day);
+    int createdBefore_ = 0;
+    bool left_ = false;
+};
+
+}  // namespace actors

@@ -1,0 +1,118 @@
+// Customers coming in at the door at the drawn intervals and seated on the
+// first free owned waiting chair.
+#include <algorithm>
+#include <string>
+
+#include "actors/Customer.h"
+#include "data/DataGame.h"
+#include "day/GameStep3.h"
+#include "platform/Services.h"
+#include "runtime/Library.h"
+
+namespace day {
+
+using data::DataGame;
+
+namespace {
+
+std::string num(int n) { return std::to_string(n); }
+
+// Balloon frames of the first request: 1 a hair wash, 2 a cut or colour.
+constexpr int kBalloonWash = 1;
+constexpr int kBalloonCut = 2;
+
+}  // namespace
+
+void GameStep3::startDay() { tambahCustomer(); }
+
+bool GameStep3::chairOwned(int chair) const {
+    auto c = getChildByName("oKursi" + num(chair));
+    return c && c->visible();
+}
+
+rt::Point GameStep3::seatPoint(int chair) const {
+    auto c = getChildByName("oKursi" + num(chair));
+    return c ? rt::Point{c->x() + 32, c->y() + 10} : rt::Point{-1e9, -1e9};
+}
+
+void GameStep3::scheduleArrival() {
+    if (counterTime <= 0) return;
+    bolCust = true;
+    randCustomer = platform::Services::get().random.oneTo(5);
+}
+
+void GameStep3::tambahCustomer() {
+    const bool first = arrCustomer.empty();
+    const bool second = arrCustomer.size() == 1;
+    std::string figure = "LEVEL1CUSTOMER";
+    if (stage == 2 || stage == 3) {
+        const int boyFrom = stage == 2 ? 8 : 7;
+        int value = 1;
+        if (second) value = boyFrom;
+        else if (!first) value = arrGabunganOrang.empty() ? 1 : platform::Services::get().random.pick(arrGabunganOrang);
+        // Salon 2 has no boys before day 6: its second customer is a girl too.
+        const bool boy = value >= boyFrom && (stage == 3 || level >= 6);
+        figure = std::string(stage == 2 ? "LEVEL2CUSTOMER" : "LEVEL3CUSTOMER") + (boy ? "COWOK" : "");
+        spliceArrGabungan(value);
+    }
+    auto customer = rt::Library::create<actors::Customer>(figure);
+    const rt::Point door = DataGame::pointAt("posTambahCust", stage);
+    customer->setPosition(door.x, door.y);
+    arrCustomer.push_back(customer);
+    arrPanjangCustomer.push_back(1);
+    auto chair0 = getChildByName("oKursi0");
+    const int at = chair0 ? getChildIndex(chair0.get()) + 1 : numChildren();
+    addChildAt(customer, std::min(at, numChildren()));
+    customer->indexCust = int(arrCustomer.size()) - 1;
+    customer->name = "cust" + num(customer->indexCust);
+    addCust = customer;
+    bolPindah = true;
+}
+
+void GameStep3::spliceArrGabungan(int look) {
+    auto it = std::find(arrGabunganOrang.begin(), arrGabunganOrang.end(), look);
+    if (it == arrGabunganOrang.end()) return;
+    arrGabunganOrang.erase(it);
+    if (!arrGabunganOrang.empty()) return;
+    const std::string day = num(stage) + num(level);
+    arrGabunganOrang = DataGame::table("arrRandCust" + day);
+    const auto& boys = DataGame::table("arrRandCustCowok" + day);
+    arrGabunganOrang.insert(arrGabunganOrang.end(), boys.begin(), boys.end());
+}
+
+void GameStep3::stepSeating() {
+    if (!bolPindah || ++counterPindah < pindahCust) return;
+    counterPindah = 0;
+    bolPindah = false;
+    auto customer = std::dynamic_pointer_cast<actors::Customer>(arrCustomer.empty() ? nullptr : arrCustomer.back());
+    if (!customer) return;
+    for (int c = 0; c <= 3; ++c) {
+        if (!chairOwned(c) || kursiTunggu[size_t(c)] != 0) continue;
+        const rt::Point seat = seatPoint(c);
+        customer->setPosition(seat.x, seat.y);
+        customer->tempatCust = "tunggu" + num(c);
+        kursiTunggu[size_t(c)] = 1;
+        break;
+    }
+    arrCustomerKursiTunggu.push_back(customer);
+    sortChildKursiTunggu();
+    sortChildIndex();
+    bool free = false;
+    for (int c = 0; c <= 3; ++c) free = free || (chairOwned(c) && kursiTunggu[size_t(c)] == 0);
+    if (free) scheduleArrival();
+    if (auto balloon = std::dynamic_pointer_cast<rt::MovieClip>(customer->getChildByName("oBalon"))) {
+        balloon->setVisible(true);
+        balloon->gotoAndStop(platform::Services::get().random.oneTo(9) <= 3 ? kBalloonCut : kBalloonWash);
+    }
+}
+
+void GameStep3::stepArrivalTimer() {
+    if (!bolCust) return;
+    ++counterRand;
+    if (counterRand < jedaCustomer[size_t(randCustomer)]) return;
+    counterRand = 0;
+    bolCust = false;
+    tambahCustomer();
+}
+
+}  // namespace day

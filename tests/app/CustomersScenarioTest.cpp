@@ -1,0 +1,61 @@
+// A whole salon-1 day with no player: customers come in, wait, walk out, and
+// the day ends with the salon empty; a seed gives the same customers again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/SalonProcess.h"
+
+namespace {
+
+using salontest::runSalon;
+
+std::vector<std::string> wholeDay() {
+    std::vector<std::string> script = {R"({"cmd":"show","window":"GameStep3","stage":1,"level":2})"};
+    for (int i = 0; i < 40; ++i) {
+        script.push_back(R"({"cmd":"step","frames":100})");
+        script.push_back(R"({"cmd":"customers"})");
+    }
+    script.push_back(R"({"cmd":"inspect","path":"GameStep3"})");
+    script.push_back(R"({"cmd":"game"})");
+    return script;
+}
+
+TEST(CustomersScenario, AnUnattendedDayLosesEveryCustomerAndEndsEmpty) {
+    const auto script = wholeDay();
+    auto run = runSalon(script, "customers-day", "--seed 11", false);
+    ASSERT_EQ(run.lines.size(), script.size()) << run.err;
+    size_t most = 0;
+    for (size_t i = 2; i + 2 < script.size(); i += 2) {
+        auto reply = run.reply(i);
+        ASSERT_TRUE(reply.value("ok", false)) << run.lines[i];
+        const auto& list = reply["customers"];
+        most = std::max(most, list.size());
+        for (const auto& c : list) {
+            EXPECT_EQ(c["class"], "LEVEL1CUSTOMER");
+            EXPECT_EQ(c["path"], "GameStep3/cust" + std::to_string(c["fields"]["indexCust"].get<int>()));
+            EXPECT_TRUE(c["fields"]["tunggu"].get<bool>());
+        }
+    }
+    EXPECT_GE(most, 2u) << "both owned chairs are taken during the day";
+    auto day = run.reply(script.size() - 2)["fields"];
+    auto game = run.reply(script.size() - 1);
+    EXPECT_EQ(day["counterTime"], 0);
+    EXPECT_TRUE(day["bolEndOfDay"].get<bool>());
+    EXPECT_TRUE(day["arrPanjangCustomer"].empty());
+    EXPECT_EQ(day["kursiTunggu"], nlohmann::json::array({0, 0, 0, 0}));
+    EXPECT_TRUE(run.reply(script.size() - 3)["customers"].empty());
+    EXPECT_EQ(game["DataGame"]["lost"], day["arrCustomer"].size());
+    EXPECT_EQ(game["DataGame"]["served"], 0);
+}
+
+TEST(CustomersScenario, TheSameSeedBringsTheSameCustomers) {
+    const auto script = wholeDay();
+    auto first = runSalon(script, "customers-seed-a", "--seed 23", false);
+    auto second = runSalon(script, "customers-seed-b", "--seed 23", false);
+    ASSERT_EQ(first.lines.size(), script.size()) << first.err;
+    EXPECT_EQ(first.lines, second.lines);
+}
+
+}  // namespace

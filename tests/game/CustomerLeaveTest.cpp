@@ -1,0 +1,110 @@
+// A customer at a station or in the cashier queue whose last heart goes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CustomerFixture.h"
+#include "frontend/Global.h"
+#include "runtime/TextField.h"
+
+namespace {
+
+using customertest::SalonDayFixture;
+using data::DataGame;
+
+class CustomerLeave : public SalonDayFixture {
+protected:
+    rt::DisplayObject& part(const std::string& name) { return *day_->getChildByName(name); }
+    rt::TextField& order(int station) {
+        auto& mark = dynamic_cast<rt::DisplayObjectContainer&>(part("oCheck" + std::to_string(station)));
+        return dynamic_cast<rt::TextField&>(*mark.getChildByName("oUrutan"));
+    }
+    // Puts the customer where its hit area overlaps the station only.
+    void standAt(actors::Customer& c, int station) {
+        const auto& s = part("oStation" + std::to_string(station));
+        auto box = s.getBounds(day_.get());
+        // The hit area is 104 high above the feet; the stations of salon 1
+        // are 90 high with 10 between them.
+        c.setPosition(box.x + box.width / 2, box.y + 98);
+        const rt::DisplayObject* hit = c.getChildByName("oHit").get();
+        for (int other = 1; other <= 10; ++other) {
+            const auto figure = day_->getChildByName("oStation" + std::to_string(other));
+            if (figure && figure->visible()) {
+                ASSERT_EQ(frontend::Global::hitBox(hit, figure.get()), other == station) << other;
+            }
+        }
+    }
+    void lastHeartNow(actors::Customer& c) {
+        c.hatiNow = 1;
+        c.counterIdle = c.durasiHati - 1;
+    }
+};
+
+TEST_F(CustomerLeave, AtAStationTakesItsOrderOffTheWorkList) {
+    auto& day = open(1, 1);
+    for (int i = 0; i < 3; ++i) day.tambahCustomer();
+    auto& c = customer(1);
+    c.tunggu = false;
+    standAt(c, 3);
+    day.arrStation[3] = 1;
+    day.arrUrutanCust = {1, 3, 5};
+    day.arrSimpanUrutan = {day.arrCustomer[0], day.arrCustomer[1], day.arrCustomer[2]};
+    for (int s : {1, 3, 5}) part("oCheck" + std::to_string(s)).setVisible(true);
+    order(1).setText("1");
+    order(3).setText("2");
+    order(5).setText("3");
+    day.bolCust = false;
+    lastHeartNow(c);
+    ticks(1);
+    EXPECT_FALSE(inside(1));
+    EXPECT_FALSE(part("oCheck3").visible());
+    EXPECT_EQ(day.arrUrutanCust, (std::vector<int>{1, 5}));
+    ASSERT_EQ(day.arrSimpanUrutan.size(), 2u);
+    EXPECT_EQ(day.arrSimpanUrutan[1], day.arrCustomer[2]);
+    EXPECT_EQ(order(1).text(), "1");
+    EXPECT_EQ(order(5).text(), "2");
+    EXPECT_EQ(day.arrStation[3], 0);
+    EXPECT_EQ(DataGame::lost, 1);
+    EXPECT_EQ(day.arrPanjangCustomer.size(), 2u);
+    EXPECT_FALSE(day.bolCust) << "a station frees no chair";
+}
+
+TEST_F(CustomerLeave, NowhereToGoStaysAndIsTriedAgain) {
+    auto& day = open(1, 1);
+    day.tambahCustomer();
+    auto& c = customer(0);
+    c.tunggu = false;
+    c.setPosition(-500, -500);
+    lastHeartNow(c);
+    ticks(1);
+    EXPECT_TRUE(inside(0));
+    EXPECT_EQ(c.hatiNow, 0);
+    EXPECT_TRUE(c.idle);
+    standAt(c, 1);
+    c.counterIdle = c.durasiHati - 1;
+    ticks(1);
+    EXPECT_FALSE(inside(0));
+    EXPECT_EQ(DataGame::lost, 1);
+}
+
+TEST_F(CustomerLeave, FromTheCashierQueueFreesItsStationAndClosesTheQueue) {
+    auto& day = open(1, 1);
+    for (int i = 0; i < 3; ++i) day.tambahCustomer();
+    auto& c = customer(1);
+    c.tunggu = false;
+    c.bayar = true;
+    standAt(c, 5);
+    day.arrStation[5] = 1;
+    day.arrAntrian = {day.arrCustomer[0], day.arrCustomer[1], day.arrCustomer[2]};
+    day.tataAntrian();
+    EXPECT_EQ(c.idxbayar, 1);
+    lastHeartNow(c);
+    ticks(1);
+    EXPECT_FALSE(inside(1));
+    EXPECT_EQ(day.arrStation[5], 0);
+    ASSERT_EQ(day.arrAntrian.size(), 2u);
+    EXPECT_EQ(customer(2).idxbayar, 1);
+    EXPECT_EQ(DataGame::lost, 1);
+}
+
+}  // namespace

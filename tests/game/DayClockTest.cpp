@@ -1,0 +1,152 @@
+// The salon day's clock, arrivals and waiting chairs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CustomerFixture.h"
+#include "runtime/TextField.h"
+
+namespace {
+
+using customertest::SalonDayFixture;
+using data::DataGame;
+
+class DayClock : public SalonDayFixture {};
+
+TEST_F(DayClock, RunsOnlyOnceTheOpeningRestsOnItsLastFrame) {
+    auto& day = open(1, 1);
+    EXPECT_EQ(day.counterTime, 800);
+    EXPECT_EQ(day.tTime->text(), "00:40");
+    int opening = 0;
+    while (day.oStart->currentFrame() != 60 && opening < 200) {
+        EXPECT_EQ(day.counterTime, 800) << "after " << opening << " ticks";
+        EXPECT_TRUE(day.arrCustomer.empty());
+        ticks(1);
+        ++opening;
+    }
+    ASSERT_EQ(day.oStart->currentFrame(), 60);
+    // The tick that reaches frame 60 lets the first customer in; the clock
+    // takes its first frame on the next one.
+    EXPECT_EQ(day.arrCustomer.size(), 1u);
+    ticks(1);
+    EXPECT_EQ(day.counterTime, 799);
+    EXPECT_EQ(day.tTime->text(), "00:39");
+}
+
+TEST_F(DayClock, FullChairsHoldArrivalsUntilOneFrees) {
+    auto& day = open(1, 1);  // a fresh record owns chairs 0 and 1
+    openUntilStarted();
+    for (int i = 0; i < 400 && day.arrCustomer.size() < 2; ++i) ticks(1);
+    ticks(day.pindahCust);
+    ASSERT_EQ(day.arrCustomer.size(), 2u);
+    EXPECT_EQ(day.kursiTunggu, (std::vector<int>{1, 1, 0, 0}));
+    EXPECT_FALSE(day.bolCust);
+    EXPECT_EQ(customer(0).tempatCust, "tunggu0");
+    EXPECT_EQ(customer(1).tempatCust, "tunggu1");
+    const rt::Point seat = day.seatPoint(0);
+    EXPECT_EQ(customer(0).x(), seat.x);
+    EXPECT_EQ(customer(0).y(), seat.y);
+    ticks(500);
+    EXPECT_EQ(day.arrCustomer.size(), 2u) << "nobody comes in while every chair is taken";
+
+    // The first customer walks out at its next tick: chair 0 frees and an
+    // arrival 60 or 80 frames later takes it.
+    customer(0).hatiNow = 1;
+    customer(0).counterIdle = customer(0).durasiHati - 1;
+    ticks(1);
+    EXPECT_FALSE(inside(0));
+    EXPECT_EQ(day.kursiTunggu[0], 0);
+    ASSERT_TRUE(day.bolCust);
+    const int wait = day.jedaCustomer[size_t(day.randCustomer)];
+    EXPECT_TRUE(wait == 60 || wait == 80);
+    ticks(wait - 1);
+    EXPECT_EQ(day.arrCustomer.size(), 2u);
+    ticks(1);
+    ASSERT_EQ(day.arrCustomer.size(), 3u);
+    EXPECT_EQ(customer(2).name, "cust2");
+    EXPECT_EQ(customer(2).tempatCust, "");
+    ticks(day.pindahCust);
+    EXPECT_EQ(customer(2).tempatCust, "tunggu0");
+    EXPECT_EQ(day.arrPanjangCustomer.size(), 2u);
+}
+
+struct KindCase {
+    int salon, day;
+    std::vector<std::string> first;  // classes of the first arrivals, in order
+    bool onlyGirls;                  // every later arrival is a girl too
+};
+
+class ArrivalKinds : public SalonDayFixture, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(ArrivalKinds, GirlsAndBoysComeInTheirOrder) {
+    const KindCase c = GetParam();
+    auto& day = open(c.salon, c.day);
+    for (int i = 0; i < 12; ++i) day.tambahCustomer();
+    for (size_t i = 0; i < c.first.size(); ++i) EXPECT_EQ(customer(i).className(), c.first[i]) << i;
+    bool boys = false;
+    for (size_t i = 0; i < day.arrCustomer.size(); ++i) boys = boys || customer(i).isCowok();
+    EXPECT_EQ(boys, !c.onlyGirls);
+    if (c.onlyGirls) {
+        EXPECT_TRUE(day.arrAcakUrutanCustCowok.empty());
+        EXPECT_TRUE(day.arrGabunganOrang.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Salons, ArrivalKinds,
+    ::testing::Values(KindCase{1, 12, {"LEVEL1CUSTOMER", "LEVEL1CUSTOMER"}, true},
+                      KindCase{2, 3, {"LEVEL2CUSTOMER", "LEVEL2CUSTOMER"}, true},
+                      KindCase{2, 5, {"LEVEL2CUSTOMER", "LEVEL2CUSTOMER"}, true},
+                      KindCase{2, 6, {"LEVEL2CUSTOMER", "LEVEL2CUSTOMERCOWOK"}, false},
+                      KindCase{3, 1, {"LEVEL3CUSTOMER", "LEVEL3CUSTOMERCOWOK"}, false},
+                      KindCase{3, 12, {"LEVEL3CUSTOMER", "LEVEL3CUSTOMERCOWOK"}, false}));
+
+TEST_F(DayClock, CombinedBagRefillsOnceEmpty) {
+    auto& day = open(3, 1);
+    day.arrGabunganOrang = {7};
+    day.spliceArrGabungan(2);  // not in the bag: no change
+    EXPECT_EQ(day.arrGabunganOrang, (std::vector<int>{7}));
+    day.spliceArrGabungan(7);
+    EXPECT_EQ(day.arrGabunganOrang, (std::vector<int>{1, 2, 7, 8}));
+}
+
+TEST_F(DayClock, ClosingTakesNoNewcomersAndEndsTheDayOnceEmpty) {
+    auto& day = open(1, 1);
+    openUntilStarted();
+    ticks(day.pindahCust);
+    day.counterTime = 1;
+    ticks(2);  // the frame after the clock reached 0 drops the pending arrival
+    EXPECT_EQ(day.counterTime, 0);
+    EXPECT_FALSE(day.bolCust);
+    const size_t came = day.arrCustomer.size();
+    ticks(300);
+    EXPECT_EQ(day.arrCustomer.size(), came);
+    EXPECT_FALSE(day.bolEndOfDay);
+    for (size_t i = 0; i < came; ++i) {
+        customer(i).hatiNow = 1;
+        customer(i).counterIdle = customer(i).durasiHati - 1;
+    }
+    ticks(1);
+    EXPECT_TRUE(day.arrPanjangCustomer.empty());
+    ticks(1);
+    EXPECT_TRUE(day.bolEndOfDay);
+    EXPECT_FALSE(day.bolCust) << "a customer leaving after closing schedules nobody";
+    EXPECT_EQ(DataGame::lost, int(came));
+}
+
+TEST_F(DayClock, ACustomerAtTheDoorAtClosingIsSeatedAndCallsNobodyElse) {
+    auto& day = open(1, 1);
+    openUntilStarted();
+    day.counterTime = 1;
+    ticks(1);
+    ASSERT_EQ(day.counterTime, 0);
+    ASSERT_EQ(day.arrCustomer.size(), 1u);
+    ticks(day.pindahCust);
+    EXPECT_EQ(customer(0).tempatCust, "tunggu0");
+    EXPECT_FALSE(day.bolCust);
+    ticks(200);
+    EXPECT_EQ(day.arrCustomer.size(), 1u);
+}
+
+}  // namespace
