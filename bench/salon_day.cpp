@@ -1,0 +1,122 @@
+// A busy salon-3 day on the same tick path as play: every station and chair
+// owned, every employee hired, the clock running and customers arriving.
+// Reports logic ticks per second with rendering off, the software render time
+// of one busy frame, and the peak memory of the process.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "actors/OverlayClasses.h"
+#include "data/DataGame.h"
+#include "day/DayWindows.h"
+#include "day/GameStep3.h"
+#include "frontend/SoundGame.h"
+#include "platform/Services.h"
+#include "runtime/Fonts.h"
+#include "runtime/Library.h"
+#include "runtime/SdlRenderer.h"
+#include "runtime/SoundMixer.h"
+#include "runtime/Stage.h"
+#include "shell/Main.h"
+#include "shell/ShellWindows.h"
+#include "shell/WindowRegistry.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using data::DataGame;
+
+struct BusyDay {
+    BusyDay() {
+        std::string pattern = (fs::temp_directory_path() / "salon-bench-XXXXXX").string();
+        dir = mkdtemp(pattern.data());
+        platform::Services::install(platform::Services::scripted(dir, 3));
+        DataGame::reset();
+        DataGame::LOAD();
+        for (int s = 1; s <= 10; ++s) {
+            DataGame::setFlag("equip", s, true);
+            for (int salon = 1; salon <= 3; ++salon) DataGame::setNum("upgrade" + std::to_string(salon), s, 3);
+        }
+        for (int k = 0; k <= 3; ++k) DataGame::setFlag("equipKursi", k, true);
+        for (int e = 1; e <= 4; ++e) DataGame::setFlag("clerk", e, true);
+        rt::Fonts::setAssetDir(SALON_ASSET_DIR);
+        rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
+        shell::registerShellClasses();
+        actors::registerOverlayClasses();
+        day::registerDayClasses();
+        frontend::SoundGame::reset();
+        frontend::SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
+        stage = std::make_shared<rt::Stage>();
+        rt::SoundMixer::install(*stage, true);
+        root = std::make_shared<shell::Main>();
+        stage->addChild(root);
+        root->start("");
+        root->state = shell::Main::STATE_GAME;
+        DataGame::stageNow = 3;
+        DataGame::levelNow = 15;
+        screen = std::dynamic_pointer_cast<day::GameStep3>(shell::WindowRegistry::instance().create("GameStep3"));
+        root->addChild(screen);
+    }
+    ~BusyDay() {
+        root->removeChild(screen.get());
+        screen.reset();
+        stage->removeChildren();
+        rt::SoundMixer::uninstall();
+        platform::Services::uninstall();
+        DataGame::reset();
+        fs::remove_all(dir);
+    }
+    bool over() const { return screen->bolEndOfDay; }
+
+    std::string dir;
+    std::shared_ptr<rt::Stage> stage;
+    std::shared_ptr<shell::Main> root;
+    std::shared_ptr<day::GameStep3> screen;
+};
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;  // kB on Linux
+}
+
+void BM_WholeSalon3DayTicks(benchmark::State& state) {
+    long long ticks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto day = std::make_unique<BusyDay>();
+        state.ResumeTiming();
+        for (int i = 0; i < 20000 && !day->over(); ++i) {
+            day->stage->tick();
+            ++ticks;
+        }
+        state.PauseTiming();
+        day.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ticks_per_second"] = benchmark::Counter(double(ticks), benchmark::Counter::kIsRate);
+    state.counters["ticks_per_day"] = double(ticks) / double(state.iterations());
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_WholeSalon3DayTicks)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_BusySalon3FrameSoftwareRender(benchmark::State& state) {
+    BusyDay day;
+    for (int i = 0; i < 1500; ++i) day.stage->tick();  // customers in, chairs full
+    rt::SdlRenderer renderer(rt::Stage::kWidth, rt::Stage::kHeight);
+    for (auto _ : state) {
+        renderer.renderStage(*day.stage, {}, 0xFFFFFF);
+        renderer.finish();
+    }
+    state.counters["customers"] = double(day.screen->arrPanjangCustomer.size());
+}
+BENCHMARK(BM_BusySalon3FrameSoftwareRender)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
