@@ -51,6 +51,7 @@ void Customer::create() {
     chooseLookAndHair();
     cekCustomerBaru();
     setUpFigure();
+    addServiceScripts();
     const std::string s = num(salon());
     hatiNow = DataGame::tableAt("defaultHati" + s, frameNow);
     durasiHati = DataGame::tableAt("durasiHati" + s, frameNow);
@@ -210,6 +211,8 @@ void Customer::describe(rt::FieldSink& sink) const {
     sink.field("jumKasir", jumKasir);
     sink.field("bolHati", bolHati);
     sink.field("indexCust", indexCust);
+    sink.field("draggable", draggable);
+    sink.field("tappable", tappable);
 }
 
 }  // namespace actors

@@ -35,6 +35,21 @@ public:
     int jumKasir = 0;
     bool bolHati = false;
     int indexCust = 0;
+    // Touch: the customer may be dragged (seated, or a new request at a
+    // station) or tapped (placed at a station for the owner).
+    bool draggable = false;
+    bool tappable = false;
+
+    // A service segment of the figure: its first frame stops the patience
+    // clock, its end frame reports the service's end, its return frame goes
+    // back to "idle".
+    enum class Service { Bath, Potong, Cat, Blow, Cream, Mani };
+    struct ServiceSegment {
+        int start, end, back;
+        Service service;
+    };
+    // The segments of this figure.
+    virtual std::vector<ServiceSegment> serviceSegments() const;
 
     // Newcomer rule and bag removal.
     virtual void cekCustomerBaru();
@@ -59,6 +74,9 @@ protected:
     void create();
     virtual void chooseLookAndHair();
     virtual void setUpFigure();
+    // Adds the service segments' frame scripts.
+    void addServiceScripts();
+    void endFrame(Service service);
     // Heart spreading on falling to one heart (salons 2 and 3).
     virtual void onOneHeart() {}
     // The look bag drawn from: the girls' (or only) bag of the running day.

@@ -52,12 +52,8 @@ void Customer::leave() {
 }
 
 void Customer::leaveStation(day::GameStep3& game) {
-    const rt::DisplayObject* hit = getChildByName("oHit").get();
-    int station = 0;
-    for (int s = 1; s <= 10 && !station; ++s) {
-        const rt::DisplayObject* figure = dayPart(game, "oStation" + num(s));
-        if (figure && figure->visible() && frontend::Global::hitBox(hit, figure)) station = s;
-    }
+    // Its recorded place, not whatever station its figure touches.
+    const int station = day::GameStep3::stationOf(tempatCust);
     // Nowhere to leave from: tried again at the clock's next tick.
     if (!station) return;
     auto* mark = dayPart(game, "oCheck" + num(station));
@@ -81,11 +77,8 @@ void Customer::leaveStation(day::GameStep3& game) {
 }
 
 void Customer::leaveQueue(day::GameStep3& game) {
-    const rt::DisplayObject* hit = getChildByName("oHit").get();
-    for (int s = 1; s <= 10; ++s) {
-        const rt::DisplayObject* figure = dayPart(game, "oStation" + num(s));
-        if (figure && frontend::Global::hitBox(hit, figure)) game.arrStation[size_t(s)] = 0;
-    }
+    // Its station was freed as it joined the queue: another customer may
+    // hold it by now.
     // The queue entry is this customer; its place is kept in idxbayar.
     auto& queue = game.arrAntrian;
     auto it = std::find_if(queue.begin(), queue.end(), [&](const auto& c) { return c.get() == this; });

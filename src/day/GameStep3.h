@@ -20,6 +20,9 @@
 namespace rt {
 class TextField;
 }
+namespace actors {
+class Customer;
+}
 
 namespace day {
 
@@ -72,6 +75,57 @@ public:
     std::vector<rt::DisplayObjectPtr> arrAntrian;  // the cashier queue
     // Lays the cashier queue out again: renumbers idxbayar.
     void tataAntrian();
+
+    // --- Serving at the stations (GameStep3Serving.cpp, GameStep3Owner.cpp,
+    // GameStep3Requests.cpp) ---------------------------------------------
+    int tambahUang = 30;  // the current service price
+    rt::DisplayObjectPtr tampungCust;
+    bool bolDrag = false;
+    int counterclick = 0;
+    // Service slots: 0 the owner, 1-3 the employees, 4 spare.
+    static constexpr int kSlots = 5;
+    std::vector<bool> bolAnimasiJalan = std::vector<bool>(kSlots, false);
+    std::vector<int> counterAnimasiJalan = std::vector<int>(kSlots, 0);
+    std::vector<int> modulusAnim = std::vector<int>(kSlots, 0);
+    std::vector<rt::DisplayObjectPtr> mcCustAnimJalan = std::vector<rt::DisplayObjectPtr>(kSlots);
+    std::vector<std::string> tampAnimJalan = std::vector<std::string>(kSlots);
+    bool bolFadeFull = false, bolFade = false, bolFadeIn = false, bolFadeKasir = false;
+    int counterFadeFull = 0, counterFade = 0, counterFadeIn = 0;
+    rt::DisplayObjectPtr tampungFadeFull, tampungFade;
+    double tampXChar = 0, tampYChar = 0;
+    std::string cekCutCat;
+    // The work list's first order has been started (never twice).
+    bool bolKerja = false;
+    // Where a worker stands at station place 1-10 (11: the cashier desk).
+    static rt::Point arrPosisiChar(int place);
+    // The station place 1-10 a customer's recorded place names, or 0.
+    static int stationOf(const std::string& tempatCust);
+    // The request label a station place takes: "Bath", "Cut", "Blow", "Cream", "Mani".
+    static std::string requestLabel(int place);
+
+    // Touch handlers of a customer (hooked on as it comes in).
+    void hookCustomer(const rt::DisplayObjectPtr& customer);
+    void onDragCustomer(const rt::DisplayObjectPtr& customer, double stageX, double stageY);
+    void onMouseMove();
+    void onMouseUp();
+    void onClickCustomer(const rt::DisplayObjectPtr& customer);
+    // Tries the stations in turn; true when the customer was placed.
+    bool placeCustomer(const rt::DisplayObjectPtr& customer);
+    void cekTempat(actors::Customer& customer);
+    void tingkatSabar(int place, actors::Customer& customer);
+    void urutanCustFade();
+    void cekUrutanCust(const rt::DisplayObjectPtr& customer);
+    void cekKerja(const rt::DisplayObjectPtr& customer);
+    void cekAnimasiBathBlow(const rt::DisplayObjectPtr& customer, int place, const std::string& stem, int worker);
+    // The service's end, called by the customer's figure on its end frame.
+    void randomBalonBath(rt::MovieClip& customer) override;
+    void randomBalonPotong(rt::MovieClip& customer) override;
+    void randomBalonCat(rt::MovieClip& customer) override;
+    void randomBalonBlow(rt::MovieClip& customer) override;
+    void randomBalonCream(rt::MovieClip& customer) override;
+    void randomBalonMani(rt::MovieClip& customer) override;
+    // The customer is done: it leaves its station for the cashier queue.
+    void joinPayQueue(actors::Customer& customer);
 
     // --- Named parts of the layout (null when the drawing lacks one) ----
     std::shared_ptr<rt::MovieClip> oBG, oKasir, oChar, oClose, oStart, oNewCust, oRest, oCoin, oGoalText, bPause;
@@ -150,6 +204,19 @@ private:
     void showClock();
     void stepSeating();
     void stepArrivalTimer();
+    // Per frame: the delayed click, the owner's fades and move, the service timers.
+    void stepAddClick();
+    void stepOwner();
+    void stepServiceTimers();
+    // Shared end of every service: bill, balloon, who moves on.
+    void endService(actors::Customer& customer, int nextFrame, bool hairCare);
+    int nextAfterCut(const actors::Customer& customer) const;
+    int nextAfterBlow(const actors::Customer& customer) const;
+    int nextAfterCream(const actors::Customer& customer) const;
+    bool stationShown(int place) const;
+    void startOwnerMove(int place);
+    void setOwnerAt(int place);
+    bool touchHooked_ = false;
 };
 
 }  // namespace day

@@ -66,6 +66,7 @@ void GameStep3::tambahCustomer() {
     customer->indexCust = int(arrCustomer.size()) - 1;
     customer->name = "cust" + num(customer->indexCust);
     addCust = customer;
+    hookCustomer(customer);
     bolPindah = true;
 }
 
@@ -91,6 +92,7 @@ void GameStep3::stepSeating() {
         const rt::Point seat = seatPoint(c);
         customer->setPosition(seat.x, seat.y);
         customer->tempatCust = "tunggu" + num(c);
+        customer->draggable = true;
         kursiTunggu[size_t(c)] = 1;
         break;
     }

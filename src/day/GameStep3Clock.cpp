@@ -22,11 +22,14 @@ void GameStep3::Update() {
         if (arrPanjangCustomer.empty()) endOfDay();
     }
     showClock();
-    // Employees and the delayed click of a placed customer come here.
+    // Employees join before the delayed click of a placed customer.
+    stepAddClick();
     stepSeating();
     stepArrivalTimer();
-    // Then the owner's fades, the service timers, the owner at the cashier
-    // and the owner's move to the next order.
+    // The owner's fades, the service timers, (the owner at the cashier,)
+    // and the owner's move to her first order.
+    stepOwner();
+    stepServiceTimers();
 }
 
 void GameStep3::endOfDay() {
@@ -69,6 +72,22 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     sink.field("arrStation", arrStation);
     sink.field("arrUrutanCust", arrUrutanCust);
     sink.field("addclick", addclick);
+    sink.field("tambahUang", tambahUang);
+    sink.field("bolDrag", bolDrag);
+    sink.object("tampungCust", tampungCust.get());
+    paths("arrSimpanUrutan", arrSimpanUrutan);
+    paths("arrAntrian", arrAntrian);
+    sink.field("bolAnimasiJalan", std::vector<int>(bolAnimasiJalan.begin(), bolAnimasiJalan.end()));
+    sink.field("counterAnimasiJalan", counterAnimasiJalan);
+    sink.field("modulusAnim", modulusAnim);
+    paths("mcCustAnimJalan", mcCustAnimJalan);
+    sink.field("tampAnimJalan", tampAnimJalan);
+    sink.field("bolFadeFull", bolFadeFull);
+    sink.field("bolFade", bolFade);
+    sink.field("bolFadeIn", bolFadeIn);
+    sink.field("bolFadeKasir", bolFadeKasir);
+    sink.field("bolKerja", bolKerja);
+    sink.field("cekCutCat", cekCutCat);
     sink.object("oBox", oBox.get());
     paths("arrCustomer", arrCustomer);
     sink.object("addCust", addCust.get());

@@ -45,6 +45,7 @@ TEST_F(CustomerLeave, AtAStationTakesItsOrderOffTheWorkList) {
     for (int i = 0; i < 3; ++i) day.tambahCustomer();
     auto& c = customer(1);
     c.tunggu = false;
+    c.tempatCust = "Cut3";
     standAt(c, 3);
     day.arrStation[3] = 1;
     day.arrUrutanCust = {1, 3, 5};
@@ -83,17 +84,23 @@ TEST_F(CustomerLeave, NowhereToGoStaysAndIsTriedAgain) {
     standAt(c, 1);
     c.counterIdle = c.durasiHati - 1;
     ticks(1);
+    EXPECT_TRUE(inside(0)) << "a station is known by the recorded place, not by what the figure touches";
+    c.tempatCust = "Bath1";
+    c.counterIdle = c.durasiHati - 1;
+    ticks(1);
     EXPECT_FALSE(inside(0));
     EXPECT_EQ(DataGame::lost, 1);
 }
 
-TEST_F(CustomerLeave, FromTheCashierQueueFreesItsStationAndClosesTheQueue) {
+TEST_F(CustomerLeave, FromTheCashierQueueClosesTheQueueAndLeavesTheStationsAlone) {
     auto& day = open(1, 1);
     for (int i = 0; i < 3; ++i) day.tambahCustomer();
     auto& c = customer(1);
     c.tunggu = false;
     c.bayar = true;
+    c.tempatCust = "Blow5";
     standAt(c, 5);
+    // Its station was freed as it joined the queue; another customer holds it now.
     day.arrStation[5] = 1;
     day.arrAntrian = {day.arrCustomer[0], day.arrCustomer[1], day.arrCustomer[2]};
     day.tataAntrian();
@@ -101,7 +108,7 @@ TEST_F(CustomerLeave, FromTheCashierQueueFreesItsStationAndClosesTheQueue) {
     lastHeartNow(c);
     ticks(1);
     EXPECT_FALSE(inside(1));
-    EXPECT_EQ(day.arrStation[5], 0);
+    EXPECT_EQ(day.arrStation[5], 1);
     ASSERT_EQ(day.arrAntrian.size(), 2u);
     EXPECT_EQ(customer(2).idxbayar, 1);
     EXPECT_EQ(DataGame::lost, 1);

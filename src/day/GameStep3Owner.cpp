@@ -1,0 +1,215 @@
+// The owner's work list: her fade to the first order, the services she and
+// the employees run, the fades between orders and the service timers.
+#include <cmath>
+
+#include "actors/Customer.h"
+#include "actors/Station.h"
+#include "data/DataGame.h"
+#include "day/GameStep3.h"
+#include "frontend/SoundGame.h"
+#include "runtime/TextField.h"
+
+namespace day {
+
+using data::DataGame;
+
+namespace {
+
+std::string num(int n) { return std::to_string(n); }
+
+actors::Customer* asCustomer(const rt::DisplayObjectPtr& o) { return dynamic_cast<actors::Customer*>(o.get()); }
+
+rt::MovieClip* balloonOf(const actors::Customer& c) {
+    return dynamic_cast<rt::MovieClip*>(c.getChildByName("oBalon").get());
+}
+
+// The loop sound of a wash or blow-dry station, or "".
+std::string loopSound(int place) {
+    if (place == 1 || place == 2) return "SOUNDBATH" + num(place);
+    if (place == 5 || place == 6) return "SOUNDBLOW" + num(place);
+    return "";
+}
+
+}  // namespace
+
+void GameStep3::startOwnerMove(int place) {
+    auto station = getChildByName("oStation" + num(place));
+    if (!station || !oChar) return;
+    bolFadeFull = true;
+    counterFadeFull = 0;
+    tampungFadeFull = arrSimpanUrutan.empty() ? nullptr : arrSimpanUrutan.front();
+    const rt::Point at = arrPosisiChar(place);
+    tampXChar = station->x() + at.x;
+    tampYChar = station->y() + at.y;
+    const int from = getChildIndex(oChar.get()), to = getChildIndex(station.get());
+    if (from >= 0 && to >= 0) setChildIndex(oChar.get(), from < to ? to - 1 : to);
+}
+
+void GameStep3::setOwnerAt(int place) {
+    if (!oChar) return;
+    const rt::Point at = arrPosisiChar(place);
+    if (place == 11) {
+        if (!oKasir) return;
+        oChar->setPosition(oKasir->x() + at.x, oKasir->y() + at.y);
+        const int from = getChildIndex(oChar.get()), to = getChildIndex(oKasir.get());
+        if (from >= 0 && to >= 0) setChildIndex(oChar.get(), from < to ? to : to + 1);
+        return;
+    }
+    auto station = getChildByName("oStation" + num(place));
+    if (!station) return;
+    oChar->setPosition(station->x() + at.x, station->y() + at.y);
+    const int from = getChildIndex(oChar.get()), to = getChildIndex(station.get());
+    if (from >= 0 && to >= 0) setChildIndex(oChar.get(), from < to ? to - 1 : to);
+}
+
+void GameStep3::stepOwner() {
+    if (!oChar) return;
+    if (bolFade) {
+        ++counterFade;
+        if (counterFade <= 4) oChar->setAlpha(oChar->alpha() - 0.2);
+        else {
+            oChar->setAlpha(0);
+            bolFade = false;
+            counterFade = 0;
+            cekUrutanCust(tampungFade);
+        }
+    }
+    if (bolFadeIn) {
+        ++counterFadeIn;
+        if (counterFadeIn <= 4) oChar->setAlpha(oChar->alpha() + 0.2);
+        else {
+            oChar->setAlpha(1);
+            bolFadeIn = false;
+            counterFadeIn = 0;
+            urutanCustFade();
+            if (auto* c = asCustomer(tampungFade)) {
+                rt::MovieClip* balloon = balloonOf(*c);
+                if (balloon && (balloon->currentFrame() == 8 || balloon->currentFrame() == 9)) c->tappable = true;
+                if (!bolFadeKasir) c->bolClicked = false;
+                else bolFadeKasir = false;
+            }
+        }
+    }
+}
+
+void GameStep3::stepServiceTimers() {
+    for (int s = 0; s < kSlots; ++s) {
+        if (!bolAnimasiJalan[size_t(s)]) continue;
+        if (++counterAnimasiJalan[size_t(s)] < modulusAnim[size_t(s)]) continue;
+        counterAnimasiJalan[size_t(s)] = 0;
+        bolAnimasiJalan[size_t(s)] = false;
+        if (auto* c = asCustomer(mcCustAnimJalan[size_t(s)])) {
+            c->gotoAndStop(tampAnimJalan[size_t(s)]);
+            c->AddDispatcher();
+        }
+    }
+    // The owner's move to her first order runs after the timers.
+    if (!bolFadeFull || bolFadeIn || !oChar) return;
+    ++counterFadeFull;
+    if (counterFadeFull <= 5) oChar->setAlpha(oChar->alpha() - 0.2);
+    if (counterFadeFull == 5) oChar->setPosition(tampXChar, tampYChar);
+    if (counterFadeFull >= 6 && counterFadeFull <= 9) oChar->setAlpha(oChar->alpha() + 0.2);
+    if (counterFadeFull < 10) return;
+    oChar->setAlpha(1);
+    bolFadeFull = false;
+    counterFadeFull = 0;
+    // A cashier target starts the payment once the cashier serves.
+    urutanCustFade();
+}
+
+void GameStep3::urutanCustFade() {
+    // The first order starts once: a later fade-in finds it running.
+    if (arrUrutanCust.empty() || bolKerja) return;
+    bolKerja = true;
+    // Order 11, the payment at the cashier, comes with the cashier.
+    if (arrUrutanCust.front() == 11) return;
+    cekKerja(arrSimpanUrutan.front());
+}
+
+void GameStep3::cekUrutanCust(const rt::DisplayObjectPtr& customer) {
+    sortChildIndex();
+    bolFadeIn = true;
+    counterFadeIn = 0;
+    if (arrUrutanCust.empty()) return;
+    if (auto mark = getChildByName("oCheck" + num(arrUrutanCust.front()))) mark->setVisible(false);
+    arrUrutanCust.erase(arrUrutanCust.begin());
+    arrSimpanUrutan.erase(arrSimpanUrutan.begin());
+    bolKerja = false;
+    if (!arrUrutanCust.empty()) {
+        setOwnerAt(arrUrutanCust.front());
+        for (size_t k = 0; k < arrUrutanCust.size(); ++k) {
+            auto* mark = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("oCheck" + num(arrUrutanCust[k])).get());
+            auto* text = mark ? dynamic_cast<rt::TextField*>(mark->getChildByName("oUrutan").get()) : nullptr;
+            if (text) text->setText(num(int(k) + 1));
+        }
+        return;
+    }
+    // Nothing left: her rest spot beside the cashier desk.
+    if (oChar && oKasir) {
+        oChar->setPosition(oKasir->x() - 70, oKasir->y() + 77);
+        const int from = getChildIndex(oChar.get()), to = getChildIndex(oKasir.get());
+        if (from >= 0 && to >= 0) setChildIndex(oChar.get(), from < to ? to : to + 1);
+    }
+    if (auto* c = asCustomer(customer)) c->bolClicked = false;
+}
+
+void GameStep3::cekKerja(const rt::DisplayObjectPtr& customer) {
+    auto* c = asCustomer(customer);
+    rt::MovieClip* balloon = c ? balloonOf(*c) : nullptr;
+    if (!balloon) return;
+    const std::string label = balloon->currentLabel();
+    const int p = stationOf(c->tempatCust);
+    if (label == "Bath1") return cekAnimasiBathBlow(customer, p, "keramas ", 0);
+    if (label == "Blow1") return cekAnimasiBathBlow(customer, p, "dryer ", 0);
+    if (label == "Cream1") return cekAnimasiBathBlow(customer, p, "creambath ", 0);
+    // Cut, colour and manicure run at once for now: the style choice box
+    // opens here once it exists, and starts the same service when it closes.
+    std::string stem;
+    if (label == "Cut1") stem = "potong ", cekCutCat = "Cut";
+    else if (label == "Cut2") stem = "cat ", cekCutCat = "Cat";
+    else if (label == "Mani1") stem = "manicure ", cekCutCat = "Cut";
+    else return;
+    auto* station = dynamic_cast<actors::Station*>(getChildByName("oStation" + num(p)).get());
+    if (!station) return;
+    balloon->setVisible(false);
+    c->gotoAndStop(stem + "on");
+    c->AddDispatcher();
+    bolAnimasiJalan[0] = true;
+    counterAnimasiJalan[0] = 0;
+    modulusAnim[0] = int(std::lround(station->waktuAnim * 20));
+    mcCustAnimJalan[0] = customer;
+    tampAnimJalan[0] = stem + "done";
+}
+
+void GameStep3::cekAnimasiBathBlow(const rt::DisplayObjectPtr& customer, int place, const std::string& stem,
+                                   int worker) {
+    auto* c = asCustomer(customer);
+    auto* station = dynamic_cast<actors::Station*>(getChildByName("oStation" + num(place)).get());
+    if (!c || !station || worker < 0 || worker >= kSlots) return;
+    tambahUang = 20 + int(station->plusMoney);
+    std::string end = stem + "done";
+    if (place == 7 || place == 8) {
+        const bool second = station->currentFrame() <= 3;
+        c->gotoAndStop(stem + (second ? "on2" : "on"));
+        if (second) end += "2";
+    } else {
+        const std::string id = loopSound(place);
+        if (!id.empty() && !frontend::SoundGame::SFX.soundIsPlaying(id)) {
+            if (place <= 2) frontend::SoundGame::playSFXLoop(id, DataGame::KERAMAS, DataGame::KERAMASVOL);
+            else frontend::SoundGame::playSFXLoop(id, DataGame::BLOW, DataGame::BLOWVOL);
+        }
+        c->gotoAndStop(stem + "on");
+    }
+    c->AddDispatcher();
+    if (rt::MovieClip* balloon = balloonOf(*c)) balloon->setVisible(false);
+    // The owner takes the station's whole time; an improved employee less
+    // (the employees set their own share when they serve).
+    const size_t s = size_t(worker);
+    bolAnimasiJalan[s] = true;
+    counterAnimasiJalan[s] = 0;
+    modulusAnim[s] = int(std::lround(station->waktuAnim * 20));
+    mcCustAnimJalan[s] = customer;
+    tampAnimJalan[s] = end;
+}
+
+}  // namespace day

@@ -1,0 +1,98 @@
+// The end of a service: the bill grows, the customer asks for its next
+// service (or to pay) and the worker moves on.
+#include <algorithm>
+
+#include "actors/Customer.h"
+#include "day/GameStep3.h"
+#include "frontend/SoundGame.h"
+#include "platform/Services.h"
+
+namespace day {
+
+namespace {
+
+// Balloon frames of the requests.
+constexpr int kCut = 2, kBlow = 3, kMani = 4, kCream = 5, kPay = 6, kCutAfterColour = 8;
+
+int anyOf(const std::vector<int>& list) { return platform::Services::get().random.pick(list); }
+bool oneIn(int k, int chances) { return platform::Services::get().random.oneTo(k) <= chances; }
+
+actors::Customer& asCustomer(rt::MovieClip& clip) { return dynamic_cast<actors::Customer&>(clip); }
+
+}  // namespace
+
+int GameStep3::nextAfterCut(const actors::Customer& c) const {
+    const bool spa = stationShown(7) || stationShown(8), mani = stationShown(9) || stationShown(10);
+    const bool boy = c.isCowok();
+    if (spa && mani) return boy ? anyOf({kBlow, kCream}) : anyOf({kBlow, kCream, kMani});
+    if (spa) return boy ? kBlow : anyOf({kBlow, kCream});
+    return boy ? (oneIn(3, 2) ? kBlow : kPay) : (oneIn(4, 3) ? kBlow : kPay);
+}
+
+int GameStep3::nextAfterBlow(const actors::Customer& c) const {
+    const bool spa = stationShown(7) || stationShown(8), mani = stationShown(9) || stationShown(10);
+    if (spa && mani && !c.isCowok()) return anyOf({kCream, kPay, kMani});
+    if (spa) return anyOf({kCream, kPay});
+    return kPay;
+}
+
+int GameStep3::nextAfterCream(const actors::Customer& c) const {
+    const bool mani = stationShown(9) || stationShown(10);
+    return mani && !c.isCowok() ? anyOf({kMani, kPay}) : kPay;
+}
+
+void GameStep3::randomBalonBath(rt::MovieClip& c) { endService(asCustomer(c), kCut, true); }
+void GameStep3::randomBalonPotong(rt::MovieClip& c) { endService(asCustomer(c), nextAfterCut(asCustomer(c)), false); }
+void GameStep3::randomBalonCat(rt::MovieClip& c) { endService(asCustomer(c), kCutAfterColour, false); }
+void GameStep3::randomBalonBlow(rt::MovieClip& c) { endService(asCustomer(c), nextAfterBlow(asCustomer(c)), true); }
+void GameStep3::randomBalonCream(rt::MovieClip& c) { endService(asCustomer(c), nextAfterCream(asCustomer(c)), false); }
+void GameStep3::randomBalonMani(rt::MovieClip& c) { endService(asCustomer(c), kPay, false); }
+
+void GameStep3::endService(actors::Customer& c, int next, bool loopSound) {
+    const int place = stationOf(c.tempatCust);
+    // The loop of the customer's own station, not of one it happens to touch.
+    if (loopSound && place) {
+        const std::string id = (place <= 2 ? "SOUNDBATH" : "SOUNDBLOW") + std::to_string(place);
+        if (frontend::SoundGame::SFX.soundIsPlaying(id)) frontend::SoundGame::stopSFXLoop(id);
+    }
+    auto* balloon = dynamic_cast<rt::MovieClip*>(c.getChildByName("oBalon").get());
+    if (balloon) {
+        balloon->gotoAndStop(next);
+        balloon->setVisible(true);
+    }
+    c.nextFrame();
+    c.tappable = false;
+    if (c.bolClicked) bolFadeKasir = false;
+    c.jumKasir += tambahUang;
+    if (next <= kCream) {
+        c.draggable = true;
+    } else if (next == kPay) {
+        if (balloon) balloon->setVisible(false);
+        c.draggable = false;
+        // A customer that lost its last heart in a choice walks out instead
+        // (with the choice boxes).
+        if (c.hatiNow >= 1) joinPayQueue(c);
+    }
+    // The owner finished an order (employees' bookkeeping comes with them).
+    const bool owners = mcCustAnimJalan[0].get() == &c || c.bolClicked;
+    if (mcCustAnimJalan[0].get() == &c) mcCustAnimJalan[0].reset();
+    if (owners) {
+        bolFade = true;
+        counterFade = 0;
+        tampungFade = c.shared_from_this();
+    }
+}
+
+void GameStep3::joinPayQueue(actors::Customer& c) {
+    // The station is freed here, once; the queue and its leaving never free
+    // it again.
+    if (const int place = stationOf(c.tempatCust)) arrStation[size_t(place)] = 0;
+    c.bayar = true;
+    c.tappable = false;
+    auto self = c.shared_from_this();
+    if (std::find(arrAntrian.begin(), arrAntrian.end(), self) == arrAntrian.end()) arrAntrian.push_back(self);
+    tataAntrian();
+    // The walk to the cashier and the payment come with the cashier.
+}
+
+}  // namespace day

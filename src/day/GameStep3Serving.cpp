@@ -1,0 +1,210 @@
+// Customers dragged from their chairs onto a free station of the kind they
+// ask for, and tapped there to give the owner an order.
+#include <algorithm>
+#include <cmath>
+
+#include "actors/Customer.h"
+#include "actors/Station.h"
+#include "data/DataGame.h"
+#include "day/GameStep3.h"
+#include "frontend/Global.h"
+#include "frontend/SoundGame.h"
+#include "platform/Services.h"
+#include "runtime/Event.h"
+#include "runtime/Stage.h"
+#include "runtime/TextField.h"
+
+namespace day {
+
+using data::DataGame;
+
+namespace {
+
+std::string num(int n) { return std::to_string(n); }
+
+actors::Customer* asCustomer(const rt::DisplayObjectPtr& o) { return dynamic_cast<actors::Customer*>(o.get()); }
+
+rt::MovieClip* balloonOf(const actors::Customer& c) {
+    return dynamic_cast<rt::MovieClip*>(c.getChildByName("oBalon").get());
+}
+
+// Kind word, idle label and balloon of a station place, in pairs of places.
+struct Kind {
+    const char* word;
+    const char* idle;
+    const char* served;
+};
+constexpr Kind kKinds[] = {{"Bath", "idle bath", "Bath1"},
+                           {"Cut", "idle cut", "Cut1"},
+                           {"Blow", "idle blow", "Blow1"},
+                           {"Cream", "idle creambath", "Cream1"},
+                           {"Mani", "idle manicure", "Mani1"}};
+const Kind& kindOf(int place) { return kKinds[(place - 1) / 2]; }
+
+}  // namespace
+
+std::string GameStep3::requestLabel(int place) { return place >= 1 && place <= 10 ? kindOf(place).word : ""; }
+
+int GameStep3::stationOf(const std::string& tempatCust) {
+    if (tempatCust.rfind("tunggu", 0) == 0) return 0;
+    const int place = frontend::Global::getNumber(tempatCust);
+    const std::string word = frontend::Global::getString(tempatCust);
+    return place >= 1 && place <= 10 && word == requestLabel(place) ? place : 0;
+}
+
+rt::Point GameStep3::arrPosisiChar(int place) {
+    if (place == 11) return {30, 77};
+    if (place == 7 || place == 8) return {70, -1};
+    return {80, -1};
+}
+
+bool GameStep3::stationShown(int place) const {
+    auto s = getChildByName("oStation" + num(place));
+    return s && s->visible();
+}
+
+void GameStep3::hookCustomer(const rt::DisplayObjectPtr& customer) {
+    std::weak_ptr<rt::DisplayObject> weak = customer;
+    customer->addEventListener(rt::MouseEvent::MOUSE_DOWN, [this, weak](rt::Event& e) {
+        auto c = weak.lock();
+        auto* m = dynamic_cast<rt::MouseEvent*>(&e);
+        if (c && m && asCustomer(c)->draggable) onDragCustomer(c, m->stageX, m->stageY);
+    });
+    customer->addEventListener(rt::MouseEvent::CLICK, [this, weak](rt::Event&) {
+        auto c = weak.lock();
+        if (c && asCustomer(c)->tappable) onClickCustomer(c);
+    });
+    if (touchHooked_) return;
+    touchHooked_ = true;
+    addEventListener(rt::MouseEvent::MOUSE_MOVE, [this](rt::Event&) { onMouseMove(); });
+    addEventListener(rt::MouseEvent::MOUSE_UP, [this](rt::Event&) { onMouseUp(); });
+}
+
+void GameStep3::onDragCustomer(const rt::DisplayObjectPtr& customer, double stageX, double stageY) {
+    // One customer at a time: a second finger never takes another one.
+    if (bolDrag) return;
+    auto* c = asCustomer(customer);
+    tampungCust = customer;
+    const rt::Point at = globalToLocal({stageX, stageY});
+    c->setPosition(at.x, at.y);
+    c->idle = false;
+    setChildIndex(c, numChildren() - 1);
+    if (rt::Stage* s = rt::DisplayObject::stage()) s->startDrag(c, true);
+    bolDrag = true;
+}
+
+void GameStep3::onMouseMove() {
+    if (!bolDrag || oBox || !tampungCust) return;
+    setChildIndex(tampungCust.get(), numChildren() - 1);
+}
+
+void GameStep3::onMouseUp() {
+    if (!bolDrag) return;
+    bolDrag = false;
+    if (rt::Stage* s = rt::DisplayObject::stage()) s->stopDrag();
+    auto* c = asCustomer(tampungCust);
+    if (!c) return;
+    placeCustomer(tampungCust);
+    c->idle = true;
+    cekTempat(*c);
+}
+
+bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
+    auto* c = asCustomer(customer);
+    rt::MovieClip* balloon = balloonOf(*c);
+    if (!balloon || !balloon->visible()) return false;
+    const rt::DisplayObject* hit = c->getChildByName("oHit").get();
+    for (int p = 1; p <= 10; ++p) {
+        auto station = getChildByName("oStation" + num(p));
+        if (!station || !station->visible() || arrStation[size_t(p)] != 0) continue;
+        if (balloon->currentLabel() != requestLabel(p) || !frontend::Global::hitBox(hit, station.get())) continue;
+        // Leave the old place.
+        if (c->tempatCust.rfind("tunggu", 0) == 0) {
+            const int chair = frontend::Global::getNumber(c->tempatCust);
+            c->tunggu = false;
+            if (chair >= 0 && chair <= 3) kursiTunggu[size_t(chair)] = 0;
+            std::erase(arrCustomerKursiTunggu, customer);
+            if (!bolCust && counterTime > 0) scheduleArrival();
+        } else if (const int old = stationOf(c->tempatCust)) {
+            arrStation[size_t(old)] = 0;
+        }
+        tingkatSabar(p, *c);
+        const Kind& kind = kindOf(p);
+        c->tempatCust = kind.word + num(p);
+        arrStation[size_t(p)] = 1;
+        c->gotoAndStop(kind.idle);
+        c->AddDispatcher();
+        if (std::find(arrSetChildIdx.begin(), arrSetChildIdx.end(), customer) == arrSetChildIdx.end())
+            arrSetChildIdx.push_back(customer);
+        sortChildIndex();
+        if (p == 3 || p == 4) balloon->gotoAndStop(platform::Services::get().random.oneTo(10) <= 3 ? "Cut1" : "Cut2");
+        else balloon->gotoAndStop(kind.served);
+        // The kind's employee takes wash, blow-dry and spa customers once
+        // employees serve; until then the owner does, on a tap.
+        addclick = true;
+        counterclick = 0;
+        c->draggable = false;
+        return true;
+    }
+    return false;
+}
+
+void GameStep3::cekTempat(actors::Customer& c) {
+    if (c.tempatCust.rfind("tunggu", 0) == 0) {
+        const rt::Point seat = seatPoint(frontend::Global::getNumber(c.tempatCust));
+        c.setPosition(seat.x, seat.y);
+        sortChildKursiTunggu();
+        sortChildIndex();
+        return;
+    }
+    const int p = stationOf(c.tempatCust);
+    auto station = p ? getChildByName("oStation" + num(p)) : nullptr;
+    if (!station) return;
+    const rt::Point off = p <= 2 ? rt::Point{30, 10} : p <= 4 ? rt::Point{32, 8} : rt::Point{32, 10};
+    c.setPosition(station->x() + off.x, station->y() + off.y);
+    // Just above its station.
+    const int from = getChildIndex(&c), at = getChildIndex(station.get());
+    if (from >= 0 && at >= 0) setChildIndex(&c, from < at ? at : at + 1);
+}
+
+void GameStep3::tingkatSabar(int place, actors::Customer& c) {
+    c.counterIdle = 0;
+    const int base = DataGame::tableAt("durasiHati" + num(c.salon()), c.frameNow);
+    auto* station = dynamic_cast<actors::Station*>(getChildByName("oStation" + num(place)).get());
+    // Whole frames: the bonus share is a whole percentage.
+    const int percent = station ? int(std::lround(station->plusPatience * 100)) : 0;
+    c.durasiHati = base * (100 + percent) / 100;
+}
+
+void GameStep3::stepAddClick() {
+    if (!addclick) return;
+    addclick = false;
+    if (auto* c = asCustomer(tampungCust)) c->tappable = true;
+}
+
+void GameStep3::onClickCustomer(const rt::DisplayObjectPtr& customer) {
+    auto* c = asCustomer(customer);
+    tampungCust = customer;
+    rt::MovieClip* balloon = balloonOf(*c);
+    if (!balloon || !balloon->visible()) {
+        c->tappable = false;
+        return;
+    }
+    const int p = stationOf(c->tempatCust);
+    auto* mark = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("oCheck" + num(p)).get());
+    if (!p || !mark || mark->visible()) return;
+    // A full list ignores the tap; the customer stays tappable.
+    if (arrUrutanCust.size() >= 5) return;
+    frontend::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
+    const bool first = arrUrutanCust.empty();
+    arrUrutanCust.push_back(p);
+    arrSimpanUrutan.push_back(customer);
+    mark->setVisible(true);
+    if (auto* text = dynamic_cast<rt::TextField*>(mark->getChildByName("oUrutan").get()))
+        text->setText(num(int(arrUrutanCust.size())));
+    c->bolClicked = true;
+    c->tappable = false;
+    if (first) startOwnerMove(p);
+}
+
+}  // namespace day
