@@ -1,0 +1,281 @@
+// Customers dragged onto stations, tapped for the owner's orders, served,
+// billed and sent on to their next request.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "CustomerFixture.h"
+#include "actors/Station.h"
+#include "frontend/Global.h"
+#include "frontend/SoundGame.h"
+#include "runtime/TextField.h"
+
+namespace {
+
+using customertest::SalonDayFixture;
+using data::DataGame;
+using Action = rt::Stage::PointerAction;
+
+std::string num(int n) { return std::to_string(n); }
+
+class Serving : public SalonDayFixture {
+protected:
+    rt::MovieClip& part(const std::string& name) { return dynamic_cast<rt::MovieClip&>(*day_->getChildByName(name)); }
+    actors::Station& station(int p) { return dynamic_cast<actors::Station&>(part("oStation" + num(p))); }
+    rt::MovieClip& balloon(actors::Customer& c) { return dynamic_cast<rt::MovieClip&>(*c.getChildByName("oBalon")); }
+    // Shows a station at an upgrade level.
+    void equip(int p, int level = 1) {
+        station(p).setVisible(true);
+        station(p).gotoAndStop("stage" + num(day_->stage) + num(level));
+        station(p).Update();
+    }
+    // A newcomer seated on its chair asking for a request.
+    actors::Customer& seated(const std::string& request) {
+        // The day's own first customer comes with the start of the day.
+        if (day_->arrCustomer.empty()) openUntilStarted();
+        else day_->tambahCustomer();
+        const size_t i = day_->arrCustomer.size() - 1;
+        for (int t = 0; t < 40 && customer(i).tempatCust.empty(); ++t) {
+            day_->bolCust = false;
+            ticks(1);
+        }
+        day_->bolCust = false;
+        EXPECT_EQ(customer(i).tempatCust.substr(0, 6), "tunggu");
+        balloon(customer(i)).gotoAndStop(request);
+        return customer(i);
+    }
+    // Where the customer's feet go for its hit area to overlap station p only.
+    rt::Point onStation(int p) {
+        auto box = station(p).getBounds(day_.get());
+        return day_->localToGlobal({box.x + box.width / 2, box.y + 98});
+    }
+    // A press on the customer, a move and a release at the point.
+    void drag(actors::Customer& c, rt::Point to) {
+        auto box = c.getChildByName("oHit")->getBounds(stage_.get());
+        stage_->queuePointer(Action::Down, box.x + box.width / 2, box.y + box.height / 2);
+        stage_->deliverInput();
+        stage_->queuePointer(Action::Move, to.x, to.y);
+        stage_->deliverInput();
+        stage_->queuePointer(Action::Up, to.x, to.y);
+        stage_->deliverInput();
+    }
+    // Placed at station p, tappable.
+    actors::Customer& placed(const std::string& request, int p) {
+        auto& c = seated(request);
+        drag(c, onStation(p));
+        EXPECT_EQ(c.tempatCust.substr(c.tempatCust.size() - num(p).size()), num(p));
+        ticks(1);
+        EXPECT_TRUE(c.tappable);
+        return c;
+    }
+    rt::DisplayObjectPtr ptr(actors::Customer& c) { return c.shared_from_this(); }
+};
+
+struct Drop {
+    const char* request;
+    int station;
+    bool taken;
+    const char* place;  // the recorded place afterwards; "" stays on the chair
+};
+
+class DropRules : public Serving, public ::testing::WithParamInterface<Drop> {};
+
+TEST_P(DropRules, AMatchingFreeStationTakesTheCustomerElseItGoesBack) {
+    const Drop& d = GetParam();
+    open(1, 1);
+    for (int p : {1, 2, 3, 4}) equip(p);
+    day_->arrStation[size_t(d.station)] = d.taken ? 1 : 0;
+    auto& c = seated(d.request);
+    const std::string chair = c.tempatCust;
+    const rt::Point seat = {c.x(), c.y()};
+    drag(c, onStation(d.station));
+    EXPECT_FALSE(day_->bolDrag);
+    EXPECT_TRUE(c.idle);
+    if (*d.place) {
+        EXPECT_EQ(c.tempatCust, d.place);
+        EXPECT_EQ(day_->arrStation[size_t(d.station)], 1);
+        EXPECT_EQ(day_->kursiTunggu[size_t(frontend::Global::getNumber(chair))], 0);
+        EXPECT_FALSE(c.tunggu);
+        EXPECT_FALSE(c.draggable);
+        EXPECT_NE(balloon(c).currentLabel(), d.request) << "the balloon shows the served label";
+    } else {
+        EXPECT_EQ(c.tempatCust, chair);
+        EXPECT_EQ(c.x(), seat.x);
+        EXPECT_EQ(c.y(), seat.y);
+        EXPECT_TRUE(c.draggable);
+        EXPECT_EQ(day_->arrStation[size_t(d.station)], d.taken ? 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, DropRules,
+                         ::testing::Values(Drop{"Bath", 1, false, "Bath1"}, Drop{"Bath", 2, false, "Bath2"},
+                                           Drop{"Cut", 3, false, "Cut3"}, Drop{"Cut", 1, false, ""},
+                                           Drop{"Bath", 3, false, ""}, Drop{"Bath", 1, true, ""}));
+
+TEST_F(Serving, ASecondPressWhileDraggingIsIgnored) {
+    open(1, 1);
+    auto& a = seated("Bath");
+    auto& b = seated("Bath");
+    day_->onDragCustomer(ptr(a), 100, 100);
+    day_->onDragCustomer(ptr(b), 200, 200);
+    EXPECT_EQ(day_->tampungCust.get(), &a);
+    day_->onMouseUp();
+}
+
+TEST_F(Serving, ATapGivesOneOrderAndASixthIsIgnored) {
+    open(1, 1);
+    for (int p = 1; p <= 6; ++p) equip(p);
+    auto& c = placed("Bath", 1);
+    stage_->queuePointer(Action::Down, 0, 0);  // any pointer state
+    day_->onClickCustomer(ptr(c));
+    EXPECT_EQ(day_->arrUrutanCust, std::vector<int>{1});
+    EXPECT_TRUE(part("oCheck1").visible());
+    EXPECT_TRUE(c.bolClicked);
+    EXPECT_FALSE(c.tappable);
+    // Four more fill the list; the sixth stays tappable with no mark.
+    day_->arrUrutanCust = {1, 2, 3, 4, 5};
+    day_->arrSimpanUrutan.resize(5, ptr(c));
+    auto& sixth = placed("Blow", 6);
+    day_->onClickCustomer(ptr(sixth));
+    EXPECT_EQ(day_->arrUrutanCust.size(), 5u);
+    EXPECT_FALSE(part("oCheck6").visible());
+    EXPECT_TRUE(sixth.tappable);
+}
+
+TEST_F(Serving, AnOwnersWashAtALevelOneStation) {
+    frontend::SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
+    open(1, 1);
+    equip(1, 1);
+    auto& c = placed("Bath", 1);
+    const int bill = c.jumKasir;
+    day_->onClickCustomer(ptr(c));
+    // The owner's move takes ten frames, then the wash starts.
+    int on = 0, done = 0, guard = 0;
+    while (c.currentLabel() != "keramas on" && guard++ < 20) ticks(1);
+    ASSERT_EQ(c.currentLabel(), "keramas on");
+    EXPECT_TRUE(frontend::SoundGame::SFX.soundIsPlaying("SOUNDBATH1"));
+    while (c.currentLabel() == "keramas on") {
+        EXPECT_FALSE(c.idle);
+        ++on;
+        ticks(1);
+    }
+    while (c.currentLabel() == "keramas done") {
+        EXPECT_FALSE(c.idle);
+        EXPECT_LE(c.currentFrame(), 77);
+        ++done;
+        ticks(1);
+    }
+    EXPECT_EQ(on, 70);
+    // Frames 69 to 76 are seen after a tick; 77 ends it within its tick.
+    EXPECT_EQ(done, 8);
+    EXPECT_EQ(c.currentLabel(), "idle");
+    EXPECT_TRUE(c.idle);
+    EXPECT_TRUE(c.subscribed());
+    EXPECT_TRUE(balloon(c).visible());
+    EXPECT_EQ(balloon(c).currentLabel(), "Cut");
+    EXPECT_TRUE(c.draggable);
+    EXPECT_EQ(c.jumKasir, bill + 20 + int(station(1).plusMoney));
+    EXPECT_FALSE(frontend::SoundGame::SFX.soundIsPlaying("SOUNDBATH1"));
+    // The owner fades out and in and the work list empties.
+    ticks(12);
+    EXPECT_TRUE(day_->arrUrutanCust.empty());
+    EXPECT_FALSE(part("oCheck1").visible());
+    EXPECT_FALSE(c.bolClicked);
+    EXPECT_DOUBLE_EQ(day_->oChar->alpha(), 1);
+}
+
+TEST_F(Serving, TheOwnerNeverStartsAnOrderTwice) {
+    open(1, 1);
+    equip(1, 1);
+    auto& c = placed("Bath", 1);
+    day_->onClickCustomer(ptr(c));
+    ticks(20);
+    ASSERT_TRUE(day_->bolAnimasiJalan[0]);
+    const int count = day_->counterAnimasiJalan[0];
+    day_->urutanCustFade();
+    EXPECT_EQ(day_->counterAnimasiJalan[0], count);
+}
+
+struct Patience {
+    int level, look, frames;
+};
+
+class PatienceAtStation : public Serving, public ::testing::WithParamInterface<Patience> {};
+
+TEST_P(PatienceAtStation, IsTheLooksFramesWithTheStationsBonusInWholeFrames) {
+    const Patience& p = GetParam();
+    open(1, 1);
+    equip(1, p.level);
+    auto& c = seated("Bath");
+    c.frameNow = p.look;
+    c.counterIdle = 55;
+    day_->tingkatSabar(1, c);
+    EXPECT_EQ(c.counterIdle, 0);
+    EXPECT_EQ(c.durasiHati, p.frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PatienceAtStation,
+                         ::testing::Values(Patience{1, 1, 800}, Patience{2, 1, 880}, Patience{2, 4, 440}));
+
+struct Request {
+    int salon;
+    bool boy;
+    const char* service;  // which end is called
+    std::vector<int> shown;
+    std::set<int> next;  // balloon frames seen
+};
+
+class NextRequest : public Serving, public ::testing::WithParamInterface<Request> {};
+
+TEST_P(NextRequest, IsDrawnAmongTheStationsTheSalonShows) {
+    const Request& r = GetParam();
+    open(r.salon, 1);
+    for (int p = 1; p <= 10; ++p) {
+        if (day_->getChildByName("oStation" + num(p))) station(p).setVisible(false);
+    }
+    for (int p : r.shown) equip(p);
+    std::set<int> seen;
+    for (int i = 0; i < 60; ++i) {
+        day_->tambahCustomer();
+        auto& c = customer(day_->arrCustomer.size() - 1);
+        if (c.isCowok() != r.boy) continue;
+        c.tempatCust = "Cut3";
+        const std::string s = r.service;
+        if (s == "cut") day_->randomBalonPotong(c);
+        else if (s == "colour") day_->randomBalonCat(c);
+        else if (s == "blow") day_->randomBalonBlow(c);
+        else if (s == "spa") day_->randomBalonCream(c);
+        else if (s == "wash") day_->randomBalonBath(c);
+        else day_->randomBalonMani(c);
+        seen.insert(balloon(c).currentFrame());
+        if (balloon(c).currentFrame() == 6) {
+            EXPECT_FALSE(balloon(c).visible());
+            EXPECT_TRUE(c.bayar);
+        }
+    }
+    EXPECT_EQ(seen, r.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Services, NextRequest,
+    ::testing::Values(Request{1, false, "wash", {1, 3}, {2}}, Request{1, false, "cut", {1, 3, 5}, {3, 6}},
+                      Request{1, false, "blow", {1, 3, 5}, {6}}, Request{1, false, "colour", {1, 3, 5}, {8}},
+                      Request{3, false, "cut", {1, 3, 5, 7, 9}, {3, 4, 5}},
+                      Request{3, true, "cut", {1, 3, 5, 7, 9}, {3, 5}}, Request{3, false, "cut", {1, 3, 5, 7}, {3, 5}},
+                      Request{3, true, "cut", {1, 3, 5, 7}, {3}}, Request{3, false, "blow", {1, 3, 5, 7, 9}, {4, 5, 6}},
+                      Request{3, true, "blow", {1, 3, 5, 7, 9}, {5, 6}}, Request{3, false, "spa", {1, 3, 5, 7, 9}, {4, 6}},
+                      Request{3, true, "spa", {1, 3, 5, 7, 9}, {6}}, Request{3, false, "manicure", {1, 3, 5, 7, 9}, {6}}));
+
+TEST_F(Serving, JoiningThePayQueueFreesTheStationOnce) {
+    open(1, 1);
+    equip(1);
+    auto& c = placed("Bath", 1);
+    balloon(c).gotoAndStop(6);
+    day_->randomBalonMani(c);
+    EXPECT_EQ(day_->arrStation[1], 0);
+    ASSERT_EQ(day_->arrAntrian.size(), 1u);
+    EXPECT_EQ(day_->arrAntrian[0].get(), &c);
+}
+
+}  // namespace
