@@ -278,4 +278,71 @@ TEST_F(Serving, JoiningThePayQueueFreesTheStationOnce) {
     EXPECT_EQ(day_->arrAntrian[0].get(), &c);
 }
 
+TEST_F(Serving, TheEndOfAWashStopsOnlyItsOwnStationsLoop) {
+    frontend::SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
+    open(1, 1);
+    equip(1);
+    equip(2);
+    auto& c = placed("Bath", 2);
+    frontend::SoundGame::playSFXLoop("SOUNDBATH1", DataGame::KERAMAS, 1);
+    frontend::SoundGame::playSFXLoop("SOUNDBATH2", DataGame::KERAMAS, 1);
+    // Wherever its figure stands, the customer belongs to station 2.
+    c.setPosition(onStation(1).x, onStation(1).y);
+    day_->randomBalonBath(c);
+    EXPECT_TRUE(frontend::SoundGame::SFX.soundIsPlaying("SOUNDBATH1"));
+    EXPECT_FALSE(frontend::SoundGame::SFX.soundIsPlaying("SOUNDBATH2"));
+}
+
+TEST_F(Serving, MovingOnToTheNextStationFreesTheLastOne) {
+    open(1, 1);
+    equip(1);
+    equip(3);
+    auto& c = placed("Bath", 1);
+    day_->randomBalonBath(c);
+    ASSERT_TRUE(c.draggable);
+    drag(c, onStation(3));
+    EXPECT_EQ(c.tempatCust, "Cut3");
+    EXPECT_EQ(day_->arrStation[1], 0);
+    EXPECT_EQ(day_->arrStation[3], 1);
+}
+
+struct Segment {
+    int salon, day;
+    const char* figure;
+    const char* label;  // the service's first label
+    int start, end;
+};
+
+class ServiceFrames : public Serving, public ::testing::WithParamInterface<Segment> {};
+
+TEST_P(ServiceFrames, StopThePatienceClockAndReportTheEnd) {
+    const Segment& g = GetParam();
+    open(g.salon, g.day);
+    auto c = rt::Library::create<actors::Customer>(g.figure);
+    day_->addChild(c);
+    EXPECT_EQ(c->timeline().frameOfLabel(g.label), g.start);
+    c->gotoAndStop(g.start);
+    EXPECT_FALSE(c->idle);
+    balloon(*c).gotoAndStop(6);
+    const int bill = c->jumKasir;
+    c->gotoAndStop(g.end);
+    EXPECT_TRUE(c->idle);
+    EXPECT_EQ(c->jumKasir, bill + day_->tambahUang) << "the day's service end ran";
+    EXPECT_EQ(c->currentLabel(), "idle");
+    EXPECT_TRUE(c->subscribed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, ServiceFrames,
+    ::testing::Values(Segment{1, 1, "LEVEL1CUSTOMER", "keramas on", 24, 77},
+                      Segment{1, 1, "LEVEL1CUSTOMER", "potong on", 126, 179},
+                      Segment{1, 1, "LEVEL1CUSTOMER", "cat on", 192, 245},
+                      Segment{1, 1, "LEVEL1CUSTOMER", "dryer on", 258, 311},
+                      Segment{2, 6, "LEVEL2CUSTOMER", "creambath on2", 360, 428},
+                      Segment{2, 6, "LEVEL2CUSTOMERCOWOK", "creambath on", 486, 554},
+                      Segment{3, 1, "LEVEL3CUSTOMERCOWOK", "creambath on2", 486, 554},
+                      Segment{3, 1, "LEVEL3CUSTOMERCOWOK", "creambath on", 360, 428},
+                      Segment{3, 1, "LEVEL3CUSTOMER", "creambath on2", 544, 612},
+                      Segment{3, 1, "LEVEL3CUSTOMER", "manicure on", 486, 531}));
+
 }  // namespace
