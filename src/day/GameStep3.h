@@ -209,7 +209,9 @@ private:
     void stepOwner();
     void stepServiceTimers();
     // Shared end of every service: bill, balloon, who moves on.
-    void endService(actors::Customer& customer, int nextFrame, bool hairCare);
+    void endService(actors::Customer& customer, int nextFrame, bool loopSound, bool chosen);
+    // After a cut, colour or manicure: a customer left with no heart walks out.
+    void leaveWithoutHearts(actors::Customer& customer);
     int nextAfterCut(const actors::Customer& customer) const;
     int nextAfterBlow(const actors::Customer& customer) const;
     int nextAfterCream(const actors::Customer& customer) const;

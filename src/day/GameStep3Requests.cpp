@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actors/Customer.h"
+#include "data/DataGame.h"
 #include "day/GameStep3.h"
 #include "frontend/SoundGame.h"
 #include "platform/Services.h"
@@ -41,14 +42,20 @@ int GameStep3::nextAfterCream(const actors::Customer& c) const {
     return mani && !c.isCowok() ? anyOf({kMani, kPay}) : kPay;
 }
 
-void GameStep3::randomBalonBath(rt::MovieClip& c) { endService(asCustomer(c), kCut, true); }
-void GameStep3::randomBalonPotong(rt::MovieClip& c) { endService(asCustomer(c), nextAfterCut(asCustomer(c)), false); }
-void GameStep3::randomBalonCat(rt::MovieClip& c) { endService(asCustomer(c), kCutAfterColour, false); }
-void GameStep3::randomBalonBlow(rt::MovieClip& c) { endService(asCustomer(c), nextAfterBlow(asCustomer(c)), true); }
-void GameStep3::randomBalonCream(rt::MovieClip& c) { endService(asCustomer(c), nextAfterCream(asCustomer(c)), false); }
-void GameStep3::randomBalonMani(rt::MovieClip& c) { endService(asCustomer(c), kPay, false); }
+void GameStep3::randomBalonBath(rt::MovieClip& c) { endService(asCustomer(c), kCut, true, false); }
+void GameStep3::randomBalonPotong(rt::MovieClip& c) {
+    endService(asCustomer(c), nextAfterCut(asCustomer(c)), false, true);
+}
+void GameStep3::randomBalonCat(rt::MovieClip& c) { endService(asCustomer(c), kCutAfterColour, false, true); }
+void GameStep3::randomBalonBlow(rt::MovieClip& c) {
+    endService(asCustomer(c), nextAfterBlow(asCustomer(c)), true, false);
+}
+void GameStep3::randomBalonCream(rt::MovieClip& c) {
+    endService(asCustomer(c), nextAfterCream(asCustomer(c)), false, false);
+}
+void GameStep3::randomBalonMani(rt::MovieClip& c) { endService(asCustomer(c), kPay, false, true); }
 
-void GameStep3::endService(actors::Customer& c, int next, bool loopSound) {
+void GameStep3::endService(actors::Customer& c, int next, bool loopSound, bool chosen) {
     const int place = stationOf(c.tempatCust);
     // The loop of the customer's own station, not of one it happens to touch.
     if (loopSound && place) {
@@ -69,9 +76,8 @@ void GameStep3::endService(actors::Customer& c, int next, bool loopSound) {
     } else if (next == kPay) {
         if (balloon) balloon->setVisible(false);
         c.draggable = false;
-        // A customer that lost its last heart in a choice walks out instead
-        // (with the choice boxes).
-        if (c.hatiNow >= 1) joinPayQueue(c);
+        // A customer that lost its last heart in a choice walks out instead.
+        if (!chosen || c.hatiNow >= 1) joinPayQueue(c);
     }
     // The owner finished an order (employees' bookkeeping comes with them).
     const bool owners = mcCustAnimJalan[0].get() == &c || c.bolClicked;
@@ -81,6 +87,18 @@ void GameStep3::endService(actors::Customer& c, int next, bool loopSound) {
         counterFade = 0;
         tampungFade = c.shared_from_this();
     }
+    if (chosen && c.hatiNow == 0) leaveWithoutHearts(c);
+}
+
+void GameStep3::leaveWithoutHearts(actors::Customer& c) {
+    const int place = stationOf(c.tempatCust);
+    if (place != 3 && place != 4 && place != 9 && place != 10) return;
+    arrStation[size_t(place)] = 0;
+    c.idle = false;
+    c.draggable = c.tappable = false;
+    if (c.parent() == this) removeChild(&c);
+    if (!arrPanjangCustomer.empty()) arrPanjangCustomer.erase(arrPanjangCustomer.begin());
+    ++data::DataGame::lost;
 }
 
 void GameStep3::joinPayQueue(actors::Customer& c) {

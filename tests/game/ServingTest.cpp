@@ -306,6 +306,20 @@ TEST_F(Serving, MovingOnToTheNextStationFreesTheLastOne) {
     EXPECT_EQ(day_->arrStation[3], 1);
 }
 
+TEST_F(Serving, ACutCustomerWithNoHeartLeftWalksOutUnpaid) {
+    open(1, 1);
+    equip(3);
+    auto& c = placed("Cut", 3);
+    c.hatiNow = 0;
+    const size_t inside = day_->arrPanjangCustomer.size();
+    day_->randomBalonPotong(c);
+    EXPECT_EQ(c.parent(), nullptr);
+    EXPECT_EQ(day_->arrStation[3], 0);
+    EXPECT_EQ(DataGame::lost, 1);
+    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 1);
+    EXPECT_TRUE(day_->arrAntrian.empty());
+}
+
 struct Segment {
     int salon, day;
     const char* figure;
