@@ -64,16 +64,7 @@ void GameStep3::setOwnerAt(int place) {
 
 void GameStep3::stepOwner() {
     if (!oChar) return;
-    if (bolFade) {
-        ++counterFade;
-        if (counterFade <= 4) oChar->setAlpha(oChar->alpha() - 0.2);
-        else {
-            oChar->setAlpha(0);
-            bolFade = false;
-            counterFade = 0;
-            cekUrutanCust(tampungFade);
-        }
-    }
+    // The fade-in runs first, so the fade-out's last frame shows her gone.
     if (bolFadeIn) {
         ++counterFadeIn;
         if (counterFadeIn <= 4) oChar->setAlpha(oChar->alpha() + 0.2);
@@ -88,6 +79,16 @@ void GameStep3::stepOwner() {
                 if (!bolFadeKasir) c->bolClicked = false;
                 else bolFadeKasir = false;
             }
+        }
+    }
+    if (bolFade) {
+        ++counterFade;
+        if (counterFade <= 4) oChar->setAlpha(oChar->alpha() - 0.2);
+        else {
+            oChar->setAlpha(0);
+            bolFade = false;
+            counterFade = 0;
+            cekUrutanCust(tampungFade);
         }
     }
 }

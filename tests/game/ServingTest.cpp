@@ -320,6 +320,26 @@ TEST_F(Serving, ACutCustomerWithNoHeartLeftWalksOutUnpaid) {
     EXPECT_TRUE(day_->arrAntrian.empty());
 }
 
+TEST_F(Serving, BetweenTwoOrdersTheOwnerIsGoneForOneFrameOfTen) {
+    open(1, 1);
+    equip(1);
+    equip(2);
+    auto& a = placed("Bath", 1);
+    auto& b = placed("Bath", 2);
+    day_->arrUrutanCust = {1, 2};
+    day_->arrSimpanUrutan = {ptr(a), ptr(b)};
+    day_->bolFade = true;
+    day_->tampungFade = ptr(a);
+    const std::vector<double> expected = {0.8, 0.6, 0.4, 0.2, 0, 0.2, 0.4, 0.6, 0.8, 1};
+    for (size_t f = 0; f < expected.size(); ++f) {
+        ticks(1);
+        EXPECT_NEAR(day_->oChar->alpha(), expected[f], 0.01) << "frame " << f + 1;
+    }
+    EXPECT_EQ(day_->arrUrutanCust, std::vector<int>{2});
+    EXPECT_TRUE(day_->bolAnimasiJalan[0]) << "the next order starts as she is back";
+    EXPECT_EQ(day_->mcCustAnimJalan[0].get(), &b);
+}
+
 struct Segment {
     int salon, day;
     const char* figure;
