@@ -340,6 +340,28 @@ TEST_F(Serving, BetweenTwoOrdersTheOwnerIsGoneForOneFrameOfTen) {
     EXPECT_EQ(day_->mcCustAnimJalan[0].get(), &b);
 }
 
+TEST_F(Serving, AColourIsFollowedByACutAtTheSameStation) {
+    open(1, 1);
+    equip(3);
+    auto& c = placed("Cut", 3);
+    balloon(c).gotoAndStop("Cut2");
+    day_->onClickCustomer(ptr(c));
+    int guard = 0;
+    while (c.currentLabel() != "cat on" && guard++ < 20) ticks(1);
+    ASSERT_EQ(c.currentLabel(), "cat on");
+    EXPECT_EQ(day_->cekCutCat, "Cat");
+    while (balloon(c).currentFrame() != 8 && guard++ < 200) ticks(1);
+    ASSERT_EQ(balloon(c).currentLabel(), "Cut1");
+    EXPECT_EQ(c.tempatCust, "Cut3");
+    EXPECT_FALSE(c.draggable);
+    ticks(10);
+    ASSERT_TRUE(c.tappable) << "tappable once the owner is back";
+    day_->onClickCustomer(ptr(c));
+    while (c.currentLabel() != "potong on" && guard++ < 250) ticks(1);
+    EXPECT_EQ(c.currentLabel(), "potong on");
+    EXPECT_EQ(day_->cekCutCat, "Cut");
+}
+
 struct Segment {
     int salon, day;
     const char* figure;
