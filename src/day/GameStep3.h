@@ -152,6 +152,11 @@ public:
     // A chair 0-3 is owned (shown).
     bool chairOwned(int chair) const;
     // Where a customer on chair c stands: the chair's position + (32, 10).
+    // The day's spots for customers (seat points, places at stations) are
+    // where a customer sits; our figures are registered at their feet
+    // (docs/coordinates.md), which stand this far below the spot, in front of
+    // the chair or station.
+    static constexpr double kFootBelowSpot = 70;
     rt::Point seatPoint(int chair) const;
     // Sets bolCust and draws randCustomer 1-5, while the day runs.
     void scheduleArrival();

@@ -32,7 +32,7 @@ bool GameStep3::chairOwned(int chair) const {
 
 rt::Point GameStep3::seatPoint(int chair) const {
     auto c = getChildByName("oKursi" + num(chair));
-    return c ? rt::Point{c->x() + 32, c->y() + 10} : rt::Point{-1e9, -1e9};
+    return c ? rt::Point{c->x() + 32, c->y() + 10 + kFootBelowSpot} : rt::Point{-1e9, -1e9};
 }
 
 void GameStep3::scheduleArrival() {

@@ -161,7 +161,7 @@ void GameStep3::cekTempat(actors::Customer& c) {
     auto station = p ? getChildByName("oStation" + num(p)) : nullptr;
     if (!station) return;
     const rt::Point off = p <= 2 ? rt::Point{30, 10} : p <= 4 ? rt::Point{32, 8} : rt::Point{32, 10};
-    c.setPosition(station->x() + off.x, station->y() + off.y);
+    c.setPosition(station->x() + off.x, station->y() + off.y + kFootBelowSpot);
     // Just above its station.
     const int from = getChildIndex(&c), at = getChildIndex(station.get());
     if (from >= 0 && at >= 0) setChildIndex(&c, from < at ? at : at + 1);
