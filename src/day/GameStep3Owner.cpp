@@ -5,6 +5,7 @@
 #include "actors/Customer.h"
 #include "actors/Station.h"
 #include "data/DataGame.h"
+#include "day/DayParts.h"
 #include "day/GameStep3.h"
 #include "frontend/SoundGame.h"
 #include "runtime/TextField.h"
@@ -14,14 +15,6 @@ namespace day {
 using data::DataGame;
 
 namespace {
-
-std::string num(int n) { return std::to_string(n); }
-
-actors::Customer* asCustomer(const rt::DisplayObjectPtr& o) { return dynamic_cast<actors::Customer*>(o.get()); }
-
-rt::MovieClip* balloonOf(const actors::Customer& c) {
-    return dynamic_cast<rt::MovieClip*>(c.getChildByName("oBalon").get());
-}
 
 // The loop sound of a wash or blow-dry station, or "".
 std::string loopSound(int place) {

@@ -6,6 +6,7 @@
 #include "actors/Customer.h"
 #include "actors/Station.h"
 #include "data/DataGame.h"
+#include "day/DayParts.h"
 #include "day/GameStep3.h"
 #include "frontend/Global.h"
 #include "frontend/SoundGame.h"
@@ -19,14 +20,6 @@ namespace day {
 using data::DataGame;
 
 namespace {
-
-std::string num(int n) { return std::to_string(n); }
-
-actors::Customer* asCustomer(const rt::DisplayObjectPtr& o) { return dynamic_cast<actors::Customer*>(o.get()); }
-
-rt::MovieClip* balloonOf(const actors::Customer& c) {
-    return dynamic_cast<rt::MovieClip*>(c.getChildByName("oBalon").get());
-}
 
 // Kind word, idle label and balloon of a station place, in pairs of places.
 struct Kind {
