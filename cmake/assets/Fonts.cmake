@@ -5,16 +5,5 @@ set(SALON_FONT_SOURCES
   /usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf
   /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf
   /usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf)
-set(SALON_FONT_OUTPUTS)
-foreach(src ${SALON_FONT_SOURCES})
-  get_filename_component(fname ${src} NAME)
-  set(out ${SALON_ASSET_DIR}/fonts/${fname})
-  add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${SALON_ASSET_DIR}/fonts
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${out}
-    DEPENDS ${src}
-    COMMENT "Copying font ${fname}")
-  list(APPEND SALON_FONT_OUTPUTS ${out})
-endforeach()
-add_custom_target(salon_fonts DEPENDS ${SALON_FONT_OUTPUTS})
+salon_copy_assets(salon_fonts fonts font ${SALON_FONT_SOURCES})
 add_dependencies(salon_assets salon_fonts)

@@ -3,18 +3,7 @@
 # then salon_validate checks all of them, with the game's own loader, against
 # the contracts of assets/contracts. A broken layout fails the build.
 file(GLOB SALON_LAYOUT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/layouts/*.json)
-set(SALON_LAYOUT_OUTPUTS)
-foreach(src ${SALON_LAYOUT_SOURCES})
-  get_filename_component(fname ${src} NAME)
-  set(out ${SALON_ASSET_DIR}/layouts/${fname})
-  add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${SALON_ASSET_DIR}/layouts
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${out}
-    DEPENDS ${src}
-    COMMENT "Copying layout ${fname}")
-  list(APPEND SALON_LAYOUT_OUTPUTS ${out})
-endforeach()
-add_custom_target(salon_layouts DEPENDS ${SALON_LAYOUT_OUTPUTS})
+salon_copy_assets(salon_layouts layouts layout ${SALON_LAYOUT_SOURCES})
 
 add_executable(salon_validate ${CMAKE_SOURCE_DIR}/tools/validate/main.cpp)
 target_link_libraries(salon_validate PRIVATE salon_runtime)

@@ -5,6 +5,7 @@
 
 #include "actors/Customer.h"
 #include "data/DataGame.h"
+#include "day/DayParts.h"
 #include "day/GameStep3.h"
 #include "platform/Services.h"
 #include "runtime/Library.h"
@@ -14,8 +15,6 @@ namespace day {
 using data::DataGame;
 
 namespace {
-
-std::string num(int n) { return std::to_string(n); }
 
 // Balloon frames of the first request: 1 a hair wash, 2 a cut or colour.
 constexpr int kBalloonWash = 1;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/DataGame.h"
+#include "day/DayParts.h"
 #include "day/GameStep3.h"
 #include "frontend/Global.h"
 #include "frontend/SoundGame.h"
@@ -16,8 +17,6 @@ using data::DataGame;
 namespace {
 
 GameStep3* instance = nullptr;
-
-std::string num(int n) { return std::to_string(n); }
 
 std::string twoDigits(int n) { return n < 10 ? "0" + num(n) : num(n); }
 
