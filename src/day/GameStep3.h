@@ -8,7 +8,9 @@
 // constructor's lay-out), GameStep3Layering.cpp (drawing order),
 // GameStep3Overlays.cpp (start-of-day animation and new-customer notice),
 // GameStep3Clock.cpp (the per-frame step and the clock), GameStep3Arrivals.cpp
-// (customers coming in and seated), GameStep3Queue.cpp, GameStep3Pause.cpp.
+// (customers coming in and seated), GameStep3Queue.cpp, GameStep3Pause.cpp,
+// GameStep3Serving/Owner/Requests.cpp (stations and the owner's work list),
+// GameStep3Cashier.cpp, GameStep3Boxes.cpp, GameStep3Results.cpp.
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +78,17 @@ public:
     // Lays the cashier queue out again: renumbers idxbayar.
     void tataAntrian();
 
+    // --- Cashier and takings (GameStep3Cashier.cpp) ----------------------
+    int jumUang = 0;  // the day's takings
+    // One paying customer, for the win window's portraits.
+    struct Congratz {
+        std::string orang;  // "cewek" or "cowok"
+        int rambut = 1;     // its hair frame
+        int kepala = 1;     // its look
+    };
+    std::vector<Congratz> arrCongratz;
+    // (cashier members go here)
+
     // --- Serving at the stations (GameStep3Serving.cpp, GameStep3Owner.cpp,
     // GameStep3Requests.cpp) ---------------------------------------------
     int tambahUang = 30;  // the current service price
@@ -126,6 +139,9 @@ public:
     void randomBalonMani(rt::MovieClip& customer) override;
     // The customer is done: it leaves its station for the cashier queue.
     void joinPayQueue(actors::Customer& customer);
+
+    // --- Style choice boxes and hearts (GameStep3Boxes.cpp) -------------
+    // (choice box members go here)
 
     // --- Named parts of the layout (null when the drawing lacks one) ----
     std::shared_ptr<rt::MovieClip> oBG, oKasir, oChar, oClose, oStart, oNewCust, oRest, oCoin, oGoalText, bPause;
@@ -183,10 +199,18 @@ public:
     void onContinue() override;
     rt::DisplayObjectPtr PauseScreen;
     rt::MovieClip* pauseScreen() const override;
+
+    // --- End of day, results and leaving (GameStep3Results.cpp) ---------
+    // (result window members go here)
+
     void dispose() override;
     void describe(rt::FieldSink& sink) const override;
 
 private:
+    // The inspect fields of each concern, in its own file.
+    void describeCashier(rt::FieldSink& sink) const;
+    void describeBoxes(rt::FieldSink& sink) const;
+    void describeResults(rt::FieldSink& sink) const;
     std::shared_ptr<rt::MovieClip> clip(const std::string& name) const;
     std::shared_ptr<rt::TextField> textField(const std::string& name) const;
     void findParts();

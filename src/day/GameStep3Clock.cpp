@@ -92,6 +92,9 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     paths("arrCustomer", arrCustomer);
     sink.object("addCust", addCust.get());
     sink.object("PauseScreen", PauseScreen.get());
+    describeCashier(sink);
+    describeBoxes(sink);
+    describeResults(sink);
 }
 
 }  // namespace day
