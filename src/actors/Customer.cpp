@@ -169,7 +169,7 @@ void Customer::Update() {
     // U4, the hand-over to a wash, blow or spa employee, comes with them.
     // U5: a count at or past the heart's length takes the heart, so a length
     // lowered under the count is never missed.
-    if (!idle) return;
+    if (!idle || lunas) return;
     if (++counterIdle < durasiHati) return;
     counterIdle = 0;
     takeHeart();
@@ -209,6 +209,7 @@ void Customer::describe(rt::FieldSink& sink) const {
     sink.field("idxbayar", idxbayar);
     sink.field("durasiHati", durasiHati);
     sink.field("jumKasir", jumKasir);
+    sink.field("lunas", lunas);
     sink.field("bolHati", bolHati);
     sink.field("indexCust", indexCust);
     sink.field("draggable", draggable);

@@ -33,6 +33,9 @@ public:
     int idxbayar = 0;
     int durasiHati = 0;
     int jumKasir = 0;
+    // Its payment has been taken: patience no longer runs and it leaves only
+    // as the cash animation ends.
+    bool lunas = false;
     bool bolHati = false;
     int indexCust = 0;
     // Touch: the customer may be dragged (seated, or a new request at a

@@ -36,7 +36,8 @@ void dropFromQueue(const rt::DisplayObject* who, std::vector<rt::DisplayObjectPt
 
 void Customer::leave() {
     day::GameStep3* game = day::GameStep3::GetInstance();
-    if (!game || left_) return;
+    // A customer that has paid leaves only by its cash animation.
+    if (!game || left_ || lunas) return;
     if (bayar) return leaveQueue(*game);
     if (tunggu) {
         for (int c = 0; c <= 3; ++c) {
@@ -77,8 +78,12 @@ void Customer::leaveStation(day::GameStep3& game) {
 }
 
 void Customer::leaveQueue(day::GameStep3& game) {
-    // Its station was freed as it joined the queue: another customer may
-    // hold it by now.
+    // Beyond the first three it still holds its recorded station; in line it
+    // freed it as it stepped in, and another customer may hold it by now.
+    if (const int station = day::GameStep3::stationOf(tempatCust)) {
+        game.arrStation[size_t(station)] = 0;
+        tempatCust = "kasir";
+    }
     // The queue entry is this customer; its place is kept in idxbayar.
     auto& queue = game.arrAntrian;
     auto it = std::find_if(queue.begin(), queue.end(), [&](const auto& c) { return c.get() == this; });

@@ -88,6 +88,41 @@ public:
     };
     std::vector<Congratz> arrCongratz;
     // (cashier members go here)
+    int jumAntrian = 0;                  // payments the owner took in this visit to the desk
+    bool bolAnimHilangCustomer = false;  // the owner has just reached the desk
+    // The customer whose cash segment plays: its end removes this one.
+    rt::DisplayObjectPtr custBayar;
+    bool bayarClerk = false;  // ... and the cashier employee took that payment
+    // A customer done with its services joins the pay queue.
+    void tambahAntrian(actors::Customer& customer);
+    void onClickKasir();
+    // Takes the first queued customer's payment; `tips` is the cashier
+    // employee's bonus when it takes it (0 for the owner). False when no
+    // payment could start (queue empty, cash animation busy).
+    bool cekKasir(int tips = 0, bool byClerk = false);
+    // Called by the cash animation as a segment ends.
+    void hilangCustomer(rt::MovieClip* coin);
+    void gantiTulisanUang(int amount);
+    void simpanOrangSelesai(const actors::Customer& customer);
+    // The bill a customer pays by salon, hearts, bill and its look's tip.
+    static int hargaBayar(int salon, int hearts, int bill, int tip);
+    // The cash animation's segment for a number of hearts: 2, 13 or 27.
+    static int segmenKasir(int hearts);
+    // Employee 4 is shown without its tiredness balloon.
+    bool clerkKasirAtWork() const;
+    // The cash animation rests (frame 1, or just past a segment).
+    bool coinAtRest() const;
+    // The desk takes taps.
+    bool kasirTakesTaps() const;
+    // Per-frame steps: the goal caption, the desk's taps, the owner's
+    // arrival at the desk.
+    void stepGoal();
+    void stepKasirDesk();
+    void stepKasirArrival();
+    // The owner's cashier order is over: she fades out to her next order.
+    void leaveKasir();
+    // Hooks the desk's taps and the cash animation's segment ends.
+    void setUpKasir();
 
     // --- Serving at the stations (GameStep3Serving.cpp, GameStep3Owner.cpp,
     // GameStep3Requests.cpp) ---------------------------------------------
@@ -137,7 +172,7 @@ public:
     void randomBalonBlow(rt::MovieClip& customer) override;
     void randomBalonCream(rt::MovieClip& customer) override;
     void randomBalonMani(rt::MovieClip& customer) override;
-    // The customer is done: it leaves its station for the cashier queue.
+    // The customer is done: it joins the pay queue (tambahAntrian).
     void joinPayQueue(actors::Customer& customer);
 
     // --- Style choice boxes and hearts (GameStep3Boxes.cpp) -------------

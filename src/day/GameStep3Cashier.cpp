@@ -1,13 +1,185 @@
-// The cashier desk: the pay queue, payments and the day's takings.
+// The cashier desk: taps on the desk, payments, the cash animation's digits,
+// the day's takings and the goal caption.
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "actors/Customer.h"
+#include "actors/kachinganim.h"
+#include "data/DataGame.h"
+#include "day/DayParts.h"
 #include "day/GameStep3.h"
+#include "frontend/Global.h"
+#include "frontend/SoundGame.h"
+#include "runtime/Event.h"
 #include "runtime/FieldSink.h"
+#include "runtime/TextField.h"
 
 namespace day {
 
+using data::DataGame;
+
+namespace {
+
+constexpr int kMostPerVisit = 3;  // payments the owner takes in one visit
+constexpr int kBlankDigit = 11;
+
+}  // namespace
+
+void GameStep3::setUpKasir() {
+    if (oKasir) oKasir->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { onClickKasir(); });
+    if (auto* coin = dynamic_cast<actors::kachinganim*>(oCoin.get()))
+        coin->hilangCustomer = [this](actors::kachinganim* a) { hilangCustomer(a); };
+}
+
+int GameStep3::hargaBayar(int salon, int hearts, int bill, int tip) {
+    if (hearts >= 5) return bill + tip;
+    if (hearts == 4) return (salon == 1 ? bill * 80 / 100 : bill) + tip - 1;
+    return (salon == 1 ? bill * hearts * 20 / 100 : bill) + tip - 3;
+}
+
+int GameStep3::segmenKasir(int hearts) {
+    const auto& s = actors::kachinganim::kSegments;
+    return hearts >= 5 ? s[2].first : hearts == 4 ? s[1].first : s[0].first;
+}
+
+bool GameStep3::clerkKasirAtWork() const {
+    auto clerk = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(getChildByName("oClerk4"));
+    if (!clerk || !clerk->visible()) return false;
+    auto balloon = clerk->getChildByName("oBalon");
+    return !(balloon && balloon->visible());
+}
+
+bool GameStep3::coinAtRest() const {
+    if (!oCoin) return false;
+    const int f = oCoin->currentFrame();
+    return f == 1 || f == 11 || f == 12 || f == 25 || f == 26 || f == 41 || f == 42;
+}
+
+bool GameStep3::kasirTakesTaps() const { return oKasir && oKasir->mouseEnabled(); }
+
+void GameStep3::stepKasirDesk() {
+    // The employee's own work joins here once it exists.
+    if (!oKasir) return;
+    auto check = getChildByName("oCheck11");
+    if (clerkKasirAtWork()) frontend::Global::setMouseEnabled(oKasir.get(), false);
+    else if (!check || !check->visible()) frontend::Global::setMouseEnabled(oKasir.get(), true);
+}
+
+void GameStep3::onClickKasir() {
+    if (!kasirTakesTaps() || clerkKasirAtWork()) return;
+    auto check = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(getChildByName("oCheck11"));
+    if (!check || check->visible() || arrAntrian.empty() || arrUrutanCust.size() >= 5) return;
+    frontend::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
+    const bool first = arrUrutanCust.empty();
+    arrUrutanCust.push_back(11);
+    arrSimpanUrutan.push_back(tampungCust);
+    check->setVisible(true);
+    if (auto* text = dynamic_cast<rt::TextField*>(check->getChildByName("oUrutan").get()))
+        text->setText(num(int(arrUrutanCust.size())));
+    if (first) startOwnerMove(11);
+    frontend::Global::setMouseEnabled(oKasir.get(), false);
+}
+
+void GameStep3::stepKasirArrival() {
+    if (!bolAnimHilangCustomer) return;
+    bolAnimHilangCustomer = false;
+    if (coinAtRest() && !clerkKasirAtWork() && oKasir) frontend::Global::setMouseEnabled(oKasir.get(), true);
+    // The order that cannot start ends in urutanCustFade: she never stalls.
+    urutanCustFade();
+}
+
+bool GameStep3::cekKasir(int tips, bool byClerk) {
+    // A customer that has left is never paid.
+    const size_t before = arrAntrian.size();
+    std::erase_if(arrAntrian, [this](const auto& c) { return !c || c->parent() != this; });
+    if (arrAntrian.size() != before) tataAntrian();
+    if (arrAntrian.empty() || !coinAtRest() || custBayar) return false;
+    auto* c = asCustomer(arrAntrian.front());
+    if (!c) return false;
+    const int tip = DataGame::tableAt("tips" + num(stage), c->frameNow);
+    c->jumKasir = hargaBayar(stage, c->hatiNow, c->jumKasir, tip);
+    const int amount = c->jumKasir + tips;
+    jumUang += amount;
+    if (tMoney) tMoney->setText(num(jumUang));
+    ++DataGame::served;
+    // Paid: its patience no longer runs, and it leaves only by this payment.
+    c->lunas = true;
+    c->idle = false;
+    custBayar = arrAntrian.front();
+    bayarClerk = byClerk;
+    oCoin->gotoAndStop(segmenKasir(c->hatiNow));
+    if (auto* coin = dynamic_cast<shell::BaseClip*>(oCoin.get())) coin->AddDispatcher();
+    gantiTulisanUang(amount);
+    simpanOrangSelesai(*c);
+    if (oKasir) frontend::Global::setMouseEnabled(oKasir.get(), false);
+    return true;
+}
+
+void GameStep3::gantiTulisanUang(int amount) {
+    const std::string digits = num(amount);
+    if (amount < 0 || digits.size() > 3 || !oCoin) return;
+    auto uang = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(oCoin->getChildByName("oUang"));
+    if (!uang) return;
+    for (size_t i = 0; i < 3; ++i) {
+        auto* d = dynamic_cast<rt::MovieClip*>(uang->getChildByName("oAngka" + num(int(i) + 1)).get());
+        if (d) d->gotoAndStop(i < digits.size() ? digits[i] - '0' + 1 : kBlankDigit);
+    }
+}
+
+void GameStep3::simpanOrangSelesai(const actors::Customer& c) {
+    arrCongratz.push_back({c.isCowok() ? "cowok" : "cewek", c.frameHair, c.frameNow});
+}
+
+void GameStep3::hilangCustomer(rt::MovieClip* coin) {
+    // Onto the frame after the segment, which returns it to rest.
+    if (coin) coin->nextFrame();
+    const rt::DisplayObjectPtr paid = std::move(custBayar);
+    custBayar.reset();
+    const bool byClerk = bayarClerk;
+    bayarClerk = false;
+    if (!paid) return;
+    // The customer who paid goes, whoever stands first by now; once.
+    auto it = std::find(arrAntrian.begin(), arrAntrian.end(), paid);
+    if (it != arrAntrian.end()) {
+        arrAntrian.erase(it);
+        auto* c = asCustomer(paid);
+        if (c) {
+            if (const int place = stationOf(c->tempatCust)) arrStation[size_t(place)] = 0;
+            c->idle = false;
+        }
+        if (paid->parent() == this) removeChild(paid.get());
+        std::erase(arrSetChildIdx, paid);
+        if (!arrPanjangCustomer.empty()) arrPanjangCustomer.erase(arrPanjangCustomer.begin());
+        tataAntrian();
+    }
+    // The employee's bookkeeping follows here once it works the desk.
+    if (byClerk) return;
+    ++jumAntrian;
+    if (jumAntrian < kMostPerVisit && !arrAntrian.empty() && cekKasir()) return;
+    jumAntrian = 0;
+    leaveKasir();
+}
+
+void GameStep3::leaveKasir() {
+    bolFade = true;
+    counterFade = 0;
+    tampungFade = tampungCust;
+    bolFadeKasir = true;
+}
+
+void GameStep3::stepGoal() {
+    if (!tGoal) return;
+    if (jumUang <= DataGame::tableAt("goal" + num(stage), level)) return;
+    if (oGoalText && oGoalText->currentFrame() != 2) oGoalText->gotoAndStop(2);
+    const std::string expert = num(DataGame::tableAt("goalex" + num(stage), level));
+    if (tGoal->text() != expert) tGoal->setText(expert);
+}
+
 void GameStep3::describeCashier(rt::FieldSink& sink) const {
+    sink.field("jumAntrian", jumAntrian);
     sink.field("jumUang", jumUang);
+    sink.field("bolAnimHilangCustomer", bolAnimHilangCustomer);
+    sink.object("custBayar", custBayar.get());
     nlohmann::json congratz = nlohmann::json::array();
     for (const auto& c : arrCongratz) congratz.push_back({{"orang", c.orang}, {"rambut", c.rambut}, {"kepala", c.kepala}});
     sink.field("arrCongratz", congratz);

@@ -13,7 +13,7 @@ constexpr int kCloseFrom = 33;  // oClose: where its closing starts
 }
 
 void GameStep3::Update() {
-    // The goal display joins first, with the cashier.
+    stepGoal();
     if (counterTime > 0) {
         if (dayRunning()) --counterTime;
     } else {
@@ -22,12 +22,14 @@ void GameStep3::Update() {
         if (arrPanjangCustomer.empty()) endOfDay();
     }
     showClock();
-    // Employees join before the delayed click of a placed customer.
+    // Employees (the desk's taps stand for the cashier's) before the
+    // delayed click of a placed customer.
+    stepKasirDesk();
     stepAddClick();
     stepSeating();
     stepArrivalTimer();
-    // The owner's fades, the service timers, (the owner at the cashier,)
-    // and the owner's move to her first order.
+    // The owner's fades, the service timers, the owner at the cashier and
+    // the owner's move to her first order.
     stepOwner();
     stepServiceTimers();
 }

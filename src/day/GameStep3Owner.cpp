@@ -26,6 +26,18 @@ std::string loopSound(int place) {
 }  // namespace
 
 void GameStep3::startOwnerMove(int place) {
+    if (place == 11) {
+        // To the desk, drawn just above it; the move's target is the desk.
+        if (!oKasir || !oChar) return;
+        bolFadeFull = true;
+        counterFadeFull = 0;
+        tampungFadeFull = oKasir;
+        tampXChar = oKasir->x() + arrPosisiChar(11).x;
+        tampYChar = oKasir->y() + arrPosisiChar(11).y;
+        const int from = getChildIndex(oChar.get()), to = getChildIndex(oKasir.get());
+        if (from >= 0 && to >= 0) setChildIndex(oChar.get(), from < to ? to : to + 1);
+        return;
+    }
     auto station = getChildByName("oStation" + num(place));
     if (!station || !oChar) return;
     bolFadeFull = true;
@@ -65,13 +77,15 @@ void GameStep3::stepOwner() {
             oChar->setAlpha(1);
             bolFadeIn = false;
             counterFadeIn = 0;
-            urutanCustFade();
+            // The finished order's customer first: a cashier order that
+            // cannot start sets up the next fade-out, which this must keep.
             if (auto* c = asCustomer(tampungFade)) {
                 rt::MovieClip* balloon = balloonOf(*c);
                 if (balloon && (balloon->currentFrame() == 8 || balloon->currentFrame() == 9)) c->tappable = true;
                 if (!bolFadeKasir) c->bolClicked = false;
-                else bolFadeKasir = false;
             }
+            bolFadeKasir = false;
+            urutanCustFade();
         }
     }
     if (bolFade) {
@@ -97,7 +111,8 @@ void GameStep3::stepServiceTimers() {
             c->AddDispatcher();
         }
     }
-    // The owner's move to her first order runs after the timers.
+    // The owner's arrival at the desk, then her move to her first order.
+    stepKasirArrival();
     if (!bolFadeFull || bolFadeIn || !oChar) return;
     ++counterFadeFull;
     if (counterFadeFull <= 5) oChar->setAlpha(oChar->alpha() - 0.2);
@@ -107,16 +122,21 @@ void GameStep3::stepServiceTimers() {
     oChar->setAlpha(1);
     bolFadeFull = false;
     counterFadeFull = 0;
-    // A cashier target starts the payment once the cashier serves.
-    urutanCustFade();
+    // At the desk the payment starts on the next frame.
+    if (tampungFadeFull && tampungFadeFull == oKasir) bolAnimHilangCustomer = true;
+    else urutanCustFade();
 }
 
 void GameStep3::urutanCustFade() {
     // The first order starts once: a later fade-in finds it running.
     if (arrUrutanCust.empty() || bolKerja) return;
     bolKerja = true;
-    // Order 11, the payment at the cashier, comes with the cashier.
-    if (arrUrutanCust.front() == 11) return;
+    // A cashier order that cannot start (nobody left to pay, the cash
+    // animation busy, the cashier employee at work) ends at once.
+    if (arrUrutanCust.front() == 11) {
+        if (clerkKasirAtWork() || !cekKasir()) leaveKasir();
+        return;
+    }
     cekKerja(arrSimpanUrutan.front());
 }
 

@@ -1,14 +1,67 @@
-// The cashier queue's order: each queued customer knows its place.
+// The pay queue: customers done with their services join it; the first three
+// stand in line at the cashier desk, the others wait at their station.
+#include <algorithm>
+
 #include "actors/Customer.h"
+#include "data/DataGame.h"
+#include "day/DayParts.h"
 #include "day/GameStep3.h"
 
 namespace day {
 
+namespace {
+
+constexpr int kInLine = 3;                            // places in line at the desk
+constexpr double kLineX = 610, kLineStep = 50, kLineY = 300;  // the line's spots
+
+// Moves a child of the screen to the place just beneath the anchor.
+void beneath(rt::DisplayObjectContainer& screen, const rt::DisplayObject& object, const rt::DisplayObject& anchor) {
+    const int from = screen.getChildIndex(&object);
+    const int at = screen.getChildIndex(&anchor);
+    if (from < 0 || at < 0) return;
+    screen.setChildIndex(&object, from < at ? at - 1 : at);
+}
+
+}  // namespace
+
+void GameStep3::tambahAntrian(actors::Customer& c) {
+    c.counterIdle = 0;
+    // Patience as in the waiting room: no station bonus at the desk.
+    c.durasiHati = data::DataGame::tableAt("durasiHati" + num(stage), c.frameNow);
+    c.bayar = true;
+    c.tappable = false;
+    c.draggable = false;
+    auto self = c.shared_from_this();
+    if (std::find(arrAntrian.begin(), arrAntrian.end(), self) == arrAntrian.end()) arrAntrian.push_back(self);
+    tataAntrian();
+}
+
 void GameStep3::tataAntrian() {
-    // Places 0, 1, 2 ... in queue order; the queue's drawing joins with the
-    // cashier.
-    for (size_t i = 0; i < arrAntrian.size(); ++i)
-        if (auto* c = dynamic_cast<actors::Customer*>(arrAntrian[i].get())) c->idxbayar = int(i);
+    const rt::DisplayObject* above = oKasir.get();
+    for (size_t i = 0; i < arrAntrian.size(); ++i) {
+        auto* c = asCustomer(arrAntrian[i]);
+        if (!c) continue;
+        c->idxbayar = int(i);
+        rt::MovieClip* balloon = balloonOf(*c);
+        if (i >= size_t(kInLine)) {
+            // Still at its station, which stays taken, with the pay balloon.
+            if (balloon) balloon->setVisible(true);
+            continue;
+        }
+        // Its recorded station is freed once, as it steps into line.
+        if (const int place = stationOf(c->tempatCust)) {
+            arrStation[size_t(place)] = 0;
+            c->tempatCust = "kasir";
+        }
+        c->setPosition(kLineX - kLineStep * double(i), kLineY + kFootBelowSpot);
+        if (balloon) balloon->setVisible(false);
+        // The line keeps its own drawing order, not the salon's by feet.
+        std::erase(arrSetChildIdx, arrAntrian[i]);
+        if (above && c->parent() == this) {
+            beneath(*this, *c, *above);
+            above = c;
+        }
+    }
 }
 
 }  // namespace day

@@ -101,16 +101,6 @@ void GameStep3::leaveWithoutHearts(actors::Customer& c) {
     ++data::DataGame::lost;
 }
 
-void GameStep3::joinPayQueue(actors::Customer& c) {
-    // The station is freed here, once; the queue and its leaving never free
-    // it again.
-    if (const int place = stationOf(c.tempatCust)) arrStation[size_t(place)] = 0;
-    c.bayar = true;
-    c.tappable = false;
-    auto self = c.shared_from_this();
-    if (std::find(arrAntrian.begin(), arrAntrian.end(), self) == arrAntrian.end()) arrAntrian.push_back(self);
-    tataAntrian();
-    // The walk to the cashier and the payment come with the cashier.
-}
+void GameStep3::joinPayQueue(actors::Customer& c) { tambahAntrian(c); }
 
 }  // namespace day

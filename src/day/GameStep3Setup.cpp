@@ -44,6 +44,7 @@ GameStep3::GameStep3() {
     jedaCustomer = DataGame::table("jedaCustomer" + num(stage));
     if (oCoin) frontend::Global::setMouseEnabled(oCoin.get(), false);
     connectPause();
+    setUpKasir();
     for (int i = 1; i <= 11; ++i) {
         if (auto check = clip("oCheck" + num(i))) {
             check->setVisible(false);

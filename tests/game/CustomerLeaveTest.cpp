@@ -100,11 +100,13 @@ TEST_F(CustomerLeave, FromTheCashierQueueClosesTheQueueAndLeavesTheStationsAlone
     c.bayar = true;
     c.tempatCust = "Blow5";
     standAt(c, 5);
-    // Its station was freed as it joined the queue; another customer holds it now.
     day.arrStation[5] = 1;
     day.arrAntrian = {day.arrCustomer[0], day.arrCustomer[1], day.arrCustomer[2]};
     day.tataAntrian();
     EXPECT_EQ(c.idxbayar, 1);
+    EXPECT_EQ(day.arrStation[5], 0) << "freed as it stepped into line";
+    // Another customer holds it now.
+    day.arrStation[5] = 1;
     lastHeartNow(c);
     ticks(1);
     EXPECT_FALSE(inside(1));

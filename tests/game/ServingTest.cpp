@@ -250,7 +250,8 @@ TEST_P(NextRequest, IsDrawnAmongTheStationsTheSalonShows) {
         else day_->randomBalonMani(c);
         seen.insert(balloon(c).currentFrame());
         if (balloon(c).currentFrame() == 6) {
-            EXPECT_FALSE(balloon(c).visible());
+            // In line at the desk without it; beyond the line with it.
+            EXPECT_EQ(balloon(c).visible(), c.idxbayar >= 3);
             EXPECT_TRUE(c.bayar);
         }
     }
