@@ -1,0 +1,344 @@
+// The pay queue at the cashier desk, payments by the owner, the cash
+// animation's digits, the takings and the goal caption.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CustomerFixture.h"
+#include "actors/Station.h"
+#include "runtime/TextField.h"
+
+namespace {
+
+using customertest::SalonDayFixture;
+using data::DataGame;
+using Action = rt::Stage::PointerAction;
+
+std::string num(int n) { return std::to_string(n); }
+
+class Cashier : public SalonDayFixture {
+protected:
+    // A day that stays in its opening: no arrivals of its own.
+    day::GameStep3& day(int salon = 1, int dayNumber = 1) {
+        auto& d = open(salon, dayNumber);
+        std::dynamic_pointer_cast<shell::BaseClip>(d.oStart)->RemoveDispatcher();
+        return d;
+    }
+    rt::MovieClip& part(const std::string& name) { return dynamic_cast<rt::MovieClip&>(*day_->getChildByName(name)); }
+    rt::MovieClip& balloon(actors::Customer& c) { return dynamic_cast<rt::MovieClip&>(*c.getChildByName("oBalon")); }
+    rt::MovieClip& digit(int i) {
+        auto& uang = dynamic_cast<rt::DisplayObjectContainer&>(*day_->oCoin->getChildByName("oUang"));
+        return dynamic_cast<rt::MovieClip&>(*uang.getChildByName("oAngka" + num(i)));
+    }
+    std::vector<int> digits() { return {digit(1).currentFrame(), digit(2).currentFrame(), digit(3).currentFrame()}; }
+    rt::DisplayObjectPtr ptr(actors::Customer& c) { return c.shared_from_this(); }
+    int depth(const rt::DisplayObject& o) { return day_->getChildIndex(&o); }
+
+    // A customer done at a station, joining the pay queue from there.
+    actors::Customer& done(int station, int look = 1, int hearts = 5, int bill = 75) {
+        day_->tambahCustomer();
+        day_->bolPindah = false;
+        auto& c = customer(day_->arrCustomer.size() - 1);
+        c.tunggu = false;
+        c.frameNow = look;
+        c.hatiNow = hearts;
+        c.jumKasir = bill;
+        c.tempatCust = day::GameStep3::requestLabel(station) + num(station);
+        day_->arrStation[size_t(station)] = 1;
+        day_->cekTempat(c);
+        balloon(c).gotoAndStop(6);
+        balloon(c).setVisible(false);
+        day_->tambahAntrian(c);
+        return c;
+    }
+    // A press and release on the cashier desk through the stage.
+    void tapDesk() {
+        auto box = day_->oKasir->getBounds(stage_.get());
+        const double x = box.x + box.width * 0.75, y = box.y + box.height * 0.5;
+        stage_->queuePointer(Action::Down, x, y);
+        stage_->deliverInput();
+        stage_->queuePointer(Action::Up, x, y);
+        stage_->deliverInput();
+    }
+    template <class Done>
+    void until(Done doneNow, int most = 300) {
+        for (int i = 0; i < most && !doneNow(); ++i) ticks(1);
+        ASSERT_TRUE(doneNow());
+    }
+};
+
+struct Payment {
+    int salon, hearts, look, pays, segment;
+};
+
+class PaymentTable : public Cashier, public ::testing::WithParamInterface<Payment> {};
+
+TEST_P(PaymentTable, AdjustsTheBillByHeartsAndTipAndPlaysItsSegment) {
+    const Payment& p = GetParam();
+    day(p.salon, 1);
+    auto& c = done(3, p.look, p.hearts, 75);
+    ASSERT_TRUE(day_->cekKasir());
+    EXPECT_EQ(c.jumKasir, p.pays);
+    EXPECT_EQ(day_->jumUang, p.pays);
+    EXPECT_EQ(day_->tMoney->text(), num(p.pays));
+    EXPECT_EQ(DataGame::served, 1);
+    EXPECT_EQ(day_->oCoin->currentFrame(), p.segment);
+    EXPECT_EQ(digits(), (std::vector<int>{p.pays / 10 + 1, p.pays % 10 + 1, 11}));
+    EXPECT_EQ(day_->cekKasir(), false) << "one payment at a time";
+    EXPECT_EQ(day_->cekKasir(10, true), false);
+    EXPECT_EQ(day_->jumUang, p.pays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bills, PaymentTable,
+                         ::testing::Values(Payment{1, 3, 1, 47, 2}, Payment{1, 4, 1, 64, 13}, Payment{1, 5, 1, 80, 27},
+                                           Payment{2, 3, 1, 77, 2}, Payment{2, 4, 1, 79, 13}, Payment{2, 5, 1, 80, 27},
+                                           // Look 6 tips 3: 40 % of the bill and no tip.
+                                           Payment{1, 2, 6, 30, 2}));
+
+TEST_F(Cashier, TheCashierEmployeesTipsAddToTheAmountNotToTheBill) {
+    day(1, 1);
+    auto& c = done(3, 1, 5, 75);
+    ASSERT_TRUE(day_->cekKasir(10, true));
+    EXPECT_EQ(c.jumKasir, 80);
+    EXPECT_EQ(day_->jumUang, 90);
+    EXPECT_EQ(digits(), (std::vector<int>{10, 1, 11}));
+}
+
+struct Digits {
+    int amount;
+    std::vector<int> frames;
+};
+
+class DigitTable : public Cashier, public ::testing::WithParamInterface<Digits> {};
+
+TEST_P(DigitTable, FillFromTheLeftAndLeaveTheRestBlank) {
+    day(1, 1);
+    day_->gantiTulisanUang(47);
+    day_->gantiTulisanUang(GetParam().amount);
+    EXPECT_EQ(digits(), GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, DigitTable,
+                         ::testing::Values(Digits{7, {8, 11, 11}}, Digits{0, {1, 11, 11}}, Digits{120, {2, 3, 1}},
+                                           Digits{999, {10, 10, 10}},
+                                           // Longer amounts leave the digits as they were.
+                                           Digits{1000, {5, 8, 11}}, Digits{-4, {5, 8, 11}}));
+
+TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
+    day(1, 1);
+    std::vector<actors::Customer*> queue;
+    for (int s = 1; s <= 5; ++s) queue.push_back(&done(s, 1, 5, 75));
+    const std::vector<double> line = {610, 560, 510};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(queue[i]->idxbayar, int(i));
+        EXPECT_EQ(queue[i]->x(), line[i]);
+        EXPECT_EQ(queue[i]->y(), 300 + day::GameStep3::kFootBelowSpot);
+        EXPECT_FALSE(balloon(*queue[i]).visible());
+        EXPECT_EQ(day_->arrStation[i + 1], 0) << "freed as it stepped into line";
+    }
+    EXPECT_LT(depth(*queue[0]), depth(*day_->oKasir));
+    EXPECT_LT(depth(*queue[1]), depth(*queue[0]));
+    EXPECT_LT(depth(*queue[2]), depth(*queue[1]));
+    const rt::Point fourth = {queue[3]->x(), queue[3]->y()};
+    for (size_t i = 3; i < 5; ++i) {
+        EXPECT_EQ(queue[i]->idxbayar, int(i));
+        EXPECT_TRUE(balloon(*queue[i]).visible());
+        EXPECT_EQ(day_->arrStation[i + 1], 1) << "beyond the line it keeps its station";
+    }
+    const size_t inside = day_->arrPanjangCustomer.size();
+
+    tapDesk();
+    EXPECT_EQ(day_->arrUrutanCust, std::vector<int>{11});
+    EXPECT_TRUE(part("oCheck11").visible());
+    tapDesk();
+    EXPECT_EQ(day_->arrUrutanCust.size(), 1u) << "the desk takes no second tap";
+    EXPECT_EQ(queue[3]->x(), fourth.x);
+
+    until([&] { return !part("oCheck11").visible(); });
+    EXPECT_EQ(day_->jumUang, 240);
+    EXPECT_EQ(DataGame::served, 3);
+    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 3);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(queue[i]->parent(), nullptr);
+    ASSERT_EQ(day_->arrAntrian.size(), 2u);
+    EXPECT_EQ(queue[3]->x(), 610);
+    EXPECT_EQ(queue[4]->x(), 560);
+    EXPECT_FALSE(balloon(*queue[3]).visible());
+    EXPECT_EQ(day_->arrStation[4], 0);
+    EXPECT_EQ(day_->arrStation[5], 0);
+    ticks(6);
+    EXPECT_TRUE(day_->arrUrutanCust.empty());
+    EXPECT_EQ(day_->jumAntrian, 0);
+    EXPECT_NEAR(day_->oChar->alpha(), 1, 0.01);
+    EXPECT_EQ(day_->oChar->x(), day_->oKasir->x() - 70) << "at her rest spot";
+    EXPECT_FALSE(day_->bolFadeKasir);
+    // Another tap takes the other two.
+    tapDesk();
+    until([&] { return day_->arrAntrian.empty(); });
+    EXPECT_EQ(day_->jumUang, 400);
+}
+
+struct Goal {
+    int takings;
+    int frame;
+    bool expert;
+};
+
+class GoalCaption : public Cashier, public ::testing::WithParamInterface<Goal> {};
+
+TEST_P(GoalCaption, SwitchesOnTakingsStrictlyAboveTheGoal) {
+    day(1, 1);
+    const int goal = DataGame::tableAt("goal1", 1);
+    day_->jumUang = goal + GetParam().takings;
+    ticks(1);
+    EXPECT_EQ(day_->oGoalText->currentFrame(), GetParam().frame);
+    EXPECT_EQ(day_->tGoal->text(), num(GetParam().expert ? DataGame::tableAt("goalex1", 1) : goal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Takings, GoalCaption,
+                         ::testing::Values(Goal{-1, 1, false}, Goal{0, 1, false}, Goal{1, 2, true}));
+
+// What keeps the owner's cashier order from starting as she reaches the desk.
+enum class Blocked { QueueEmptied, CoinBusy, ClerkAtWork };
+
+class StalledOrder : public Cashier, public ::testing::WithParamInterface<Blocked> {};
+
+TEST_P(StalledOrder, EndsAtOnceAndTheOwnerGoesOnToHerNextOrder) {
+    day(1, 1);
+    auto& station = dynamic_cast<actors::Station&>(part("oStation1"));
+    station.setVisible(true);
+    station.gotoAndStop("stage11");
+    station.Update();
+    auto& waiting = done(3, 1, 5, 75);
+    tapDesk();
+    ASSERT_EQ(day_->arrUrutanCust, std::vector<int>{11});
+    // A wash ordered after it.
+    day_->tambahCustomer();
+    day_->bolPindah = false;
+    auto& wash = customer(day_->arrCustomer.size() - 1);
+    wash.tunggu = false;
+    wash.tempatCust = "Bath1";
+    day_->arrStation[1] = 1;
+    day_->cekTempat(wash);
+    balloon(wash).gotoAndStop("Bath1");
+    day_->arrUrutanCust.push_back(1);
+    day_->arrSimpanUrutan.push_back(ptr(wash));
+    part("oCheck1").setVisible(true);
+    wash.bolClicked = true;
+    switch (GetParam()) {
+    case Blocked::QueueEmptied:
+        waiting.hatiNow = 1;
+        waiting.counterIdle = waiting.durasiHati - 1;
+        break;
+    case Blocked::CoinBusy:
+        // A five-heart segment playing, longer than her move.
+        day_->oCoin->gotoAndStop(27);
+        std::dynamic_pointer_cast<shell::BaseClip>(day_->oCoin)->AddDispatcher();
+        break;
+    case Blocked::ClerkAtWork: {
+        auto& clerk = part("oClerk4");
+        clerk.setVisible(true);
+        clerk.getChildByName("oBalon")->setVisible(false);
+        break;
+    }
+    }
+    until([&] { return day_->bolAnimasiJalan[0]; }, 40);
+    EXPECT_EQ(day_->mcCustAnimJalan[0].get(), &wash);
+    EXPECT_EQ(day_->arrUrutanCust, std::vector<int>{1});
+    EXPECT_FALSE(part("oCheck11").visible());
+    EXPECT_EQ(day_->jumUang, 0);
+    EXPECT_EQ(DataGame::served, 0);
+    EXPECT_TRUE(wash.bolClicked) << "the wash is still hers";
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, StalledOrder,
+                         ::testing::Values(Blocked::QueueEmptied, Blocked::CoinBusy, Blocked::ClerkAtWork));
+
+TEST_F(Cashier, APaidCustomerNoLongerLosesPatienceAndItsOwnSegmentRemovesIt) {
+    day(1, 1);
+    auto& first = done(1, 1, 3, 75);
+    auto& second = done(2, 1, 5, 75);
+    const size_t inside = day_->arrPanjangCustomer.size();
+    tapDesk();
+    until([&] { return day_->custBayar != nullptr; }, 20);
+    ASSERT_EQ(day_->custBayar.get(), &first);
+    first.hatiNow = 1;
+    first.counterIdle = first.durasiHati - 1;
+    ticks(3);
+    EXPECT_EQ(first.hatiNow, 1);
+    EXPECT_EQ(first.parent(), day_.get());
+    EXPECT_EQ(DataGame::lost, 0);
+    until([&] { return day_->custBayar.get() == &second; }, 20);
+    EXPECT_EQ(first.parent(), nullptr);
+    EXPECT_EQ(second.parent(), day_.get());
+    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 1);
+    until([&] { return day_->arrAntrian.empty() && !day_->custBayar; }, 30);
+    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 2);
+    EXPECT_EQ(day_->jumUang, 47 + 80);
+    EXPECT_EQ(DataGame::lost, 0);
+}
+
+TEST_F(Cashier, ACustomerThatLeftIsNeverPaidAndReleasesItsPlaceOnce) {
+    day(1, 1);
+    std::vector<actors::Customer*> queue;
+    for (int s = 1; s <= 5; ++s) queue.push_back(&done(s, 1, 5, 75));
+    const size_t inside = day_->arrPanjangCustomer.size();
+    // The fifth, still at its station, and the first, in line, walk out.
+    for (auto* c : {queue[4], queue[0]}) {
+        c->hatiNow = 1;
+        c->counterIdle = c->durasiHati - 1;
+    }
+    ticks(1);
+    EXPECT_EQ(DataGame::lost, 2);
+    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 2);
+    EXPECT_EQ(day_->arrStation[5], 0) << "the station it still stood at is free";
+    ASSERT_EQ(day_->arrAntrian.size(), 3u);
+    EXPECT_EQ(day_->arrAntrian.front().get(), queue[1]);
+    EXPECT_EQ(queue[3]->x(), 510) << "the fourth steps into line";
+    tapDesk();
+    until([&] { return day_->arrAntrian.empty() && !day_->custBayar; });
+    EXPECT_EQ(day_->jumUang, 3 * 80);
+    EXPECT_EQ(DataGame::served, 3);
+    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 5);
+    EXPECT_EQ(day_->arrCongratz.size(), 3u);
+}
+
+TEST_F(Cashier, EveryPayingCustomerIsRecordedForTheWinWindow) {
+    day(2, 6);
+    auto& girl = done(3, 2, 5, 75);
+    auto boy = rt::Library::create<actors::Customer>("LEVEL2CUSTOMERCOWOK");
+    day_->addChild(boy);
+    day_->arrPanjangCustomer.push_back(1);
+    boy->tunggu = false;
+    boy->hatiNow = 4;
+    boy->tempatCust = "Cut4";
+    day_->tambahAntrian(*boy);
+    tapDesk();
+    until([&] { return day_->arrAntrian.empty() && !day_->custBayar; });
+    ASSERT_EQ(day_->arrCongratz.size(), 2u);
+    EXPECT_EQ(day_->arrCongratz[0].orang, "cewek");
+    EXPECT_EQ(day_->arrCongratz[0].rambut, girl.frameHair);
+    EXPECT_EQ(day_->arrCongratz[0].kepala, 2);
+    EXPECT_EQ(day_->arrCongratz[1].orang, "cowok");
+    EXPECT_EQ(day_->arrCongratz[1].rambut, boy->frameHair);
+    EXPECT_EQ(day_->arrCongratz[1].kepala, boy->frameNow);
+}
+
+TEST_F(Cashier, JoiningTheQueueRestartsPatienceWithoutTheStationsBonus) {
+    day(1, 1);
+    day_->tambahCustomer();
+    day_->bolPindah = false;
+    auto& c = customer(0);
+    c.frameNow = 4;
+    c.counterIdle = 123;
+    c.durasiHati = 9999;
+    c.tempatCust = "Blow5";
+    day_->tambahAntrian(c);
+    day_->tambahAntrian(c);
+    EXPECT_TRUE(c.bayar);
+    EXPECT_EQ(c.counterIdle, 0);
+    EXPECT_EQ(c.durasiHati, DataGame::tableAt("durasiHati1", 4));
+    EXPECT_EQ(day_->arrAntrian.size(), 1u) << "joins once";
+}
+
+}  // namespace
