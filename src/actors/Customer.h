@@ -71,6 +71,13 @@ public:
     virtual bool isCowok() const { return false; }
     // How many customers the day had created before this one.
     int createdBefore() const { return createdBefore_; }
+    // A look whose fall to one heart takes a heart from everyone else.
+    virtual bool heartSpreader() const { return false; }
+    // The customer has walked out: nothing is done for it any more.
+    bool hasLeft() const { return left_; }
+    // Walked out by the day screen's own rule (after a chosen service with
+    // no heart left): it stops taking the broadcast for good.
+    void markLeft();
 
 protected:
     // Creation steps: run by the figure class's constructor.

@@ -68,8 +68,10 @@ void Customer2::setUpFigure() {
     }
 }
 
+bool Customer2::heartSpreader() const { return !isCowok() && frameNow == 6; }
+
 void Customer2::onOneHeart() {
-    if (!isCowok() && frameNow == 6) spreadHearts();
+    if (heartSpreader()) spreadHearts();
 }
 
 }  // namespace actors

@@ -9,6 +9,7 @@ namespace actors {
 class Customer2 : public Customer {
 public:
     int salon() const override { return 2; }
+    bool heartSpreader() const override;
     void cekCustomerBaru() override;
 
 protected:

@@ -93,8 +93,10 @@ void Customer3::setUpFigure() {
     }
 }
 
+bool Customer3::heartSpreader() const { return (!isCowok() && frameNow == 6) || (isCowok() && frameNow == 11); }
+
 void Customer3::onOneHeart() {
-    if ((!isCowok() && frameNow == 6) || (isCowok() && frameNow == 11)) spreadHearts();
+    if (heartSpreader()) spreadHearts();
 }
 
 }  // namespace actors

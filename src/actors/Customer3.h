@@ -9,6 +9,7 @@ namespace actors {
 class Customer3 : public Customer {
 public:
     int salon() const override { return 3; }
+    bool heartSpreader() const override;
     void cekCustomerBaru() override;
 
 protected:

@@ -92,6 +92,12 @@ void Customer::leaveQueue(day::GameStep3& game) {
     game.tataAntrian();
 }
 
+void Customer::markLeft() {
+    left_ = true;
+    idle = false;
+    RemoveDispatcher();
+}
+
 void Customer::gone(day::GameStep3& game) {
     left_ = true;
     if (parent() == &game) game.removeChild(this);

@@ -26,7 +26,12 @@ std::vector<Customer::ServiceSegment> Customer::serviceSegments() const {
 void Customer::addServiceScripts() {
     for (const ServiceSegment& s : serviceSegments()) {
         if (s.back > totalFrames()) continue;
-        addFrameScript(s.start, [this] { idle = false; });
+        // A service holds the clock for itself: a choice box closing later
+        // must not start it again.
+        addFrameScript(s.start, [this] {
+            idle = false;
+            bolBox = false;
+        });
         const Service service = s.service;
         addFrameScript(s.end, [this, service] { endFrame(service); });
         addFrameScript(s.back, [this] {

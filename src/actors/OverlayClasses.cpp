@@ -1,5 +1,6 @@
 #include "actors/OverlayClasses.h"
 
+#include "actors/BoxFigures.h"
 #include "actors/NEWCUSTOMERBOX.h"
 #include "actors/animasistartendday.h"
 #include "actors/kachinganim.h"
@@ -13,6 +14,7 @@ void registerOverlayClasses() {
     rt::Library::registerClass<animasistartendday>("animasistartendday");
     rt::Library::registerClass<kachinganim>("kachinganim");
     rt::Library::registerClass<tandaistirahat>("tandaistirahat");
+    registerBoxClasses();
 }
 
 }  // namespace actors

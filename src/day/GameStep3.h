@@ -177,6 +177,48 @@ public:
 
     // --- Style choice boxes and hearts (GameStep3Boxes.cpp) -------------
     // (choice box members go here)
+    rt::DisplayObjectPtr oCustBox;  // the customer the open box is for
+    int maxFrame = 0, minFrame = 0;  // cut styles and colours of the open box
+    int tampboxCut = 0, tampboxCat = 0;
+    std::string tampboxStyleCut, tampboxStyleCat;
+    std::vector<int> arrJumMukaCut, arrJumMukaCat, arrJumMukaManicure;
+    std::vector<int> arrAcakMukaCut = {1}, arrAcakMukaCat = {1}, arrAcakMukaManicure = {1};
+    // The player has picked a style in the open box.
+    bool bolPilih = false;
+    // The last closed box, kept off the screen until the next one opens: its
+    // close runs inside its own frame script.
+    rt::DisplayObjectPtr boxClosed;
+    void addBoxPilih(const rt::DisplayObjectPtr& customer);
+    void addBoxManicure(const rt::DisplayObjectPtr& customer);
+    void randMukaCat();
+    void randMukaPotong();
+    void randMukaManicure();
+    void onClickLeft();
+    void onClickRight();
+    void onClickLeftBox();
+    void onClickRightBox();
+    void pilihModelRambut();
+    void pilihManicure();
+    void removeBoxPilih();
+    void removeBoxPilihManicure();
+    void tambahHati(actors::Customer& customer);
+    void kurangHati(actors::Customer& customer);
+    // The arrows' steps through styles 1..count, never onto the present one.
+    static int styleRight(int shown, int present, int count);
+    static int styleLeft(int shown, int present, int count);
+    // A box's panel part ("oHead", "oLeft", ...), or nullptr.
+    rt::MovieClip* boxPart(const std::string& name) const;
+    // Choice boxes: the shared opening, the face shown, the style shown.
+    bool openBox(const rt::DisplayObjectPtr& customer, const std::string& symbol);
+    void connectArrows(bool manicure);
+    int shownFace() const;
+    void showColour(int colour);
+    void showCut(int cut);
+    void showNail(int nail);
+    void pickShown();
+    void closeBox(bool manicure);
+    // Takes a heart from every other customer still in the salon at once.
+    void spreadHeartsNow(const actors::Customer& from);
 
     // --- Named parts of the layout (null when the drawing lacks one) ----
     std::shared_ptr<rt::MovieClip> oBG, oKasir, oChar, oClose, oStart, oNewCust, oRest, oCoin, oGoalText, bPause;

@@ -1,13 +1,241 @@
-// The style choice boxes of cuts, colours and manicures, and hearts won and lost.
+// The style choice boxes of cuts, colours and manicures: opening one for the
+// customer being served, dealing the faces, the pick and the close that
+// starts the service with the chosen style.
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "actors/BoxPilih.h"
+#include "actors/Customer.h"
+#include "actors/Station.h"
+#include "day/DayParts.h"
 #include "day/GameStep3.h"
+#include "frontend/Global.h"
+#include "platform/Services.h"
 #include "runtime/FieldSink.h"
+#include "runtime/Library.h"
 
 namespace day {
 
+namespace {
+
+// Styles and the faces dealt to the styles other than the present one.
+struct BoxKind {
+    const char* symbol;
+    int cuts, colours;
+    std::vector<int> cutFaces, colourFaces;
+};
+
+BoxKind kindOf(const actors::Customer& c) {
+    if (c.salon() == 1) return {"BOXRAMBUT", 8, 4, {3, 1, 1, 1, 4, 4, 4}, {1, 3, 4}};
+    if (c.salon() == 2 && c.isCowok()) return {"BOXRAMBUT2COW", 5, 5, {3, 1, 1, 4}, {3, 1, 1, 4}};
+    if (c.salon() == 2) return {"BOXRAMBUT2CEW", 7, 5, {3, 1, 1, 4, 4, 4}, {3, 1, 1, 4}};
+    return {c.isCowok() ? "BOXRAMBUT3COW" : "BOXRAMBUT3CEW", 6, 6, {3, 1, 1, 4, 4}, {3, 1, 1, 4, 4}};
+}
+
+const std::vector<int> kManicureFaces = {3, 1, 1, 4, 4, 4};
+// What the lists go back to after a hair box.
+const std::vector<int> kResetFaces = {3, 1, 1, 4, 4};
+
+// Faces for styles 1..count: the present style plain, every other one an
+// entry of the pool at a random place, each entry used once.
+std::vector<int> deal(std::vector<int>& pool, int count, int present) {
+    std::vector<int> faces = {1};
+    for (int k = 1; k <= count; ++k) {
+        if (k == present || pool.empty()) {
+            faces.push_back(1);
+            continue;
+        }
+        const size_t at = platform::Services::get().random.index(pool.size());
+        faces.push_back(pool[at]);
+        pool.erase(pool.begin() + long(at));
+    }
+    return faces;
+}
+
+rt::MovieClip* partOf(const rt::DisplayObjectContainer& o, const std::string& name) {
+    return dynamic_cast<rt::MovieClip*>(o.getChildByName(name).get());
+}
+
+// The digits after "style" and the cut digit of a hair label ("style35": 5).
+int colourOf(const std::string& label) { return label.size() > 6 ? frontend::Global::getNumber(label.substr(6)) : 0; }
+int cutOf(const std::string& label) { return label.size() > 5 ? label[5] - '0' : 0; }
+
+}  // namespace
+
+rt::MovieClip* GameStep3::boxPart(const std::string& name) const {
+    auto* box = dynamic_cast<rt::DisplayObjectContainer*>(oBox.get());
+    auto* panel = box ? dynamic_cast<rt::DisplayObjectContainer*>(box->getChildByName("oBox").get()) : nullptr;
+    return panel ? partOf(*panel, name) : nullptr;
+}
+
+bool GameStep3::openBox(const rt::DisplayObjectPtr& customer, const std::string& symbol) {
+    auto* c = asCustomer(customer);
+    // One box at a time, and only for a customer still in the salon.
+    if (oBox || !c || c->hasLeft() || c->parent() != this) return false;
+    auto box = rt::Library::create<actors::BoxPilih>(symbol);
+    if (!box) return false;
+    boxClosed.reset();
+    oCustBox = customer;
+    // Its clock is held by its own box, not by the pause of every waiting
+    // customer, so the pause's end never starts it.
+    c->idle = false;
+    c->bolBox = false;
+    bolPilih = false;
+    const bool manicure = symbol == "BOXMANICURE";
+    box->close = [this, manicure] { manicure ? removeBoxPilihManicure() : removeBoxPilih(); };
+    box->name = "oBox";
+    box->setPosition(0, 0);
+    addChild(box);
+    oBox = box;
+    putOnTop(oBox);
+    for (const char* p : {"oHead", "oKuping"})
+        if (auto* clip = boxPart(p)) clip->gotoAndStop(c->frameNow);
+    for (const char* p : {"oHairA", "oHairB"}) {
+        auto* mine = partOf(*c, p);
+        if (auto* clip = boxPart(p); clip && mine) clip->gotoAndStop(mine->currentFrame());
+    }
+    if (auto* pilih = boxPart("oPilihBox")) pilih->setVisible(false);
+    return true;
+}
+
+void GameStep3::addBoxPilih(const rt::DisplayObjectPtr& customer) {
+    auto* c = asCustomer(customer);
+    if (!c) return;
+    const BoxKind kind = kindOf(*c);
+    if (!openBox(customer, kind.symbol)) return;
+    maxFrame = kind.cuts;
+    minFrame = kind.colours;
+    arrJumMukaCut = kind.cutFaces;
+    arrJumMukaCat = kind.colourFaces;
+    connectArrows(false);
+    auto* hair = partOf(*c, "oHairA");
+    const std::string label = hair ? hair->currentLabel() : "";
+    auto* pick = boxPart("oPick");
+    if (cekCutCat == "Cat") {
+        tampboxCat = colourOf(label);
+        tampboxStyleCat = label.substr(0, std::min<size_t>(6, label.size()));
+        if (pick) pick->gotoAndStop(1);
+        randMukaCat();
+    } else {
+        tampboxCut = cutOf(label);
+        tampboxStyleCut = label.size() > 6 ? label.substr(6) : "";
+        // The cut row follows the colour row and its unmarked frame.
+        if (pick) pick->gotoAndStop(minFrame + 2);
+        randMukaPotong();
+    }
+}
+
+void GameStep3::addBoxManicure(const rt::DisplayObjectPtr& customer) {
+    if (!openBox(customer, "BOXMANICURE")) return;
+    maxFrame = minFrame = 6;
+    arrJumMukaManicure = kManicureFaces;
+    connectArrows(true);
+    randMukaManicure();
+    if (auto* pilih = boxPart("oPilihBox")) pilih->gotoAndStop(3);
+}
+
+void GameStep3::randMukaCat() { arrAcakMukaCat = deal(arrJumMukaCat, minFrame, tampboxCat); }
+void GameStep3::randMukaPotong() { arrAcakMukaCut = deal(arrJumMukaCut, maxFrame, tampboxCut); }
+void GameStep3::randMukaManicure() { arrAcakMukaManicure = deal(arrJumMukaManicure, 6, 0); }
+
+int GameStep3::shownFace() const {
+    auto* c = asCustomer(oCustBox);
+    auto* head = boxPart("oHead");
+    auto* face = head && c ? partOf(*head, "oHead" + num(c->frameNow)) : nullptr;
+    return face ? face->currentFrame() : 1;
+}
+
+void GameStep3::pickShown() {
+    auto box = std::dynamic_pointer_cast<actors::BoxPilih>(oBox);
+    auto* c = asCustomer(oCustBox);
+    // One pick per box, and only once a style is shown.
+    auto* pilih = boxPart("oPilihBox");
+    if (!box || !c || bolPilih || !pilih || !pilih->visible()) return;
+    bolPilih = true;
+    for (const char* arrow : {"oLeft", "oRight"}) frontend::Global::setMouseEnabled(boxPart(arrow), false);
+    const int face = shownFace();
+    if (face == 3) {
+        box->gotoAndStop("sukses");
+        tambahHati(*c);
+    } else if (face == 4) {
+        box->gotoAndStop("gagal");
+        kurangHati(*c);
+    } else {
+        box->gotoAndStop("biasa");
+    }
+    box->AddDispatcher();
+}
+
+void GameStep3::pilihModelRambut() {
+    if (cekCutCat == "Cat" || cekCutCat == "Cut") pickShown();
+}
+void GameStep3::pilihManicure() { pickShown(); }
+
+void GameStep3::removeBoxPilih() { closeBox(false); }
+void GameStep3::removeBoxPilihManicure() { closeBox(true); }
+
+void GameStep3::closeBox(bool manicure) {
+    if (!oBox) return;
+    std::string hairA, hairB;
+    if (auto* a = boxPart("oHairA")) hairA = a->currentLabel();
+    if (auto* b = boxPart("oHairB")) hairB = b->currentLabel();
+    auto customer = oCustBox;
+    if (auto box = std::dynamic_pointer_cast<actors::BoxPilih>(oBox)) box->close = nullptr;
+    if (oBox->parent() == this) removeChild(oBox.get());
+    boxClosed = oBox;
+    oBox.reset();
+    oCustBox.reset();
+    bolPilih = false;
+    if (manicure) {
+        arrJumMukaManicure = kManicureFaces;
+        arrAcakMukaManicure = {1};
+    } else {
+        arrJumMukaCat = arrJumMukaCut = kResetFaces;
+        arrAcakMukaCat = arrAcakMukaCut = {1};
+    }
+    // A customer that walked out meanwhile is never served.
+    auto* c = asCustomer(customer);
+    if (!c || c->hasLeft() || c->parent() != this) return;
+    c->idle = true;
+    if (!manicure) {
+        // The customer keeps the picked style whatever its reaction.
+        if (auto* a = partOf(*c, "oHairA"); a && !hairA.empty()) {
+            a->gotoAndStop(hairA);
+            c->frameHair = a->currentFrame();
+        }
+        if (auto* b = partOf(*c, "oHairB"); b && !hairB.empty()) b->gotoAndStop(hairB);
+    }
+    const std::string stem = manicure ? "manicure " : cekCutCat == "Cat" ? "cat " : "potong ";
+    c->gotoAndStop(stem + "on");
+    c->AddDispatcher();
+    // The owner serves at the customer's own station.
+    const int p = stationOf(c->tempatCust);
+    auto* station = p ? dynamic_cast<actors::Station*>(getChildByName("oStation" + num(p)).get()) : nullptr;
+    if (!station) return;
+    bolAnimasiJalan[0] = true;
+    counterAnimasiJalan[0] = 0;
+    modulusAnim[0] = int(std::lround(station->waktuAnim * 20));
+    mcCustAnimJalan[0] = customer;
+    tampAnimJalan[0] = stem + "done";
+}
+
 void GameStep3::describeBoxes(rt::FieldSink& sink) const {
-    (void)sink;
+    sink.object("oCustBox", oCustBox.get());
+    sink.field("maxFrame", maxFrame);
+    sink.field("minFrame", minFrame);
+    sink.field("tampboxCut", tampboxCut);
+    sink.field("tampboxStyleCut", tampboxStyleCut);
+    sink.field("tampboxCat", tampboxCat);
+    sink.field("tampboxStyleCat", tampboxStyleCat);
+    sink.field("arrJumMukaCut", arrJumMukaCut);
+    sink.field("arrJumMukaCat", arrJumMukaCat);
+    sink.field("arrJumMukaManicure", arrJumMukaManicure);
+    sink.field("arrAcakMukaCut", arrAcakMukaCut);
+    sink.field("arrAcakMukaCat", arrAcakMukaCat);
+    sink.field("arrAcakMukaManicure", arrAcakMukaManicure);
+    sink.field("bolPilih", bolPilih);
+    sink.field("boxFace", oBox ? shownFace() : 0);
 }
 
 }  // namespace day

@@ -169,30 +169,25 @@ void GameStep3::cekUrutanCust(const rt::DisplayObjectPtr& customer) {
 
 void GameStep3::cekKerja(const rt::DisplayObjectPtr& customer) {
     auto* c = asCustomer(customer);
-    rt::MovieClip* balloon = c ? balloonOf(*c) : nullptr;
+    // A customer that walked out is never served.
+    rt::MovieClip* balloon = c && !c->hasLeft() ? balloonOf(*c) : nullptr;
     if (!balloon) return;
     const std::string label = balloon->currentLabel();
     const int p = stationOf(c->tempatCust);
     if (label == "Bath1") return cekAnimasiBathBlow(customer, p, "keramas ", 0);
     if (label == "Blow1") return cekAnimasiBathBlow(customer, p, "dryer ", 0);
     if (label == "Cream1") return cekAnimasiBathBlow(customer, p, "creambath ", 0);
-    // Cut, colour and manicure run at once for now: the style choice box
-    // opens here once it exists, and starts the same service when it closes.
-    std::string stem;
-    if (label == "Cut1") stem = "potong ", cekCutCat = "Cut";
-    else if (label == "Cut2") stem = "cat ", cekCutCat = "Cat";
-    else if (label == "Mani1") stem = "manicure ", cekCutCat = "Cut";
-    else return;
-    auto* station = dynamic_cast<actors::Station*>(getChildByName("oStation" + num(p)).get());
-    if (!station) return;
-    balloon->setVisible(false);
-    c->gotoAndStop(stem + "on");
-    c->AddDispatcher();
-    bolAnimasiJalan[0] = true;
-    counterAnimasiJalan[0] = 0;
-    modulusAnim[0] = int(std::lround(station->waktuAnim * 20));
-    mcCustAnimJalan[0] = customer;
-    tampAnimJalan[0] = stem + "done";
+    // Cuts, colours and manicures first ask the customer for a style; the
+    // service starts as the choice box closes.
+    if (label == "Cut1" || label == "Cut2") {
+        balloon->setVisible(false);
+        cekCutCat = label == "Cut1" ? "Cut" : "Cat";
+        addBoxPilih(customer);
+    } else if (label == "Mani1") {
+        balloon->setVisible(false);
+        cekCutCat = "Cut";
+        addBoxManicure(customer);
+    }
 }
 
 void GameStep3::cekAnimasiBathBlow(const rt::DisplayObjectPtr& customer, int place, const std::string& stem,

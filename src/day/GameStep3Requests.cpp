@@ -93,8 +93,10 @@ void GameStep3::endService(actors::Customer& c, int next, bool loopSound, bool c
 void GameStep3::leaveWithoutHearts(actors::Customer& c) {
     const int place = stationOf(c.tempatCust);
     if (place != 3 && place != 4 && place != 9 && place != 10) return;
+    // Once: a customer already gone keeps its count and its station freed.
+    if (c.hasLeft()) return;
     arrStation[size_t(place)] = 0;
-    c.idle = false;
+    c.markLeft();
     c.draggable = c.tappable = false;
     if (c.parent() == this) removeChild(&c);
     if (!arrPanjangCustomer.empty()) arrPanjangCustomer.erase(arrPanjangCustomer.begin());

@@ -80,8 +80,17 @@ void GameStep3::onDragCustomer(const rt::DisplayObjectPtr& customer, double stag
     tampungCust = customer;
     const rt::Point at = globalToLocal({stageX, stageY});
     c->setPosition(at.x, at.y);
+    // The drag holds the clock: an open box closing must not start it.
     c->idle = false;
-    setChildIndex(c, numChildren() - 1);
+    c->bolBox = false;
+    // On top of the salon, but beneath an open choice box.
+    const int box = oBox ? getChildIndex(oBox.get()) : -1;
+    if (box >= 0) {
+        const int from = getChildIndex(c);
+        setChildIndex(c, from < box ? box - 1 : box);
+    } else {
+        setChildIndex(c, numChildren() - 1);
+    }
     if (rt::Stage* s = rt::DisplayObject::stage()) s->startDrag(c, true);
     bolDrag = true;
 }

@@ -2,6 +2,7 @@
 
 #include "data/DataGame.h"
 #include "day/GameStep3.h"
+#include "frontend/Global.h"
 #include "frontend/SoundGame.h"
 #include "runtime/MovieClip.h"
 #include "shell/DayScreen.h"
@@ -24,6 +25,17 @@ void continueBoxCustomer(rt::MovieClip&) {
     if (day::GameStep3* day = day::GameStep3::GetInstance()) day->continueBoxCustomer();
 }
 
+// A choice box's pick button takes no second tap: the pick runs once.
+void chooseStyle(rt::MovieClip& button) {
+    Global::setMouseEnabled(&button, false);
+    if (day::GameStep3* day = day::GameStep3::GetInstance()) day->pilihModelRambut();
+}
+
+void chooseNails(rt::MovieClip& button) {
+    Global::setMouseEnabled(&button, false);
+    if (day::GameStep3* day = day::GameStep3::GetInstance()) day->pilihManicure();
+}
+
 }  // namespace
 
 // Rows arrive with the screens their actions call into.
@@ -31,6 +43,9 @@ const std::map<std::string, ClickRouting::Row>& ClickRouting::table() {
     static const std::map<std::string, Row> rows = {
         {"bResumeGame", {true, resumeGame}},
         {"oContCust", {true, continueBoxCustomer}},
+        {"oChoose", {true, chooseStyle}},
+        {"oChooseCut", {true, chooseStyle}},
+        {"oPaint", {true, chooseNails}},
     };
     return rows;
 }

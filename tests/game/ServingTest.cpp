@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "CustomerFixture.h"
+#include "ServingFixture.h"
 #include "actors/Station.h"
 #include "frontend/Global.h"
 #include "frontend/SoundGame.h"
@@ -13,64 +13,11 @@
 
 namespace {
 
-using customertest::SalonDayFixture;
+using customertest::Serving;
 using data::DataGame;
-using Action = rt::Stage::PointerAction;
 
-std::string num(int n) { return std::to_string(n); }
 
-class Serving : public SalonDayFixture {
-protected:
-    rt::MovieClip& part(const std::string& name) { return dynamic_cast<rt::MovieClip&>(*day_->getChildByName(name)); }
-    actors::Station& station(int p) { return dynamic_cast<actors::Station&>(part("oStation" + num(p))); }
-    rt::MovieClip& balloon(actors::Customer& c) { return dynamic_cast<rt::MovieClip&>(*c.getChildByName("oBalon")); }
-    // Shows a station at an upgrade level.
-    void equip(int p, int level = 1) {
-        station(p).setVisible(true);
-        station(p).gotoAndStop("stage" + num(day_->stage) + num(level));
-        station(p).Update();
-    }
-    // A newcomer seated on its chair asking for a request.
-    actors::Customer& seated(const std::string& request) {
-        // The day's own first customer comes with the start of the day.
-        if (day_->arrCustomer.empty()) openUntilStarted();
-        else day_->tambahCustomer();
-        const size_t i = day_->arrCustomer.size() - 1;
-        for (int t = 0; t < 40 && customer(i).tempatCust.empty(); ++t) {
-            day_->bolCust = false;
-            ticks(1);
-        }
-        day_->bolCust = false;
-        EXPECT_EQ(customer(i).tempatCust.substr(0, 6), "tunggu");
-        balloon(customer(i)).gotoAndStop(request);
-        return customer(i);
-    }
-    // Where the customer's feet go for its hit area to overlap station p only.
-    rt::Point onStation(int p) {
-        auto box = station(p).getBounds(day_.get());
-        return day_->localToGlobal({box.x + box.width / 2, box.y + 98});
-    }
-    // A press on the customer, a move and a release at the point.
-    void drag(actors::Customer& c, rt::Point to) {
-        auto box = c.getChildByName("oHit")->getBounds(stage_.get());
-        stage_->queuePointer(Action::Down, box.x + box.width / 2, box.y + box.height / 2);
-        stage_->deliverInput();
-        stage_->queuePointer(Action::Move, to.x, to.y);
-        stage_->deliverInput();
-        stage_->queuePointer(Action::Up, to.x, to.y);
-        stage_->deliverInput();
-    }
-    // Placed at station p, tappable.
-    actors::Customer& placed(const std::string& request, int p) {
-        auto& c = seated(request);
-        drag(c, onStation(p));
-        EXPECT_EQ(c.tempatCust.substr(c.tempatCust.size() - num(p).size()), num(p));
-        ticks(1);
-        EXPECT_TRUE(c.tappable);
-        return c;
-    }
-    rt::DisplayObjectPtr ptr(actors::Customer& c) { return c.shared_from_this(); }
-};
+
 
 struct Drop {
     const char* request;
@@ -347,8 +294,8 @@ TEST_F(Serving, AColourIsFollowedByACutAtTheSameStation) {
     auto& c = placed("Cut", 3);
     balloon(c).gotoAndStop("Cut2");
     day_->onClickCustomer(ptr(c));
+    chooseFirstStyle();
     int guard = 0;
-    while (c.currentLabel() != "cat on" && guard++ < 20) ticks(1);
     ASSERT_EQ(c.currentLabel(), "cat on");
     EXPECT_EQ(day_->cekCutCat, "Cat");
     while (balloon(c).currentFrame() != 8 && guard++ < 200) ticks(1);
@@ -358,7 +305,7 @@ TEST_F(Serving, AColourIsFollowedByACutAtTheSameStation) {
     ticks(10);
     ASSERT_TRUE(c.tappable) << "tappable once the owner is back";
     day_->onClickCustomer(ptr(c));
-    while (c.currentLabel() != "potong on" && guard++ < 250) ticks(1);
+    chooseFirstStyle();
     EXPECT_EQ(c.currentLabel(), "potong on");
     EXPECT_EQ(day_->cekCutCat, "Cut");
 }

@@ -1,0 +1,132 @@
+// The arrows of the choice boxes: stepping through the styles, the face
+// reacting to each one.
+#include "actors/Customer.h"
+#include "data/DataGame.h"
+#include "day/DayParts.h"
+#include "day/GameStep3.h"
+#include "frontend/Global.h"
+#include "frontend/SoundGame.h"
+#include "runtime/Event.h"
+
+namespace day {
+
+using data::DataGame;
+
+int GameStep3::styleRight(int n, int c, int count) {
+    if (n + 1 == c) return n + 2 > count ? 1 : n + 2;
+    if (n + 1 > count) return c == 1 ? 2 : 1;
+    return n + 1;
+}
+
+int GameStep3::styleLeft(int n, int c, int count) {
+    if (n - 1 == c) return n - 2 < 1 ? count : n - 2;
+    if (n - 1 < 1) return c == count ? count - 1 : count;
+    return n - 1;
+}
+
+void GameStep3::connectArrows(bool manicure) {
+    auto left = boxPart("oLeft") ? boxPart("oLeft")->shared_from_this() : nullptr;
+    auto right = boxPart("oRight") ? boxPart("oRight")->shared_from_this() : nullptr;
+    if (left)
+        left->addEventListener(rt::MouseEvent::CLICK, [this, manicure](rt::Event&) {
+            manicure ? onClickLeftBox() : onClickLeft();
+        });
+    if (right)
+        right->addEventListener(rt::MouseEvent::CLICK, [this, manicure](rt::Event&) {
+            manicure ? onClickRightBox() : onClickRight();
+        });
+}
+
+namespace {
+
+void showFaceIn(rt::MovieClip* head, int look, int face) {
+    auto* clip = head ? dynamic_cast<rt::MovieClip*>(head->getChildByName("oHead" + num(look)).get()) : nullptr;
+    if (clip) clip->gotoAndStop(face);
+}
+
+int at(const std::vector<int>& faces, int k) { return k >= 0 && size_t(k) < faces.size() ? faces[size_t(k)] : 1; }
+
+}  // namespace
+
+void GameStep3::showColour(int m) {
+    for (const char* p : {"oHairA", "oHairB"})
+        if (auto* hair = boxPart(p)) hair->gotoAndStop(tampboxStyleCat + num(m));
+    if (auto* c = asCustomer(oCustBox)) showFaceIn(boxPart("oHead"), c->frameNow, at(arrAcakMukaCat, m));
+    if (auto* pick = boxPart("oPick")) pick->gotoAndStop("style" + num(m));
+}
+
+void GameStep3::showCut(int m) {
+    for (const char* p : {"oHairA", "oHairB"})
+        if (auto* hair = boxPart(p)) hair->gotoAndStop("style" + num(m) + tampboxStyleCut);
+    if (auto* c = asCustomer(oCustBox)) showFaceIn(boxPart("oHead"), c->frameNow, at(arrAcakMukaCut, m));
+    if (auto* pick = boxPart("oPick")) pick->gotoAndStop("styles" + num(m));
+}
+
+void GameStep3::showNail(int m) {
+    for (const char* p : {"oTangan1", "oTangan2", "oNail", "oPick"})
+        if (auto* clip = boxPart(p)) clip->gotoAndStop("style" + num(m));
+    if (auto* c = asCustomer(oCustBox)) showFaceIn(boxPart("oHead"), c->frameNow, at(arrAcakMukaManicure, m));
+}
+
+namespace {
+
+// A hair box's arrow: shows the pick button and the style it steps to.
+struct HairStep {
+    GameStep3& day;
+    void operator()(bool right) const {
+        if (!day.oBox || day.bolPilih) return;
+        const bool colour = day.cekCutCat == "Cat";
+        if (auto* pilih = day.boxPart("oPilihBox")) {
+            pilih->gotoAndStop(colour ? 1 : 2);
+            pilih->setVisible(true);
+        }
+        if (colour) frontend::SoundGame::playSFX("SOUNDKANKIRIDYE", DataGame::KANANDYE, DataGame::KANDYEVOL);
+        else frontend::SoundGame::playSFX("SOUNDKANANKIRICUT", DataGame::KANANCUT, DataGame::KANCUTVOL);
+        auto* hair = day.boxPart("oHairA");
+        const std::string label = hair ? hair->currentLabel() : "";
+        if (label.size() < 7) return;
+        if (colour) {
+            const int n = frontend::Global::getNumber(label.substr(6));
+            const int m = right ? GameStep3::styleRight(n, day.tampboxCat, day.minFrame)
+                                : GameStep3::styleLeft(n, day.tampboxCat, day.minFrame);
+            day.showColour(m);
+        } else {
+            const int n = label[5] - '0';
+            const int m = right ? GameStep3::styleRight(n, day.tampboxCut, day.maxFrame)
+                                : GameStep3::styleLeft(n, day.tampboxCut, day.maxFrame);
+            day.showCut(m);
+        }
+    }
+};
+
+// The manicure box's arrow: from the bare hand right goes to 1 and left to 6.
+struct NailStep {
+    GameStep3& day;
+    void operator()(bool right) const {
+        if (!day.oBox || day.bolPilih) return;
+        if (auto* pilih = day.boxPart("oPilihBox")) {
+            pilih->gotoAndStop(3);
+            pilih->setVisible(true);
+        }
+        frontend::SoundGame::playSFX("SOUNDKANANKIRINAIL", DataGame::KANANNAIL, DataGame::KANNAILVOL);
+        auto* hand = day.boxPart("oTangan1");
+        if (!hand) return;
+        int m;
+        if (hand->currentFrame() == 1) {
+            m = right ? 1 : 6;
+        } else {
+            const int n = frontend::Global::getNumber(hand->currentLabel());
+            m = right ? (n >= 6 ? 1 : n + 1) : (n <= 1 ? 6 : n - 1);
+        }
+        day.showNail(m);
+    }
+};
+
+}  // namespace
+
+void GameStep3::onClickLeft() { HairStep{*this}(false); }
+void GameStep3::onClickRight() { HairStep{*this}(true); }
+void GameStep3::onClickLeftBox() { NailStep{*this}(false); }
+void GameStep3::onClickRightBox() { NailStep{*this}(true); }
+
+}  // namespace day

@@ -1,0 +1,335 @@
+// The style choice boxes: faces dealt, the arrows' steps, the pick's hearts,
+// the close and the service it starts, and the heart-spreading looks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ServingFixture.h"
+#include "actors/BoxPilih.h"
+#include "frontend/ClickRouting.h"
+
+namespace {
+
+using customertest::Serving;
+using data::DataGame;
+
+class ChoiceBox : public Serving {
+protected:
+    // A customer of the figure standing at station p with the served balloon.
+    actors::Customer& atStation(const std::string& figure, int p, const std::string& label) {
+        if (day_->arrCustomer.empty()) openUntilStarted();
+        // The last newcomer is seated first, and no other comes in.
+        for (int t = 0; t < 40 && day_->bolPindah; ++t) ticks(1);
+        day_->bolCust = false;
+        equip(p);
+        auto c = rt::Library::create<actors::Customer>(figure);
+        c->indexCust = int(day_->arrCustomer.size());
+        c->name = "cust" + num(c->indexCust);
+        day_->arrCustomer.push_back(c);
+        day_->arrPanjangCustomer.push_back(1);
+        day_->addChild(c);
+        c->tunggu = false;
+        c->tempatCust = GameStepWord(p) + num(p);
+        day_->arrStation[size_t(p)] = 1;
+        day_->cekTempat(*c);
+        balloon(*c).gotoAndStop(label);
+        balloon(*c).setVisible(true);
+        return *c;
+    }
+    static std::string GameStepWord(int p) { return day::GameStep3::requestLabel(p); }
+    void hair(actors::Customer& c, const std::string& label) {
+        for (const char* p : {"oHairA", "oHairB"}) dynamic_cast<rt::MovieClip&>(*c.getChildByName(p)).gotoAndStop(label);
+    }
+    actors::BoxPilih& box() { return dynamic_cast<actors::BoxPilih&>(*day_->oBox); }
+    std::string boxHair() { return day_->boxPart("oHairA")->currentLabel(); }
+    int face() {
+        auto& c = dynamic_cast<actors::Customer&>(*day_->oCustBox);
+        return dynamic_cast<rt::MovieClip&>(*day_->boxPart("oHead")->getChildByName("oHead" + num(c.frameNow)))
+            .currentFrame();
+    }
+    // Taps the right arrow until the face shows the mood.
+    void showFace(int mood, bool manicure = false) {
+        for (int i = 0; i < 10 && !(day_->boxPart("oPilihBox")->visible() && face() == mood); ++i)
+            manicure ? day_->onClickRightBox() : day_->onClickRight();
+        ASSERT_EQ(face(), mood);
+    }
+    // The routed choose button of the open box.
+    void tapChoose(const std::string& button) {
+        auto& b = dynamic_cast<rt::MovieClip&>(*day_->boxPart("oPilihBox")->getChildByName(button));
+        ASSERT_TRUE(frontend::ClickRouting::route(button, b));
+        EXPECT_FALSE(b.mouseEnabled()) << "the button takes no second tap";
+    }
+    void untilClosed() {
+        for (int t = 0; t < 80 && day_->oBox; ++t) ticks(1);
+        ASSERT_FALSE(day_->oBox);
+    }
+};
+
+struct ColourCase {
+    const char* hair;  // the customer's own
+    int present;
+};
+
+class SalonOneColours : public ChoiceBox, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(SalonOneColours, OfferTheOtherThreeOneHappyOnePlainOneUnhappy) {
+    open(1, 1);
+    auto& c = atStation("LEVEL1CUSTOMER", 3, "Cut2");
+    hair(c, GetParam().hair);
+    day_->cekKerja(ptr(c));
+    ASSERT_TRUE(day_->oBox);
+    EXPECT_EQ(day_->cekCutCat, "Cat");
+    EXPECT_EQ(day_->minFrame, 4);
+    EXPECT_EQ(day_->tampboxCat, GetParam().present);
+    EXPECT_FALSE(c.idle);
+    EXPECT_FALSE(day_->boxPart("oPilihBox")->visible());
+    EXPECT_EQ(day_->boxPart("oPick")->currentFrame(), 1);
+    // A whole round of the right arrow.
+    std::multiset<int> faces;
+    std::set<int> shown;
+    for (int i = 0; i < 3; ++i) {
+        day_->onClickRight();
+        const int colour = boxHair().back() - '0';
+        EXPECT_EQ(boxHair().substr(0, 6), std::string(GetParam().hair).substr(0, 6)) << "the cut stays";
+        EXPECT_EQ(day_->boxPart("oPick")->currentLabel(), "style" + num(colour));
+        shown.insert(colour);
+        faces.insert(face());
+    }
+    EXPECT_TRUE(day_->boxPart("oPilihBox")->visible());
+    EXPECT_EQ(day_->boxPart("oPilihBox")->currentFrame(), 1);
+    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_FALSE(shown.count(GetParam().present));
+    EXPECT_EQ(faces, (std::multiset<int>{1, 3, 4}));
+    EXPECT_EQ(day_->arrAcakMukaCat[size_t(GetParam().present)], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hair, SalonOneColours,
+                         ::testing::Values(ColourCase{"style21", 1}, ColourCase{"style53", 3},
+                                           ColourCase{"style84", 4}));
+
+struct Step {
+    int shown, present, count, right, left;
+};
+
+class ArrowSteps : public ::testing::TestWithParam<Step> {};
+
+TEST_P(ArrowSteps, SkipThePresentStyleAndWrap) {
+    const Step& s = GetParam();
+    EXPECT_EQ(day::GameStep3::styleRight(s.shown, s.present, s.count), s.right);
+    EXPECT_EQ(day::GameStep3::styleLeft(s.shown, s.present, s.count), s.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ArrowSteps,
+                         ::testing::Values(Step{8, 8, 8, 1, 7},  // from the start with c = N
+                                           Step{1, 1, 4, 2, 4},  // from the start with c = 1
+                                           Step{4, 1, 4, 2, 3},  // wrap past the present first style
+                                           Step{2, 3, 4, 4, 1},  // right skips the present style
+                                           Step{3, 4, 4, 1, 2},  // ... and wraps over it
+                                           Step{4, 3, 4, 1, 2},  // left skips it
+                                           Step{2, 1, 4, 3, 4},  // ... and wraps over it
+                                           Step{1, 4, 4, 2, 3},  // left wrap onto N - 1
+                                           Step{1, 2, 4, 3, 4},  // right skip from 1, left wrap onto N
+                                           Step{5, 2, 6, 6, 4}));
+
+TEST(ArrowRound, VisitsEveryStyleButThePresentOne) {
+    for (int count = 4; count <= 8; ++count) {
+        for (int present = 1; present <= count; ++present) {
+            std::set<int> right, left;
+            for (int n = present, i = 0; i < count - 1; ++i) right.insert(n = day::GameStep3::styleRight(n, present, count));
+            for (int n = present, i = 0; i < count - 1; ++i) left.insert(n = day::GameStep3::styleLeft(n, present, count));
+            EXPECT_EQ(right.size(), size_t(count - 1)) << count << " " << present;
+            EXPECT_EQ(left, right);
+            EXPECT_FALSE(right.count(present));
+        }
+    }
+}
+
+TEST_F(ChoiceBox, TheLastCutPresentGoesRightToOneAndLeftToTheOneBefore) {
+    open(1, 1);
+    auto& c = atStation("LEVEL1CUSTOMER", 3, "Cut1");
+    hair(c, "style82");
+    day_->cekKerja(ptr(c));
+    ASSERT_TRUE(day_->oBox);
+    EXPECT_EQ(day_->boxPart("oPick")->currentFrame(), 6) << "the unmarked cut row";
+    EXPECT_EQ(day_->tampboxCut, 8);
+    EXPECT_EQ(day_->tampboxStyleCut, "2");
+    day_->onClickRight();
+    EXPECT_EQ(boxHair(), "style12");
+    EXPECT_EQ(day_->boxPart("oPick")->currentLabel(), "styles1");
+    EXPECT_EQ(day_->boxPart("oPilihBox")->currentFrame(), 2);
+    day_->onClickLeft();
+    EXPECT_EQ(boxHair(), "style72") << "back past the start, which is the present cut";
+}
+
+TEST_F(ChoiceBox, AHappyPickAtFiveHeartsStaysAtFiveAndClosesOnceOnFrame22) {
+    open(1, 1);
+    auto& c = atStation("LEVEL1CUSTOMER", 3, "Cut1");
+    c.hatiNow = 5;
+    c.counterIdle = 30;
+    day_->cekKerja(ptr(c));
+    ticks(8);
+    EXPECT_EQ(box().currentFrame(), actors::BoxPilih::kOpenFrame) << "waits for the player";
+    EXPECT_FALSE(box().subscribed());
+    showFace(3);
+    const std::string picked = boxHair();
+    int closes = 0;
+    auto close = box().close;
+    box().close = [&] {
+        ++closes;
+        EXPECT_EQ(box().currentFrame(), actors::BoxPilih::kSuksesEnd);
+        close();
+    };
+    auto kept = day_->oBox;
+    tapChoose("oChooseCut");
+    EXPECT_EQ(box().currentLabel(), "sukses");
+    EXPECT_EQ(c.hatiNow, 5);
+    EXPECT_EQ(c.counterIdle, 0);
+    EXPECT_FALSE(day_->boxPart("oLeft")->mouseEnabled());
+    day_->pilihModelRambut();  // a second pick changes nothing
+    EXPECT_EQ(c.hatiNow, 5);
+    untilClosed();
+    EXPECT_EQ(closes, 1);
+    // The customer wears the picked cut and is being cut at its station.
+    EXPECT_EQ(dynamic_cast<rt::MovieClip&>(*c.getChildByName("oHairA")).currentLabel(), picked);
+    EXPECT_EQ(c.currentLabel(), "potong on");
+    EXPECT_FALSE(c.idle);
+    EXPECT_TRUE(day_->bolAnimasiJalan[0]);
+    EXPECT_EQ(day_->modulusAnim[0], 70);
+    EXPECT_EQ(day_->tampAnimJalan[0], "potong done");
+    EXPECT_EQ(day_->arrJumMukaCut, (std::vector<int>{3, 1, 1, 4, 4}));
+    EXPECT_EQ(day_->arrAcakMukaCut, std::vector<int>{1});
+    // Another reaction's end, or another close call, does nothing more.
+    const int running = day_->counterAnimasiJalan[0];
+    dynamic_cast<actors::BoxPilih&>(*kept).gotoAndStop(actors::BoxPilih::kBiasaEnd);
+    day_->removeBoxPilih();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(day_->counterAnimasiJalan[0], running);
+}
+
+TEST_F(ChoiceBox, AFailedManicureAtOneHeartLeavesUnpaidAfterTheManicure) {
+    open(3, 1);
+    auto& c = atStation("LEVEL3CUSTOMER", 9, "Mani1");
+    c.hatiNow = 1;
+    c.drawHearts();
+    const size_t inside = day_->arrPanjangCustomer.size();
+    day_->cekKerja(ptr(c));
+    ASSERT_EQ(box().className(), "BOXMANICURE");
+    EXPECT_EQ(day_->arrAcakMukaManicure.size(), 7u);
+    day_->onClickLeftBox();
+    EXPECT_EQ(day_->boxPart("oTangan1")->currentLabel(), "style6") << "left from the bare hand";
+    EXPECT_EQ(day_->boxPart("oPilihBox")->currentFrame(), 3);
+    showFace(4, true);
+    tapChoose("oPaint");
+    EXPECT_EQ(box().currentLabel(), "gagal");
+    EXPECT_EQ(c.hatiNow, 0);
+    untilClosed();
+    EXPECT_EQ(c.currentLabel(), "manicure on");
+    EXPECT_EQ(day_->tampAnimJalan[0], "manicure done");
+    auto self = ptr(c);
+    for (int t = 0; t < 200 && c.parent(); ++t) ticks(1);
+    EXPECT_EQ(c.parent(), nullptr) << "walks out after the manicure";
+    EXPECT_TRUE(c.hasLeft());
+    EXPECT_EQ(DataGame::lost, 1);
+    EXPECT_TRUE(day_->arrAntrian.empty());
+    EXPECT_EQ(c.jumKasir, day_->tambahUang) << "billed, never paid";
+    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 1);
+    EXPECT_EQ(day_->arrStation[9], 0);
+    // Someone else takes the station: nothing frees it again.
+    day_->arrStation[9] = 1;
+    ticks(60);
+    EXPECT_EQ(day_->arrStation[9], 1);
+    EXPECT_EQ(DataGame::lost, 1);
+}
+
+TEST_F(ChoiceBox, ASpreadingLooksFailedChoiceTakesAHeartFromEveryoneElse) {
+    open(2, 9);
+    auto& a = seated("Bath");
+    auto& b = seated("Bath");
+    a.hatiNow = 3;
+    b.hatiNow = 1;
+    auto& girl = atStation("LEVEL2CUSTOMER", 3, "Cut2");
+    girl.frameNow = 6;
+    girl.hatiNow = 2;
+    ASSERT_TRUE(girl.heartSpreader());
+    day_->cekKerja(ptr(girl));
+    showFace(4);
+    tapChoose("oChoose");
+    EXPECT_EQ(girl.hatiNow, 1);
+    EXPECT_TRUE(girl.bolHati);
+    EXPECT_EQ(a.hatiNow, 2);
+    EXPECT_EQ(b.hatiNow, 0);
+    EXPECT_EQ(b.counterIdle, b.durasiHati - 2);
+    EXPECT_TRUE(a.getChildByName("oHatiPecah")->visible());
+    auto& row = dynamic_cast<rt::DisplayObjectContainer&>(*a.getChildByName("oHati"));
+    EXPECT_EQ(dynamic_cast<rt::MovieClip&>(*row.getChildByName("oHati2")).currentFrame(), 3) << "the new top heart";
+    EXPECT_EQ(dynamic_cast<rt::MovieClip&>(*row.getChildByName("oHati3")).currentFrame(), 2);
+    const int lost = DataGame::lost;
+    untilClosed();
+    // b's clock runs again with the box gone and takes it out two frames on.
+    for (int t = 0; t < 5 && b.parent(); ++t) ticks(1);
+    EXPECT_EQ(b.parent(), nullptr);
+    EXPECT_EQ(DataGame::lost, lost + 1);
+    EXPECT_EQ(a.parent(), day_.get());
+}
+
+TEST_F(ChoiceBox, ClosingRestartsOnlyTheClocksItStopped) {
+    open(1, 1);
+    auto& waiting = seated("Bath");
+    auto& dragged = seated("Bath");
+    auto& washed = atStation("LEVEL1CUSTOMER", 1, "Bath1");
+    auto& c = atStation("LEVEL1CUSTOMER", 3, "Cut1");
+    // Pressed and held as the owner opens a box: drawn beneath the box.
+    auto hit = dragged.getChildByName("oHit")->getBounds(stage_.get());
+    stage_->queuePointer(Action::Down, hit.x + hit.width / 2, hit.y + hit.height / 2);
+    stage_->deliverInput();
+    ASSERT_TRUE(day_->bolDrag);
+    day_->cekKerja(ptr(c));
+    stage_->queuePointer(Action::Move, 300, 300);
+    stage_->deliverInput();
+    EXPECT_LT(day_->getChildIndex(&dragged), day_->getChildIndex(day_->oBox.get()));
+    ticks(1);
+    EXPECT_FALSE(waiting.idle);
+    EXPECT_TRUE(waiting.bolBox);
+    // An employee's wash starts under the box.
+    day_->cekAnimasiBathBlow(ptr(washed), 1, "keramas ", 1);
+    showFace(1);
+    tapChoose("oChooseCut");
+    untilClosed();
+    ticks(1);
+    EXPECT_TRUE(waiting.idle);
+    EXPECT_FALSE(dragged.idle) << "still held by the drag";
+    EXPECT_FALSE(washed.idle) << "still being washed";
+    stage_->queuePointer(Action::Up, 10, 10);
+    stage_->deliverInput();
+    EXPECT_TRUE(dragged.idle);
+}
+
+TEST_F(ChoiceBox, ACustomerGoneWhileItsBoxIsOpenIsNeverServed) {
+    open(1, 1);
+    auto& c = atStation("LEVEL1CUSTOMER", 3, "Cut1");
+    auto self = ptr(c);
+    day_->cekKerja(self);
+    showFace(1);
+    day_->removeChild(&c);
+    tapChoose("oChooseCut");
+    untilClosed();
+    EXPECT_FALSE(day_->bolAnimasiJalan[0]);
+    EXPECT_NE(c.currentLabel(), "potong on");
+    EXPECT_FALSE(day_->oCustBox);
+}
+
+TEST_F(ChoiceBox, OnlyOneBoxOpensAtATime) {
+    open(1, 1);
+    auto& a = atStation("LEVEL1CUSTOMER", 3, "Cut1");
+    auto& b = atStation("LEVEL1CUSTOMER", 4, "Cut2");
+    day_->cekKerja(ptr(a));
+    auto first = day_->oBox;
+    day_->addBoxPilih(ptr(b));
+    EXPECT_EQ(day_->oBox, first);
+    EXPECT_EQ(day_->oCustBox.get(), &a);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// A salon day with the helpers of serving: stations shown, customers seated,
+// dragged onto a station and placed there for the owner.
+#include <string>
+
+#include "CustomerFixture.h"
+#include "actors/Station.h"
+
+namespace customertest {
+
+class Serving : public SalonDayFixture {
+protected:
+    using Action = rt::Stage::PointerAction;
+    static std::string num(int n) { return std::to_string(n); }
+    rt::MovieClip& part(const std::string& name) { return dynamic_cast<rt::MovieClip&>(*day_->getChildByName(name)); }
+    actors::Station& station(int p) { return dynamic_cast<actors::Station&>(part("oStation" + num(p))); }
+    rt::MovieClip& balloon(actors::Customer& c) { return dynamic_cast<rt::MovieClip&>(*c.getChildByName("oBalon")); }
+    // Shows a station at an upgrade level.
+    void equip(int p, int level = 1) {
+        station(p).setVisible(true);
+        station(p).gotoAndStop("stage" + num(day_->stage) + num(level));
+        station(p).Update();
+    }
+    // A newcomer seated on its chair asking for a request.
+    actors::Customer& seated(const std::string& request) {
+        // The day's own first customer comes with the start of the day.
+        if (day_->arrCustomer.empty()) openUntilStarted();
+        else day_->tambahCustomer();
+        const size_t i = day_->arrCustomer.size() - 1;
+        for (int t = 0; t < 40 && customer(i).tempatCust.empty(); ++t) {
+            day_->bolCust = false;
+            ticks(1);
+        }
+        day_->bolCust = false;
+        EXPECT_EQ(customer(i).tempatCust.substr(0, 6), "tunggu");
+        balloon(customer(i)).gotoAndStop(request);
+        return customer(i);
+    }
+    // Where the customer's feet go for its hit area to overlap station p only.
+    rt::Point onStation(int p) {
+        auto box = station(p).getBounds(day_.get());
+        return day_->localToGlobal({box.x + box.width / 2, box.y + 98});
+    }
+    // A press on the customer, a move and a release at the point.
+    void drag(actors::Customer& c, rt::Point to) {
+        auto box = c.getChildByName("oHit")->getBounds(stage_.get());
+        stage_->queuePointer(Action::Down, box.x + box.width / 2, box.y + box.height / 2);
+        stage_->deliverInput();
+        stage_->queuePointer(Action::Move, to.x, to.y);
+        stage_->deliverInput();
+        stage_->queuePointer(Action::Up, to.x, to.y);
+        stage_->deliverInput();
+    }
+    // Placed at station p, tappable.
+    actors::Customer& placed(const std::string& request, int p) {
+        auto& c = seated(request);
+        drag(c, onStation(p));
+        EXPECT_EQ(c.tempatCust.substr(c.tempatCust.size() - num(p).size()), num(p));
+        ticks(1);
+        EXPECT_TRUE(c.tappable);
+        return c;
+    }
+    rt::DisplayObjectPtr ptr(actors::Customer& c) { return c.shared_from_this(); }
+    // Once the owner has opened the customer's choice box: one arrow tap,
+    // the pick, and the reaction played until the box has closed.
+    void chooseFirstStyle() {
+        for (int t = 0; t < 40 && !day_->oBox; ++t) ticks(1);
+        ASSERT_TRUE(day_->oBox);
+        if (day_->boxPart("oTangan1")) day_->onClickRightBox();
+        else day_->onClickRight();
+        if (day_->boxPart("oTangan1")) day_->pilihManicure();
+        else day_->pilihModelRambut();
+        for (int t = 0; t < 60 && day_->oBox; ++t) ticks(1);
+        ASSERT_FALSE(day_->oBox);
+    }
+};
+
+}  // namespace customertest
