@@ -11,8 +11,9 @@ namespace day {
 
 namespace {
 
-constexpr int kInLine = 3;                            // places in line at the desk
-constexpr double kLineX = 610, kLineStep = 50, kLineY = 300;  // the line's spots
+constexpr int kInLine = 3;  // places in line at the desk
+// The line's spots: the first at (610, 300), each next 50 to the left.
+constexpr double kLineX = 610, kLineStep = 50, kLineY = 300;
 
 // Moves a child of the screen to the place just beneath the anchor.
 void beneath(rt::DisplayObjectContainer& screen, const rt::DisplayObject& object, const rt::DisplayObject& anchor) {

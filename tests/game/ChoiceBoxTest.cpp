@@ -110,6 +110,44 @@ INSTANTIATE_TEST_SUITE_P(Hair, SalonOneColours,
                          ::testing::Values(ColourCase{"style21", 1}, ColourCase{"style53", 3},
                                            ColourCase{"style84", 4}));
 
+struct Kind {
+    int salon, day;
+    const char* figure;
+    const char* box;
+    int cuts, colours, cutRow;
+    std::multiset<int> cutFaces;
+};
+
+class BoxKinds : public ChoiceBox, public ::testing::WithParamInterface<Kind> {};
+
+TEST_P(BoxKinds, FollowTheCustomersFigure) {
+    const Kind& k = GetParam();
+    open(k.salon, k.day);
+    auto& c = atStation(k.figure, 3, "Cut1");
+    hair(c, "style21");
+    day_->cekKerja(ptr(c));
+    ASSERT_TRUE(day_->oBox);
+    EXPECT_EQ(box().className(), k.box);
+    EXPECT_EQ(day_->maxFrame, k.cuts);
+    EXPECT_EQ(day_->minFrame, k.colours);
+    EXPECT_EQ(day_->boxPart("oPick")->currentFrame(), k.cutRow);
+    EXPECT_EQ(day_->boxPart("oHead")->currentFrame(), c.frameNow);
+    EXPECT_EQ(day_->boxPart("oKuping")->currentFrame(), c.frameNow);
+    ASSERT_EQ(day_->arrAcakMukaCut.size(), size_t(k.cuts + 1));
+    EXPECT_EQ(day_->arrAcakMukaCut[2], 1) << "the present cut";
+    std::multiset<int> dealt(day_->arrAcakMukaCut.begin() + 1, day_->arrAcakMukaCut.end());
+    dealt.erase(dealt.find(1));
+    EXPECT_EQ(dealt, k.cutFaces);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, BoxKinds,
+    ::testing::Values(Kind{1, 1, "LEVEL1CUSTOMER", "BOXRAMBUT", 8, 4, 6, {3, 1, 1, 1, 4, 4, 4}},
+                      Kind{2, 6, "LEVEL2CUSTOMER", "BOXRAMBUT2CEW", 7, 5, 7, {3, 1, 1, 4, 4, 4}},
+                      Kind{2, 6, "LEVEL2CUSTOMERCOWOK", "BOXRAMBUT2COW", 5, 5, 7, {3, 1, 1, 4}},
+                      Kind{3, 1, "LEVEL3CUSTOMER", "BOXRAMBUT3CEW", 6, 6, 8, {3, 1, 1, 4, 4}},
+                      Kind{3, 1, "LEVEL3CUSTOMERCOWOK", "BOXRAMBUT3COW", 6, 6, 8, {3, 1, 1, 4, 4}}));
+
 struct Step {
     int shown, present, count, right, left;
 };
