@@ -47,8 +47,12 @@ int GameStep3::stationOf(const std::string& tempatCust) {
 
 rt::Point GameStep3::arrPosisiChar(int place) {
     if (place == 11) return {30, 77};
-    if (place == 7 || place == 8) return {70, -1};
-    return {80, -1};
+    // The owner is registered at her feet like the customers: she stands
+    // behind the station's right side, a little further back than the
+    // customer in it, so the furniture hides her legs.
+    constexpr double kOwnerFeet = kFootBelowSpot - 12;
+    if (place == 7 || place == 8) return {70, -1 + kOwnerFeet};
+    return {80, -1 + kOwnerFeet};
 }
 
 bool GameStep3::stationShown(int place) const {
