@@ -12,6 +12,7 @@ screenshots at moments worth looking at.
 import argparse
 import json
 import os
+import shutil
 import subprocess
 import sys
 
@@ -171,7 +172,13 @@ def main():
     ap.add_argument("--record", default="",
                     help="JSON object of saved-record keys to write before the game starts "
                          "(what a player has bought by then)")
+    ap.add_argument("--expect", choices=["win", "lose"], help="fail unless the day ends so")
+    ap.add_argument("--expect-open", default="",
+                    help="with --continue: fail unless the record then opens salon-day S-D")
+    ap.add_argument("--fresh", action="store_true", help="start from an empty data folder")
     args = ap.parse_args()
+    if args.fresh and os.path.isdir(args.data_dir):
+        shutil.rmtree(args.data_dir)
     if args.shots:
         os.makedirs(args.shots, exist_ok=True)
     if args.record:
@@ -216,7 +223,19 @@ def main():
     out["record"] = game.ok(cmd="record").get("memory")
     game.close()
     print(json.dumps(out))
-    return 0 if result else 1
+    failures = []
+    if not result:
+        failures.append("the day did not end within %d frames" % args.max_frames)
+    if args.expect and result != args.expect:
+        failures.append("expected a %s, got %s" % (args.expect, result))
+    if args.expect_open:
+        record = out.get("record") or {}
+        opened = "%s-%s" % (record.get("stageBuka"), record.get("levelBuka"))
+        if opened != args.expect_open:
+            failures.append("expected day %s open after continue, the record opens %s" % (args.expect_open, opened))
+    for f in failures:
+        print("autoplay: " + f, file=sys.stderr)
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":
