@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "actors/Customer.h"
 #include "actors/OverlayClasses.h"
 #include "data/DataGame.h"
 #include "day/DayWindows.h"
@@ -105,15 +106,47 @@ void BM_WholeSalon3DayTicks(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeSalon3DayTicks)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Plays like a quick player: every waiting customer is put on a free station
+// of the kind it asks for and tapped for the owner, so stations are busy,
+// hearts and balloons show and the owner walks.
+void serveWaiting(day::GameStep3& screen) {
+    auto waiting = screen.arrCustomerKursiTunggu;
+    for (const auto& object : waiting) {
+        auto* c = dynamic_cast<actors::Customer*>(object.get());
+        auto* balloon = c ? dynamic_cast<rt::MovieClip*>(c->getChildByName("oBalon").get()) : nullptr;
+        if (!balloon || !balloon->visible() || !c->draggable) continue;
+        for (int p = 1; p <= 10; ++p) {
+            auto station = screen.getChildByName("oStation" + std::to_string(p));
+            if (!station || !station->visible() || screen.arrStation[size_t(p)] != 0) continue;
+            if (day::GameStep3::requestLabel(p) != balloon->currentLabel()) continue;
+            const rt::Rectangle b = station->getBounds(&screen);
+            c->setPosition(b.x + b.width / 2, b.y + b.height / 2 + 40);
+            if (!screen.placeCustomer(object)) continue;
+            screen.cekTempat(*c);
+            c->tappable = true;
+            screen.onClickCustomer(object);
+            break;
+        }
+    }
+}
+
 void BM_BusySalon3FrameSoftwareRender(benchmark::State& state) {
     BusyDay day;
-    for (int i = 0; i < 1500; ++i) day.stage->tick();  // customers in, chairs full
+    // Customers in and served for a while, chairs full.
+    for (int i = 0; i < 1500; ++i) {
+        day.stage->tick();
+        if (i % 10 == 0) serveWaiting(*day.screen);
+    }
+    int busy = 0;
+    for (int p = 1; p <= 10; ++p) busy += day.screen->arrStation[size_t(p)];
     rt::SdlRenderer renderer(rt::Stage::kWidth, rt::Stage::kHeight);
     for (auto _ : state) {
         renderer.renderStage(*day.stage, {}, 0xFFFFFF);
         renderer.finish();
     }
     state.counters["customers"] = double(day.screen->arrPanjangCustomer.size());
+    state.counters["stations_busy"] = busy;
+    state.counters["box_open"] = day.screen->oBox && day.screen->oBox->visible() ? 1 : 0;
 }
 BENCHMARK(BM_BusySalon3FrameSoftwareRender)->Unit(benchmark::kMillisecond);
 
