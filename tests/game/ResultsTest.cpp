@@ -108,6 +108,9 @@ TEST_F(Results, ThreePlaysOfDayOneStoreOnlyWhatImprovesTheBest) {
         EXPECT_EQ(stored["moneyLvl"][1], p.best);
         EXPECT_EQ(stored["expert"][1], p.grade);
         EXPECT_EQ(boxText("tTotal"), std::to_string(p.takings));
+        if (std::string(p.label) == "clear") {
+            EXPECT_TRUE(SoundGame::SFX.soundIsAdded("SOUNDGAMECLEARED"));
+        }
     }
 }
 
@@ -119,6 +122,7 @@ TEST_F(Results, AFirstPlayAtTheExpertGoalIsPerfectAndPaysItAll) {
     EXPECT_TRUE(winPart("bShareTwo").visible());
     EXPECT_EQ(DataGame::num("totalUang"), 280);
     EXPECT_EQ(DataGame::num("expert", 1), 31);
+    EXPECT_FALSE(SoundGame::SFX.soundIsAdded("SOUNDGAMECLEARED")) << "the perfect segment skips the clear fanfare";
 }
 
 TEST_F(Results, TheGoalItselfWinsAndOneBelowLoses) {
