@@ -208,10 +208,6 @@ public:
     // Slots 1-4: the station loops of kStationLoops that the pause stopped.
     std::vector<bool> bolSoundLoop = std::vector<bool>(5, false);
     static const char* const kStationLoops[5];
-    // The day's stored best and grade as they stood when the win window
-    // opened, before anything was stored.
-    std::int64_t bestBefore = 0;
-    std::int64_t gradeBefore = 1;
     bool winShown = false;        // addWindowWin has run this day
     bool resultStored = false;    // clearExpertGoal has run this day
     bool shareRewarded = false;   // this win window's share gems are granted

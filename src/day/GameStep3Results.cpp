@@ -15,6 +15,7 @@
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
 #include "shell/Main.h"
+#include "shell/WindowPause.h"
 
 namespace day {
 
@@ -86,10 +87,13 @@ void GameStep3::endOfDay() {
         bolEndOfDay = true;
         putOnTop(oStart);
         oStart->gotoAndStop(1);
-        if (auto anim = std::dynamic_pointer_cast<actors::animasistartendday>(oStart)) {
-            anim->addWindowWin = [this] { addWindowWin(); };
-            anim->AddDispatcher();
+        auto anim = std::dynamic_pointer_cast<actors::animasistartendday>(oStart);
+        if (!anim) {
+            addWindowWin();  // a drawing without the animation's class
+            return;
         }
+        anim->addWindowWin = [this] { addWindowWin(); };
+        anim->AddDispatcher();
         return;
     }
     if (windowLose) return;
@@ -119,10 +123,11 @@ void GameStep3::addWindowWin() {
     setNumber(box, "tLost", DataGame::lost);
     setNumber(box, "tServed", DataGame::served);
 
+    // From the stored best and grade before anything is stored; the result
+    // itself is stored at frame 20, and the rule gives the same answer then.
     const int n = overallDay();
-    bestBefore = DataGame::num("moneyLvl", n);
-    gradeBefore = DataGame::num("expert", n);
-    const int gems = shareGems(jumUang, DataGame::tableAt("goalex" + num(stage), level), bestBefore, gradeBefore);
+    const int gems = shareGems(jumUang, DataGame::tableAt("goalex" + num(stage), level), DataGame::num("moneyLvl", n),
+                               DataGame::num("expert", n));
     if (rt::MovieClip* one = childClip(win, "bShareOne")) one->setVisible(gems == 1);
     if (rt::MovieClip* two = childClip(win, "bShareTwo")) two->setVisible(gems == 2);
 
@@ -217,7 +222,9 @@ void GameStep3::shareDay(int gems) {
 }
 
 void GameStep3::addPopUpWarning() {
-    if (!PauseScreen || winWarning || leavingDay) return;
+    // Only over the pause window at rest, not while it closes.
+    rt::MovieClip* pause = pauseScreen();
+    if (!pause || pause->currentFrame() > shell::WindowPause::kRestFrame || winWarning || leavingDay) return;
     winWarning = rt::Library::create("WARNINGREPLAY");
     if (!winWarning) return;
     winWarning->name = "winWarning";

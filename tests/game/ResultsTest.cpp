@@ -10,6 +10,7 @@
 #include "runtime/Fonts.h"
 #include "runtime/SdlRenderer.h"
 #include "runtime/TextField.h"
+#include "shell/ShellWindows.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ class Results : public SalonDayFixture {
 protected:
     void SetUp() override {
         SalonDayFixture::SetUp();
+        shell::registerShellClasses();  // the pause window and the buttons
         platform::Services::installOn(*stage_);
         SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
         rt::Fonts::setAssetDir(SALON_ASSET_DIR);
@@ -246,7 +248,16 @@ TEST_F(Results, PauseOpensOnlyFromTheRunningDayAndStopsCustomersInput) {
     rt::MouseEvent down(rt::MouseEvent::MOUSE_DOWN, false, c.x(), c.y());
     c.dispatchEvent(down);
     EXPECT_FALSE(d.bolDrag);
-    d.onContinue();
+    // Closing the pause: too late to ask for the map.
+    ticks(10);
+    rt::MovieClip button;
+    click("bResumeGame", button);
+    ticks(2);
+    click("bBacktoMap", button);
+    EXPECT_FALSE(d.winWarning);
+    ticks(10);
+    EXPECT_FALSE(d.PauseScreen);
+    EXPECT_EQ(main_->state, shell::Main::STATE_GAME);
     closeWith(0);
     d.onPause();
     EXPECT_FALSE(d.PauseScreen) << "not over the lose window";
