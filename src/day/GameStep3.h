@@ -11,6 +11,7 @@
 // (customers coming in and seated), GameStep3Queue.cpp, GameStep3Pause.cpp,
 // GameStep3Serving/Owner/Requests.cpp (stations and the owner's work list),
 // GameStep3Cashier.cpp, GameStep3Boxes.cpp, GameStep3Results.cpp.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -279,6 +280,33 @@ public:
 
     // --- End of day, results and leaving (GameStep3Results.cpp) ---------
     // (result window members go here)
+    rt::DisplayObjectPtr windowWin, windowLose, winWarning, winRewardGemMuncul, windowConnect;
+    int totalGemShare = 0;
+    // Slots 1-4: the station loops of kStationLoops that the pause stopped.
+    std::vector<bool> bolSoundLoop = std::vector<bool>(5, false);
+    static const char* const kStationLoops[5];
+    bool winShown = false;        // addWindowWin has run this day
+    bool resultStored = false;    // clearExpertGoal has run this day
+    bool shareRewarded = false;   // this win window's share gems are granted
+    bool leavingDay = false;      // a button has asked for the day map
+    // The share button the rule shows: 0 none, 1 bShareOne, 2 bShareTwo.
+    static int shareGems(std::int64_t takings, std::int64_t expertGoal, std::int64_t best, std::int64_t grade);
+    void addWindowWin();
+    void clearExpertGoal();
+    void checkShareFB(bool success, int gems);
+    void addPopUpWarning();
+    void removePopUpWarning();
+    // The result windows' and the warning's ways back to the day map.
+    void tryAgain();
+    void continueToMap(rt::DisplayObject* button);
+    void leaveDay();
+    // A share button of the win window: posts the day, or asks for the login.
+    void shareDay(int gems);
+    // Customers take drags and taps only while the day runs unpaused.
+    bool customersTakeInput() const;
+    // Forgets the pause's remembered loops and saved effect positions: what
+    // an abandoned day left behind must not replay in the next.
+    void forgetPausedSounds();
 
     void dispose() override;
     void describe(rt::FieldSink& sink) const override;

@@ -34,12 +34,6 @@ void GameStep3::Update() {
     stepServiceTimers();
 }
 
-void GameStep3::endOfDay() {
-    // Decided once; the win or lose result is shown from here.
-    if (bolEndOfDay) return;
-    bolEndOfDay = true;
-}
-
 void GameStep3::dispose() { shell::BaseClip::dispose(); }
 
 void GameStep3::describe(rt::FieldSink& sink) const {

@@ -1,5 +1,6 @@
 // The pause of the salon day: the pause button stops the day's frame step and
-// opens the pause window; its closing lets the day go on.
+// opens the pause window; its closing lets the day go on. The station loops
+// are stopped with it and restarted after it.
 #include "data/DataGame.h"
 #include "day/GameStep3.h"
 #include "frontend/SoundGame.h"
@@ -7,6 +8,11 @@
 #include "shell/Main.h"
 
 namespace day {
+
+using data::DataGame;
+using frontend::SoundGame;
+
+const char* const GameStep3::kStationLoops[5] = {"", "SOUNDBATH1", "SOUNDBATH2", "SOUNDBLOW5", "SOUNDBLOW6"};
 
 rt::MovieClip* GameStep3::pauseScreen() const { return dynamic_cast<rt::MovieClip*>(PauseScreen.get()); }
 
@@ -19,25 +25,47 @@ void GameStep3::connectPause() {
     button->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { onPause(); });
 }
 
-void GameStep3::onPause() {
-    // Only the running day pauses: not during a fade, nor over another pause.
+bool GameStep3::customersTakeInput() const {
     shell::Main* main = shell::Main::GetInstance();
-    if (PauseScreen || (main && main->state != shell::Main::STATE_GAME)) return;
-    frontend::SoundGame::playSFX("SOUNDCLICK", data::DataGame::CLICKSOUND, data::DataGame::CLICKVOL);
-    if (main) main->state = shell::Main::STATE_PAUSED;
+    return !PauseScreen && (!main || main->state == shell::Main::STATE_GAME);
+}
+
+void GameStep3::forgetPausedSounds() {
+    SoundGame::arrPosition.clear();
+    bolSoundLoop.assign(5, false);
+}
+
+void GameStep3::onPause() {
+    // Only the running day pauses: not during a fade, nor over another pause,
+    // an employee's window (which pauses the state itself), the end of the day
+    // or its result windows.
+    shell::Main* main = shell::Main::GetInstance();
+    if (!main || main->state != shell::Main::STATE_GAME) return;
+    if (PauseScreen || bolEndOfDay || windowWin || windowLose || winWarning || leavingDay) return;
+    SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
+    main->state = shell::Main::STATE_PAUSED;
     PauseScreen = rt::Library::create("WindowPause");
     PauseScreen->name = "PauseScreen";
     PauseScreen->setPosition(0, 0);
     addChild(PauseScreen);
-    frontend::SoundGame::pauseSFX();
-    // The station loops that the pause stops and restarts join with serving.
+    SoundGame::pauseSFX();
+    for (int i = 1; i <= 4; ++i) {
+        bolSoundLoop[i] = SoundGame::SFX.soundIsPlaying(kStationLoops[i]);
+        if (bolSoundLoop[i]) SoundGame::stopSFXLoop(kStationLoops[i]);
+    }
 }
 
 void GameStep3::onContinue() {
     if (shell::Main* root = shell::Main::GetInstance()) root->state = shell::Main::STATE_GAME;
     if (PauseScreen && PauseScreen->parent() == this) removeChild(PauseScreen.get());
     PauseScreen.reset();
-    frontend::SoundGame::resumeSFX();
+    SoundGame::resumeSFX();
+    for (int i = 1; i <= 4; ++i) {
+        if (!bolSoundLoop[i]) continue;
+        if (i <= 2) SoundGame::playSFXLoop(kStationLoops[i], DataGame::KERAMAS, DataGame::KERAMASVOL);
+        else SoundGame::playSFXLoop(kStationLoops[i], DataGame::BLOW, DataGame::BLOWVOL);
+        bolSoundLoop[i] = false;
+    }
 }
 
 }  // namespace day

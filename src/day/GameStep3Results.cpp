@@ -1,13 +1,283 @@
-// The end of the day: the result windows, the stored best, sharing and leaving.
+// The end of the day: the win and lose windows, the stored best with its
+// gold, sharing the result, and the ways back to the day map.
 #include <nlohmann/json.hpp>
 
+#include "actors/animasistartendday.h"
+#include "data/DataGame.h"
+#include "day/DayParts.h"
 #include "day/GameStep3.h"
+#include "day/Progression.h"
+#include "frontend/FacebookShare.h"
+#include "frontend/Global.h"
+#include "frontend/SoundGame.h"
 #include "runtime/FieldSink.h"
+#include "runtime/Library.h"
+#include "runtime/MovieClip.h"
+#include "runtime/TextField.h"
+#include "shell/Main.h"
+#include "shell/WindowPause.h"
 
 namespace day {
 
+using data::DataGame;
+using frontend::SoundGame;
+
+namespace {
+
+constexpr int kPortraitsPerRow = 11;
+constexpr double kPortraitScale = 0.45;
+
+rt::MovieClip* childClip(const rt::DisplayObjectPtr& parent, const std::string& name) {
+    auto* container = dynamic_cast<rt::DisplayObjectContainer*>(parent.get());
+    return container ? dynamic_cast<rt::MovieClip*>(container->getChildByName(name).get()) : nullptr;
+}
+
+void setNumber(rt::MovieClip* box, const std::string& name, std::int64_t value) {
+    auto* field = box ? dynamic_cast<rt::TextField*>(box->getChildByName(name).get()) : nullptr;
+    if (!field) return;
+    field->setFont("myFont");
+    field->setText(std::to_string(value));
+}
+
+void stopStationLoops() {
+    for (int i = 1; i <= 4; ++i)
+        if (SoundGame::SFX.soundIsPlaying(GameStep3::kStationLoops[i]))
+            SoundGame::stopSFXLoop(GameStep3::kStationLoops[i]);
+}
+
+std::string portraitSymbol(int salon, const std::string& orang) {
+    if (salon == 1) return "LEVEL1CUSTOMERWIN";
+    const std::string stem = "LEVEL" + num(salon) + "CUSTOMER";
+    return orang == "cowok" ? stem + "COWOKWIN" : stem + "WIN";
+}
+
+// A pop-up's own button closes it (the routing table has no row for these).
+void closeOnClick(rt::MovieClip* button, std::function<void()> close) {
+    if (!button) return;
+    button->addEventListener(rt::MouseEvent::CLICK, [close = std::move(close)](rt::Event&) {
+        SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
+        close();
+    });
+}
+
+}  // namespace
+
+int GameStep3::shareGems(std::int64_t takings, std::int64_t expertGoal, std::int64_t best, std::int64_t grade) {
+    if (takings <= best) return 0;
+    if (takings >= expertGoal) {
+        if (best == 0 && grade == 1) return 2;
+        if (best != 0 && grade == 15) return 1;
+        return 0;
+    }
+    return best == 0 && grade == 1 ? 1 : 0;
+}
+
+void GameStep3::endOfDay() {
+    if (bolEndOfDay) return;
+    const int goal = DataGame::tableAt("goal" + num(stage), level);
+    if (jumUang >= goal) {
+        if (!oStart) {
+            bolEndOfDay = true;
+            addWindowWin();
+            return;
+        }
+        // The salon closes with the end-of-day animation, which opens the win
+        // window on its frame 30.
+        if (oStart->currentFrame() != actors::animasistartendday::kOpenFrame) return;
+        bolEndOfDay = true;
+        putOnTop(oStart);
+        oStart->gotoAndStop(1);
+        auto anim = std::dynamic_pointer_cast<actors::animasistartendday>(oStart);
+        if (!anim) {
+            addWindowWin();  // a drawing without the animation's class
+            return;
+        }
+        anim->addWindowWin = [this] { addWindowWin(); };
+        anim->AddDispatcher();
+        return;
+    }
+    if (windowLose) return;
+    bolEndOfDay = true;
+    stopStationLoops();
+    windowLose = rt::Library::create("animasiLose");
+    if (!windowLose) return;
+    windowLose->name = "windowLose";
+    windowLose->setPosition(0, 0);
+    addChildAt(windowLose, numChildren() > 0 ? numChildren() - 1 : 0);
+    DataGame::lost = 0;
+    DataGame::served = 0;
+}
+
+void GameStep3::addWindowWin() {
+    if (winShown) return;
+    winShown = true;
+    stopStationLoops();
+    auto win = rt::Library::create<rt::MovieClip>("animasiWin");
+    if (!win) return;
+    windowWin = win;
+    win->name = "windowWin";
+    win->setPosition(0, 0);
+    addChild(win);
+    rt::MovieClip* box = childClip(win, "oBox");
+    setNumber(box, "tTotal", jumUang);
+    setNumber(box, "tLost", DataGame::lost);
+    setNumber(box, "tServed", DataGame::served);
+
+    // From the stored best and grade before anything is stored; the result
+    // itself is stored at frame 20, and the rule gives the same answer then.
+    const int n = overallDay();
+    const int gems = shareGems(jumUang, DataGame::tableAt("goalex" + num(stage), level), DataGame::num("moneyLvl", n),
+                               DataGame::num("expert", n));
+    if (rt::MovieClip* one = childClip(win, "bShareOne")) one->setVisible(gems == 1);
+    if (rt::MovieClip* two = childClip(win, "bShareTwo")) two->setVisible(gems == 2);
+
+    for (size_t i = 0; box && i < arrCongratz.size(); ++i) {
+        const Congratz& who = arrCongratz[i];
+        auto portrait = rt::Library::create<rt::MovieClip>(portraitSymbol(stage, who.orang));
+        if (!portrait) continue;
+        portrait->name = "portrait" + num(int(i));
+        portrait->setScaleX(kPortraitScale);
+        portrait->setScaleY(kPortraitScale);
+        portrait->setPosition(27.5 * double(i % kPortraitsPerRow) + 81, 212 + 46 * double(i / kPortraitsPerRow));
+        for (const char* part : {"oHead", "oBaju"})
+            if (rt::MovieClip* c = childClip(portrait, part)) c->gotoAndStop(who.kepala);
+        for (const char* part : {"oHairA", "oHairB"})
+            if (rt::MovieClip* c = childClip(portrait, part)) c->gotoAndStop(who.rambut);
+        if (rt::MovieClip* ears = childClip(portrait, "oKuping")) {
+            if (stage == 1) ears->setVisible(who.kepala == 6);
+            else ears->gotoAndStop(who.kepala);
+        }
+        box->addChild(portrait);
+    }
+    DataGame::lost = 0;
+    DataGame::served = 0;
+
+    rt::MovieClip* w = win.get();
+    win->addFrameScript(20, [this, w] {
+        w->stop();
+        clearExpertGoal();
+    });
+    win->addFrameScript(25, [] { SoundGame::playSFX("SOUNDGAMECLEARED", DataGame::CLEARCONG, DataGame::CLEARCONGVOL); });
+    win->addFrameScript(36, [w] { w->stop(); });
+    win->addFrameScript(41, [] { SoundGame::playSFX("SOUNDTRUE", DataGame::TRUE, DataGame::TRUEVOL); });
+    win->addFrameScript(55, [w] { w->stop(); });
+    win->gotoAndPlay(1);
+}
+
+void GameStep3::clearExpertGoal() {
+    // Stored and paid once, whatever replays the window's frame 20.
+    if (resultStored || !windowWin) return;
+    resultStored = true;
+    auto* win = dynamic_cast<rt::MovieClip*>(windowWin.get());
+    const bool perfect = jumUang >= DataGame::tableAt("goalex" + num(stage), level);
+    if (win) win->gotoAndPlay(perfect ? "perfect" : "clear");
+    // recordWin reads the best again: gold is the improvement on what is
+    // stored now, never paid twice for the same takings.
+    DataGame::recordWin(stage, level, jumUang, perfect ? 31 : 15);
+}
+
+void GameStep3::checkShareFB(bool success, int gems) {
+    if (!windowWin) return;
+    if (!success) {
+        if (windowConnect) return;
+        windowConnect = rt::Library::create("WINDOWCONNECTSETTING");
+        if (!windowConnect) return;
+        windowConnect->name = "windowConnect";
+        windowConnect->setPosition(0, 0);
+        addChild(windowConnect);
+        closeOnClick(childClip(windowConnect, "bOkInternet"), [this] {
+            if (windowConnect && windowConnect->parent() == this) removeChild(windowConnect.get());
+            windowConnect.reset();
+        });
+        return;
+    }
+    // Two posts started before the first came back still pay once.
+    if (shareRewarded) return;
+    shareRewarded = true;
+    totalGemShare = gems;
+    for (const char* name : {"bShareOne", "bShareTwo"})
+        if (rt::MovieClip* b = childClip(windowWin, name)) b->setVisible(false);
+    DataGame::setNum("totalGem", DataGame::num("totalGem") + gems);
+    DataGame::store();
+    winRewardGemMuncul = rt::Library::create("WINDOWREWARDGEM");
+    if (!winRewardGemMuncul) return;
+    winRewardGemMuncul->name = "winRewardGemMuncul";
+    winRewardGemMuncul->setPosition(0, 0);
+    addChild(winRewardGemMuncul);
+    auto* pop = dynamic_cast<rt::DisplayObjectContainer*>(winRewardGemMuncul.get());
+    if (auto* text = pop ? dynamic_cast<rt::TextField*>(pop->getChildByName("oText").get()) : nullptr) {
+        text->setFont("myFont");
+        text->setText(std::to_string(gems));
+    }
+    closeOnClick(childClip(winRewardGemMuncul, "bOkGetReward"), [this] {
+        if (winRewardGemMuncul && winRewardGemMuncul->parent() == this) removeChild(winRewardGemMuncul.get());
+        winRewardGemMuncul.reset();
+    });
+}
+
+void GameStep3::shareDay(int gems) {
+    if (!windowWin || shareRewarded) return;
+    if (frontend::FacebookShare::isLogin()) frontend::FacebookShare::postFacebook(gems, "game", 1);
+    else frontend::FacebookShare::loginFacebook();
+}
+
+void GameStep3::addPopUpWarning() {
+    // Only over the pause window at rest, not while it closes.
+    rt::MovieClip* pause = pauseScreen();
+    if (!pause || pause->currentFrame() > shell::WindowPause::kRestFrame || winWarning || leavingDay) return;
+    winWarning = rt::Library::create("WARNINGREPLAY");
+    if (!winWarning) return;
+    winWarning->name = "winWarning";
+    winWarning->setPosition(0, 0);
+    addChild(winWarning);
+}
+
+void GameStep3::removePopUpWarning() {
+    if (winWarning && winWarning->parent() == this) removeChild(winWarning.get());
+    winWarning.reset();
+}
+
+namespace {
+void toDayMap() {
+    if (shell::Main* main = shell::Main::GetInstance()) main->changeWindowFromTo("GameStep3", "Task");
+}
+}  // namespace
+
+void GameStep3::tryAgain() {
+    if (!windowLose || leavingDay) return;
+    leavingDay = true;
+    toDayMap();
+}
+
+void GameStep3::leaveDay() {
+    // The day is abandoned: nothing is stored, its takings are lost.
+    if (!winWarning || leavingDay) return;
+    leavingDay = true;
+    toDayMap();
+}
+
+void GameStep3::continueToMap(rt::DisplayObject* button) {
+    // Only once the result is stored, and only once: the rule is given the
+    // day that was played, which a first press may already have moved on from.
+    if (!windowWin || !resultStored || leavingDay) return;
+    leavingDay = true;
+    if (button) frontend::Global::setMouseEnabled(button, false);
+    toDayMap();
+    Progression::apply(stage, level);
+}
+
 void GameStep3::describeResults(rt::FieldSink& sink) const {
-    (void)sink;
+    sink.object("windowWin", windowWin.get());
+    sink.object("windowLose", windowLose.get());
+    sink.object("winWarning", winWarning.get());
+    sink.object("winRewardGemMuncul", winRewardGemMuncul.get());
+    sink.object("windowConnect", windowConnect.get());
+    sink.field("totalGemShare", totalGemShare);
+    sink.field("bolSoundLoop", std::vector<int>(bolSoundLoop.begin(), bolSoundLoop.end()));
+    sink.field("winShown", winShown);
+    sink.field("resultStored", resultStored);
+    sink.field("shareRewarded", shareRewarded);
+    sink.field("leavingDay", leavingDay);
 }
 
 }  // namespace day

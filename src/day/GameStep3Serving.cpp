@@ -65,11 +65,11 @@ void GameStep3::hookCustomer(const rt::DisplayObjectPtr& customer) {
     customer->addEventListener(rt::MouseEvent::MOUSE_DOWN, [this, weak](rt::Event& e) {
         auto c = weak.lock();
         auto* m = dynamic_cast<rt::MouseEvent*>(&e);
-        if (c && m && asCustomer(c)->draggable) onDragCustomer(c, m->stageX, m->stageY);
+        if (c && m && customersTakeInput() && asCustomer(c)->draggable) onDragCustomer(c, m->stageX, m->stageY);
     });
     customer->addEventListener(rt::MouseEvent::CLICK, [this, weak](rt::Event&) {
         auto c = weak.lock();
-        if (c && asCustomer(c)->tappable) onClickCustomer(c);
+        if (c && customersTakeInput() && asCustomer(c)->tappable) onClickCustomer(c);
     });
     if (touchHooked_) return;
     touchHooked_ = true;

@@ -36,6 +36,7 @@ GameStep3::GameStep3() {
     DataGame::WINDOWNOW = "game";
     DataGame::served = 0;
     DataGame::lost = 0;
+    forgetPausedSounds();
     prepareBags();
     DataGame::computeExpertGoals(stage);
     DataGame::WINTUTOR = false;

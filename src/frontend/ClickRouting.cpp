@@ -36,6 +36,34 @@ void chooseNails(rt::MovieClip& button) {
     if (day::GameStep3* day = day::GameStep3::GetInstance()) day->pilihManicure();
 }
 
+// The salon day's result windows, pause window and leave-day warning.
+template <typename F>
+void onSalonDay(F f) {
+    if (day::GameStep3* day = day::GameStep3::GetInstance()) f(*day);
+}
+
+void tryAgain(rt::MovieClip&) {
+    onSalonDay([](day::GameStep3& d) { d.tryAgain(); });
+}
+void continueDay(rt::MovieClip& button) {
+    onSalonDay([&button](day::GameStep3& d) { d.continueToMap(&button); });
+}
+void backToMap(rt::MovieClip&) {
+    onSalonDay([](day::GameStep3& d) { d.addPopUpWarning(); });
+}
+void yesWarning(rt::MovieClip&) {
+    onSalonDay([](day::GameStep3& d) { d.leaveDay(); });
+}
+void noWarning(rt::MovieClip&) {
+    onSalonDay([](day::GameStep3& d) { d.removePopUpWarning(); });
+}
+void shareOne(rt::MovieClip&) {
+    onSalonDay([](day::GameStep3& d) { d.shareDay(1); });
+}
+void shareTwo(rt::MovieClip&) {
+    onSalonDay([](day::GameStep3& d) { d.shareDay(2); });
+}
+
 }  // namespace
 
 // Rows arrive with the screens their actions call into.
@@ -46,6 +74,13 @@ const std::map<std::string, ClickRouting::Row>& ClickRouting::table() {
         {"oChoose", {true, chooseStyle}},
         {"oChooseCut", {true, chooseStyle}},
         {"oPaint", {true, chooseNails}},
+        {"bTryAgain", {true, tryAgain}},
+        {"bContinue", {true, continueDay}},
+        {"bBacktoMap", {true, backToMap}},
+        {"bYesWarning", {true, yesWarning}},
+        {"bNoWarning", {true, noWarning}},
+        {"bShareOne", {true, shareOne}},
+        {"bShareTwo", {true, shareTwo}},
     };
     return rows;
 }

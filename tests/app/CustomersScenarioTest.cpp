@@ -61,7 +61,10 @@ TEST_P(CustomersScenario, AnUnattendedDayLosesEveryCustomerAndEndsEmpty) {
     EXPECT_TRUE(day["arrPanjangCustomer"].empty());
     EXPECT_EQ(day["kursiTunggu"], nlohmann::json::array({0, 0, 0, 0}));
     EXPECT_TRUE(run.reply(script.size() - 3)["customers"].empty());
-    EXPECT_EQ(game["DataGame"]["lost"], day["arrCustomer"].size());
+    EXPECT_FALSE(day["arrCustomer"].empty());
+    // Nothing earned: the lose window is up and has cleared the counters.
+    EXPECT_FALSE(day["windowLose"].is_null());
+    EXPECT_EQ(game["DataGame"]["lost"], 0);
     EXPECT_EQ(game["DataGame"]["served"], 0);
 }
 

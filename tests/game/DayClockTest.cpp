@@ -129,10 +129,12 @@ TEST_F(DayClock, ClosingTakesNoNewcomersAndEndsTheDayOnceEmpty) {
     }
     ticks(1);
     EXPECT_TRUE(day.arrPanjangCustomer.empty());
+    EXPECT_EQ(DataGame::lost, int(came));
     ticks(1);
     EXPECT_TRUE(day.bolEndOfDay);
     EXPECT_FALSE(day.bolCust) << "a customer leaving after closing schedules nobody";
-    EXPECT_EQ(DataGame::lost, int(came));
+    EXPECT_TRUE(day.windowLose) << "no takings: the day is lost";
+    EXPECT_EQ(DataGame::lost, 0) << "the lose window clears the day's counters";
 }
 
 TEST_F(DayClock, ACustomerAtTheDoorAtClosingIsSeatedAndCallsNobodyElse) {
