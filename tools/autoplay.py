@@ -220,7 +220,8 @@ def main():
         game.ok(cmd="tap", path=win + "/bContinue")
         game.ok(cmd="step", frames=40)
         out["after_continue"] = {k: v for k, v in game.ok(cmd="game").items() if k not in ("ok", "frame")}
-    out["record"] = game.ok(cmd="record").get("memory")
+    # What was flushed to the disk, not just what the game holds.
+    out["record"] = game.ok(cmd="record", stored=True).get("record")
     game.close()
     print(json.dumps(out))
     failures = []
