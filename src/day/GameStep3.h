@@ -157,6 +157,8 @@ public:
     void onDragCustomer(const rt::DisplayObjectPtr& customer, double stageX, double stageY);
     void onMouseMove();
     void onMouseUp();
+    // How long a dropped customer's drawing takes to reach its spot.
+    static constexpr double kDropGlideMs = 200;
     void onClickCustomer(const rt::DisplayObjectPtr& customer);
     // Tries the stations in turn; true when the customer was placed.
     bool placeCustomer(const rt::DisplayObjectPtr& customer);

@@ -84,6 +84,7 @@ void GameStep3::onDragCustomer(const rt::DisplayObjectPtr& customer, double stag
     tampungCust = customer;
     const rt::Point at = globalToLocal({stageX, stageY});
     c->setPosition(at.x, at.y);
+    c->glideFrom(0, 0, 0);  // under the finger now, not still travelling
     // The drag holds the clock: an open box closing must not start it.
     c->idle = false;
     c->bolBox = false;
@@ -110,9 +111,13 @@ void GameStep3::onMouseUp() {
     if (rt::Stage* s = rt::DisplayObject::stage()) s->stopDrag();
     auto* c = asCustomer(tampungCust);
     if (!c) return;
+    const double droppedX = c->x(), droppedY = c->y();
     placeCustomer(tampungCust);
     c->idle = true;
     cekTempat(*c);
+    // The customer is on its spot at once; its drawing travels there from
+    // where the finger let go.
+    c->glideFrom(droppedX - c->x(), droppedY - c->y(), kDropGlideMs);
 }
 
 bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {

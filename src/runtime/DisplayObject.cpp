@@ -5,6 +5,7 @@
 
 #include "runtime/DisplayObjectContainer.h"
 #include "runtime/Stage.h"
+#include "runtime/TimerScheduler.h"
 
 namespace rt {
 
@@ -133,10 +134,32 @@ bool DisplayObject::dispatchEvent(Event& event) {
     return true;
 }
 
+void DisplayObject::glideFrom(double dx, double dy, double durationMs) {
+    if (!(durationMs > 0) || !std::isfinite(dx) || !std::isfinite(dy)) {
+        glide_ = {};
+        return;
+    }
+    glide_ = {dx, dy, TimerScheduler::instance().now(), durationMs};
+}
+
+Point DisplayObject::glideOffset() const {
+    if (glide_.durationMs <= 0) return {0, 0};
+    const double t = (TimerScheduler::instance().now() - glide_.startMs) / glide_.durationMs;
+    if (t >= 1 || t < 0) return {0, 0};
+    // Ease out: fast at first, settling softly.
+    const double left = (1 - t) * (1 - t);
+    return {glide_.dx * left, glide_.dy * left};
+}
+
 void DisplayObject::render(Renderer& renderer, const Matrix& parentToTarget, double parentAlpha) {
     if (!visible_) return;
     double a = parentAlpha * alpha_;
     if (a <= 0) return;
+    if (glide_.durationMs > 0) {
+        const Point off = glideOffset();
+        if (off.x == 0 && off.y == 0) glide_ = {};
+        else return renderContent(renderer, parentToTarget * Matrix::translation(off.x, off.y) * transformMatrix(), a);
+    }
     renderContent(renderer, parentToTarget * transformMatrix(), a);
 }
 

@@ -73,6 +73,14 @@ public:
     // object up to the top is fixed before the first listener runs.
     bool dispatchEvent(Event& event) override;
 
+    // Draws the object shifted by (dx, dy) in its parent's space, the shift
+    // easing to nothing over durationMs of the timers' clock, while its
+    // position (what hit tests, overlaps and layering read) is already final:
+    // a moved object seems to travel there.
+    void glideFrom(double dx, double dy, double durationMs);
+    // The shift the drawing has now; (0, 0) once the glide is over.
+    Point glideOffset() const;
+
     // Draws this object and everything under it; toTarget maps its parent's
     // space to the renderer's target.
     void render(Renderer& renderer, const Matrix& parentToTarget, double parentAlpha);
@@ -119,6 +127,9 @@ private:
     bool mouseEnabled_ = true;
     unsigned codeSet_ = 0;
     DisplayObjectContainer* parent_ = nullptr;
+    struct Glide {
+        double dx = 0, dy = 0, startMs = 0, durationMs = 0;
+    } glide_;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

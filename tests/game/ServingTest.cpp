@@ -2,6 +2,8 @@
 // billed and sent on to their next request.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <set>
 #include <string>
 
@@ -51,6 +53,9 @@ TEST_P(DropRules, AMatchingFreeStationTakesTheCustomerElseItGoesBack) {
         EXPECT_EQ(c.x(), seat.x);
         EXPECT_EQ(c.y(), seat.y);
         EXPECT_TRUE(c.draggable);
+        // Back on its spot at once; only the drawing still travels there.
+        const rt::Point shift = c.glideOffset();
+        EXPECT_GT(std::abs(shift.x) + std::abs(shift.y), 1.0);
         EXPECT_EQ(day_->arrStation[size_t(d.station)], d.taken ? 1 : 0);
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "runtime/Shape.h"
 #include "runtime/Sprite.h"
 #include "runtime/Stage.h"
+#include "runtime/SteppedTimeSource.h"
+#include "runtime/TimerScheduler.h"
 
 namespace {
 
@@ -288,4 +291,36 @@ TEST(BitmapData, DrawRendersATreeIntoPixels) {
     EXPECT_TRUE(bm->hitContent(4, 3, true));
     EXPECT_FALSE(bm->hitContent(1, 7, true));
     EXPECT_TRUE(bm->hitContent(1, 7, false));
+}
+
+// A glide moves only the drawing: the position that hit tests and layering
+// read is final at once, while the pixels travel there and settle.
+TEST(DisplayObject, GlideShiftsTheDrawingAndSettles) {
+    auto time = std::make_shared<rt::SteppedTimeSource>();
+    rt::TimerScheduler::instance().setTimeSource(time);
+    auto tree = std::make_shared<rt::Sprite>();
+    auto square = std::make_shared<rt::Shape>();
+    square->graphics.beginFill(0xFF0000);
+    square->graphics.drawRect(0, 0, 4, 4);
+    square->setPosition(20, 2);
+    tree->addChild(square);
+    auto drawnLeft = [&] {
+        rt::BitmapData bd(40, 8, true, 0);
+        bd.draw(*tree);
+        for (int x = 0; x < 40; ++x)
+            if (bd.getPixel32(x, 3) >> 24) return x;
+        return -1;
+    };
+    square->glideFrom(-16, 0, 200);
+    EXPECT_EQ(drawnLeft(), 4);
+    EXPECT_EQ(square->x(), 20);
+    EXPECT_EQ(square->getBounds(tree.get()).x, 20);
+    time->advanceMs(100);  // eased: three quarters of the way
+    EXPECT_EQ(drawnLeft(), 16);
+    time->advanceMs(100);
+    EXPECT_EQ(drawnLeft(), 20);
+    EXPECT_EQ(square->glideOffset().x, 0);
+    square->glideFrom(5, 5, std::nan(""));  // a bad length means no glide
+    EXPECT_EQ(drawnLeft(), 20);
+    rt::TimerScheduler::instance().setTimeSource(nullptr);
 }
