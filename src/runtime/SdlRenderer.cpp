@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -13,6 +14,15 @@ namespace rt {
 
 namespace {
 constexpr float kUnshare = 1.0f / 1024;
+
+// Mirrors a surface's pixels in place.
+void mirror(SDL_Surface* s, int flip) {
+    auto row = [s](int y) { return reinterpret_cast<std::uint32_t*>(static_cast<char*>(s->pixels) + y * s->pitch); };
+    if (flip & SDL_FLIP_HORIZONTAL)
+        for (int y = 0; y < s->h; ++y) std::reverse(row(y), row(y) + s->w);
+    if (flip & SDL_FLIP_VERTICAL)
+        for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(row(y), row(y) + s->w, row(s->h - 1 - y));
+}
 
 bool isSoftware(SDL_Renderer* r) {
     SDL_RendererInfo info{};
@@ -43,7 +53,10 @@ void SdlRenderer::drawInto(SDL_Surface* surface, const char* failure) {
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, c] : textures_) SDL_DestroyTexture(c.texture);
+    for (auto& [id, c] : textures_) {
+        SDL_DestroyTexture(c.texture);
+        if (c.sized) SDL_DestroyTexture(c.sized);
+    }
     if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
     if (ownsSurface_) SDL_FreeSurface(surface_);
 }
@@ -86,6 +99,36 @@ SDL_Texture* SdlRenderer::textureFor(BitmapData& image, bool smooth) {
     return c.texture;
 }
 
+SDL_Texture* SdlRenderer::sizedTextureFor(BitmapData& image, bool smooth, int w, int h, int flip) {
+    Cached& c = textures_[image.id()];
+    c.lastUsed = frame_;
+    if (c.sized && c.sizedVersion == image.version() && c.sizedW == w && c.sizedH == h && c.sizedFlip == flip &&
+        c.sizedSmooth == smooth)
+        return c.sized;
+    bool again = c.askedW == w && c.askedH == h && c.askedFlip == flip && c.askedSmooth == smooth;
+    c.askedW = w, c.askedH = h, c.askedFlip = flip, c.askedSmooth = smooth;
+    if (!again) return nullptr;
+    // The same stretch SDL's own scaled blit makes into its temporary surface
+    // on every draw; done once here.
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels()), image.pixelWidth(),
+                                                          image.pixelHeight(), 32, image.pixelWidth() * 4,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = src && dst &&
+              (smooth ? SDL_SoftStretchLinear(src, nullptr, dst, nullptr) : SDL_SoftStretch(src, nullptr, dst, nullptr)) == 0;
+    if (ok && flip) mirror(dst, flip);
+    SDL_Texture* tex = ok ? SDL_CreateTextureFromSurface(renderer_, dst) : nullptr;
+    if (src) SDL_FreeSurface(src);
+    if (dst) SDL_FreeSurface(dst);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (c.sized) SDL_DestroyTexture(c.sized);
+    c.sized = tex;
+    c.sizedVersion = image.version();
+    c.sizedW = w, c.sizedH = h, c.sizedFlip = flip, c.sizedSmooth = smooth;
+    return tex;
+}
+
 void SdlRenderer::drawImage(BitmapData& image, const Matrix& m, double alpha, bool smooth) {
     if (image.pixelWidth() == 0 || image.pixelHeight() == 0) return;
     SDL_Texture* tex = textureFor(image, smooth);
@@ -99,6 +142,20 @@ void SdlRenderer::drawImage(BitmapData& image, const Matrix& m, double alpha, bo
         SDL_FRect dst{float(m.tx + std::min(0.0, dw)), float(m.ty + std::min(0.0, dh)), float(std::abs(dw)),
                       float(std::abs(dh))};
         int flip = (dw < 0 ? SDL_FLIP_HORIZONTAL : 0) | (dh < 0 ? SDL_FLIP_VERTICAL : 0);
+        if (software_) {
+            // SDL's software renderer stretches into a fresh surface on every
+            // scaled or mirrored draw; a copy made once at the drawn size makes
+            // those draws plain blended blits.
+            int pw = int(std::lround(dst.w)), ph = int(std::lround(dst.h));
+            bool plain = pw == image.pixelWidth() && ph == image.pixelHeight() && !flip;
+            if (!plain && pw > 0 && ph > 0)
+                if (SDL_Texture* sized = sizedTextureFor(image, smooth, pw, ph, flip)) {
+                    SDL_SetTextureAlphaMod(sized, a);
+                    SDL_FRect at{dst.x, dst.y, float(pw), float(ph)};
+                    SDL_RenderCopyF(renderer_, sized, nullptr, &at);
+                    return;
+                }
+        }
         SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
         return;
     }
@@ -174,6 +231,7 @@ void SdlRenderer::releaseIdle() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsed > kTextureIdleFrames) {
             SDL_DestroyTexture(it->second.texture);
+            if (it->second.sized) SDL_DestroyTexture(it->second.sized);
             it = textures_.erase(it);
         } else {
             ++it;

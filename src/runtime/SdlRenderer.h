@@ -57,10 +57,21 @@ private:
         std::uint64_t version = 0;
         bool smooth = true;
         std::uint64_t lastUsed = 0;
+        // Software only: a copy already scaled (and mirrored) to the size it
+        // was last drawn at twice running, so the next draws are plain blits.
+        SDL_Texture* sized = nullptr;
+        std::uint64_t sizedVersion = 0;
+        int sizedW = 0, sizedH = 0, sizedFlip = 0;
+        bool sizedSmooth = true;
+        int askedW = 0, askedH = 0, askedFlip = 0;
+        bool askedSmooth = true;
     };
     // Takes the surface (owned from now on) and a software renderer on it.
     void drawInto(SDL_Surface* surface, const char* failure);
     SDL_Texture* textureFor(BitmapData& image, bool smooth);
+    // The scaled copy for a software draw of w x h pixels, or null while that
+    // size has not been asked for twice running (a tween changes it per frame).
+    SDL_Texture* sizedTextureFor(BitmapData& image, bool smooth, int w, int h, int flip);
     void releaseIdle();
 
     SDL_Renderer* renderer_ = nullptr;
