@@ -393,6 +393,26 @@ def connect_panel():
     return svg(w, h, body, defs)
 
 
+def tip_panel():
+    """The employee tip: who is tired and what a tap does."""
+    w, h = 330, 176
+    defs, body = panel(w, h, CREAM, "#E3F6EF", MINT_SHADE, "#CBEBDF", "tip")
+    body += label(w / 2, 88, "A tired employee stops work.", 19, DARK, spacing=0.2)
+    body += label(w / 2, 116, "Tap them to send them to", 19, DARK, spacing=0.2)
+    body += label(w / 2, 142, "the staff room for a rest.", 19, DARK, spacing=0.2)
+    return svg(w, h, body, defs)
+
+
+def tip_arrow():
+    """A plump arrow pointing down at the employee."""
+    w, h = 56, 70
+    body = ('<path d="M18 4 H38 Q42 4 42 8 V34 H52 Q56 34 53 38 L31 64 Q28 67 25 64 L3 38 Q0 34 4 34 H14 V8 Q14 4 18 4 Z" '
+            'fill="%s" stroke="#FFFFFF" stroke-width="4" stroke-linejoin="round"/>'
+            '<path d="M21 10 V36" stroke="#FFFFFF" stroke-width="3.5" stroke-linecap="round" opacity="0.55"/>'
+            % PINK)
+    return svg(w, h, body)
+
+
 def arrow_icon(x, y):
     return ('<path d="M%g %g h16 v-8 l14 13 l-14 13 v-8 h-16 z" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="2" '
             'stroke-linejoin="round"/>' % (x, y - 5))
@@ -438,6 +458,9 @@ def drawings():
         "warn_panel": warn_panel(),
         "gem_panel": gem_panel(),
         "connect_panel": connect_panel(),
+        "tip_panel": tip_panel(),
+        "ribbon_tip": ribbon(300, 66, MINT, MINT_LIGHT, MINT_SHADE, "TIME FOR A BREAK!", 24),
+        "tip_arrow": tip_arrow(),
     }
     for over in (False, True):
         s = "_over" if over else ""

@@ -295,6 +295,39 @@ def connect_setting():
                  [("ok", "BTN_OKINTERNET", "bOkInternet", "btn_ok_net", (400, 382))])
 
 
+# ------------------------------------------------------------ employee tip
+def tip_arrow():
+    """The arrow bobbing over the tired employee; its tip is the origin, so the
+    day can put it just over the employee's head."""
+    return {"layers": [{"name": "arrow", "spans": [
+        {"id": "a", "from": 1, "to": 16, "symbol": img("tip_arrow"),
+         "keys": [{"frame": 1, "x": 0, "y": -35, "tween": True}, {"frame": 8, "y": -49, "tween": True},
+                  {"frame": 16, "y": -36}]}]}]}
+
+
+def tip_card():
+    """The tip's panel under its ribbon, centred on its origin; the day puts
+    it on the half of the salon away from the employee."""
+    return {"layers": [
+        {"name": "panel", "spans": [{"id": "p", "from": 1, "to": 1, "symbol": img("tip_panel"),
+                                     "keys": [{"frame": 1, "x": 0, "y": 10}]}]},
+        {"name": "ribbon", "spans": [{"id": "r", "from": 1, "to": 1, "symbol": img("ribbon_tip"),
+                                      "keys": [{"frame": 1, "x": 0, "y": -72}]}]}]}
+
+
+def click_employee():
+    return {"class": "CLICKEMPLOYEE", "totalFrames": 7, "actions": {"7": "stop"}, "layers": [
+        dim(7, 0.5),
+        {"name": "card", "spans": [{"id": "card", "name": "oPanel", "from": 1, "to": 7, "symbol": "RES_TIP_CARD",
+                                    "keys": [{"frame": 1, "x": 560, "y": 240, "scaleX": 0.5, "scaleY": 0.5,
+                                              "alpha": 0, "tween": True},
+                                             {"frame": 5, "scaleX": 1.05, "scaleY": 1.05, "alpha": 1, "tween": True},
+                                             {"frame": 7, "scaleX": 1, "scaleY": 1}]}]},
+        {"name": "arrow", "spans": [{"id": "arrow", "name": "oArrow", "from": 1, "to": 7, "symbol": "RES_TIP_ARROW",
+                                     "keys": [{"frame": 1, "x": 400, "y": 240, "alpha": 0, "tween": True},
+                                              {"frame": 5, "alpha": 1}]}]}]}
+
+
 def main():
     names = sorted(f[:-4] for f in os.listdir(ART) if f.endswith(".svg"))
     symbols = image_symbols(names)
@@ -315,6 +348,9 @@ def main():
         "WARNINGREPLAY": warning_replay(),
         "WINDOWREWARDGEM": reward_gem(),
         "WINDOWCONNECTSETTING": connect_setting(),
+        "RES_TIP_ARROW": tip_arrow(),
+        "RES_TIP_CARD": tip_card(),
+        "CLICKEMPLOYEE": click_employee(),
     })
     text_out = json.dumps({"symbols": symbols}, indent=1) + "\n"
     if "--check" in sys.argv[1:]:

@@ -166,7 +166,9 @@ void Customer::Update() {
         idle = true;
         bolBox = false;
     }
-    // U4, the hand-over to a wash, blow or spa employee, comes with them.
+    // U4: waiting for the owner at an employee's station, it goes to the
+    // employee at work instead.
+    game->handOver(*this);
     // U5: a count at or past the heart's length takes the heart, so a length
     // lowered under the count is never missed.
     if (!idle || lunas) return;

@@ -10,7 +10,8 @@
 // GameStep3Clock.cpp (the per-frame step and the clock), GameStep3Arrivals.cpp
 // (customers coming in and seated), GameStep3Queue.cpp, GameStep3Pause.cpp,
 // GameStep3Serving/Owner/Requests.cpp (stations and the owner's work list),
-// GameStep3Cashier.cpp, GameStep3Boxes.cpp, GameStep3Results.cpp.
+// GameStep3Cashier.cpp, GameStep3Employees.cpp, GameStep3Boxes.cpp,
+// GameStep3Results.cpp.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -110,15 +111,13 @@ public:
     // The cash animation's segment for a number of hearts: 2, 13 or 27.
     static int segmenKasir(int hearts);
     // Employee 4 is shown without its tiredness balloon.
-    bool clerkKasirAtWork() const;
+    bool clerkKasirAtWork() const { return clerkAtWork(4); }
     // The cash animation rests (frame 1, or just past a segment).
     bool coinAtRest() const;
     // The desk takes taps.
     bool kasirTakesTaps() const;
-    // Per-frame steps: the goal caption, the desk's taps, the owner's
-    // arrival at the desk.
+    // Per-frame steps: the goal caption, the owner's arrival at the desk.
     void stepGoal();
-    void stepKasirDesk();
     void stepKasirArrival();
     // The owner's cashier order is over: she fades out to her next order.
     void leaveKasir();
@@ -177,6 +176,45 @@ public:
     void randomBalonMani(rt::MovieClip& customer) override;
     // The customer is done: it joins the pay queue (tambahAntrian).
     void joinPayQueue(actors::Customer& customer);
+
+    // --- Employees (GameStep3Employees.cpp) ------------------------------
+    // Slots 1-4: employee 1 hair wash (stations 1, 2), 2 blow-dry (5, 6),
+    // 3 hair spa (7, 8), 4 the cashier.
+    std::vector<bool> bolClerk = std::vector<bool>(5, false);  // busy with a customer
+    std::vector<int> jumClerk = std::vector<int>(5, 0);       // served since its last rest
+    rt::DisplayObjectPtr tampClerk;                            // the employee resting now
+    rt::DisplayObjectPtr windowTutor, tampungtutor;            // the employee tip and its employee
+    // How far above an employee's feet the tip's arrow points.
+    static constexpr double kClerkHeight = 104;
+    // The employee who serves a station place (1-3), or 0.
+    static int clerkFor(int place);
+    static int clerkLimit(int k);
+    std::shared_ptr<rt::MovieClip> clerk(int k) const;
+    // Shown without its tiredness balloon / shown with it.
+    bool clerkAtWork(int k) const;
+    bool clerkTired(int k) const;
+    std::vector<rt::DisplayObjectPtr>& clerkQueue(int k);
+    std::vector<int>& clerkStations(int k);
+    // A customer placed at an employee's station joins its queue while the
+    // employee is at work and not yet due a rest; false when the owner serves.
+    bool joinClerkQueue(const rt::DisplayObjectPtr& customer, int place);
+    // A tappable, unordered customer at an employee's station goes to the
+    // employee at work (once: it is no longer tappable).
+    bool handOver(actors::Customer& customer);
+    void cekClerkBath();
+    void cekClerkBlow();
+    void cekClerkCream();
+    void cekClerkCashier();
+    void cekKerjaClerkBath(const rt::DisplayObjectPtr& customer);
+    void cekKerjaClerkBlow(const rt::DisplayObjectPtr& customer);
+    void cekKerjaClerkCream(const rt::DisplayObjectPtr& customer);
+    void addEventtoCustBath();
+    void addEventtoCustBlow();
+    void addEventtoCustCream();
+    void onClickClerk(int k);
+    // The rest sign's end of a rest.
+    void finishRest();
+    void munculTutorClerk(const rt::DisplayObjectPtr& figure);
 
     // --- Style choice boxes and hearts (GameStep3Boxes.cpp) -------------
     // (choice box members go here)
@@ -306,6 +344,9 @@ public:
     void shareDay(int gems);
     // Customers take drags and taps only while the day runs unpaused.
     bool customersTakeInput() const;
+    // Back to play after the pause window or the employee tip: the state,
+    // the effects and the station loops the pause stopped.
+    void resumePausedPlay();
     // Forgets the pause's remembered loops and saved effect positions: what
     // an abandoned day left behind must not replay in the next.
     void forgetPausedSounds();
@@ -318,6 +359,20 @@ private:
     void describeCashier(rt::FieldSink& sink) const;
     void describeBoxes(rt::FieldSink& sink) const;
     void describeResults(rt::FieldSink& sink) const;
+    void describeClerks(rt::FieldSink& sink) const;
+    void setUpClerks();
+    void stepClerk(int k);
+    void cekKerjaClerk(int k, const rt::DisplayObjectPtr& customer);
+    void dropFromClerkQueue(int k, const rt::DisplayObject* customer);
+    void sendClerkHome(int k);
+    // An employee's service ended: its count, tiredness and way home.
+    void clerkServed(int k, actors::Customer& customer);
+    void clerkGetsTired(int k);
+    void addEventtoCust(int k);
+    void cashierGetsTired();
+    // The cash segment of a payment the cashier employee took has played.
+    void cashierPaid();
+    void closeTutorClerk();
     std::shared_ptr<rt::MovieClip> clip(const std::string& name) const;
     std::shared_ptr<rt::TextField> textField(const std::string& name) const;
     void findParts();

@@ -42,13 +42,6 @@ int GameStep3::segmenKasir(int hearts) {
     return hearts >= 5 ? s[2].first : hearts == 4 ? s[1].first : s[0].first;
 }
 
-bool GameStep3::clerkKasirAtWork() const {
-    auto clerk = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(getChildByName("oClerk4"));
-    if (!clerk || !clerk->visible()) return false;
-    auto balloon = clerk->getChildByName("oBalon");
-    return !(balloon && balloon->visible());
-}
-
 bool GameStep3::coinAtRest() const {
     if (!oCoin) return false;
     const int f = oCoin->currentFrame();
@@ -56,14 +49,6 @@ bool GameStep3::coinAtRest() const {
 }
 
 bool GameStep3::kasirTakesTaps() const { return oKasir && oKasir->mouseEnabled(); }
-
-void GameStep3::stepKasirDesk() {
-    // The employee's own work joins here once it exists.
-    if (!oKasir) return;
-    auto check = getChildByName("oCheck11");
-    if (clerkKasirAtWork()) frontend::Global::setMouseEnabled(oKasir.get(), false);
-    else if (!check || !check->visible()) frontend::Global::setMouseEnabled(oKasir.get(), true);
-}
 
 void GameStep3::onClickKasir() {
     if (!kasirTakesTaps() || clerkKasirAtWork()) return;
@@ -152,8 +137,7 @@ void GameStep3::hilangCustomer(rt::MovieClip* coin) {
         if (!arrPanjangCustomer.empty()) arrPanjangCustomer.erase(arrPanjangCustomer.begin());
         tataAntrian();
     }
-    // The employee's bookkeeping follows here once it works the desk.
-    if (byClerk) return;
+    if (byClerk) return cashierPaid();
     ++jumAntrian;
     if (jumAntrian < kMostPerVisit && !arrAntrian.empty() && cekKasir()) return;
     jumAntrian = 0;

@@ -22,9 +22,11 @@ void GameStep3::Update() {
         if (arrPanjangCustomer.empty()) endOfDay();
     }
     showClock();
-    // Employees (the desk's taps stand for the cashier's) before the
-    // delayed click of a placed customer.
-    stepKasirDesk();
+    // Employees before the delayed click of a placed customer.
+    cekClerkBlow();
+    cekClerkBath();
+    cekClerkCream();
+    cekClerkCashier();
     stepAddClick();
     stepSeating();
     stepArrivalTimer();
@@ -90,6 +92,7 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     sink.object("PauseScreen", PauseScreen.get());
     describeCashier(sink);
     describeBoxes(sink);
+    describeClerks(sink);
     describeResults(sink);
 }
 

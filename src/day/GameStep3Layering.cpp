@@ -41,17 +41,20 @@ void GameStep3::sortChildIndex() {
     std::stable_sort(figures.begin(), figures.end(), [](const auto& a, const auto& b) { return a->x() < b->x(); });
     figures.insert(figures.end(), arrSetChildIdx.begin(), arrSetChildIdx.end());
     layerBeneathPause(*this, figures, [](const rt::DisplayObject& o) { return o.y(); });
-    // The win and lose windows and the employee tutorial join this order as
-    // they are built.
     putOnTop(oStart);
     putOnTop(oBox);
     putOnTop(oCoin);
+    // The employee tip over everything, its tired employee above it.
+    putOnTop(windowTutor);
+    putOnTop(tampungtutor);
 }
 
 void GameStep3::sortChildKursiTunggu() {
     layerBeneathPause(*this, arrCustomerKursiTunggu, [](const rt::DisplayObject& o) { return o.x(); });
     putOnTop(oStart);
     putOnTop(oBox);
+    putOnTop(windowTutor);
+    putOnTop(tampungtutor);
 }
 
 }  // namespace day

@@ -2,6 +2,7 @@
 // the employees run, the fades between orders and the service timers.
 #include <cmath>
 
+#include "actors/Clerk.h"
 #include "actors/Customer.h"
 #include "actors/Station.h"
 #include "data/DataGame.h"
@@ -211,12 +212,15 @@ void GameStep3::cekAnimasiBathBlow(const rt::DisplayObjectPtr& customer, int pla
     }
     c->AddDispatcher();
     if (rt::MovieClip* balloon = balloonOf(*c)) balloon->setVisible(false);
-    // The owner takes the station's whole time; an improved employee less
-    // (the employees set their own share when they serve).
+    // The owner takes the station's whole time; an improved employee saves
+    // its share of it.
     const size_t s = size_t(worker);
     bolAnimasiJalan[s] = true;
     counterAnimasiJalan[s] = 0;
-    modulusAnim[s] = int(std::lround(station->waktuAnim * 20));
+    double share = 1;
+    if (worker >= 1)
+        if (auto* employee = dynamic_cast<actors::Clerk*>(clerk(worker).get())) share = 1 - employee->waktuAnim;
+    modulusAnim[s] = int(std::lround(station->waktuAnim * 20 * share));
     mcCustAnimJalan[s] = customer;
     tampAnimJalan[s] = end;
 }

@@ -56,9 +56,13 @@ void GameStep3::onPause() {
 }
 
 void GameStep3::onContinue() {
-    if (shell::Main* root = shell::Main::GetInstance()) root->state = shell::Main::STATE_GAME;
     if (PauseScreen && PauseScreen->parent() == this) removeChild(PauseScreen.get());
     PauseScreen.reset();
+    resumePausedPlay();
+}
+
+void GameStep3::resumePausedPlay() {
+    if (shell::Main* root = shell::Main::GetInstance()) root->state = shell::Main::STATE_GAME;
     SoundGame::resumeSFX();
     for (int i = 1; i <= 4; ++i) {
         if (!bolSoundLoop[i]) continue;

@@ -79,9 +79,14 @@ void GameStep3::endService(actors::Customer& c, int next, bool loopSound, bool c
         // A customer that lost its last heart in a choice walks out instead.
         if (!chosen || c.hatiNow >= 1) joinPayQueue(c);
     }
-    // The owner finished an order (employees' bookkeeping comes with them).
-    const bool owners = mcCustAnimJalan[0].get() == &c || c.bolClicked;
-    if (mcCustAnimJalan[0].get() == &c) mcCustAnimJalan[0].reset();
+    // Who served: the owner's slot, or an employee's (1-3). Only the
+    // employee whose customer this was is done.
+    int worker = -1;
+    for (int s = 0; s <= 3 && worker < 0; ++s)
+        if (mcCustAnimJalan[size_t(s)].get() == &c) worker = s;
+    if (worker >= 0) mcCustAnimJalan[size_t(worker)].reset();
+    if (worker >= 1) clerkServed(worker, c);
+    const bool owners = worker == 0 || c.bolClicked;
     if (owners) {
         bolFade = true;
         counterFade = 0;

@@ -150,10 +150,12 @@ bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
         sortChildIndex();
         if (p == 3 || p == 4) balloon->gotoAndStop(platform::Services::get().random.oneTo(10) <= 3 ? "Cut1" : "Cut2");
         else balloon->gotoAndStop(kind.served);
-        // The kind's employee takes wash, blow-dry and spa customers once
-        // employees serve; until then the owner does, on a tap.
-        addclick = true;
-        counterclick = 0;
+        // The kind's employee at work takes wash, blow-dry and spa customers;
+        // otherwise the owner does, on a tap.
+        if (!joinClerkQueue(customer, p)) {
+            addclick = true;
+            counterclick = 0;
+        }
         c->draggable = false;
         return true;
     }

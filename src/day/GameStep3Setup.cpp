@@ -57,6 +57,7 @@ GameStep3::GameStep3() {
     if (oKasir) oKasir->setMouseEnabled(!DataGame::flag("clerk", 4));
     layStations();
     layEmployees();
+    setUpClerks();
     setTexts();
     createStartOverlay();
     counterTime = DataGame::tableAt("waktustage" + num(stage), level) * 20;

@@ -105,6 +105,37 @@ TEST_F(Cashier, TheCashierEmployeesTipsAddToTheAmountNotToTheBill) {
     EXPECT_EQ(digits(), (std::vector<int>{10, 1, 11}));
 }
 
+// The cashier employee at work takes each payment by itself, adding 10 when
+// improved; after five it tires and the desk is the owner's again.
+class CashierEmployee : public Cashier, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CashierEmployee, TakesFivePaymentsThenLeavesTheDeskToTheOwner) {
+    const bool improved = GetParam();
+    DataGame::setFlag("clerk", 4, true);
+    DataGame::setText("upClerk", 4, improved ? "placeIM" : "place");
+    day(1, 1);
+    auto& clerk = part("oClerk4");
+    for (int s = 1; s <= 6; ++s) done(s, 1, 5, 75);
+    ticks(1);
+    EXPECT_FALSE(day_->kasirTakesTaps()) << "the desk is the employee's";
+    EXPECT_EQ(day_->jumUang, 80 + (improved ? 10 : 0));
+    until([&] { return DataGame::served == 5 && !day_->bolClerk[4]; }, 400);
+    ticks(1);
+    EXPECT_TRUE(clerk.getChildByName("oBalon")->visible());
+    EXPECT_EQ(day_->jumClerk[4], 0);
+    EXPECT_EQ(day_->arrAntrian.size(), 1u);
+    EXPECT_EQ(clerk.x(), day_->arrPosClerk[4].x) << "tired, at its home";
+    EXPECT_TRUE(day_->kasirTakesTaps());
+    tapDesk();
+    EXPECT_EQ(day_->arrUrutanCust, std::vector<int>{11});
+    ticks(30);
+    EXPECT_EQ(DataGame::served, 6) << "the owner took the last";
+    EXPECT_EQ(day_->jumUang, 6 * 80 + (improved ? 50 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Plain, CashierEmployee, ::testing::Values(false));
+INSTANTIATE_TEST_SUITE_P(Improved, CashierEmployee, ::testing::Values(true));
+
 struct Digits {
     int amount;
     std::vector<int> frames;
@@ -246,8 +277,14 @@ TEST_P(StalledOrder, EndsAtOnceAndTheOwnerGoesOnToHerNextOrder) {
     EXPECT_EQ(day_->mcCustAnimJalan[0].get(), &wash);
     EXPECT_EQ(day_->arrUrutanCust, std::vector<int>{1});
     EXPECT_FALSE(part("oCheck11").visible());
-    EXPECT_EQ(day_->jumUang, 0);
-    EXPECT_EQ(DataGame::served, 0);
+    if (GetParam() == Blocked::ClerkAtWork) {
+        // The payment is the employee's once her order has ended.
+        EXPECT_TRUE(day_->bayarClerk);
+        EXPECT_EQ(DataGame::served, 1);
+    } else {
+        EXPECT_EQ(day_->jumUang, 0);
+        EXPECT_EQ(DataGame::served, 0);
+    }
     EXPECT_TRUE(wash.bolClicked) << "the wash is still hers";
 }
 

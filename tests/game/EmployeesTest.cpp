@@ -1,0 +1,219 @@
+// The wash, blow-dry and spa employees: serving by themselves in turn,
+// tiring after their limit, resting one at a time, the employee tip.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ServingFixture.h"
+#include "data/DataGame.h"
+
+namespace {
+
+using data::DataGame;
+
+class Employees : public customertest::Serving {
+protected:
+    // Hires employee k before the day opens.
+    static void hire(int k, bool improved = false) {
+        DataGame::setFlag("clerk", k, true);
+        DataGame::setText("upClerk", k, improved ? "placeIM" : "place");
+    }
+    rt::MovieClip& clerk(int k) { return part("oClerk" + num(k)); }
+    bool tired(int k) { return clerk(k).visible() && clerk(k).getChildByName("oBalon")->visible(); }
+    // Seated, then dropped on station p.
+    actors::Customer& dropped(const std::string& request, int p) {
+        auto& c = seated(request);
+        drag(c, onStation(p));
+        EXPECT_EQ(day::GameStep3::stationOf(c.tempatCust), p);
+        return c;
+    }
+    template <class Done>
+    void until(Done doneNow, int most = 400) {
+        for (int i = 0; i < most && !doneNow(); ++i) ticks(1);
+        ASSERT_TRUE(doneNow());
+    }
+    void washed(actors::Customer& c) {
+        until([&] { return balloon(c).visible() && balloon(c).currentLabel() == "Cut"; });
+    }
+    void restEnds() {
+        until([&] { return !day_->tampClerk; }, 600);
+    }
+};
+
+TEST_F(Employees, TwoCustomersAreWashedInTurnWithoutATap) {
+    hire(1);
+    open(1, 1);
+    equip(1);
+    equip(2);
+    auto& a = dropped("Bath", 1);
+    auto& b = dropped("Bath", 2);
+    ticks(2);
+    EXPECT_FALSE(a.tappable);
+    EXPECT_FALSE(b.tappable);
+    EXPECT_EQ(a.currentLabel(), "keramas on");
+    EXPECT_EQ(b.currentLabel(), "idle bath") << "one customer at a time";
+    EXPECT_TRUE(day_->bolClerk[1]);
+    EXPECT_TRUE(day_->arrUrutanCust.empty()) << "the owner was never asked";
+    washed(a);
+    ticks(2);
+    EXPECT_EQ(b.currentLabel(), "keramas on");
+    washed(b);
+    ticks(1);
+    EXPECT_EQ(day_->jumClerk[1], 2);
+    EXPECT_FALSE(day_->bolClerk[1]);
+    EXPECT_TRUE(day_->arrSimpanBath.empty());
+    // Home again with nothing queued.
+    EXPECT_EQ(clerk(1).x(), day_->arrPosClerk[1].x);
+    EXPECT_EQ(clerk(1).y(), day_->arrPosClerk[1].y);
+}
+
+TEST_F(Employees, AfterItsLimitTheEmployeeTiresAndTheOwnerServesItsStations) {
+    hire(1);
+    open(1, 1);
+    equip(1);
+    equip(2);
+    day_->jumClerk[1] = DataGame::tableAt("durasiClerk", 1) - 1;
+    auto& a = dropped("Bath", 1);
+    auto& b = dropped("Bath", 2);
+    washed(a);
+    EXPECT_TRUE(tired(1));
+    EXPECT_EQ(day_->jumClerk[1], 0);
+    EXPECT_TRUE(day_->arrSimpanBath.empty()) << "its queue is given up";
+    EXPECT_TRUE(b.tappable) << "the waiting customer is the owner's now";
+    EXPECT_FALSE(a.tappable);
+    // A customer placed meanwhile waits for a tap too.
+    ticks(5);
+    EXPECT_EQ(b.currentLabel(), "idle bath");
+}
+
+struct Speed {
+    bool improved;
+    int frames;
+};
+class WashSpeed : public Employees, public ::testing::WithParamInterface<Speed> {};
+
+TEST_P(WashSpeed, AtALevelOneStation) {
+    hire(1, GetParam().improved);
+    open(1, 1);
+    equip(1, 1);
+    auto& a = dropped("Bath", 1);
+    until([&] { return a.currentLabel() == "keramas on"; }, 10);
+    EXPECT_EQ(day_->modulusAnim[1], GetParam().frames);
+    // The employee starts early in the frame, whose timer step counts it.
+    int on = 1;
+    while (a.currentLabel() == "keramas on" && on < 200) {
+        ++on;
+        ticks(1);
+    }
+    EXPECT_EQ(on, GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(Employees, WashSpeed, ::testing::Values(Speed{false, 70}, Speed{true, 35}));
+
+TEST_F(Employees, OneRestsAtATimeAndComesBackToWork) {
+    hire(1);
+    hire(2);
+    open(1, 1);
+    equip(1);
+    clerk(1).getChildByName("oBalon")->setVisible(true);
+    clerk(2).getChildByName("oBalon")->setVisible(true);
+    day_->onClickClerk(1);
+    EXPECT_FALSE(clerk(1).visible());
+    EXPECT_EQ(day_->oRest->currentLabel(), "stg 1 rest dipake");
+    day_->onClickClerk(2);
+    EXPECT_TRUE(tired(2)) << "the staff room is taken";
+    // While employee 1 rests, its customers are the owner's.
+    auto& a = dropped("Bath", 1);
+    ticks(1);
+    EXPECT_TRUE(a.tappable);
+    restEnds();
+    EXPECT_TRUE(clerk(1).visible());
+    EXPECT_FALSE(tired(1));
+    EXPECT_EQ(day_->oRest->currentLabel(), "stg 1 rest idle");
+    // Back at work it takes the customer still waiting for the owner.
+    until([&] { return a.currentLabel() == "keramas on"; }, 5);
+    EXPECT_FALSE(a.tappable);
+    EXPECT_TRUE(day_->arrUrutanCust.empty());
+    day_->onClickClerk(2);
+    EXPECT_FALSE(clerk(2).visible());
+}
+
+TEST_F(Employees, TheFirstTirednessShowsTheTipAndPausesUntilTheEmployeeIsTapped) {
+    hire(1);
+    DataGame::setFlag("bolClerkBaru", true);
+    open(1, 1);
+    equip(1);
+    day_->jumClerk[1] = DataGame::tableAt("durasiClerk", 1) - 1;
+    auto& a = dropped("Bath", 1);
+    washed(a);
+    ASSERT_TRUE(day_->windowTutor);
+    EXPECT_EQ(main_->state, shell::Main::STATE_PAUSED);
+    EXPECT_FALSE(DataGame::flag("bolClerkBaru"));
+    EXPECT_GT(day_->getChildIndex(&clerk(1)), day_->getChildIndex(day_->windowTutor.get())) << "tappable above the tip";
+    // Only the tired employee's tap ends it; the salon stands still.
+    const int clock = day_->counterTime;
+    ticks(10);
+    EXPECT_EQ(day_->counterTime, clock);
+    day_->onClickClerk(1);
+    EXPECT_FALSE(day_->windowTutor);
+    EXPECT_EQ(main_->state, shell::Main::STATE_GAME);
+    EXPECT_FALSE(clerk(1).visible());
+    // A later tiredness only shows the balloon.
+    restEnds();
+    day_->jumClerk[1] = DataGame::tableAt("durasiClerk", 1) - 1;
+    drag(a, onStation(1));  // a wash asked again
+    balloon(a).gotoAndStop("Bath1");
+    day_->arrSimpanBath = {a.shared_from_this()};
+    day_->arrUrutanBath = {1};
+    washed(a);
+    EXPECT_TRUE(tired(1));
+    EXPECT_FALSE(day_->windowTutor);
+    EXPECT_EQ(main_->state, shell::Main::STATE_GAME);
+}
+
+TEST_F(Employees, ACustomerThatLeavesWhileQueuedIsNotServed) {
+    hire(1);
+    open(1, 1);
+    equip(1);
+    equip(2);
+    auto& a = dropped("Bath", 1);
+    auto& b = dropped("Bath", 2);
+    ticks(1);
+    b.hatiNow = 1;
+    b.counterIdle = b.durasiHati - 1;
+    ticks(2);
+    ASSERT_TRUE(b.hasLeft());
+    EXPECT_TRUE(day_->arrSimpanBath.size() <= 1 && (day_->arrSimpanBath.empty() || day_->arrSimpanBath[0].get() == &a));
+    washed(a);
+    ticks(3);
+    EXPECT_FALSE(day_->bolClerk[1]);
+    EXPECT_EQ(day_->jumClerk[1], 1);
+    EXPECT_EQ(day_->arrStation[2], 0);
+}
+
+// The owner's wash ending at station 1 leaves the employee's own service at
+// station 2 running and the employee busy.
+TEST_F(Employees, TheOwnersServiceEndLeavesTheEmployeeBusy) {
+    hire(1);
+    open(1, 1);
+    equip(1);
+    equip(2);
+    clerk(1).getChildByName("oBalon")->setVisible(true);
+    auto& a = dropped("Bath", 1);
+    ticks(1);
+    ASSERT_TRUE(a.tappable);
+    day_->onClickCustomer(a.shared_from_this());
+    until([&] { return a.currentLabel() == "keramas on"; }, 20);
+    // The employee back at work takes the next customer.
+    clerk(1).getChildByName("oBalon")->setVisible(false);
+    ticks(30);
+    auto& b = dropped("Bath", 2);
+    until([&] { return b.currentLabel() == "keramas on"; }, 5);
+    washed(a);
+    EXPECT_TRUE(day_->bolClerk[1]);
+    EXPECT_EQ(b.currentLabel(), "keramas on");
+    washed(b);
+    EXPECT_EQ(day_->jumClerk[1], 1) << "only its own customer counts";
+}
+
+}  // namespace
