@@ -67,7 +67,7 @@ class Player:
         self.game = game
         self.shots = shots
         self.taken = set()
-        self.actions = {"drag": 0, "tap": 0, "box": 0, "desk": 0}
+        self.actions = {"drag": 0, "tap": 0, "box": 0, "desk": 0, "rest": 0}
 
     def shot(self, name):
         if not self.shots or name in self.taken:
@@ -119,7 +119,24 @@ class Player:
         self.actions["box"] += 1
         return True
 
+    def rest_tired(self, day):
+        """Sends a tired employee to the staff room (the tip waits for it)."""
+        for k in range(1, 5):
+            path = "GameStep3/oClerk%d" % k
+            clerk = self.game.get(path, "visible") or {}
+            balloon = self.game.get(path + "/oBalon", "visible") or {}
+            if clerk.get("visible") and balloon.get("visible"):
+                if day.get("windowTutor") and "employee_tip" not in self.taken and self.shots:
+                    self.game.ok(cmd="step", frames=8)  # the tip has popped in
+                    self.shot("employee_tip")
+                if self.game.send(cmd="tap", path=path).get("ok"):
+                    self.actions["rest"] += 1
+                    return True
+        return False
+
     def turn(self, day, shown):
+        if self.rest_tired(day) and day.get("windowTutor"):
+            return
         if self.play_box(day):
             return
         customers = self.game.ok(cmd="customers")["customers"]

@@ -184,8 +184,9 @@ public:
     std::vector<int> jumClerk = std::vector<int>(5, 0);       // served since its last rest
     rt::DisplayObjectPtr tampClerk;                            // the employee resting now
     rt::DisplayObjectPtr windowTutor, tampungtutor;            // the employee tip and its employee
-    // How far above an employee's feet the tip's arrow points.
-    static constexpr double kClerkHeight = 104;
+    // Where the tip's arrow points: this far beside and above an employee's feet.
+    static constexpr double kArrowBeside = 26;
+    static constexpr double kClerkChest = 55;
     // The employee who serves a station place (1-3), or 0.
     static int clerkFor(int place);
     static int clerkLimit(int k);

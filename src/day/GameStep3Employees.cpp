@@ -161,7 +161,8 @@ void GameStep3::sendClerkHome(int k) {
 
 void GameStep3::clerkServed(int k, actors::Customer& c) {
     dropFromClerkQueue(k, &c);
-    if (++jumClerk[size_t(k)] >= clerkLimit(k)) {
+    const bool tiredNow = ++jumClerk[size_t(k)] >= clerkLimit(k);
+    if (tiredNow) {
         jumClerk[size_t(k)] = 0;
         clerkQueue(k).clear();
         clerkStations(k).clear();
@@ -170,6 +171,8 @@ void GameStep3::clerkServed(int k, actors::Customer& c) {
     }
     bolClerk[size_t(k)] = false;
     if (clerkQueue(k).empty() && !c.bolClicked) sendClerkHome(k);
+    // The tip points at the employee where it now stands.
+    if (tiredNow) munculTutorClerk(clerk(k));
 }
 
 void GameStep3::clerkGetsTired(int k) {
@@ -178,7 +181,6 @@ void GameStep3::clerkGetsTired(int k) {
     if (auto balloon = figure->getChildByName("oBalon")) balloon->setVisible(true);
     frontend::Global::setMouseEnabled(figure.get(), true);
     figure->buttonMode = true;
-    munculTutorClerk(figure);
 }
 
 void GameStep3::addEventtoCustBath() { addEventtoCust(1); }
@@ -231,6 +233,7 @@ void GameStep3::cashierGetsTired() {
     if (oKasir) frontend::Global::setMouseEnabled(oKasir.get(), true);
     clerkGetsTired(4);
     sendClerkHome(4);
+    munculTutorClerk(clerk(4));
 }
 
 void GameStep3::cashierPaid() {
@@ -267,7 +270,7 @@ void GameStep3::finishRest() {
 }
 
 void GameStep3::munculTutorClerk(const rt::DisplayObjectPtr& figure) {
-    if (!DataGame::flag("bolClerkBaru") || windowTutor) return;
+    if (!figure || !DataGame::flag("bolClerkBaru") || windowTutor) return;
     if (oBox) oBox->setVisible(false);
     windowTutor = rt::Library::create("CLICKEMPLOYEE");
     if (!windowTutor) return;
@@ -278,10 +281,24 @@ void GameStep3::munculTutorClerk(const rt::DisplayObjectPtr& figure) {
     // The arrow of the tip points down at the tired employee; the card
     // stands on the other half of the salon.
     if (auto* tip = dynamic_cast<rt::DisplayObjectContainer*>(windowTutor.get())) {
-        if (auto arrow = tip->getChildByName("oArrow")) arrow->setPosition(figure->x(), figure->y() - kClerkHeight);
+        if (auto arrow = tip->getChildByName("oArrow")) {
+            // Beside its chest, pointing in from the salon's side: above it
+            // would hide its balloon or the employee above.
+            const bool left = figure->x() < 400;
+            arrow->setPosition(figure->x() + (left ? kArrowBeside : -kArrowBeside), figure->y() - kClerkChest);
+            arrow->setRotation(left ? 90 : -90);
+        }
         if (auto card = tip->getChildByName("oPanel")) card->setX(figure->x() < 400 ? 560 : 240);
     }
     sortChildIndex();
+    // The rest of this frame may still lay figures out (a customer joining
+    // the pay queue); on the tip's next frame the salon stands still, and
+    // the tip and its employee go on top for good.
+    if (auto* tip = dynamic_cast<rt::MovieClip*>(windowTutor.get()))
+        tip->addFrameScript(2, [this] {
+            putOnTop(windowTutor);
+            putOnTop(tampungtutor);
+        });
     if (shell::Main* main = shell::Main::GetInstance()) main->state = shell::Main::STATE_PAUSED;
     DataGame::setFlag("bolClerkBaru", false);
     DataGame::store();

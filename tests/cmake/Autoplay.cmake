@@ -1,9 +1,11 @@
 # Whole days played through the automation protocol by tools/autoplay.py, as a
 # careful player would: a salon-1 day won and continued (the next day opens),
-# and a salon-3 day with the salon fully bought. Screenshots of each go to
-# build/autoplay/<name>/ for a look.
+# a salon-3 day with the salon fully bought, and a salon-2 day with all four
+# employees hired, the first of them to tire showing the employee tip.
+# Screenshots of each go to build/autoplay/<name>/ for a look.
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 set(salon3_bought [=[{"stageBuka":3,"equip":[true,true,true,true,true,true,true,true,true,true,true],"equipKursi":[true,true,true,true],"upgrade3":[3,3,3,3,3,3,3,3,3,3,3],"upgrade1":[1,1,1,1,1,1,1,1,1,1,1],"upgrade2":[1,1,1,1,1,1,1,1,1,1,1]}]=])
+set(salon2_staff [=[{"stageBuka":2,"bolClerkBaru":true,"clerk":[true,true,true,true,true],"upClerk":["place","placeIM","place","place","placeIM"],"equip":[true,true,true,true,true,true,true,true,true,true,true]}]=])
 function(salon_autoplay name)
   set(dir ${CMAKE_BINARY_DIR}/autoplay/${name})
   add_test(NAME autoplay.${name}
@@ -13,3 +15,4 @@ function(salon_autoplay name)
 endfunction()
 salon_autoplay(salon1_day1 --stage 1 --level 1 --expect win --continue --expect-open 1-2)
 salon_autoplay(salon3_day1 --stage 3 --level 1 --expect win --record ${salon3_bought})
+salon_autoplay(salon2_day3_staff --stage 2 --level 3 --expect win --record ${salon2_staff})

@@ -154,6 +154,7 @@ TEST_F(Employees, TheFirstTirednessShowsTheTipAndPausesUntilTheEmployeeIsTapped)
     const int clock = day_->counterTime;
     ticks(10);
     EXPECT_EQ(day_->counterTime, clock);
+    EXPECT_EQ(day_->getChildIndex(&clerk(1)), day_->numChildren() - 1) << "on top of the tip";
     day_->onClickClerk(1);
     EXPECT_FALSE(day_->windowTutor);
     EXPECT_EQ(main_->state, shell::Main::STATE_GAME);
