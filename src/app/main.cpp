@@ -14,6 +14,8 @@
 #include "app/GameCommands.h"
 #include "data/DataGame.h"
 #include "day/DayWindows.h"
+#include "frontend/MobileMain.h"
+#include "frontend/NotificationMain.h"
 #include "frontend/SoundGame.h"
 #include "platform/Services.h"
 #include "runtime/Fonts.h"
@@ -64,6 +66,9 @@ int main(int argc, char** argv) {
     auto root = std::make_shared<shell::Main>();
     root->advanceDelayedSounds = [] { frontend::SoundGame::checkDelaySFX(); };
     root->releaseMemory = [] { platform::Services::get().memory->release(); };
+    root->firstFrame = [] { frontend::NotificationMain::init(); };
+    // The advertising placements exist from the start, as the root is made.
+    frontend::MobileMain::init();
     application.setRoot(root);
     shell::registerShellClasses();
     actors::registerOverlayClasses();

@@ -6,6 +6,7 @@
 #include "day/DayParts.h"
 #include "day/GameStep3.h"
 #include "frontend/Global.h"
+#include "frontend/MobileMain.h"
 #include "frontend/SoundGame.h"
 #include "platform/Services.h"
 #include "runtime/TextField.h"
@@ -28,7 +29,7 @@ GameStep3::GameStep3() {
     stage = DataGame::stageNow;
     level = DataGame::levelNow;
     // Every creation asks for the interlevel advertisement first.
-    if (platform::Services::installed()) platform::Services::get().advertising->show("ZelvoraFullscreenInterlevel");
+    frontend::MobileMain::showInterstitial("ZelvoraFullscreenInterlevel");
     instance = this;
     shell::DayScreen::setSalonDay(this);
     AddDispatcher();

@@ -74,6 +74,7 @@ void Main::start(const std::string& firstWindow) {
     started_ = true;
     if (!firstWindow.empty()) ShowWindow(firstWindow);
     addEventListener(rt::Event::ENTER_FRAME, this, &Main::onEnterFrame);
+    if (firstFrame) firstFrame();
 }
 
 void Main::onEnterFrame(rt::Event&) {

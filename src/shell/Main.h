@@ -57,6 +57,9 @@ public:
 
     // Seams for the layers the handler drives: delayed sound effects (first,
     // in every state), the daily reward (last), memory release.
+    // Run once as the root starts (its first frame): the notification
+    // wrapper is set up here.
+    std::function<void()> firstFrame;
     std::function<void()> advanceDelayedSounds;
     std::function<bool()> isRewardDue;
     std::function<void()> showReward;

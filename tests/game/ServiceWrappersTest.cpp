@@ -1,0 +1,75 @@
+// The game's advertising placements and local notifications as the platform
+// services receive them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "frontend/MobileMain.h"
+#include "frontend/NotificationMain.h"
+#include "platform/ScriptedClock.h"
+#include "platform/Services.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Advertising;
+
+class ServiceWrappers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("wrappers-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        platform::Services::install(platform::Services::scripted(dir_.string(), 1));
+    }
+    void TearDown() override {
+        platform::Services::uninstall();
+        fs::remove_all(dir_);
+    }
+    platform::Services& services() { return platform::Services::get(); }
+    fs::path dir_;
+};
+
+TEST_F(ServiceWrappers, StartUpCreatesTheFourFullScreenPlacementsAndBannersComeAndGo) {
+    frontend::MobileMain::init();
+    const auto& placements = services().advertising->placements();
+    ASSERT_EQ(placements.size(), 4u);
+    for (const char* name : frontend::MobileMain::kFullscreen) {
+        ASSERT_TRUE(placements.count(name)) << name;
+        EXPECT_EQ(placements.at(name).kind, Advertising::Kind::Fullscreen);
+        EXPECT_TRUE(placements.at(name).reloading);
+    }
+    frontend::MobileMain::showInterstitial("ZelvoraFullscreenInterlevel");
+    EXPECT_EQ(placements.at("ZelvoraFullscreenInterlevel").shows, 1);
+
+    frontend::MobileMain::showBannerHomepage();
+    frontend::MobileMain::showBannerInGame();
+    EXPECT_TRUE(placements.at("ZelvoraBannerHomepage").wouldShow);
+    frontend::MobileMain::removeBannerHomepage();
+    EXPECT_FALSE(placements.at("ZelvoraBannerHomepage").wouldShow);
+    EXPECT_TRUE(placements.at("ZelvoraBannerInGame").wouldShow) << "the in-game banner stays";
+}
+
+TEST_F(ServiceWrappers, NoticesAreTitledAndDueFromNow) {
+    frontend::NotificationMain::init();
+    const std::int64_t now = services().clock->nowUtcMs();
+    frontend::NotificationMain::repeatNotification();
+    frontend::NotificationMain::pushLocalNotifications(6003, 3 * 3600, "Your chair has arrived!");
+    frontend::NotificationMain::pushLocalNotifications(6004, std::numeric_limits<double>::quiet_NaN(), "never");
+    const auto& pending = services().notifications->pending();
+    ASSERT_EQ(pending.size(), 2u);
+    const auto& daily = pending.at(6020);
+    EXPECT_TRUE(daily.daily);
+    EXPECT_EQ(daily.dueUtcMs, now + 86400000);
+    EXPECT_EQ(daily.title, "Zelvora");
+    EXPECT_EQ(daily.text, "Login now and get a Free Gems!");
+    const auto& once = pending.at(6003);
+    EXPECT_FALSE(once.daily);
+    EXPECT_EQ(once.dueUtcMs, now + 3 * 3600 * 1000);
+    EXPECT_EQ(once.title, "Zelvora");
+    frontend::NotificationMain::cancel(6003);
+    EXPECT_FALSE(services().notifications->pending().count(6003));
+}
+
+}  // namespace
