@@ -98,8 +98,10 @@ def panel(salon, manicure):
     w, h = PANEL
     frame = {1: s["furniture"], 2: "#C9D6DA", 3: P.SHARED["gold"]}[salon]
     frame_line = P.outline(frame)
-    icon = ("M-9,4 L5,-10 L7,-8 L-7,6 Z M9,4 L-5,-10 L-7,-8 L7,6 Z" if not manicure else
-            "M-3,-11 H3 V-4 H-3 Z M-6,-4 H6 Q8,-4 8,-2 V8 Q8,10 6,10 H-6 Q-8,10 -8,8 V-2 Q-8,-4 -6,-4 Z")
+    # A hair box's header icon is its own clip (oIcon: a cut or a colour);
+    # the manicure box always shows its polish bottle.
+    icon = "" if not manicure else \
+        "M-3,-11 H3 V-4 H-3 Z M-6,-4 H6 Q8,-4 8,-2 V8 Q8,10 6,10 H-6 Q-8,10 -8,8 V-2 Q-8,-4 -6,-4 Z"
     mirror = ('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="url(#mirror)" stroke="%s" stroke-width="7"/>'
               '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="none" stroke="%s" stroke-width="2"/>')
     if manicure:
@@ -121,11 +123,29 @@ def panel(salon, manicure):
         '%s'
         '<path d="M100,14 H280 L266,36 L280,58 H100 L114,36 Z" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>'
         '<path d="M114,21 H266" stroke="%s" stroke-width="3" stroke-linecap="round" opacity="0.8"/>'
-        '<g transform="translate(190,37)" fill="#FFFFFF" stroke="%s" stroke-width="1.4" stroke-linejoin="round"><path d="%s"/></g>'
+        '%s'
         '<g transform="translate(140,37)" fill="#FFFFFF"><path d="M0,-6 Q1,-1 6,0 Q1,1 0,6 Q-1,1 -6,0 Q-1,-1 0,-6 Z"/></g>'
         '<g transform="translate(240,37)" fill="#FFFFFF"><path d="M0,-6 Q1,-1 6,0 Q1,1 0,6 Q-1,1 -6,0 Q-1,-1 0,-6 Z"/></g>') % (
         P.lighten(s["wall"], 0.6), s["wall"], s["wall"], s["wall_pattern"], P.outline(s["wall_pattern"]), m,
-        s["accent"], P.outline(s["accent"]), s["accent_light"], P.outline(s["accent"]), icon))
+        s["accent"], P.outline(s["accent"]), s["accent_light"],
+        header_icon(salon, icon) if icon else ""))
+
+
+# The header icons of a hair box: scissors for a cut, a brush for a colour.
+HEADER_ICONS = {
+    "cut": "M-9,4 L5,-10 L7,-8 L-7,6 Z M9,4 L-5,-10 L-7,-8 L7,6 Z",
+    "colour": "M4,-11 Q8,-12 9,-8 L1,2 L-3,-2 Z M-4,-1 L0,3 Q-1,8 -6,10 Q-10,11 -11,9 Q-7,7 -8,3 Q-7,-1 -4,-1 Z",
+}
+
+
+def header_icon(salon, path):
+    return ('<g transform="translate(190,37)" fill="#FFFFFF" stroke="%s" stroke-width="1.4" stroke-linejoin="round">'
+            '<path d="%s"/></g>' % (P.outline(P.SALONS[salon]["accent"]), path))
+
+
+def header_icon_svg(salon, kind):
+    """One icon alone, centred on its origin, for the oIcon clip."""
+    return svg((-14, -14, 28, 28), header_icon(salon, HEADER_ICONS[kind]).replace("translate(190,37)", "translate(0,0)"))
 
 
 def cape(salon):
@@ -234,6 +254,8 @@ def generate_art(out):
         for manicure in (False, True):
             files["box/panel%d%s.svg" % (salon, "_mani" if manicure else "")] = panel(salon, manicure)
         files["box/cape%d.svg" % salon] = cape(salon)
+        for kind in HEADER_ICONS:
+            files["box/icon%d_%s.svg" % (salon, kind)] = header_icon_svg(salon, kind)
         for d in ("left", "right"):
             for over in (False, True):
                 files["box/arrow%d_%s%s.svg" % (salon, d, "_over" if over else "")] = arrow(salon, d, over)
@@ -311,6 +333,12 @@ def shared_symbols():
             tag = "%d%s" % (salon, "_mani" if manicure else "")
             s["BOX_PANEL%s_IMG" % tag.upper()] = img("art/box/panel%s.png" % tag, (0, 0) + PANEL)
         s["BOX_CAPE%d_IMG" % salon] = img("art/box/cape%d.png" % salon, (-70, -66, 140, 66))
+        icons = []
+        for kind in HEADER_ICONS:
+            n = "BOX_ICON%d_%s_IMG" % (salon, kind.upper())
+            s[n] = img("art/box/icon%d_%s.png" % (salon, kind), (-14, -14, 28, 28))
+            icons.append(n)
+        s["BOX_ICON%d" % salon] = dict(C.frames_clip(icons, {"cut": 1, "colour": 2}), actions={"1": "stop"})
         for d in ("left", "right"):
             names = []
             for over in ("", "_over"):
@@ -355,7 +383,10 @@ def panel_symbol(name):
     sc = MANI_HEAD_SCALE if manicure else HEAD_SCALE
     oy = hy - HEAD_CENTRE_Y * sc
     ears = "BOX1_KUPING" if salon == 1 else p + "_KUPING"
-    layers = [{"name": "panel", "spans": [C.still("BOX_PANEL%s_IMG" % tag, 1, "bg")]},
+    layers = [{"name": "panel", "spans": [C.still("BOX_PANEL%s_IMG" % tag, 1, "bg")]}]
+    if not manicure:
+        layers.append(inst("BOX_ICON%d" % salon, "oIcon", 190, 37))
+    layers += [
               inst(p + "_HAIRB", "oHairB", hx, oy, sc),
               {"name": "cape", "spans": [dict(C.still("BOX_CAPE%d_IMG" % salon, 1, "cape"),
                                               keys=[{"frame": 1, "x": hx, "y": oy - 60 * sc + 52 * sc / 1.6,
@@ -522,10 +553,13 @@ def contracts():
         parts = ["oHead@1", "oKuping@1", "oHairA@1", "oHairB@1", "oLeft@1", "oRight@1", "oPilihBox@1", "oPick@1"]
         if manicure:
             parts += ["oTangan1@1", "oTangan2@1", "oNail@1"]
+        else:
+            parts += ["oIcon@1"]
         out[name + "_PANEL"] = {"children": parts, "origin": "top-left"}
         out["BOX_PICK_" + name] = {"labels": pick_labels(name), "totalFrames": len(pick_frames(name))}
     for salon in (1, 2, 3):
         out["BOX_PILIH%d" % salon] = {"children": ["oChoose@1", "oChooseCut@2", "oPaint@3"], "totalFrames": 3}
+        out["BOX_ICON%d" % salon] = {"labels": {"cut": 1, "colour": 2}, "totalFrames": 2}
         for d in ("LEFT", "RIGHT"):
             out["BOX_ARROW%d_%s" % (salon, d)] = {"totalFrames": 2, "origin": "top-left"}
     labels = {"style%d" % d: d + 1 for d in range(1, 7)}

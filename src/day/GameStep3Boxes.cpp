@@ -112,6 +112,7 @@ void GameStep3::addBoxPilih(const rt::DisplayObjectPtr& customer) {
     auto* hair = partOf(*c, "oHairA");
     const std::string label = hair ? hair->currentLabel() : "";
     auto* pick = boxPart("oPick");
+    if (auto* icon = boxPart("oIcon")) icon->gotoAndStop(cekCutCat == "Cat" ? "colour" : "cut");
     if (cekCutCat == "Cat") {
         tampboxCat = colourOf(label);
         tampboxStyleCat = label.substr(0, std::min<size_t>(6, label.size()));

@@ -87,6 +87,7 @@ TEST_P(SalonOneColours, OfferTheOtherThreeOneHappyOnePlainOneUnhappy) {
     EXPECT_FALSE(c.idle);
     EXPECT_FALSE(day_->boxPart("oPilihBox")->visible());
     EXPECT_EQ(day_->boxPart("oPick")->currentFrame(), 1);
+    EXPECT_EQ(day_->boxPart("oIcon")->currentLabel(), "colour") << "the header shows a colour";
     // A whole round of the right arrow.
     std::multiset<int> faces;
     std::set<int> shown;
@@ -131,6 +132,7 @@ TEST_P(BoxKinds, FollowTheCustomersFigure) {
     EXPECT_EQ(day_->maxFrame, k.cuts);
     EXPECT_EQ(day_->minFrame, k.colours);
     EXPECT_EQ(day_->boxPart("oPick")->currentFrame(), k.cutRow);
+    EXPECT_EQ(day_->boxPart("oIcon")->currentLabel(), "cut");
     EXPECT_EQ(day_->boxPart("oHead")->currentFrame(), c.frameNow);
     EXPECT_EQ(day_->boxPart("oKuping")->currentFrame(), c.frameNow);
     ASSERT_EQ(day_->arrAcakMukaCut.size(), size_t(k.cuts + 1));
