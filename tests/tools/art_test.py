@@ -215,7 +215,8 @@ class ChoiceBoxes(unittest.TestCase):
         for name, styles in BOXES.items():
             with self.subTest(name):
                 panel = self.sym[child(self.sym[name], "oBox")["symbol"]]
-                parts = BOX_PARTS | ({"oTangan1", "oTangan2", "oNail"} if styles is None else set())
+                # A hair box's header icon tells a cut from a colour.
+                parts = BOX_PARTS | ({"oTangan1", "oTangan2", "oNail"} if styles is None else {"oIcon"})
                 self.assertEqual(named_on(panel, 1), parts)
                 self.assertIs(child(panel, "oPilihBox")["visible"], False)
                 pilih = self.sym[child(panel, "oPilihBox")["symbol"]]
