@@ -14,6 +14,7 @@
 #include "app/GameCommands.h"
 #include "data/DataGame.h"
 #include "day/DayWindows.h"
+#include "map/MapWindows.h"
 #include "frontend/MobileMain.h"
 #include "frontend/NotificationMain.h"
 #include "frontend/SoundGame.h"
@@ -73,17 +74,24 @@ int main(int argc, char** argv) {
     shell::registerShellClasses();
     actors::registerOverlayClasses();
     day::registerDayClasses();
+    daymap::registerMapClasses();
     app::registerGameCommands(application, *root);
     // The main menu fills in the record's defaults once per run; until that
     // screen exists, the start does it, before any screen reads the record.
     if (!shell::WindowRegistry::instance().has("MainMenu")) data::DataGame::LOAD();
 
-    // Until the start-up screen and the day map exist, the start is a salon
-    // day (salon 1 day 1 unless --day names one), through the normal fade.
+    // Until the start-up screen and the main menu exist, the start is the
+    // day map with the menu's music (or the salon day --day names), through
+    // the normal fade.
     const bool gameScreens = shell::WindowRegistry::instance().has("Preloader");
+    const bool mapReady = rt::Library::current()->find("Task") != nullptr;
     if (options->showcase) {
         root->addChildAt(std::make_shared<app::Showcase>(), 0);
         root->start("");
+    } else if (!gameScreens && mapReady && options->daySalon == 0) {
+        root->start("");
+        frontend::SoundGame::playBGM("BGMUSIC", data::DataGame::MENU, data::DataGame::MENUVOL);
+        root->changeWindowFromTo("", "Task");
     } else if (options->daySalon > 0 || !gameScreens) {
         data::DataGame::stageNow = options->daySalon > 0 ? options->daySalon : 1;
         data::DataGame::levelNow = options->dayNumber > 0 ? options->dayNumber : 1;

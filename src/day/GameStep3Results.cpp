@@ -9,6 +9,7 @@
 #include "day/Progression.h"
 #include "frontend/FacebookShare.h"
 #include "frontend/Global.h"
+#include "frontend/PopUp.h"
 #include "frontend/SoundGame.h"
 #include "runtime/FieldSink.h"
 #include "runtime/Library.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr int kPortraitsPerRow = 11;
 constexpr double kPortraitScale = 0.45;
 
-rt::MovieClip* childClip(const rt::DisplayObjectPtr& parent, const std::string& name) {
-    auto* container = dynamic_cast<rt::DisplayObjectContainer*>(parent.get());
-    return container ? dynamic_cast<rt::MovieClip*>(container->getChildByName(name).get()) : nullptr;
-}
 
 void setNumber(rt::MovieClip* box, const std::string& name, std::int64_t value) {
     auto* field = box ? dynamic_cast<rt::TextField*>(box->getChildByName(name).get()) : nullptr;
@@ -51,14 +48,6 @@ std::string portraitSymbol(int salon, const std::string& orang) {
     return orang == "cowok" ? stem + "COWOKWIN" : stem + "WIN";
 }
 
-// A pop-up's own button closes it (the routing table has no row for these).
-void closeOnClick(rt::MovieClip* button, std::function<void()> close) {
-    if (!button) return;
-    button->addEventListener(rt::MouseEvent::CLICK, [close = std::move(close)](rt::Event&) {
-        SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
-        close();
-    });
-}
 
 }  // namespace
 
@@ -118,7 +107,7 @@ void GameStep3::addWindowWin() {
     win->name = "windowWin";
     win->setPosition(0, 0);
     addChild(win);
-    rt::MovieClip* box = childClip(win, "oBox");
+    rt::MovieClip* box = frontend::PopUp::part(win, "oBox");
     setNumber(box, "tTotal", jumUang);
     setNumber(box, "tLost", DataGame::lost);
     setNumber(box, "tServed", DataGame::served);
@@ -128,8 +117,8 @@ void GameStep3::addWindowWin() {
     const int n = overallDay();
     const int gems = shareGems(jumUang, DataGame::tableAt("goalex" + num(stage), level), DataGame::num("moneyLvl", n),
                                DataGame::num("expert", n));
-    if (rt::MovieClip* one = childClip(win, "bShareOne")) one->setVisible(gems == 1);
-    if (rt::MovieClip* two = childClip(win, "bShareTwo")) two->setVisible(gems == 2);
+    if (rt::MovieClip* one = frontend::PopUp::part(win, "bShareOne")) one->setVisible(gems == 1);
+    if (rt::MovieClip* two = frontend::PopUp::part(win, "bShareTwo")) two->setVisible(gems == 2);
 
     for (size_t i = 0; box && i < arrCongratz.size(); ++i) {
         const Congratz& who = arrCongratz[i];
@@ -140,10 +129,10 @@ void GameStep3::addWindowWin() {
         portrait->setScaleY(kPortraitScale);
         portrait->setPosition(27.5 * double(i % kPortraitsPerRow) + 81, 212 + 46 * double(i / kPortraitsPerRow));
         for (const char* part : {"oHead", "oBaju"})
-            if (rt::MovieClip* c = childClip(portrait, part)) c->gotoAndStop(who.kepala);
+            if (rt::MovieClip* c = frontend::PopUp::part(portrait, part)) c->gotoAndStop(who.kepala);
         for (const char* part : {"oHairA", "oHairB"})
-            if (rt::MovieClip* c = childClip(portrait, part)) c->gotoAndStop(who.rambut);
-        if (rt::MovieClip* ears = childClip(portrait, "oKuping")) {
+            if (rt::MovieClip* c = frontend::PopUp::part(portrait, part)) c->gotoAndStop(who.rambut);
+        if (rt::MovieClip* ears = frontend::PopUp::part(portrait, "oKuping")) {
             if (stage == 1) ears->setVisible(who.kepala == 6);
             else ears->gotoAndStop(who.kepala);
         }
@@ -180,15 +169,9 @@ void GameStep3::checkShareFB(bool success, int gems) {
     if (!windowWin) return;
     if (!success) {
         if (windowConnect) return;
-        windowConnect = rt::Library::create("WINDOWCONNECTSETTING");
-        if (!windowConnect) return;
-        windowConnect->name = "windowConnect";
-        windowConnect->setPosition(0, 0);
-        addChild(windowConnect);
-        closeOnClick(childClip(windowConnect, "bOkInternet"), [this] {
-            if (windowConnect && windowConnect->parent() == this) removeChild(windowConnect.get());
-            windowConnect.reset();
-        });
+        windowConnect = frontend::PopUp::open(*this, "WINDOWCONNECTSETTING", "windowConnect");
+        frontend::PopUp::closeOnClick(frontend::PopUp::part(windowConnect, "bOkInternet"),
+                                      [this] { frontend::PopUp::close(*this, windowConnect); });
         return;
     }
     // Two posts started before the first came back still pay once.
@@ -196,23 +179,17 @@ void GameStep3::checkShareFB(bool success, int gems) {
     shareRewarded = true;
     totalGemShare = gems;
     for (const char* name : {"bShareOne", "bShareTwo"})
-        if (rt::MovieClip* b = childClip(windowWin, name)) b->setVisible(false);
+        if (rt::MovieClip* b = frontend::PopUp::part(windowWin, name)) b->setVisible(false);
     DataGame::setNum("totalGem", DataGame::num("totalGem") + gems);
     DataGame::store();
-    winRewardGemMuncul = rt::Library::create("WINDOWREWARDGEM");
-    if (!winRewardGemMuncul) return;
-    winRewardGemMuncul->name = "winRewardGemMuncul";
-    winRewardGemMuncul->setPosition(0, 0);
-    addChild(winRewardGemMuncul);
+    winRewardGemMuncul = frontend::PopUp::open(*this, "WINDOWREWARDGEM", "winRewardGemMuncul");
     auto* pop = dynamic_cast<rt::DisplayObjectContainer*>(winRewardGemMuncul.get());
     if (auto* text = pop ? dynamic_cast<rt::TextField*>(pop->getChildByName("oText").get()) : nullptr) {
         text->setFont("myFont");
         text->setText(std::to_string(gems));
     }
-    closeOnClick(childClip(winRewardGemMuncul, "bOkGetReward"), [this] {
-        if (winRewardGemMuncul && winRewardGemMuncul->parent() == this) removeChild(winRewardGemMuncul.get());
-        winRewardGemMuncul.reset();
-    });
+    frontend::PopUp::closeOnClick(frontend::PopUp::part(winRewardGemMuncul, "bOkGetReward"),
+                                  [this] { frontend::PopUp::close(*this, winRewardGemMuncul); });
 }
 
 void GameStep3::shareDay(int gems) {

@@ -2,6 +2,7 @@
 
 #include "data/DataGame.h"
 #include "day/GameStep3.h"
+#include "map/Task.h"
 #include "frontend/Global.h"
 #include "frontend/SoundGame.h"
 #include "runtime/MovieClip.h"
@@ -64,6 +65,24 @@ void shareTwo(rt::MovieClip&) {
     onSalonDay([](day::GameStep3& d) { d.shareDay(2); });
 }
 
+// The day map's salon-completion notice.
+template <typename F>
+void onMap(F f) {
+    if (daymap::Task* map = daymap::Task::GetInstance()) f(*map);
+}
+void nextStage(rt::MovieClip&) {
+    onMap([](daymap::Task& m) {
+        m.nextSTagePopUp();
+        m.closeNotice();
+    });
+}
+void closeNotice(rt::MovieClip&) {
+    onMap([](daymap::Task& m) { m.closeNotice(); });
+}
+void shareTen(rt::MovieClip&) {
+    onMap([](daymap::Task& m) { m.shareStage(); });
+}
+
 }  // namespace
 
 // Rows arrive with the screens their actions call into.
@@ -81,6 +100,9 @@ const std::map<std::string, ClickRouting::Row>& ClickRouting::table() {
         {"bNoWarning", {true, noWarning}},
         {"bShareOne", {true, shareOne}},
         {"bShareTwo", {true, shareTwo}},
+        {"bNextStage", {true, nextStage}},
+        {"bPlayAgTask", {true, closeNotice}},
+        {"bShareTen", {true, shareTen}},
     };
     return rows;
 }

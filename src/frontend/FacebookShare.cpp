@@ -2,6 +2,7 @@
 
 #include "data/DataGame.h"
 #include "day/GameStep3.h"
+#include "map/Task.h"
 #include "platform/Services.h"
 
 namespace frontend {
@@ -46,10 +47,12 @@ void FacebookShare::postFacebook(int jumlah, const std::string& nama, int noStag
     fb->feedDialog(post, [jumlah, nama](platform::FacebookClient::Result r) {
         if (r == platform::FacebookClient::Result::Cancelled) return;
         const bool success = r == platform::FacebookClient::Result::Finished;
-        // The outcome goes to the screen running when it arrives; a day left
-        // meanwhile takes nothing. The day map takes its own when it exists.
+        // The outcome goes to the screen running when it arrives; a screen
+        // left meanwhile takes nothing.
         if (nama == "game") {
             if (day::GameStep3* game = day::GameStep3::GetInstance()) game->checkShareFB(success, jumlah);
+        } else if (daymap::Task* map = daymap::Task::GetInstance()) {
+            map->checkShareFB(success, jumlah);
         }
     });
 }

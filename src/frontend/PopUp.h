@@ -1,0 +1,33 @@
+#pragma once
+// Pop-ups of the screens: made on demand at (0, 0) on top of their screen,
+// their own close buttons (outside the routing table) playing the click sound.
+//
+//   auto w = PopUp::open(*this, "WINDOWREWARDGEM", "winRewardGemMuncul");
+//   PopUp::closeOnClick(PopUp::part(w, "bOkGetReward"), [this] { ... });
+#include <functional>
+#include <string>
+
+#include "runtime/DisplayObjectContainer.h"
+
+namespace rt {
+class MovieClip;
+}
+
+namespace frontend {
+
+class PopUp {
+public:
+    PopUp() = delete;
+
+    // The symbol made, named and added on top of the screen; null when the
+    // library has no such symbol.
+    static rt::DisplayObjectPtr open(rt::DisplayObjectContainer& screen, const std::string& symbol,
+                                     const std::string& name);
+    // A named clip inside the pop-up (one level down), or null.
+    static rt::MovieClip* part(const rt::DisplayObjectPtr& popUp, const std::string& name);
+    // Takes the pop-up off its screen and forgets it.
+    static void close(rt::DisplayObjectContainer& screen, rt::DisplayObjectPtr& popUp);
+    static void closeOnClick(rt::MovieClip* button, std::function<void()> action);
+};
+
+}  // namespace frontend
