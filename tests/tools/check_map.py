@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Checks the day map's layout beyond what its contract says.
+
+- the committed art and layout are what their generators write;
+- the 45 day buttons stand on their pages, apart, clear of the header, the
+  bottom buttons and the arrows;
+- the day button's played segments rest on their stops, its number field
+  lives through all 48 frames, and a play from frame 18 shows a whole badge;
+- each notice rests with exactly its buttons whole on the stage;
+- the replay pop-up's panel rests whole and centred.
+"""
+import json
+import math
+import os
+import subprocess
+import sys
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from preview import at  # noqa: E402
+
+W, H = 800, 480
+with open(os.path.join(ROOT, "assets", "layouts", "map.json"), encoding="utf-8") as f:
+    SYMBOLS = json.load(f)["symbols"]
+
+
+def spans(symbol):
+    return [s for layer in SYMBOLS[symbol]["layers"] for s in layer["spans"]]
+
+
+def named(symbol, name):
+    found = [s for s in spans(symbol) if s.get("name") == name]
+    if not found:
+        raise AssertionError("%s has no %s" % (symbol, name))
+    return found
+
+
+def button_size(symbol):
+    img = SYMBOLS[SYMBOLS[symbol]["layers"][0]["spans"][0]["symbol"]]["image"]
+    with open(os.path.join(ROOT, "assets", img[:-4] + ".svg"), encoding="utf-8") as f:
+        head = f.read(300)
+    return float(head.split('width="')[1].split('"')[0]), float(head.split('height="')[1].split('"')[0])
+
+
+def rect(symbol, span, frame):
+    p = at(span.get("keys"), frame)
+    w, h = button_size(span["symbol"])
+    return p, (p["x"], p["y"], p["x"] + w * p["scaleX"], p["y"] + h * p["scaleY"])
+
+
+def overlaps(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+class Map(unittest.TestCase):
+    def test_generators_are_in_step_with_the_committed_files(self):
+        for script in ("map_art.py", "map_layout.py"):
+            proc = subprocess.run([sys.executable, os.path.join(ROOT, "tools", script), "--check"],
+                                  capture_output=True, text=True)
+            self.assertEqual(proc.returncode, 0, proc.stdout + proc.stderr)
+
+    def test_day_buttons_stand_apart_on_their_pages_clear_of_the_controls(self):
+        controls = [rect("Task", named("Task", n)[0], 1)[1] for n in ("bTutGame", "bStart", "oAtas", "oBawah")]
+        controls.append((0, 0, W, 64))  # the header bar
+        days = [s for s in spans("Task") if s.get("symbol") == "MAP_DAY"]
+        self.assertEqual(sorted(s["name"] for s in days),
+                         sorted("oLvl%d%d" % (s, d) for s in (1, 2, 3) for d in range(1, 16)))
+        for salon in (1, 2, 3):
+            page = []
+            for day in range(1, 16):
+                p = at(named("Task", "oLvl%d%d" % (salon, day))[0]["keys"], 1)
+                x, y = p["x"], p["y"] + 400 * (salon - 1)  # on its own page
+                self.assertTrue(70 <= x <= 690 and 100 <= y <= 430, (salon, day, x, y))
+                for c in controls:
+                    self.assertFalse(overlaps((x - 32, y - 32, x + 32, y + 32), c), (salon, day, c))
+                page.append((x, y))
+            self.assertGreater(page[0][1], page[-1][1], "day 1 is at the bottom, day 15 at the top")
+            for i, a in enumerate(page):
+                for b in page[i + 1:]:
+                    self.assertGreaterEqual(math.dist(a, b), 70, (salon, a, b))
+
+    def test_owner_stands_by_the_first_day_and_waits(self):
+        owner = named("Task", "oChar")[0]
+        day = at(named("Task", "oLvl11")[0]["keys"], 1)
+        p = at(owner["keys"], 1)
+        self.assertEqual((owner["symbol"], owner["playing"], p["scaleX"], p["scaleY"]), ("OWNER", False, 0.8, 0.8))
+        self.assertEqual((p["x"] - day["x"], day["y"] - p["y"]), (28, 25))
+
+    def test_day_button_segments_rest_on_their_stops(self):
+        day = SYMBOLS["MAP_DAY"]
+        self.assertEqual(day["actions"], {"1": "stop", "15": "stop", "31": "stop", "32": "stop", "48": "gotoAndPlay:33"})
+        self.assertEqual(day["labels"], {"pasif": 32, "animpasif": 33})
+        level = named("MAP_DAY", "tLevel")
+        self.assertEqual([(s["from"], s["to"]) for s in level], [(1, 48)], "one field keeps the number the game writes")
+
+    def test_every_frame_of_the_day_button_shows_a_whole_badge(self):
+        # a play from 18 (or any goto) must never land on a frame without an opaque disc
+        discs = ("MAP_DAY_OPEN_IMG", "MAP_DAY_GOLD_IMG", "MAP_DAY_LOCKED_IMG")
+        for frame in range(1, 49):
+            shown = [s for s in spans("MAP_DAY") if s.get("symbol") in discs and s["from"] <= frame <= s["to"]
+                     and at(s.get("keys"), frame)["alpha"] == 1]
+            self.assertTrue(shown, "no whole badge on frame %d" % frame)
+        rest = {1: "MAP_DAY_OPEN_IMG", 15: "MAP_DAY_OPEN_IMG", 31: "MAP_DAY_GOLD_IMG", 32: "MAP_DAY_LOCKED_IMG"}
+        for frame, disc in rest.items():
+            on = [s["symbol"] for s in spans("MAP_DAY") if s.get("symbol") in discs and s["from"] <= frame <= s["to"]]
+            self.assertEqual(on, [disc], frame)
+
+    def test_each_notice_rests_with_its_buttons_whole_on_the_stage(self):
+        notif = SYMBOLS["MAP_NOTIF"]
+        self.assertEqual(notif["labels"], {"stage 1": 2, "stage 2": 61, "stage 3": 121})
+        self.assertEqual(notif["actions"], {"1": "stop", "60": "stop", "120": "stop", "180": "stop"})
+        self.assertFalse([s for s in spans("MAP_NOTIF") if s["from"] <= 1 <= s["to"]], "frame 1 draws nothing")
+        cases = {60: ["bNextStage", "bPlayAgTask", "bShareTen"], 120: ["bNextStage", "bPlayAgTask", "bShareTen"],
+                 180: ["bPlayAgTask", "bShareTen"]}
+        for frame, names in cases.items():
+            here = sorted(s["name"] for s in spans("MAP_NOTIF") if s.get("name") and s["from"] <= frame <= s["to"])
+            self.assertEqual(here, sorted(names), frame)
+            boxes = []
+            for name in names:
+                span = next(s for s in named("MAP_NOTIF", name) if s["from"] <= frame <= s["to"])
+                p, box = rect("MAP_NOTIF", span, frame)
+                self.assertEqual((p["scaleX"], p["alpha"]), (1, 1), (frame, name))
+                self.assertTrue(0 <= box[0] and box[2] <= W and 0 <= box[1] and box[3] <= H, (frame, name, box))
+                boxes.append(box)
+            for i, a in enumerate(boxes):
+                for b in boxes[i + 1:]:
+                    self.assertFalse(overlaps(a, b), (frame, a, b))
+
+    def test_replay_panel_rests_whole_and_centred(self):
+        win = SYMBOLS["WINREPLAYLEVEL"]
+        self.assertEqual(win["actions"], {"7": "stop"})
+        box = named("WINREPLAYLEVEL", "oBox")[0]
+        p = at(box["keys"], 7)
+        self.assertEqual((p["scaleX"], p["alpha"]), (1, 1))
+        for name in ("bSilangReplay", "bOKReplay"):
+            q = at(named("MAP_REPLAY_BOX", name)[0]["keys"], 1)
+            w, h = button_size(named("MAP_REPLAY_BOX", name)[0]["symbol"])
+            x0, y0 = p["x"] + q["x"], p["y"] + q["y"]
+            self.assertTrue(0 <= x0 and x0 + w <= W and 0 <= y0 and y0 + h <= H, name)
+
+
+if __name__ == "__main__":
+    unittest.main()
