@@ -237,6 +237,13 @@ def main():
         game.ok(cmd="tap", path=win + "/bContinue")
         game.ok(cmd="step", frames=40)
         out["after_continue"] = {k: v for k, v in game.ok(cmd="game").items() if k not in ("ok", "frame")}
+        # The map shows the day just opened, marked as the next to play.
+        game.ok(cmd="step", frames=30)
+        player.shot("map")
+        if args.expect_open:
+            s, d = args.expect_open.split("-")
+            marked = game.get("Task/oLvl%s%s" % (s, d), "currentLabel", "mouseEnabled") or {}
+            out["map_open_day"] = marked
     # What was flushed to the disk, not just what the game holds.
     out["record"] = game.ok(cmd="record", stored=True).get("record")
     game.close()
@@ -247,6 +254,9 @@ def main():
     if args.expect and result != args.expect:
         failures.append("expected a %s, got %s" % (args.expect, result))
     if args.expect_open:
+        marked = out.get("map_open_day") or {}
+        if marked.get("currentLabel") != "animpasif" or not marked.get("mouseEnabled"):
+            failures.append("the map does not mark day %s as the next to play: %s" % (args.expect_open, marked))
         record = out.get("record") or {}
         opened = "%s-%s" % (record.get("stageBuka"), record.get("levelBuka"))
         if opened != args.expect_open:

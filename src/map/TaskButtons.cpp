@@ -94,7 +94,7 @@ void Task::openReplay(int salon, int day) {
     }
     rt::MovieClip* box = PopUp::part(winReplay, "oBox");
     if (auto* money = box ? dynamic_cast<rt::TextField*>(box->getChildByName("tUang").get()) : nullptr) {
-        money->setFont(DataGame::fontCalibri);
+        money->setFont("fontCalibri");
         money->setText(std::to_string(DataGame::num("moneyLvl", overall(salon, day))));
     }
     auto inBox = [box](const char* name) {

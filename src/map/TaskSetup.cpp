@@ -86,8 +86,8 @@ void Task::enter() {
         frontend::Global::setMouseEnabled(oNotif.get(), false);
     }
     if (oChar) frontend::Global::setMouseEnabled(oChar.get(), false);
-    if (tMoney) tMoney->setFont(DataGame::fontCalibri);
-    if (auto* day = textIn(oMap.get(), "tDay")) day->setFont(DataGame::fontCalibri);
+    if (tMoney) tMoney->setFont("fontCalibri");
+    if (auto* day = textIn(oMap.get(), "tDay")) day->setFont("fontCalibri");
     // The first showing keeps the music the main menu started.
     if (DataGame::CEKBGM) frontend::SoundGame::playBGM("BGMUSIC", DataGame::MENU, DataGame::MENUVOL);
     else DataGame::CEKBGM = true;

@@ -63,7 +63,7 @@ TEST(ResultsScenario, AnUnservedDayIsLostAndTryAgainLeavesForTheMapStoringNothin
     EXPECT_EQ(run.reply(18)["windowKe"], "Task");
     auto after = run.reply(20);
     EXPECT_EQ(after["windowDari"], "GameStep3");
-    EXPECT_EQ(after["windows"], nlohmann::json::array()) << "the salon day is gone";
+    EXPECT_EQ(after["windows"], nlohmann::json::array({"windowTask"})) << "the salon day is gone, the map shows";
     EXPECT_EQ(after["DataGame"]["lost"], 0);
     EXPECT_EQ(after["DataGame"]["served"], 0);
     EXPECT_EQ(run.reply(21)["record"], run.reply(1)["record"]) << "a lost day stores nothing";

@@ -36,21 +36,26 @@ TEST(SalonDayScenario, ShowOpensEverySalonAndDrawsIt) {
     }
 }
 
-TEST(SalonDayScenario, PlainStartAndDayOptionOpenADayThroughTheFade) {
+TEST(SalonDayScenario, PlainStartShowsTheMapAndTheDayOptionOpensADayThroughTheFade) {
     const std::vector<std::string> script = {R"({"cmd":"step","frames":40})", R"({"cmd":"game"})",
                                              R"({"cmd":"inspect","path":"GameStep3"})"};
-    struct Start {
-        const char* args;
-        int salon, day;
-    };
-    for (Start st : {Start{"", 1, 1}, Start{"--day 2-5", 2, 5}}) {
-        auto run = runSalon(script, "day-start", st.args, false);
-        ASSERT_EQ(run.lines.size(), 3u) << run.err;
-        EXPECT_EQ(run.reply(1)["windowKe"], "GameStep3") << st.args;
-        EXPECT_EQ(run.reply(1)["state"], 1) << st.args;  // playing
-        EXPECT_EQ(run.reply(2)["fields"]["stage"], st.salon) << st.args;
-        EXPECT_EQ(run.reply(2)["fields"]["level"], st.day) << st.args;
-    }
+    auto day = runSalon(script, "day-start", "--day 2-5", false);
+    ASSERT_EQ(day.lines.size(), 3u) << day.err;
+    EXPECT_EQ(day.reply(1)["windowKe"], "GameStep3");
+    EXPECT_EQ(day.reply(1)["state"], 1);  // playing
+    EXPECT_EQ(day.reply(2)["fields"]["stage"], 2);
+    EXPECT_EQ(day.reply(2)["fields"]["level"], 5);
+
+    // Without --day the map comes first; its start button opens the open day.
+    auto map = runSalon({R"({"cmd":"step","frames":30})", R"({"cmd":"game"})", R"({"cmd":"tap","path":"Task/bStart"})",
+                         R"({"cmd":"step","frames":40})", R"({"cmd":"inspect","path":"GameStep3"})"},
+                        "map-start", "", false);
+    ASSERT_EQ(map.lines.size(), 5u) << map.err;
+    EXPECT_EQ(map.reply(1)["windowKe"], "Task");
+    EXPECT_EQ(map.reply(1)["windows"], nlohmann::json::array({"windowTask"}));
+    EXPECT_TRUE(map.reply(2).value("ok", false)) << map.lines[2];
+    EXPECT_EQ(map.reply(4)["fields"]["stage"], 1);
+    EXPECT_EQ(map.reply(4)["fields"]["level"], 1);
 }
 
 TEST(SalonDayScenario, PauseButtonStopsTheDayUnderThePauseWindow) {
