@@ -14,7 +14,7 @@ import sys
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
 import map_path  # noqa: E402
-from results_layout import centre_keys, dim, pop_keys, r  # noqa: E402
+from results_layout import centre_keys, dim, pop_keys, r, write_or_check  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 ART = os.path.join(ROOT, "assets", "art", "map")
@@ -289,17 +289,7 @@ def main():
     symbols.update({"MAP_BG": map_bg(), "MAP_DAY": map_day(), "MAP_HEADER": map_header(), "Task": task(),
                     "MAP_CONFETTI_FALL": confetti_fall(), "MAP_NOTIF": map_notif(), "MAP_REPLAY_BOX": replay_box(),
                     "WINREPLAYLEVEL": win_replay_level()})
-    text_out = json.dumps({"symbols": symbols}, indent=1) + "\n"
-    if "--check" in sys.argv[1:]:
-        with open(OUT, encoding="utf-8") as f:
-            if f.read() != text_out:
-                print("map_layout: %s differs from its generator" % OUT)
-                return 1
-        return 0
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write(text_out)
-    print("map_layout: %d symbols" % len(symbols))
-    return 0
+    return write_or_check("map_layout", OUT, symbols)
 
 
 if __name__ == "__main__":

@@ -352,16 +352,22 @@ def main():
         "RES_TIP_CARD": tip_card(),
         "CLICKEMPLOYEE": click_employee(),
     })
+    return write_or_check("results_layout", OUT, symbols)
+
+
+def write_or_check(tool, out, symbols):
+    """Writes the layout, or with --check only says whether the committed one
+    is what the generator makes; the exit status of a generator."""
     text_out = json.dumps({"symbols": symbols}, indent=1) + "\n"
     if "--check" in sys.argv[1:]:
-        with open(OUT, encoding="utf-8") as f:
+        with open(out, encoding="utf-8") as f:
             if f.read() != text_out:
-                print("results_layout: %s differs from its generator" % OUT)
+                print("%s: %s differs from its generator" % (tool, out))
                 return 1
         return 0
-    with open(OUT, "w", encoding="utf-8") as f:
+    with open(out, "w", encoding="utf-8") as f:
         f.write(text_out)
-    print("results_layout: %d symbols" % len(symbols))
+    print("%s: %d symbols" % (tool, len(symbols)))
     return 0
 
 
