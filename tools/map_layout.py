@@ -7,7 +7,6 @@ on the background. Pops are computed from a few positions, as in
 results_layout. Run it after changing the map; the JSON it writes is
 committed. --check only reports whether the committed file is in step.
 """
-import json
 import os
 import sys
 
