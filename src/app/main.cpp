@@ -15,6 +15,7 @@
 #include "data/DataGame.h"
 #include "day/DayWindows.h"
 #include "map/MapWindows.h"
+#include "frontend/FrontWindows.h"
 #include "frontend/MobileMain.h"
 #include "frontend/NotificationMain.h"
 #include "frontend/SoundGame.h"
@@ -75,15 +76,17 @@ int main(int argc, char** argv) {
     actors::registerOverlayClasses();
     day::registerDayClasses();
     daymap::registerMapClasses();
+    frontend::registerFrontClasses();
     app::registerGameCommands(application, *root);
-    // The main menu fills in the record's defaults once per run; until that
-    // screen exists, the start does it, before any screen reads the record.
-    if (!shell::WindowRegistry::instance().has("MainMenu")) data::DataGame::LOAD();
+    frontend::MobileMain::installLifecycle(application.stage());
 
     // Until the start-up screen and the main menu exist, the start is the
     // day map with the menu's music (or the salon day --day names), through
     // the normal fade.
     const bool gameScreens = shell::WindowRegistry::instance().has("Preloader");
+    // The main menu fills in the record's defaults once per run; a start
+    // that skips it does it here, before any screen reads the record.
+    if (!gameScreens || options->daySalon > 0 || options->showcase) data::DataGame::LOAD();
     const bool mapReady = rt::Library::current()->find("Task") != nullptr;
     if (options->showcase) {
         root->addChildAt(std::make_shared<app::Showcase>(), 0);

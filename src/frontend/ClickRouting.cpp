@@ -4,9 +4,11 @@
 #include "day/GameStep3.h"
 #include "map/Task.h"
 #include "frontend/Global.h"
+#include "frontend/MobileMain.h"
 #include "frontend/SoundGame.h"
 #include "runtime/MovieClip.h"
 #include "shell/DayScreen.h"
+#include "shell/Main.h"
 
 namespace frontend {
 
@@ -83,6 +85,14 @@ void shareTen(rt::MovieClip&) {
     onMap([](daymap::Task& m) { m.shareStage(); });
 }
 
+// The main menu: the home banner goes before the click sounds.
+void playFromMenu(rt::MovieClip&) {
+    MobileMain::removeBannerHomepage();
+    clickSound();
+    if (shell::Main* main = shell::Main::GetInstance()) main->changeWindowFromTo("MainMenu", "Task");
+}
+void moreGames(rt::MovieClip&) { Global::moreGames(); }
+
 }  // namespace
 
 // Rows arrive with the screens their actions call into.
@@ -100,6 +110,8 @@ const std::map<std::string, ClickRouting::Row>& ClickRouting::table() {
         {"bNoWarning", {true, noWarning}},
         {"bShareOne", {true, shareOne}},
         {"bShareTwo", {true, shareTwo}},
+        {"bPlay", {false, playFromMenu}},
+        {"bMoreGames", {true, moreGames}},
         {"bNextStage", {true, nextStage}},
         {"bPlayAgTask", {true, closeNotice}},
         {"bShareTen", {true, shareTen}},

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "platform/Services.h"
 #include "runtime/DisplayObjectContainer.h"
 
 namespace frontend {
@@ -51,5 +52,13 @@ bool Global::hitBox(const rt::DisplayObject* a, const rt::DisplayObject* b) {
     if (!a || !b) return false;
     return a->hitTestObject(*b);
 }
+
+void Global::moreGames() {
+    if (!platform::Services::installed()) return;
+    auto& services = platform::Services::get();
+    services.browser->open(services.settings.moreGamesAddress());
+}
+
+void Global::androidGames() { moreGames(); }
 
 }  // namespace frontend

@@ -29,6 +29,11 @@ public:
     // Two figures overlap when their bounding rectangles on the screen
     // intersect; a missing figure overlaps nothing.
     static bool hitBox(const rt::DisplayObject* a, const rt::DisplayObject* b);
+
+    // The publisher's more-games page in the browser (the store logo and the
+    // publisher's logo and buttons all lead there).
+    static void moreGames();
+    static void androidGames();
 };
 
 }  // namespace frontend

@@ -1,12 +1,18 @@
 #pragma once
-// The game's advertising: the named placements it creates at start-up and
-// shows from its screens. Every call is fire and forget; the game goes on
-// whether or not an advertisement shows. (The device lifecycle handling joins
-// this class with the start-up screens.)
+// The game's advertising and its answer to the device: the named placements
+// it creates at start-up and shows from its screens (every call is fire and
+// forget; the game goes on whether or not an advertisement shows), and the
+// lifecycle: going to the background and back, the system ending the game,
+// and the Back key, which opens and closes the exit confirmation.
 //
-//   MobileMain::init();                                   // once, by the root
+//   MobileMain::init();                    // once, as the root is made
+//   MobileMain::installLifecycle(stage);   // once the root is on the stage
 //   MobileMain::showInterstitial("ZelvoraFullscreenInterlevel");
 #include <string>
+
+namespace rt {
+class Stage;
+}
 
 namespace frontend {
 
@@ -26,6 +32,16 @@ public:
     static void showBannerInGame();
     // Shows a full-screen placement now.
     static void showInterstitial(const std::string& placement);
+
+    // Keeps the screen awake and listens to the device's notices and the
+    // stage's Back key.
+    static void installLifecycle(rt::Stage& stage);
+    static void onActivate();
+    static void onDeactivate();
+    static void onExiting();
+    static void onBack();
+    // The confirmation's quit: the exiting handling, then the end of the run.
+    static void quitGame();
 };
 
 }  // namespace frontend

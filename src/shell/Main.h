@@ -56,9 +56,8 @@ public:
     void windowFadeOUT();
 
     // Seams for the layers the handler drives: delayed sound effects (first,
-    // in every state), the daily reward (last), memory release.
-    // Run once as the root starts (its first frame): the notification
-    // wrapper is set up here.
+    // in every state), the daily reward (last), memory release; firstFrame
+    // runs once as the root starts (the notification wrapper is set up there).
     std::function<void()> firstFrame;
     std::function<void()> advanceDelayedSounds;
     std::function<bool()> isRewardDue;
