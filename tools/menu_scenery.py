@@ -40,11 +40,13 @@ def splash():
         body += '<circle cx="%.0f" cy="%.0f" r="%.0f" fill="#FFFFFF" opacity="%.2f"/>' % (
             rnd.uniform(0, 800), rnd.uniform(0, 480), rnd.uniform(18, 60), rnd.uniform(0.12, 0.3))
     body += '<ellipse cx="400" cy="196" rx="330" ry="190" fill="url(#glow)"/>'
-    # a ring of faint salon things around the middle
+    # faint salon things on the two sides
     things = ""
-    for i in range(14):
-        a = 2 * math.pi * i / 14 + 0.2
-        x, y = 400 + 350 * math.cos(a), 236 + 166 * math.sin(a)
+    for i in range(22):
+        a = 2 * math.pi * i / 22 + 0.2
+        x, y = 400 + 350 * math.cos(a), 236 + 170 * math.sin(a)
+        if 170 < x < 630:
+            continue  # the logo, the bar and the play button stand there
         kind = i % 4
         if kind == 0:
             things += heart(x, y, 26, PINK_LIGHT)
