@@ -80,9 +80,8 @@ int main(int argc, char** argv) {
     app::registerGameCommands(application, *root);
     frontend::MobileMain::installLifecycle(application.stage());
 
-    // Until the start-up screen and the main menu exist, the start is the
-    // day map with the menu's music (or the salon day --day names), through
-    // the normal fade.
+    // The start-up screen, unless --day names a salon day; an install without
+    // the start-up screens starts on the day map with the menu's music.
     const bool gameScreens = shell::WindowRegistry::instance().has("Preloader");
     // The main menu fills in the record's defaults once per run; a start
     // that skips it does it here, before any screen reads the record.

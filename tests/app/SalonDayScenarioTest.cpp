@@ -36,7 +36,7 @@ TEST(SalonDayScenario, ShowOpensEverySalonAndDrawsIt) {
     }
 }
 
-TEST(SalonDayScenario, PlainStartShowsTheMapAndTheDayOptionOpensADayThroughTheFade) {
+TEST(SalonDayScenario, ThePlainStartLeadsThroughTheMenuAndTheMapAndTheDayOptionOpensADay) {
     const std::vector<std::string> script = {R"({"cmd":"step","frames":40})", R"({"cmd":"game"})",
                                              R"({"cmd":"inspect","path":"GameStep3"})"};
     auto day = runSalon(script, "day-start", "--day 2-5", false);
@@ -46,16 +46,21 @@ TEST(SalonDayScenario, PlainStartShowsTheMapAndTheDayOptionOpensADayThroughTheFa
     EXPECT_EQ(day.reply(2)["fields"]["stage"], 2);
     EXPECT_EQ(day.reply(2)["fields"]["level"], 5);
 
-    // Without --day the map comes first; its start button opens the open day.
-    auto map = runSalon({R"({"cmd":"step","frames":30})", R"({"cmd":"game"})", R"({"cmd":"tap","path":"Task/bStart"})",
-                         R"({"cmd":"step","frames":40})", R"({"cmd":"inspect","path":"GameStep3"})"},
-                        "map-start", "", false);
-    ASSERT_EQ(map.lines.size(), 5u) << map.err;
-    EXPECT_EQ(map.reply(1)["windowKe"], "Task");
-    EXPECT_EQ(map.reply(1)["windows"], nlohmann::json::array({"windowTask"}));
-    EXPECT_TRUE(map.reply(2).value("ok", false)) << map.lines[2];
-    EXPECT_EQ(map.reply(4)["fields"]["stage"], 1);
-    EXPECT_EQ(map.reply(4)["fields"]["level"], 1);
+    // Without --day the start-up screen comes first, then the menu, the map,
+    // and the map's start button opens the open day.
+    auto start = runSalon({R"({"cmd":"step","frames":200})", R"({"cmd":"tap","path":"Preloader/bPlay"})",
+                           R"({"cmd":"step","frames":40})", R"({"cmd":"game"})",
+                           R"({"cmd":"tap","path":"MainMenu/bPlay"})", R"({"cmd":"step","frames":40})",
+                           R"({"cmd":"game"})", R"({"cmd":"tap","path":"Task/bStart"})",
+                           R"({"cmd":"step","frames":40})", R"({"cmd":"inspect","path":"GameStep3"})"},
+                          "full-start", "", false);
+    ASSERT_EQ(start.lines.size(), 10u) << start.err;
+    EXPECT_EQ(start.reply(3)["windows"], nlohmann::json::array({"windowMainMenu"}));
+    EXPECT_TRUE(start.reply(4).value("ok", false)) << start.lines[4];
+    EXPECT_EQ(start.reply(6)["windows"], nlohmann::json::array({"windowTask"}));
+    EXPECT_TRUE(start.reply(7).value("ok", false)) << start.lines[7];
+    EXPECT_EQ(start.reply(9)["fields"]["stage"], 1);
+    EXPECT_EQ(start.reply(9)["fields"]["level"], 1);
 }
 
 TEST(SalonDayScenario, PauseButtonStopsTheDayUnderThePauseWindow) {

@@ -1,0 +1,123 @@
+// The start-up screen and the main menu: the wait for the play button, the
+// menu made beneath the closing run, the record loaded there and the daily
+// reminder scheduled once, and the way on to the day map.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "actors/OverlayClasses.h"
+#include "data/DataGame.h"
+#include "day/DayWindows.h"
+#include "frontend/ClickRouting.h"
+#include "frontend/FrontWindows.h"
+#include "frontend/NotificationMain.h"
+#include "frontend/Preloader.h"
+#include "frontend/SoundGame.h"
+#include "map/MapWindows.h"
+#include "platform/Services.h"
+#include "runtime/Library.h"
+#include "runtime/SoundMixer.h"
+#include "runtime/Stage.h"
+#include "shell/Main.h"
+#include "shell/ShellWindows.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using data::DataGame;
+using shell::Main;
+
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "startup-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        platform::Services::install(platform::Services::scripted(dir_.string(), 3));
+        DataGame::reset();
+        rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
+        shell::registerShellClasses();
+        actors::registerOverlayClasses();
+        day::registerDayClasses();
+        daymap::registerMapClasses();
+        frontend::registerFrontClasses();
+        frontend::SoundGame::reset();
+        frontend::SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
+        frontend::NotificationMain::init();
+        stage_ = std::make_shared<rt::Stage>();
+        rt::SoundMixer::install(*stage_, true);
+        platform::Services::installOn(*stage_);
+        main_ = std::make_shared<Main>();
+        stage_->addChild(main_);
+        main_->start("Preloader");
+    }
+    void TearDown() override {
+        stage_->removeChildren();
+        frontend::SoundGame::reset();
+        rt::SoundMixer::uninstall();
+        DataGame::reset();
+        platform::Services::uninstall();
+        fs::remove_all(dir_);
+    }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) stage_->tick();
+    }
+    frontend::Preloader* preloader() { return dynamic_cast<frontend::Preloader*>(main_->windowOf("Preloader").get()); }
+    void pressPlay() {
+        auto& play = dynamic_cast<rt::MovieClip&>(*preloader()->getChildByName("bPlay"));
+        rt::MouseEvent click(rt::MouseEvent::CLICK, true, 0, 0);
+        play.dispatchEvent(click);
+    }
+
+    fs::path dir_;
+    std::shared_ptr<rt::Stage> stage_;
+    std::shared_ptr<Main> main_;
+};
+
+TEST_F(StartUp, ThePlayButtonRunsTheClosingOnceTheMenuBeneathAndTheMenuLoadsTheRecord) {
+    ASSERT_TRUE(preloader());
+    EXPECT_EQ(main_->state, Main::STATE_PRELOADER);
+    ticks(200);
+    EXPECT_EQ(preloader()->currentFrame(), frontend::Preloader::kWaitFrame) << "waits for the player";
+    EXPECT_FALSE(main_->windowOf("MainMenu"));
+    pressPlay();
+    ticks(10);
+    pressPlay();  // again before the end: the closing starts over
+    EXPECT_EQ(preloader()->currentFrame(), frontend::Preloader::kClosingFrame);
+    ticks(30);
+    EXPECT_FALSE(main_->windowOf("Preloader")) << "gone at its last frame";
+    auto menu = main_->windowOf("MainMenu");
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(main_->getChildIndex(menu.get()), 0);
+    EXPECT_EQ(main_->state, Main::STATE_PRELOADER);
+    // The menu filled the record in and scheduled the daily reminder once.
+    auto& s = platform::Services::get();
+    EXPECT_TRUE(s.notifications->pending().count(6020));
+    EXPECT_FALSE(DataGame::recordJson(true)["repeatNotif"]);
+    EXPECT_TRUE(s.advertising->placements().at("ZelvoraBannerHomepage").wouldShow);
+    EXPECT_TRUE(frontend::SoundGame::BGM.soundIsPlaying("BGMUSIC"));
+    // Play goes on to the map, the home banner taken off first.
+    auto& play = dynamic_cast<rt::MovieClip&>(*dynamic_cast<rt::DisplayObjectContainer&>(*menu).getChildByName("bPlay"));
+    ASSERT_TRUE(frontend::ClickRouting::route("bPlay", play));
+    EXPECT_FALSE(s.advertising->placements().at("ZelvoraBannerHomepage").wouldShow);
+    EXPECT_EQ(main_->windowKe, "Task");
+    ticks(40);
+    EXPECT_TRUE(main_->windowOf("Task"));
+    EXPECT_TRUE(s.advertising->placements().at("ZelvoraBannerInGame").wouldShow) << "from the menu, the in-game banner";
+}
+
+TEST_F(StartUp, ALaterRunDoesNotScheduleTheReminderAgain) {
+    DataGame::LOAD();
+    DataGame::setFlag("repeatNotif", false);
+    DataGame::store();
+    ticks(200);
+    pressPlay();
+    ticks(40);
+    ASSERT_TRUE(main_->windowOf("MainMenu"));
+    EXPECT_FALSE(platform::Services::get().notifications->pending().count(6020));
+}
+
+}  // namespace
