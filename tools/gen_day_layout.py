@@ -319,6 +319,20 @@ def screen(s):
             "layers": [{"name": n, "spans": sp} for n, sp in layers]}
 
 
+def tutorial_screen():
+    """The tutorial's salon: salon 1's drawing without the day's clock, takings,
+    staff and opening, with the prompt over it and the skip button."""
+    sym = screen(1)
+    drop = {"hud", "clerks", "start", "newcust"}
+    sym["layers"] = [l for l in sym["layers"] if l["name"] not in drop]
+    sym["layers"].append({"name": "skip", "spans": [
+        span("skip", 1, 1, symbol="TUTOR_SKIP", name="bSkip", keys=at(640, 8), playing=False)]})
+    sym["layers"].append({"name": "prompt", "spans": [
+        span("tutor", 1, 1, symbol="TUTOR_PROMPT", name="oTutor", keys=at(0, 0), playing=False)]})
+    sym["class"] = "Tutorial"
+    return sym
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", required=True, help="layout folder")
@@ -332,6 +346,7 @@ def main():
     hud(symbols)
     for s in (1, 2, 3):
         symbols["GameStep3%d" % s] = screen(s)
+    symbols["Tutorial"] = tutorial_screen()
     write_if_changed(os.path.join(args.out, "gamestep3.json"), json.dumps({"symbols": symbols}, indent=1) + "\n")
 
 

@@ -15,6 +15,7 @@
 #include "data/DataGame.h"
 #include "day/DayWindows.h"
 #include "map/MapWindows.h"
+#include "tutorial/TutorialWindows.h"
 #include "frontend/FrontWindows.h"
 #include "frontend/MobileMain.h"
 #include "frontend/NotificationMain.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     day::registerDayClasses();
     daymap::registerMapClasses();
     frontend::registerFrontClasses();
+    tutorial::registerTutorialClasses();
     app::registerGameCommands(application, *root);
     frontend::MobileMain::installLifecycle(application.stage());
 

@@ -34,6 +34,31 @@ class GameStep3 : public shell::BaseClip, public shell::DayScreen {
 public:
     GameStep3();
     ~GameStep3() override;
+
+    // --- The tutorial day is a salon day of its own class (Tutorial) with a
+    // few rules changed; these are the places where it differs -----------
+    bool tutorial = false;
+    // A seated newcomer's first request: 1 (wash) or 2 (cut or colour).
+    virtual int firstRequest();
+    virtual void onSeated(actors::Customer&) {}
+    virtual void onPlaced(actors::Customer&) {}
+    // Whether a customer placed at a cut-and-colour station may ask for a colour.
+    virtual bool colourAtCutStation() const { return true; }
+    virtual void onOrdered(actors::Customer&) {}
+    virtual int servicePrice(int plusMoney) const { return 20 + plusMoney; }
+    virtual void onServiceEnded(actors::Customer&) {}
+    virtual void onBoxOpened() {}
+    // The frame of the cut row a cut box opens on.
+    virtual int cutRowFrame() const { return minFrame + 2; }
+    // After an arrow of a hair box: the salon day shows the pick button.
+    virtual void afterHairArrow();
+    virtual void onStylePicked() {}
+    virtual int payment(int hearts, int bill, int tip) const { return hargaBayar(stage, hearts, bill, tip); }
+    // Payments count toward the day's takings and the served customers.
+    virtual bool countsTakings() const { return true; }
+    virtual void onPaymentSegmentEnded() {}
+    virtual int nextAfterCut(const actors::Customer& customer) const;
+    virtual int nextAfterBlow(const actors::Customer& customer) const;
     std::string className() const override { return "GameStep3"; }
 
     // The running salon day, or nullptr.
@@ -355,6 +380,13 @@ public:
     void dispose() override;
     void describe(rt::FieldSink& sink) const override;
 
+protected:
+    // The tutorial's salon: the tag picks its own set-up.
+    struct TutorialDay {};
+    explicit GameStep3(TutorialDay);
+    std::shared_ptr<rt::MovieClip> clip(const std::string& name) const;
+    void putOnTop(const rt::DisplayObjectPtr& object);
+
 private:
     // The inspect fields of each concern, in its own file.
     void describeCashier(rt::FieldSink& sink) const;
@@ -362,6 +394,9 @@ private:
     void describeResults(rt::FieldSink& sink) const;
     void describeClerks(rt::FieldSink& sink) const;
     void setUpClerks();
+    void layTutorialSalon();
+    // The running salon day from now on (GetInstance, the day screen).
+    void becomeInstance();
     void stepClerk(int k);
     void cekKerjaClerk(int k, const rt::DisplayObjectPtr& customer);
     void dropFromClerkQueue(int k, const rt::DisplayObject* customer);
@@ -374,7 +409,6 @@ private:
     // The cash segment of a payment the cashier employee took has played.
     void cashierPaid();
     void closeTutorClerk();
-    std::shared_ptr<rt::MovieClip> clip(const std::string& name) const;
     std::shared_ptr<rt::TextField> textField(const std::string& name) const;
     void findParts();
     void prepareBags();
@@ -389,7 +423,6 @@ private:
     void createNewCustomerNotice();
     void openDay();
     void runStart();
-    void putOnTop(const rt::DisplayObjectPtr& object);
     void showSalonSign();
     // oClose: the frame on which the closed side of the sign appears.
     static constexpr int kSignClosedFrame = 37;
@@ -404,8 +437,6 @@ private:
     void endService(actors::Customer& customer, int nextFrame, bool loopSound, bool chosen);
     // After a cut, colour or manicure: a customer left with no heart walks out.
     void leaveWithoutHearts(actors::Customer& customer);
-    int nextAfterCut(const actors::Customer& customer) const;
-    int nextAfterBlow(const actors::Customer& customer) const;
     int nextAfterCream(const actors::Customer& customer) const;
     bool stationShown(int place) const;
     void startOwnerMove(int place);

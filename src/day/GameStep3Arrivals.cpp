@@ -103,9 +103,12 @@ void GameStep3::stepSeating() {
     if (free) scheduleArrival();
     if (auto balloon = std::dynamic_pointer_cast<rt::MovieClip>(customer->getChildByName("oBalon"))) {
         balloon->setVisible(true);
-        balloon->gotoAndStop(platform::Services::get().random.oneTo(9) <= 3 ? kBalloonCut : kBalloonWash);
+        balloon->gotoAndStop(firstRequest());
     }
+    onSeated(*customer);
 }
+
+int GameStep3::firstRequest() { return platform::Services::get().random.oneTo(9) <= 3 ? kBalloonCut : kBalloonWash; }
 
 void GameStep3::stepArrivalTimer() {
     if (!bolCust) return;

@@ -76,10 +76,6 @@ struct HairStep {
     void operator()(bool right) const {
         if (!day.oBox || day.bolPilih) return;
         const bool colour = day.cekCutCat == "Cat";
-        if (auto* pilih = day.boxPart("oPilihBox")) {
-            pilih->gotoAndStop(colour ? 1 : 2);
-            pilih->setVisible(true);
-        }
         if (colour) frontend::SoundGame::playSFX("SOUNDKANKIRIDYE", DataGame::KANANDYE, DataGame::KANDYEVOL);
         else frontend::SoundGame::playSFX("SOUNDKANANKIRICUT", DataGame::KANANCUT, DataGame::KANCUTVOL);
         auto* hair = day.boxPart("oHairA");
@@ -96,6 +92,7 @@ struct HairStep {
                                 : GameStep3::styleLeft(n, day.tampboxCut, day.maxFrame);
             day.showCut(m);
         }
+        day.afterHairArrow();
     }
 };
 
@@ -123,6 +120,13 @@ struct NailStep {
 };
 
 }  // namespace
+
+void GameStep3::afterHairArrow() {
+    if (auto* pilih = boxPart("oPilihBox")) {
+        pilih->gotoAndStop(cekCutCat == "Cat" ? 1 : 2);
+        pilih->setVisible(true);
+    }
+}
 
 void GameStep3::onClickLeft() { HairStep{*this}(false); }
 void GameStep3::onClickRight() { HairStep{*this}(true); }

@@ -122,9 +122,10 @@ void GameStep3::addBoxPilih(const rt::DisplayObjectPtr& customer) {
         tampboxCut = cutOf(label);
         tampboxStyleCut = label.size() > 6 ? label.substr(6) : "";
         // The cut row follows the colour row and its unmarked frame.
-        if (pick) pick->gotoAndStop(minFrame + 2);
+        if (pick) pick->gotoAndStop(cutRowFrame());
         randMukaPotong();
     }
+    onBoxOpened();
 }
 
 void GameStep3::addBoxManicure(const rt::DisplayObjectPtr& customer) {
@@ -154,6 +155,7 @@ void GameStep3::pickShown() {
     auto* pilih = boxPart("oPilihBox");
     if (!box || !c || bolPilih || !pilih || !pilih->visible()) return;
     bolPilih = true;
+    onStylePicked();
     for (const char* arrow : {"oLeft", "oRight"}) frontend::Global::setMouseEnabled(boxPart(arrow), false);
     const int face = shownFace();
     if (face == 3) {

@@ -54,8 +54,9 @@ void GameStep3::onClickKasir() {
     if (!kasirTakesTaps() || clerkKasirAtWork()) return;
     auto check = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(getChildByName("oCheck11"));
     if (!check || check->visible() || arrAntrian.empty() || arrUrutanCust.size() >= 5) return;
-    frontend::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
     const bool first = arrUrutanCust.empty();
+    // The tutorial's desk is silent behind orders already given.
+    if (!tutorial || first) frontend::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
     arrUrutanCust.push_back(11);
     arrSimpanUrutan.push_back(tampungCust);
     check->setVisible(true);
@@ -82,11 +83,13 @@ bool GameStep3::cekKasir(int tips, bool byClerk) {
     auto* c = asCustomer(arrAntrian.front());
     if (!c) return false;
     const int tip = DataGame::tableAt("tips" + num(stage), c->frameNow);
-    c->jumKasir = hargaBayar(stage, c->hatiNow, c->jumKasir, tip);
+    c->jumKasir = payment(c->hatiNow, c->jumKasir, tip);
     const int amount = c->jumKasir + tips;
     jumUang += amount;
-    if (tMoney) tMoney->setText(num(jumUang));
-    ++DataGame::served;
+    if (countsTakings()) {
+        if (tMoney) tMoney->setText(num(jumUang));
+        ++DataGame::served;
+    }
     // Paid: its patience no longer runs, and it leaves only by this payment.
     c->lunas = true;
     c->idle = false;
@@ -116,6 +119,7 @@ void GameStep3::simpanOrangSelesai(const actors::Customer& c) {
 }
 
 void GameStep3::hilangCustomer(rt::MovieClip* coin) {
+    onPaymentSegmentEnded();
     // Onto the frame after the segment, which returns it to rest.
     if (coin) coin->nextFrame();
     const rt::DisplayObjectPtr paid = std::move(custBayar);

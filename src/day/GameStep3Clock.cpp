@@ -16,7 +16,8 @@ void GameStep3::Update() {
     stepGoal();
     if (counterTime > 0) {
         if (dayRunning()) --counterTime;
-    } else {
+    } else if (!tutorial) {
+        // The tutorial has no clock: it never closes.
         if (oClose && oClose->currentFrame() == 1) oClose->gotoAndPlay(kCloseFrom);
         bolCust = false;
         if (arrPanjangCustomer.empty()) endOfDay();

@@ -196,7 +196,7 @@ void GameStep3::cekAnimasiBathBlow(const rt::DisplayObjectPtr& customer, int pla
     auto* c = asCustomer(customer);
     auto* station = dynamic_cast<actors::Station*>(getChildByName("oStation" + num(place)).get());
     if (!c || !station || worker < 0 || worker >= kSlots) return;
-    tambahUang = 20 + int(station->plusMoney);
+    tambahUang = servicePrice(int(station->plusMoney));
     std::string end = stem + "done";
     if (place == 7 || place == 8) {
         const bool second = station->currentFrame() <= 3;

@@ -93,6 +93,7 @@ void GameStep3::endService(actors::Customer& c, int next, bool loopSound, bool c
         tampungFade = c.shared_from_this();
     }
     if (chosen && c.hatiNow == 0) leaveWithoutHearts(c);
+    onServiceEnded(c);
 }
 
 void GameStep3::leaveWithoutHearts(actors::Customer& c) {

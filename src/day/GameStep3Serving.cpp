@@ -148,7 +148,9 @@ bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
         if (std::find(arrSetChildIdx.begin(), arrSetChildIdx.end(), customer) == arrSetChildIdx.end())
             arrSetChildIdx.push_back(customer);
         sortChildIndex();
-        if (p == 3 || p == 4) balloon->gotoAndStop(platform::Services::get().random.oneTo(10) <= 3 ? "Cut1" : "Cut2");
+        if (p == 3 || p == 4)
+            balloon->gotoAndStop(!colourAtCutStation() || platform::Services::get().random.oneTo(10) <= 3 ? "Cut1"
+                                                                                                           : "Cut2");
         else balloon->gotoAndStop(kind.served);
         // The kind's employee at work takes wash, blow-dry and spa customers;
         // otherwise the owner does, on a tap.
@@ -157,6 +159,7 @@ bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
             counterclick = 0;
         }
         c->draggable = false;
+        onPlaced(*c);
         return true;
     }
     return false;
@@ -217,6 +220,7 @@ void GameStep3::onClickCustomer(const rt::DisplayObjectPtr& customer) {
         text->setText(num(int(arrUrutanCust.size())));
     c->bolClicked = true;
     c->tappable = false;
+    onOrdered(*c);
     if (first) startOwnerMove(p);
 }
 

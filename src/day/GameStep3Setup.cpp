@@ -25,13 +25,20 @@ std::string twoDigits(int n) { return n < 10 ? "0" + num(n) : num(n); }
 
 GameStep3* GameStep3::GetInstance() { return instance; }
 
+void GameStep3::becomeInstance() {
+    instance = this;
+    // While the tutorial runs, the figures and buttons call "the day screen"
+    // of the tutorial.
+    if (tutorial) shell::DayScreen::setTutorialDay(this);
+    else shell::DayScreen::setSalonDay(this);
+}
+
 GameStep3::GameStep3() {
     stage = DataGame::stageNow;
     level = DataGame::levelNow;
     // Every creation asks for the interlevel advertisement first.
     frontend::MobileMain::showInterstitial("ZelvoraFullscreenInterlevel");
-    instance = this;
-    shell::DayScreen::setSalonDay(this);
+    becomeInstance();
     AddDispatcher();
     frontend::SoundGame::playBGM("BGMUSIC", DataGame::BGM, DataGame::BGMVOL);
     DataGame::WINDOWNOW = "game";
@@ -77,7 +84,8 @@ GameStep3::~GameStep3() {
     // A newer day screen may already have taken the place.
     if (instance != this) return;
     instance = nullptr;
-    shell::DayScreen::setSalonDay(nullptr);
+    if (tutorial) shell::DayScreen::setTutorialDay(nullptr);
+    else shell::DayScreen::setSalonDay(nullptr);
 }
 
 int GameStep3::overallDay() const { return DataGame::overallDay(stage, level); }

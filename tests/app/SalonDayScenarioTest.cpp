@@ -36,7 +36,7 @@ TEST(SalonDayScenario, ShowOpensEverySalonAndDrawsIt) {
     }
 }
 
-TEST(SalonDayScenario, ThePlainStartLeadsThroughTheMenuAndTheMapAndTheDayOptionOpensADay) {
+TEST(SalonDayScenario, ThePlainStartLeadsThroughMenuMapAndTutorialAndTheDayOptionOpensADay) {
     const std::vector<std::string> script = {R"({"cmd":"step","frames":40})", R"({"cmd":"game"})",
                                              R"({"cmd":"inspect","path":"GameStep3"})"};
     auto day = runSalon(script, "day-start", "--day 2-5", false);
@@ -46,21 +46,26 @@ TEST(SalonDayScenario, ThePlainStartLeadsThroughTheMenuAndTheMapAndTheDayOptionO
     EXPECT_EQ(day.reply(2)["fields"]["stage"], 2);
     EXPECT_EQ(day.reply(2)["fields"]["level"], 5);
 
-    // Without --day the start-up screen comes first, then the menu, the map,
-    // and the map's start button opens the open day.
+    // Without --day the start-up screen comes first, then the menu and the
+    // map; on a fresh record its start button opens the tutorial, whose skip
+    // goes straight into day 1.
     auto start = runSalon({R"({"cmd":"step","frames":200})", R"({"cmd":"tap","path":"Preloader/bPlay"})",
                            R"({"cmd":"step","frames":40})", R"({"cmd":"game"})",
                            R"({"cmd":"tap","path":"MainMenu/bPlay"})", R"({"cmd":"step","frames":40})",
                            R"({"cmd":"game"})", R"({"cmd":"tap","path":"Task/bStart"})",
-                           R"({"cmd":"step","frames":40})", R"({"cmd":"inspect","path":"GameStep3"})"},
+                           R"({"cmd":"step","frames":40})", R"({"cmd":"game"})",
+                           R"({"cmd":"tap","path":"Tutorial/bSkip"})", R"({"cmd":"step","frames":40})",
+                           R"({"cmd":"inspect","path":"GameStep3"})"},
                           "full-start", "", false);
-    ASSERT_EQ(start.lines.size(), 10u) << start.err;
+    ASSERT_EQ(start.lines.size(), 13u) << start.err;
     EXPECT_EQ(start.reply(3)["windows"], nlohmann::json::array({"windowMainMenu"}));
     EXPECT_TRUE(start.reply(4).value("ok", false)) << start.lines[4];
     EXPECT_EQ(start.reply(6)["windows"], nlohmann::json::array({"windowTask"}));
     EXPECT_TRUE(start.reply(7).value("ok", false)) << start.lines[7];
-    EXPECT_EQ(start.reply(9)["fields"]["stage"], 1);
-    EXPECT_EQ(start.reply(9)["fields"]["level"], 1);
+    EXPECT_EQ(start.reply(9)["windows"], nlohmann::json::array({"windowTutorial"}));
+    EXPECT_TRUE(start.reply(10).value("ok", false)) << start.lines[10];
+    EXPECT_EQ(start.reply(12)["fields"]["stage"], 1);
+    EXPECT_EQ(start.reply(12)["fields"]["level"], 1);
 }
 
 TEST(SalonDayScenario, PauseButtonStopsTheDayUnderThePauseWindow) {

@@ -1,0 +1,155 @@
+#include "tutorial/Tutorial.h"
+
+#include "actors/Customer.h"
+#include "data/DataGame.h"
+#include "frontend/Global.h"
+#include "frontend/SoundGame.h"
+#include "runtime/Event.h"
+#include "runtime/FieldSink.h"
+#include "shell/Main.h"
+
+namespace tutorial {
+
+using data::DataGame;
+
+namespace {
+
+Tutorial* instance = nullptr;
+
+void clickSound() {
+    frontend::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
+}
+
+}  // namespace
+
+Tutorial::Tutorial() : GameStep3(TutorialDay{}) {
+    instance = this;
+    // The figures go beneath the pause button; the prompt and skip above it.
+    if (bPause) putOnTop(bPause);
+    oTutor = clip("oTutor");
+    bSkip = clip("bSkip");
+    if (oTutor) {
+        oTutor->gotoAndStop(1);
+        oTutor->setVisible(true);
+        putOnTop(oTutor);
+        // Its OK button lives on frames 1 and 12 only: hooked as it appears.
+        auto hookOK = [this] {
+            if (auto ok = oTutor->getChildByName("bOKTutor"))
+                ok->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { onClickOKTutor(); });
+        };
+        hookOK();
+        oTutor->addFrameScript(kSteps, [this, hookOK] {
+            oTutor->stop();
+            hookOK();
+        });
+    }
+    if (bSkip) {
+        putOnTop(bSkip);
+        bSkip->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { onSkipTutor(); });
+    }
+}
+
+Tutorial::~Tutorial() {
+    if (instance == this) instance = nullptr;
+}
+
+Tutorial* Tutorial::GetInstance() { return instance; }
+
+void Tutorial::advance() {
+    if (oTutor && oTutor->currentFrame() < kSteps) oTutor->nextFrame();
+}
+
+void Tutorial::showPrompt(bool shown) {
+    if (oTutor) oTutor->setVisible(shown);
+}
+
+void Tutorial::onClickOKTutor() {
+    if (step() == 1) {
+        clickSound();
+        advance();
+        // The one customer of the tutorial comes in.
+        tambahCustomer();
+    } else if (step() == kSteps) {
+        endTutorial();
+    }
+}
+
+void Tutorial::onSkipTutor() { endTutorial(); }
+
+void Tutorial::endTutorial() {
+    if (ended_) return;
+    ended_ = true;
+    clickSound();
+    showPrompt(false);
+    shell::Main* main = shell::Main::GetInstance();
+    if (!main) return;
+    const bool firstDay = DataGame::num("stageBuka") == 1 && DataGame::num("levelBuka") == 1;
+    if (firstDay && !DataGame::DARIBUTTONTUTOR) {
+        // The real day 1 starts at once, with no shop visit.
+        main->changeWindowFromTo("Tutorial", "GameStep3");
+        return;
+    }
+    DataGame::DARIBUTTONTUTOR = false;
+    main->changeWindowFromTo("Tutorial", "Task");
+}
+
+void Tutorial::onSeated(actors::Customer&) {
+    if (step() == 2) advance();
+}
+
+void Tutorial::onPlaced(actors::Customer&) {
+    if (step() == 3 || step() == 5 || step() == 9) advance();
+}
+
+void Tutorial::onOrdered(actors::Customer&) { showPrompt(false); }
+
+void Tutorial::onServiceEnded(actors::Customer&) {
+    if (step() == 4 || step() == 8 || step() == 10) {
+        showPrompt(true);
+        advance();
+    }
+}
+
+void Tutorial::onBoxOpened() {
+    if (step() != 6) return;
+    putOnTop(oTutor);
+    showPrompt(true);
+    advance();
+}
+
+void Tutorial::afterHairArrow() {
+    // The pick button shows only for a cut that makes her smile.
+    cekSmile();
+}
+
+void Tutorial::cekSmile() {
+    if (step() != 7 || shownFace() != 3) return;
+    advance();
+    if (auto* pilih = boxPart("oPilihBox")) {
+        pilih->gotoAndStop(2);
+        pilih->setVisible(true);
+    }
+    for (const char* arrow : {"oLeft", "oRight"}) {
+        rt::MovieClip* a = boxPart(arrow);
+        if (!a) continue;
+        a->setVisible(false);
+        frontend::Global::setMouseEnabled(a, false);
+    }
+}
+
+void Tutorial::onStylePicked() {
+    if (step() == 8) showPrompt(false);
+}
+
+void Tutorial::onPaymentSegmentEnded() {
+    if (oCoin)
+        if (auto money = oCoin->getChildByName("tUang")) money->setY(175);
+    if (step() == 11) advance();
+}
+
+void Tutorial::describe(rt::FieldSink& sink) const {
+    GameStep3::describe(sink);
+    sink.field("step", step());
+}
+
+}  // namespace tutorial

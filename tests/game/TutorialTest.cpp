@@ -1,0 +1,144 @@
+// The tutorial day: one customer taken through the whole script, the prompt
+// moving only when the player has done what it asks, and both ways out.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ServingFixture.h"
+#include "data/DataGame.h"
+#include "runtime/TextField.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialWindows.h"
+
+namespace {
+
+using data::DataGame;
+
+class TutorialDay : public customertest::Serving {
+protected:
+    void SetUp() override {
+        Serving::SetUp();
+        tutorial::registerTutorialClasses();
+    }
+    tutorial::Tutorial& start() {
+        day_ = std::dynamic_pointer_cast<day::GameStep3>(shell::WindowRegistry::instance().create("Tutorial"));
+        EXPECT_TRUE(day_);
+        main_->addChild(day_);
+        return tut();
+    }
+    tutorial::Tutorial& tut() { return dynamic_cast<tutorial::Tutorial&>(*day_); }
+    int step() { return tut().oTutor->currentFrame(); }
+    bool prompt() { return tut().oTutor->visible(); }
+    template <class Done>
+    void until(Done doneNow, int most = 400) {
+        for (int i = 0; i < most && !doneNow(); ++i) ticks(1);
+        ASSERT_TRUE(doneNow());
+    }
+};
+
+TEST_F(TutorialDay, OneCustomerThroughTheWholeScriptThenTheFirstDay) {
+    const auto before = DataGame::recordJson(true);
+    auto& t = start();
+    EXPECT_TRUE(DataGame::WINTUTOR);
+    EXPECT_EQ(DataGame::WINDOWNOW, "tutorial");
+    EXPECT_EQ(step(), 1);
+    EXPECT_TRUE(station(1).visible() && station(3).visible() && station(5).visible());
+    EXPECT_FALSE(station(2).visible() || station(4).visible() || station(6).visible());
+    ticks(30);
+    EXPECT_TRUE(day_->arrCustomer.empty()) << "she waits for OK";
+    t.onClickOKTutor();
+    EXPECT_EQ(step(), 2);
+    ASSERT_EQ(day_->arrCustomer.size(), 1u);
+    auto& c = customer(0);
+    until([&] { return step() == 3; }, 40);
+    EXPECT_EQ(balloon(c).currentFrame(), 1) << "a hair wash first";
+    const int hearts = c.hatiNow;
+
+    // A wrong station refuses her and the prompt stays.
+    equip(3);
+    drag(c, onStation(3));
+    EXPECT_EQ(step(), 3);
+    drag(c, onStation(1));
+    EXPECT_EQ(step(), 4);
+    ticks(1);
+    day_->onClickCustomer(c.shared_from_this());
+    EXPECT_FALSE(prompt());
+    EXPECT_EQ(day_->arrUrutanCust.size(), 1u);
+    until([&] { return step() == 5; });
+    EXPECT_TRUE(prompt());
+    EXPECT_EQ(c.hatiNow, hearts) << "no patience is lost in the tutorial";
+
+    drag(c, onStation(3));
+    EXPECT_EQ(step(), 6);
+    EXPECT_EQ(balloon(c).currentLabel(), "Cut1") << "always a cut";
+    ticks(1);
+    day_->onClickCustomer(c.shared_from_this());
+    until([&] { return day_->oBox != nullptr; }, 40);
+    EXPECT_EQ(step(), 7);
+    EXPECT_EQ(day_->getChildIndex(t.oTutor.get()), day_->numChildren() - 1) << "above the box";
+    EXPECT_EQ(day_->boxPart("oPick")->currentFrame(), 7);
+    int taps = 0;
+    while (step() == 7 && taps < 8) {
+        EXPECT_FALSE(day_->boxPart("oPilihBox")->visible()) << "never for a plain or unhappy face";
+        day_->onClickRight();
+        ++taps;
+    }
+    EXPECT_EQ(step(), 8);
+    EXPECT_LE(taps, 7);
+    EXPECT_TRUE(day_->boxPart("oPilihBox")->visible());
+    EXPECT_FALSE(day_->boxPart("oLeft")->visible());
+    EXPECT_FALSE(day_->boxPart("oRight")->visible());
+    day_->pilihModelRambut();
+    EXPECT_FALSE(prompt());
+    until([&] { return step() == 9; });
+    EXPECT_EQ(c.hatiNow, hearts + 1);
+    EXPECT_EQ(balloon(c).currentFrame(), 3) << "a blow-dry next";
+
+    drag(c, onStation(5));
+    EXPECT_EQ(step(), 10);
+    ticks(1);
+    day_->onClickCustomer(c.shared_from_this());
+    until([&] { return step() == 11; });
+    ASSERT_EQ(day_->arrAntrian.size(), 1u);
+    const int bill = c.jumKasir;
+    // The desk: the owner takes her whole bill and the look's tip.
+    auto box = day_->oKasir->getBounds(stage_.get());
+    stage_->queuePointer(Action::Down, box.x + box.width * 0.75, box.y + box.height / 2);
+    stage_->deliverInput();
+    stage_->queuePointer(Action::Up, box.x + box.width * 0.75, box.y + box.height / 2);
+    stage_->deliverInput();
+    until([&] { return step() == 12; });
+    const int tip = DataGame::tableAt("tips1", c.frameNow);
+    EXPECT_EQ(day_->jumUang, bill + tip - 1) << "four hearts: the tip less one";
+    EXPECT_EQ(DataGame::served, 0);
+    ticks(100);
+    EXPECT_EQ(day_->arrCustomer.size(), 1u) << "no second customer";
+    EXPECT_FALSE(day_->windowWin || day_->windowLose);
+
+    t.onClickOKTutor();
+    EXPECT_EQ(main_->windowKe, "GameStep3") << "a fresh record goes on into day 1";
+    EXPECT_EQ(DataGame::recordJson(true), before) << "the tutorial stores nothing";
+}
+
+TEST_F(TutorialDay, SkipGoesToTheFirstDayOrBackToTheMapWhenOpenedFromIt) {
+    struct Case {
+        bool fromButton;
+        int stageBuka, levelBuka;
+        const char* to;
+    } cases[] = {{false, 1, 1, "GameStep3"}, {true, 1, 1, "Task"}, {false, 1, 4, "Task"}, {true, 2, 3, "Task"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.to);
+        DataGame::setNum("stageBuka", k.stageBuka);
+        DataGame::setNum("levelBuka", k.levelBuka);
+        DataGame::DARIBUTTONTUTOR = k.fromButton;
+        main_->windowKe.clear();
+        auto& t = start();
+        t.onSkipTutor();
+        EXPECT_EQ(main_->windowKe, k.to);
+        EXPECT_FALSE(DataGame::DARIBUTTONTUTOR);
+        main_->removeChild(day_.get());
+        day_.reset();
+    }
+}
+
+}  // namespace
