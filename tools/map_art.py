@@ -14,6 +14,7 @@ import sys
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
 import palette  # noqa: E402
+from svgkit import sync_drawings  # noqa: E402
 import map_scenery  # noqa: E402
 from results_art import (button, coin, confetti, darker, gem, label, lighter, panel, rays, ribbon,  # noqa: E402
                          sparkle, star_path, svg, trophy)
@@ -273,25 +274,7 @@ def drawings():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    os.makedirs(OUT, exist_ok=True)
-    d = drawings()
-    stale = [os.path.join(OUT, n + ".svg") for n in sorted(d)]
-    stale = [p for p in stale if not os.path.exists(p) or open(p, encoding="utf-8").read() != d[os.path.basename(p)[:-4]]]
-    extra = sorted(f for f in os.listdir(OUT) if f.endswith(".svg") and f[:-4] not in d)
-    if check:
-        for path in stale:
-            print("map_art: %s differs from its drawing code" % path)
-        for name in extra:
-            print("map_art: %s is drawn by nothing" % name)
-        return 1 if stale or extra else 0
-    for path in stale:
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(d[os.path.basename(path)[:-4]])
-    for name in extra:
-        os.remove(os.path.join(OUT, name))
-    print("map_art: %d written" % len(stale))
-    return 0
+    return sync_drawings("map_art", OUT, drawings(), "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@ import sys
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
+import svgkit  # noqa: E402
 import map_path  # noqa: E402
 from results_layout import centre_keys, dim, pop_keys, r, write_or_check  # noqa: E402
 
@@ -42,9 +43,7 @@ BOX = (380, 302)         # MAP_REPLAY_BOX, centred on (400, 250) at rest
 
 
 def svg_size(name):
-    with open(os.path.join(ART, name + ".svg"), encoding="utf-8") as f:
-        head = f.read(200)
-    return float(head.split('width="')[1].split('"')[0]), float(head.split('height="')[1].split('"')[0])
+    return svgkit.svg_size(os.path.join(ART, name + ".svg"))
 
 
 def img(n):

@@ -58,3 +58,33 @@ def write_if_changed(path, text):
         f.write(text)
     os.replace(tmp, path)
     return True
+
+
+def svg_size(path):
+    """Width and height of an SVG file written by our generators."""
+    with open(path, encoding="utf-8") as f:
+        head = f.read(200)
+    return float(head.split('width="')[1].split('"')[0]), float(head.split('height="')[1].split('"')[0])
+
+
+def sync_drawings(tool, out_dir, drawings, check):
+    """Writes each drawing as out_dir/<name>.svg where it changed and removes
+    SVGs no drawing makes; with check, only reports what differs. The exit
+    status of a generator."""
+    os.makedirs(out_dir, exist_ok=True)
+    stale = [n for n in sorted(drawings) if not os.path.exists(os.path.join(out_dir, n + ".svg"))
+             or open(os.path.join(out_dir, n + ".svg"), encoding="utf-8").read() != drawings[n]]
+    extra = sorted(f for f in os.listdir(out_dir) if f.endswith(".svg") and f[:-4] not in drawings)
+    if check:
+        for n in stale:
+            print("%s: %s.svg differs from its drawing code" % (tool, os.path.join(out_dir, n)))
+        for name in extra:
+            print("%s: %s is drawn by nothing" % (tool, name))
+        return 1 if stale or extra else 0
+    for n in stale:
+        with open(os.path.join(out_dir, n + ".svg"), "w", encoding="utf-8") as f:
+            f.write(drawings[n])
+    for name in extra:
+        os.remove(os.path.join(out_dir, name))
+    print("%s: %d written" % (tool, len(stale)))
+    return 0

@@ -16,7 +16,7 @@ TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
 import palette  # noqa: E402
 from results_art import button, darker, label, lighter, panel, ribbon, sparkle, svg  # noqa: E402
-from svgkit import QUICKSAND_BOLD  # noqa: E402
+from svgkit import QUICKSAND_BOLD, sync_drawings  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(TOOLS), "assets", "art", "tutor")
 S = palette.SHARED
@@ -252,25 +252,7 @@ def drawings():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    os.makedirs(OUT, exist_ok=True)
-    d = drawings()
-    stale = [n for n in sorted(d) if not os.path.exists(os.path.join(OUT, n + ".svg"))
-             or open(os.path.join(OUT, n + ".svg"), encoding="utf-8").read() != d[n]]
-    extra = sorted(f for f in os.listdir(OUT) if f.endswith(".svg") and f[:-4] not in d)
-    if check:
-        for n in stale:
-            print("tutor_art: %s.svg differs from its drawing code" % os.path.join(OUT, n))
-        for name in extra:
-            print("tutor_art: %s is drawn by nothing" % name)
-        return 1 if stale or extra else 0
-    for n in stale:
-        with open(os.path.join(OUT, n + ".svg"), "w", encoding="utf-8") as f:
-            f.write(d[n])
-    for name in extra:
-        os.remove(os.path.join(OUT, name))
-    print("tutor_art: %d written" % len(stale))
-    return 0
+    return sync_drawings("tutor_art", OUT, drawings(), "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@ import sys
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
+import svgkit  # noqa: E402
 import tutor_art  # noqa: E402
 from results_layout import centre_keys, pop_keys, write_or_check  # noqa: E402
 
@@ -52,9 +53,7 @@ POINTERS = {
 
 
 def svg_size(name):
-    with open(os.path.join(ART, name + ".svg"), encoding="utf-8") as f:
-        head = f.read(200)
-    return float(head.split('width="')[1].split('"')[0]), float(head.split('height="')[1].split('"')[0])
+    return svgkit.svg_size(os.path.join(ART, name + ".svg"))
 
 
 def img(n):
