@@ -395,6 +395,8 @@ private:
     void describeClerks(rt::FieldSink& sink) const;
     void setUpClerks();
     void layTutorialSalon();
+    // The work list's check marks, 1-11: hidden and taking no input.
+    void hideCheckMarks();
     // The running salon day from now on (GetInstance, the day screen).
     void becomeInstance();
     void stepClerk(int k);

@@ -25,6 +25,15 @@ std::string twoDigits(int n) { return n < 10 ? "0" + num(n) : num(n); }
 
 GameStep3* GameStep3::GetInstance() { return instance; }
 
+void GameStep3::hideCheckMarks() {
+    for (int i = 1; i <= 11; ++i) {
+        if (auto check = clip("oCheck" + num(i))) {
+            check->setVisible(false);
+            frontend::Global::setMouseEnabled(check.get(), false);
+        }
+    }
+}
+
 void GameStep3::becomeInstance() {
     instance = this;
     // While the tutorial runs, the figures and buttons call "the day screen"
@@ -54,12 +63,7 @@ GameStep3::GameStep3() {
     if (oCoin) frontend::Global::setMouseEnabled(oCoin.get(), false);
     connectPause();
     setUpKasir();
-    for (int i = 1; i <= 11; ++i) {
-        if (auto check = clip("oCheck" + num(i))) {
-            check->setVisible(false);
-            frontend::Global::setMouseEnabled(check.get(), false);
-        }
-    }
+    hideCheckMarks();
     if (stage == 2 && oRest) oRest->setX(496);
     // Without a hired cashier the player takes the payments at the desk.
     if (oKasir) oKasir->setMouseEnabled(!DataGame::flag("clerk", 4));

@@ -30,12 +30,7 @@ GameStep3::GameStep3(TutorialDay) {
     if (oCoin) frontend::Global::setMouseEnabled(oCoin.get(), false);
     connectPause();
     setUpKasir();
-    for (int i = 1; i <= 11; ++i) {
-        if (auto check = clip("oCheck" + num(i))) {
-            check->setVisible(false);
-            frontend::Global::setMouseEnabled(check.get(), false);
-        }
-    }
+    hideCheckMarks();
     // The desk always takes taps: there is no cashier employee.
     if (oKasir) frontend::Global::setMouseEnabled(oKasir.get(), true);
     layTutorialSalon();
