@@ -185,6 +185,8 @@ def main():
     ap.add_argument("--data-dir", required=True)
     ap.add_argument("--shots", default="")
     ap.add_argument("--max-frames", type=int, default=20000)
+    ap.add_argument("--from-start", dest="from_start", action="store_true",
+                    help="reach the day from the start-up screen through the menu and the map (the open day)")
     ap.add_argument("--continue", dest="cont", action="store_true", help="press continue after a win")
     ap.add_argument("--record", default="",
                     help="JSON object of saved-record keys to write before the game starts "
@@ -210,7 +212,20 @@ def main():
             json.dump(record, f)
     game = Game(args.salon, args.data_dir, args.seed)
     player = Player(game, args.shots)
-    game.ok(cmd="show", window="GameStep3", stage=args.stage, level=args.level)
+    if args.from_start:
+        # As a player: the start-up screen, the menu, the map's play button,
+        # and on a fresh record the tutorial, skipped.
+        for tap in ("Preloader/bPlay", "MainMenu/bPlay", "Task/bStart"):
+            game.ok(cmd="step", frames=200 if tap.startswith("Preloader") else 40)
+            player.shot(tap.split("/")[0].lower())
+            game.ok(cmd="tap", path=tap)
+        game.ok(cmd="step", frames=40)
+        if "windowTutorial" in game.ok(cmd="game").get("windows", []):
+            player.shot("tutorial")
+            game.ok(cmd="tap", path="Tutorial/bSkip")
+            game.ok(cmd="step", frames=40)
+    else:
+        game.ok(cmd="show", window="GameStep3", stage=args.stage, level=args.level)
     shown = player.shown_stations()
     frames = 0
     result = None

@@ -16,3 +16,6 @@ endfunction()
 salon_autoplay(salon1_day1 --stage 1 --level 1 --expect win --continue --expect-open 1-2)
 salon_autoplay(salon3_day1 --stage 3 --level 1 --expect win --record ${salon3_bought})
 salon_autoplay(salon2_day3_staff --stage 2 --level 3 --expect win --record ${salon2_staff})
+# A new player from the very start: start-up screen, menu, map, the tutorial
+# skipped, day 1 won and continued, the map showing day 2 next.
+salon_autoplay(from_start --from-start --expect win --continue --expect-open 1-2)
