@@ -440,7 +440,7 @@ def drawings():
         "ribbon_results": ribbon(380, 72, PINK, PINK_LIGHT, PINK_LINE, "TODAY&#8217;S RESULTS", 26),
         "ribbon_clear": ribbon(380, 72, PINK, PINK_LIGHT, PINK_LINE, "DAY CLEARED!", 32),
         "ribbon_perfect": ribbon(400, 76, GOLD, GOLD_LIGHT, darker(GOLD_SHADE, 0.2), "PERFECT DAY!", 34),
-        "ribbon_lose": ribbon(340, 72, RAIN, RAIN_LIGHT, darker(RAIN_SHADE, 0.15), "SO CLOSE!", 32),
+        "ribbon_lose": ribbon(340, 72, RAIN, RAIN_LIGHT, darker(RAIN_SHADE, 0.15), "TIME&#8217;S UP!", 32),
         "ribbon_warn": ribbon(340, 72, PINK, PINK_LIGHT, PINK_LINE, "LEAVE DAY?", 32),
         "ribbon_gem": ribbon(340, 72, GEM_SHADE, GEM_LIGHT, darker(GEM_SHADE, 0.3), "THANK YOU!", 32),
         "ribbon_net": ribbon(340, 72, RAIN, RAIN_LIGHT, darker(RAIN_SHADE, 0.15), "SHARE FAILED", 30),
