@@ -120,6 +120,15 @@ TEST_F(TutorialDay, OneCustomerThroughTheWholeScriptThenTheFirstDay) {
     EXPECT_EQ(DataGame::recordJson(true), before) << "the tutorial stores nothing";
 }
 
+TEST_F(TutorialDay, ItsPauseOffersNoWayToTheMap) {
+    start();
+    day_->onPause();
+    ASSERT_TRUE(day_->PauseScreen);
+    ticks(12);  // the pause window at rest
+    day_->addPopUpWarning();
+    EXPECT_FALSE(day_->winWarning) << "the skip button is the tutorial's way out";
+}
+
 TEST_F(TutorialDay, SkipGoesToTheFirstDayOrBackToTheMapWhenOpenedFromIt) {
     struct Case {
         bool fromButton;
