@@ -86,11 +86,12 @@ void Task::openReplay(int salon, int day) {
     if (winReplay || leaving_) return;
     winReplay = PopUp::open(*this, "WINREPLAYLEVEL", "winReplay");
     if (!winReplay) return;
-    // Just above the tutorial button: beneath the notice and the arrows' layer.
-    if (bTutGame) {
-        const int at = getChildIndex(bTutGame.get());
+    // Above every button of the map, so none shows or takes a press through
+    // it, and beneath the notice.
+    if (oNotif) {
+        const int at = getChildIndex(oNotif.get());
         const int from = getChildIndex(winReplay.get());
-        if (at >= 0 && from >= 0) setChildIndex(winReplay.get(), from > at ? at + 1 : at);
+        if (at >= 0 && from >= 0) setChildIndex(winReplay.get(), from > at ? at : at - 1);
     }
     rt::MovieClip* box = PopUp::part(winReplay, "oBox");
     if (auto* money = box ? dynamic_cast<rt::TextField*>(box->getChildByName("tUang").get()) : nullptr) {

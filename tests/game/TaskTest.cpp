@@ -140,6 +140,9 @@ TEST_F(DayMap, ClearedDaysRestOnTheirFramesAndTheTotalCountsEachBestOnce) {
     // A cleared day asks first; its best takings show.
     m.onClickDay("oLvl22");
     ASSERT_TRUE(m.winReplay);
+    for (const auto& button : {m.bStart, m.oAtas, m.oBawah, m.bTutGame})
+        EXPECT_GT(m.getChildIndex(m.winReplay.get()), m.getChildIndex(button.get())) << button->name;
+    EXPECT_LT(m.getChildIndex(m.winReplay.get()), m.getChildIndex(m.oNotif.get()));
     auto& box = dynamic_cast<rt::DisplayObjectContainer&>(
         *dynamic_cast<rt::DisplayObjectContainer&>(*m.winReplay).getChildByName("oBox"));
     EXPECT_EQ(text(box, "tUang"), "640");
