@@ -115,7 +115,10 @@ TEST_F(TutorialDay, OneCustomerThroughTheWholeScriptThenTheFirstDay) {
     EXPECT_EQ(day_->arrCustomer.size(), 1u) << "no second customer";
     EXPECT_FALSE(day_->windowWin || day_->windowLose);
 
-    t.onClickOKTutor();
+    // The OK button of the last step, pressed as the player does.
+    auto& ok = dynamic_cast<rt::DisplayObjectContainer&>(*t.oTutor->getChildByName("bOKTutor"));
+    rt::MouseEvent press(rt::MouseEvent::CLICK, true, 0, 0);
+    ok.dispatchEvent(press);
     EXPECT_EQ(main_->windowKe, "GameStep3") << "a fresh record goes on into day 1";
     EXPECT_EQ(DataGame::recordJson(true), before) << "the tutorial stores nothing";
 }
