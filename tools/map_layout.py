@@ -14,7 +14,7 @@ TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
 import svgkit  # noqa: E402
 import map_path  # noqa: E402
-from results_layout import centre_keys, dim, pop_keys, r, write_or_check  # noqa: E402
+from results_layout import centre_keys, dim, pop_keys, r, span, write_or_check  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 ART = os.path.join(ROOT, "assets", "art", "map")
@@ -65,14 +65,6 @@ def image_symbols():
             x, y = -w / 2, -h / 2
         out[img(n)] = {"image": "art/map/%s.png" % n, "x": x, "y": y}
     return out
-
-
-def span(sid, first, last, keys=None, **kw):
-    s = {"id": sid, "from": first, "to": last}
-    s.update(kw)
-    if keys:
-        s["keys"] = keys
-    return s
 
 
 def scale_keys(steps, x=0, y=0):

@@ -13,7 +13,7 @@ import sys
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
 import svgkit  # noqa: E402
-from results_layout import centre_keys, pop_keys, popup, write_or_check  # noqa: E402
+from results_layout import centre_keys, pop_keys, popup, span, write_or_check  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 ART = os.path.join(ROOT, "assets", "art", "menu")
@@ -68,14 +68,6 @@ def image_symbols():
         tl = n.startswith(TOP_LEFT)
         out[img(n)] = {"image": "art/menu/%s.png" % n, "x": 0 if tl else -w / 2, "y": 0 if tl else -h / 2}
     return out
-
-
-def span(sid, first, last, keys=None, **kw):
-    s = {"id": sid, "from": first, "to": last}
-    s.update(kw)
-    if keys:
-        s["keys"] = keys
-    return s
 
 
 def at(x, y, **kw):

@@ -359,6 +359,15 @@ def main():
     return write_or_check("results_layout", OUT, symbols)
 
 
+def span(sid, first, last, keys=None, **kw):
+    """One span of a layer: instance id, frames and whatever else it carries."""
+    s = {"id": sid, "from": first, "to": last}
+    s.update(kw)
+    if keys:
+        s["keys"] = keys
+    return s
+
+
 def write_or_check(tool, out, symbols):
     """Writes the layout, or with --check only says whether the committed one
     is what the generator makes; the exit status of a generator."""
