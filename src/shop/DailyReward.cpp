@@ -1,0 +1,43 @@
+#include "shop/DailyReward.h"
+
+#include "data/DataGame.h"
+#include "platform/Services.h"
+
+namespace shop {
+
+using data::DataGame;
+
+namespace {
+
+std::int64_t now() { return platform::Services::installed() ? platform::Services::get().clock->nowUtcMs() : 0; }
+
+}  // namespace
+
+std::int64_t DailyReward::onShopBuilt() {
+    if (DataGame::num("tanggalBuka") == 0) {
+        DataGame::setNum("tanggalBuka", now());
+        DataGame::store();
+        DataGame::isTodayReward = true;
+    }
+    return DataGame::num("tanggalBuka") + kPeriodMs;
+}
+
+std::int64_t DailyReward::onPeriodEnded() {
+    const std::int64_t start = DataGame::num("tanggalBuka");
+    const std::int64_t periods = (now() - start) / kPeriodMs;
+    // The count-down runs on the local clock: after a change of the UTC
+    // offset it can end before a whole period of real time has passed. Then
+    // nothing is due yet; granting would repeat on every tick to the same end.
+    if (periods < 1) return start + kPeriodMs;
+    DataGame::setNum("tanggalBuka", start + periods * kPeriodMs);
+    DataGame::store();
+    DataGame::isTodayReward = true;
+    return DataGame::num("tanggalBuka") + kPeriodMs;
+}
+
+void DailyReward::grant() {
+    DataGame::setNum("totalGem", DataGame::num("totalGem") + 1);
+    DataGame::store();
+}
+
+}  // namespace shop

@@ -1,0 +1,79 @@
+// The daily gem's periods and the gold exchange's offers on the record.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/DataGame.h"
+#include "platform/ScriptedClock.h"
+#include "platform/Services.h"
+#include "shop/DailyReward.h"
+#include "shop/GoldExchange.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using data::DataGame;
+using shop::DailyReward;
+
+class Gems : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("gems-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        platform::Services::install(platform::Services::scripted(dir_.string(), 1));
+        DataGame::reset();
+        DataGame::LOAD();
+    }
+    void TearDown() override {
+        DataGame::reset();
+        platform::Services::uninstall();
+        fs::remove_all(dir_);
+    }
+    platform::ScriptedClock& clock() {
+        return dynamic_cast<platform::ScriptedClock&>(*platform::Services::get().clock);
+    }
+    fs::path dir_;
+};
+
+TEST_F(Gems, OneGemPerPeriodFromTheFirstVisitHoweverLongTheGameWasClosed) {
+    const std::int64_t day = DailyReward::kPeriodMs;
+    const std::int64_t first = clock().nowUtcMs();
+    EXPECT_EQ(DailyReward::onShopBuilt(), first + day);
+    EXPECT_TRUE(DataGame::isTodayReward) << "the first visit ever";
+    EXPECT_EQ(DataGame::recordJson(true)["tanggalBuka"], first);
+    DataGame::isTodayReward = false;
+    EXPECT_EQ(DailyReward::onShopBuilt(), first + day);
+    EXPECT_FALSE(DataGame::isTodayReward) << "a later visit in the same period";
+
+    // Back three and a half days later: one gem, the period moves by three.
+    clock().advanceMs(3 * day + day / 2);
+    EXPECT_EQ(DailyReward::onPeriodEnded(), first + 4 * day) << "the next gem twelve hours on";
+    EXPECT_TRUE(DataGame::isTodayReward);
+    EXPECT_EQ(DataGame::num("tanggalBuka"), first + 3 * day);
+    DailyReward::grant();
+    EXPECT_EQ(DataGame::recordJson(true)["totalGem"], 1);
+}
+
+TEST_F(Gems, ACountDownEndingEarlyAfterAnOffsetChangeGrantsNothing) {
+    const std::int64_t first = clock().nowUtcMs();
+    DailyReward::onShopBuilt();
+    DataGame::isTodayReward = false;
+    clock().advanceMs(DailyReward::kPeriodMs - 3600000);  // an hour short of the period
+    EXPECT_EQ(DailyReward::onPeriodEnded(), first + DailyReward::kPeriodMs);
+    EXPECT_FALSE(DataGame::isTodayReward);
+    EXPECT_EQ(DataGame::num("tanggalBuka"), first);
+}
+
+TEST_F(Gems, AnOfferTakesItsGemsOnlyWhenThereAreEnough) {
+    DataGame::setNum("totalGem", 149);
+    EXPECT_FALSE(shop::GoldExchange::exchange(4));
+    EXPECT_EQ(DataGame::num("totalGem"), 149);
+    DataGame::setNum("totalGem", 150);
+    DataGame::setNum("totalUang", 20);
+    EXPECT_TRUE(shop::GoldExchange::exchange(4));
+    EXPECT_EQ(DataGame::num("totalGem"), 0);
+    EXPECT_EQ(DataGame::num("totalUang"), 50020);
+    EXPECT_FALSE(shop::GoldExchange::exchange(5));
+}
+
+}  // namespace
