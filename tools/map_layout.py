@@ -14,7 +14,7 @@ TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
 import svgkit  # noqa: E402
 import map_path  # noqa: E402
-from results_layout import centre_keys, dim, pop_keys, r, span, write_or_check  # noqa: E402
+from results_layout import centre_keys, confetti_fall, dim, pop_keys, r, span, write_or_check  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 ART = os.path.join(ROOT, "assets", "art", "map")
@@ -201,24 +201,6 @@ BUTTON_ART = {"bShareTen": ("MAP_BTN_SHARETEN", "btn_share_ten"), "bNextStage": 
 PANELS = {1: ("notice_panel1", "ribbon_salon1"), 2: ("notice_panel2", "ribbon_salon2"), 3: ("notice_panel3", "ribbon_all")}
 
 
-def confetti_fall():
-    """Three strips of confetti falling without end, each wrapping to the top."""
-    period, length, speed = 720, 60, 12
-    spans = []
-    for i, y0 in enumerate((-240, 0, 240)):
-        ys = [((y0 + speed * t + 240) % period) - 240 for t in range(length)]
-        keys = []
-        for t, y in enumerate(ys):
-            start = t == 0 or ys[t - 1] > y
-            end = t == length - 1 or ys[t + 1] < y
-            if start:
-                keys.append({"frame": t + 1, "y": y, "tween": True} if not end else {"frame": t + 1, "y": y})
-            elif end:
-                keys.append({"frame": t + 1, "y": y})
-        spans.append(span("c%d" % i, 1, length, keys, symbol=img("confetti")))
-    return {"layers": [{"name": "strips", "spans": spans}]}
-
-
 def map_notif():
     layers = {n: [] for n in ("dim", "rays", "panel", "confetti", "ribbon", "buttons")}
     for k in (1, 2, 3):
@@ -277,7 +259,7 @@ def main():
                      ("MAP_BTN_REPLAY_PLAY", "btn_replay_play")):
         symbols[sym] = bitmap_button(art)
     symbols.update({"MAP_BG": map_bg(), "MAP_DAY": map_day(), "MAP_HEADER": map_header(), "Task": task(),
-                    "MAP_CONFETTI_FALL": confetti_fall(), "MAP_NOTIF": map_notif(), "MAP_REPLAY_BOX": replay_box(),
+                    "MAP_CONFETTI_FALL": confetti_fall(img("confetti")), "MAP_NOTIF": map_notif(), "MAP_REPLAY_BOX": replay_box(),
                     "WINREPLAYLEVEL": win_replay_level()})
     return write_or_check("map_layout", OUT, symbols)
 

@@ -200,9 +200,11 @@ def animasi_win():
             "layers": layers}
 
 
-def confetti_fall():
-    """Three strips of confetti falling without end; each wraps to the top
-    after it leaves the stage, so the loop has no seam."""
+def confetti_fall(symbol=None):
+    """Three strips of confetti (the image symbol, the results' own by
+    default) falling without end; each wraps to the top after it leaves the
+    stage, so the loop has no seam."""
+    symbol = symbol or img("confetti")
     period, length, speed = 720, 60, 12
     spans = []
     for i, y0 in enumerate((-240, 0, 240)):
@@ -217,7 +219,7 @@ def confetti_fall():
                 keys.append({"frame": t + 1, "y": y, "tween": True})
             elif end:
                 keys.append({"frame": t + 1, "y": y})
-        spans.append({"id": "c%d" % i, "from": 1, "to": length, "symbol": img("confetti"), "keys": keys})
+        spans.append({"id": "c%d" % i, "from": 1, "to": length, "symbol": symbol, "keys": keys})
     return {"layers": [{"name": "strips", "spans": spans}]}
 
 

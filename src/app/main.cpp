@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     // The main menu fills in the record's defaults once per run; a start
     // that skips it does it here, before any screen reads the record.
     if (!gameScreens || options->daySalon > 0 || options->showcase) data::DataGame::LOAD();
-    const bool mapReady = rt::Library::current()->find("Task") != nullptr;
+    const bool mapReady = shell::WindowRegistry::instance().has("Task");
     if (options->showcase) {
         root->addChildAt(std::make_shared<app::Showcase>(), 0);
         root->start("");

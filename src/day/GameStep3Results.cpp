@@ -167,13 +167,7 @@ void GameStep3::clearExpertGoal() {
 
 void GameStep3::checkShareFB(bool success, int gems) {
     if (!windowWin) return;
-    if (!success) {
-        if (windowConnect) return;
-        windowConnect = frontend::PopUp::open(*this, "WINDOWCONNECTSETTING", "windowConnect");
-        frontend::PopUp::closeOnClick(frontend::PopUp::part(windowConnect, "bOkInternet"),
-                                      [this] { frontend::PopUp::close(*this, windowConnect); });
-        return;
-    }
+    if (!success) return frontend::PopUp::openShareFailed(*this, windowConnect);
     // Two posts started before the first came back still pay once.
     if (shareRewarded) return;
     shareRewarded = true;
@@ -182,14 +176,7 @@ void GameStep3::checkShareFB(bool success, int gems) {
         if (rt::MovieClip* b = frontend::PopUp::part(windowWin, name)) b->setVisible(false);
     DataGame::setNum("totalGem", DataGame::num("totalGem") + gems);
     DataGame::store();
-    winRewardGemMuncul = frontend::PopUp::open(*this, "WINDOWREWARDGEM", "winRewardGemMuncul");
-    auto* pop = dynamic_cast<rt::DisplayObjectContainer*>(winRewardGemMuncul.get());
-    if (auto* text = pop ? dynamic_cast<rt::TextField*>(pop->getChildByName("oText").get()) : nullptr) {
-        text->setFont("myFont");
-        text->setText(std::to_string(gems));
-    }
-    frontend::PopUp::closeOnClick(frontend::PopUp::part(winRewardGemMuncul, "bOkGetReward"),
-                                  [this] { frontend::PopUp::close(*this, winRewardGemMuncul); });
+    frontend::PopUp::openGemReward(*this, winRewardGemMuncul, gems);
 }
 
 void GameStep3::shareDay(int gems) {

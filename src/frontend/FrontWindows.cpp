@@ -12,16 +12,8 @@ void registerFrontClasses() {
     rt::Library::registerClass<Preloader>("Preloader");
     rt::Library::registerClass<MainMenu>("MainMenu");
     rt::Library::registerClass<Confirmation>("Confirmation");
-    for (const char* name : {"Preloader", "MainMenu", "Confirmation"}) {
-        // Registered only with their drawing: an install without it starts
-        // on the day map instead.
-        if (!rt::Library::current() || !rt::Library::current()->find(name)) continue;
-        shell::WindowRegistry::instance().add(name, [name]() -> rt::DisplayObjectPtr {
-            auto screen = rt::Library::create(name);
-            if (screen) screen->name = name;
-            return screen;
-        });
-    }
+    // Without their drawing the game starts on the day map instead.
+    for (const char* name : {"Preloader", "MainMenu", "Confirmation"}) shell::WindowRegistry::instance().addDrawn(name);
 }
 
 }  // namespace frontend

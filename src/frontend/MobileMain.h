@@ -33,8 +33,7 @@ public:
     // Shows a full-screen placement now.
     static void showInterstitial(const std::string& placement);
 
-    // Keeps the screen awake and listens to the device's notices and the
-    // stage's Back key.
+    // Listens to the device's notices and the stage's Back key.
     static void installLifecycle(rt::Stage& stage);
     static void onActivate();
     static void onDeactivate();

@@ -20,8 +20,9 @@ bool confirmationShown(const shell::Main& main) { return main.windowOf("Confirma
 
 void MobileMain::installLifecycle(rt::Stage& stage) {
     if (platform::Services::installed()) {
+        // The application keeps the screen awake and the system's Back off
+        // from the start; the game listens to the notices.
         platform::Device& device = *platform::Services::get().device;
-        device.keepScreenAwake(true);
         device.addEventListener(platform::Device::ACTIVATE, [](rt::Event&) { onActivate(); });
         device.addEventListener(platform::Device::DEACTIVATE, [](rt::Event&) { onDeactivate(); });
         device.addEventListener(platform::Device::EXITING, [](rt::Event&) { onExiting(); });

@@ -5,6 +5,7 @@
 #include "runtime/Event.h"
 #include "runtime/Library.h"
 #include "runtime/MovieClip.h"
+#include "runtime/TextField.h"
 
 namespace frontend {
 
@@ -34,6 +35,22 @@ void PopUp::closeOnClick(rt::MovieClip* button, std::function<void()> action) {
         SoundGame::playSFX("SOUNDCLICK", data::DataGame::CLICKSOUND, data::DataGame::CLICKVOL);
         action();
     });
+}
+
+void PopUp::openShareFailed(rt::DisplayObjectContainer& screen, rt::DisplayObjectPtr& slot) {
+    if (slot) return;
+    slot = open(screen, "WINDOWCONNECTSETTING", "windowConnect");
+    closeOnClick(part(slot, "bOkInternet"), [&screen, &slot] { close(screen, slot); });
+}
+
+void PopUp::openGemReward(rt::DisplayObjectContainer& screen, rt::DisplayObjectPtr& slot, int gems) {
+    slot = open(screen, "WINDOWREWARDGEM", "winRewardGemMuncul");
+    auto* pop = dynamic_cast<rt::DisplayObjectContainer*>(slot.get());
+    if (auto* text = pop ? dynamic_cast<rt::TextField*>(pop->getChildByName("oText").get()) : nullptr) {
+        text->setFont("myFont");
+        text->setText(std::to_string(gems));
+    }
+    closeOnClick(part(slot, "bOkGetReward"), [&screen, &slot] { close(screen, slot); });
 }
 
 }  // namespace frontend

@@ -28,6 +28,12 @@ public:
     // Takes the pop-up off its screen and forgets it.
     static void close(rt::DisplayObjectContainer& screen, rt::DisplayObjectPtr& popUp);
     static void closeOnClick(rt::MovieClip* button, std::function<void()> action);
+
+    // The share pop-ups of the day and the map, held in the screen's field
+    // `slot` while open: the connection pop-up of a failed share (none opens
+    // over an open one) and the reward showing the gems granted.
+    static void openShareFailed(rt::DisplayObjectContainer& screen, rt::DisplayObjectPtr& slot);
+    static void openGemReward(rt::DisplayObjectContainer& screen, rt::DisplayObjectPtr& slot, int gems);
 };
 
 }  // namespace frontend

@@ -125,12 +125,7 @@ void Task::shareStage() {
 }
 
 void Task::checkShareFB(bool success, int gems) {
-    if (!success) {
-        if (windowConnect) return;
-        windowConnect = PopUp::open(*this, "WINDOWCONNECTSETTING", "windowConnect");
-        PopUp::closeOnClick(PopUp::part(windowConnect, "bOkInternet"), [this] { PopUp::close(*this, windowConnect); });
-        return;
-    }
+    if (!success) return PopUp::openShareFailed(*this, windowConnect);
     // Two posts started before the first came back still pay once.
     if (shareRewarded_) return;
     shareRewarded_ = true;
@@ -138,14 +133,7 @@ void Task::checkShareFB(bool success, int gems) {
     if (rt::MovieClip* share = PopUp::part(oNotif, "bShareTen")) share->setVisible(false);
     DataGame::setNum("totalGem", DataGame::num("totalGem") + gems);
     DataGame::store();
-    winRewardGemMuncul = PopUp::open(*this, "WINDOWREWARDGEM", "winRewardGemMuncul");
-    auto* pop = dynamic_cast<rt::DisplayObjectContainer*>(winRewardGemMuncul.get());
-    if (auto* text = pop ? dynamic_cast<rt::TextField*>(pop->getChildByName("oText").get()) : nullptr) {
-        text->setFont("myFont");
-        text->setText(std::to_string(gems));
-    }
-    PopUp::closeOnClick(PopUp::part(winRewardGemMuncul, "bOkGetReward"),
-                        [this] { PopUp::close(*this, winRewardGemMuncul); });
+    PopUp::openGemReward(*this, winRewardGemMuncul, gems);
 }
 
 }  // namespace daymap

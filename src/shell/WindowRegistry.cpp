@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "runtime/Library.h"
+
 namespace shell {
 
 WindowRegistry& WindowRegistry::instance() {
@@ -22,6 +24,15 @@ bool WindowRegistry::isWindowName(const std::string& name) {
 }
 
 void WindowRegistry::add(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
+
+void WindowRegistry::addDrawn(const std::string& name) {
+    if (!rt::Library::current() || !rt::Library::current()->find(name)) return;
+    add(name, [name]() -> rt::DisplayObjectPtr {
+        auto screen = rt::Library::create(name);
+        if (screen) screen->name = name;
+        return screen;
+    });
+}
 
 bool WindowRegistry::has(const std::string& name) const { return factories_.count(name) != 0; }
 

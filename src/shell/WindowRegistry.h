@@ -20,6 +20,11 @@ public:
     static bool isWindowName(const std::string& name);
 
     void add(const std::string& name, Factory factory);
+    // A window that is its own layout symbol of that name, made and named
+    // by the current library; registered only when the library draws it, so
+    // an install without the drawing has no such window rather than an
+    // empty one.
+    void addDrawn(const std::string& name);
     bool has(const std::string& name) const;
     // The new screen, or nullptr (with one debug line) for a name that has no
     // screen yet.

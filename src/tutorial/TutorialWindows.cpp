@@ -8,13 +8,8 @@ namespace tutorial {
 
 void registerTutorialClasses() {
     rt::Library::registerClass<Tutorial>("Tutorial");
-    // Registered only with its drawing: without it the map opens day 1 itself.
-    if (!rt::Library::current() || !rt::Library::current()->find("Tutorial")) return;
-    shell::WindowRegistry::instance().add("Tutorial", []() -> rt::DisplayObjectPtr {
-        auto screen = rt::Library::create("Tutorial");
-        if (screen) screen->name = "Tutorial";
-        return screen;
-    });
+    // Without its drawing the map opens day 1 itself.
+    shell::WindowRegistry::instance().addDrawn("Tutorial");
 }
 
 }  // namespace tutorial

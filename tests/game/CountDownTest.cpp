@@ -2,10 +2,10 @@
 // left on the local wall clock, never below zero.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "ScriptedServicesFixture.h"
 #include "platform/ScriptedClock.h"
 #include "platform/Services.h"
 #include "runtime/SteppedTimeSource.h"
@@ -14,26 +14,19 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using shop::CountDown;
 using shop::CountDownEvent;
 
-class CountDowns : public ::testing::Test {
+class CountDowns : public servicestest::ScriptedServices {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("countdown-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        platform::Services::install(platform::Services::scripted(dir_.string(), 1));
+        ScriptedServices::SetUp();
         time_ = std::make_shared<rt::SteppedTimeSource>();
         rt::TimerScheduler::instance().setTimeSource(time_);
     }
     void TearDown() override {
         rt::TimerScheduler::instance().setTimeSource(nullptr);
-        platform::Services::uninstall();
-        fs::remove_all(dir_);
-    }
-    platform::ScriptedClock& clock() {
-        return dynamic_cast<platform::ScriptedClock&>(*platform::Services::get().clock);
+        ScriptedServices::TearDown();
     }
     // Wall clock and timers move on together.
     void pass(int ms) {
@@ -48,7 +41,6 @@ protected:
         });
     }
 
-    fs::path dir_;
     std::shared_ptr<rt::SteppedTimeSource> time_;
     std::vector<CountDownEvent> events_;
 };

@@ -2,8 +2,8 @@
 // on the record (once), and the speed-up for gems.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
+#include "ScriptedServicesFixture.h"
 #include "data/DataGame.h"
 #include "frontend/NotificationMain.h"
 #include "platform/Services.h"
@@ -12,30 +12,20 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using data::DataGame;
 using shop::Deliveries;
 
-class DeliveriesTest : public ::testing::Test {
+class DeliveriesTest : public servicestest::ScriptedServices {
 protected:
+    DeliveriesTest() : ScriptedServices(true) {}
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("deliveries-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        platform::Services::install(platform::Services::scripted(dir_.string(), 1));
-        DataGame::reset();
-        DataGame::LOAD();
+        ScriptedServices::SetUp();
         frontend::NotificationMain::init();
     }
-    void TearDown() override {
-        DataGame::reset();
-        platform::Services::uninstall();
-        fs::remove_all(dir_);
-    }
-    const auto& notices() { return platform::Services::get().notifications->pending(); }
-    std::int64_t now() { return platform::Services::get().clock->nowUtcMs(); }
+    const auto& notices() { return services().notifications->pending(); }
+    std::int64_t now() { return services().clock->nowUtcMs(); }
     std::int64_t stored(const char* key, int slot) { return DataGame::recordJson(true)[key][slot].get<std::int64_t>(); }
 
-    fs::path dir_;
 };
 
 TEST_F(DeliveriesTest, AGoldPurchaseStoresItsEndAndAnnouncesItsArrival) {

@@ -1,8 +1,8 @@
 // The daily gem's periods and the gold exchange's offers on the record.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
+#include "ScriptedServicesFixture.h"
 #include "data/DataGame.h"
 #include "platform/ScriptedClock.h"
 #include "platform/Services.h"
@@ -11,28 +11,12 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using data::DataGame;
 using shop::DailyReward;
 
-class Gems : public ::testing::Test {
+class Gems : public servicestest::ScriptedServices {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("gems-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        platform::Services::install(platform::Services::scripted(dir_.string(), 1));
-        DataGame::reset();
-        DataGame::LOAD();
-    }
-    void TearDown() override {
-        DataGame::reset();
-        platform::Services::uninstall();
-        fs::remove_all(dir_);
-    }
-    platform::ScriptedClock& clock() {
-        return dynamic_cast<platform::ScriptedClock&>(*platform::Services::get().clock);
-    }
-    fs::path dir_;
+    Gems() : ScriptedServices(true) {}
 };
 
 TEST_F(Gems, OneGemPerPeriodFromTheFirstVisitHoweverLongTheGameWasClosed) {

@@ -2,10 +2,10 @@
 // services receive them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <limits>
 #include <string>
 
+#include "ScriptedServicesFixture.h"
 #include "frontend/MobileMain.h"
 #include "frontend/NotificationMain.h"
 #include "platform/ScriptedClock.h"
@@ -13,23 +13,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using platform::Advertising;
 
-class ServiceWrappers : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("wrappers-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        platform::Services::install(platform::Services::scripted(dir_.string(), 1));
-    }
-    void TearDown() override {
-        platform::Services::uninstall();
-        fs::remove_all(dir_);
-    }
-    platform::Services& services() { return platform::Services::get(); }
-    fs::path dir_;
-};
+class ServiceWrappers : public servicestest::ScriptedServices {};
 
 TEST_F(ServiceWrappers, StartUpCreatesTheFourFullScreenPlacementsAndBannersComeAndGo) {
     frontend::MobileMain::init();
