@@ -14,8 +14,6 @@ using data::DataGame;
 
 namespace {
 
-Tutorial* instance = nullptr;
-
 void clickSound() {
     frontend::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
 }
@@ -23,7 +21,6 @@ void clickSound() {
 }  // namespace
 
 Tutorial::Tutorial() : GameStep3(TutorialDay{}) {
-    instance = this;
     // The figures go beneath the pause button; the prompt and skip above it.
     if (bPause) putOnTop(bPause);
     oTutor = clip("oTutor");
@@ -49,11 +46,8 @@ Tutorial::Tutorial() : GameStep3(TutorialDay{}) {
     }
 }
 
-Tutorial::~Tutorial() {
-    if (instance == this) instance = nullptr;
-}
-
-Tutorial* Tutorial::GetInstance() { return instance; }
+// The running day screen is the tutorial while it lives.
+Tutorial* Tutorial::GetInstance() { return dynamic_cast<Tutorial*>(GameStep3::GetInstance()); }
 
 void Tutorial::advance() {
     if (oTutor && oTutor->currentFrame() < kSteps) oTutor->nextFrame();

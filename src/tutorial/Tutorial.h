@@ -12,7 +12,6 @@ namespace tutorial {
 class Tutorial : public day::GameStep3 {
 public:
     Tutorial();
-    ~Tutorial() override;
     std::string className() const override { return "Tutorial"; }
 
     static Tutorial* GetInstance();
