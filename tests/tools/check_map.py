@@ -9,7 +9,6 @@
 - each notice rests with exactly its buttons whole on the stage;
 - the replay pop-up's panel rests whole and centred.
 """
-import json
 import math
 import os
 import subprocess
@@ -20,20 +19,19 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 from preview import at  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import layout_symbols  # noqa: E402
+
 W, H = 800, 480
-with open(os.path.join(ROOT, "assets", "layouts", "map.json"), encoding="utf-8") as f:
-    SYMBOLS = json.load(f)["symbols"]
+SYMBOLS = layout_symbols.load("map.json")
 
 
 def spans(symbol):
-    return [s for layer in SYMBOLS[symbol]["layers"] for s in layer["spans"]]
+    return layout_symbols.spans(SYMBOLS, symbol)
 
 
 def named(symbol, name):
-    found = [s for s in spans(symbol) if s.get("name") == name]
-    if not found:
-        raise AssertionError("%s has no %s" % (symbol, name))
-    return found
+    return layout_symbols.named(SYMBOLS, symbol, name)
 
 
 def button_size(symbol):
@@ -49,8 +47,7 @@ def rect(symbol, span, frame):
     return p, (p["x"], p["y"], p["x"] + w * p["scaleX"], p["y"] + h * p["scaleY"])
 
 
-def overlaps(a, b):
-    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+overlaps = layout_symbols.overlaps
 
 
 class Map(unittest.TestCase):

@@ -12,7 +12,6 @@
 - the confirmation rests with its backdrop over the whole stage and its
   buttons whole and apart.
 """
-import json
 import os
 import subprocess
 import sys
@@ -22,21 +21,20 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 from preview import at  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import layout_symbols  # noqa: E402
+
 W, H = 800, 480
 BANNER = (240, 430, 560, 480)
-with open(os.path.join(ROOT, "assets", "layouts", "menu.json"), encoding="utf-8") as f:
-    SYMBOLS = json.load(f)["symbols"]
+SYMBOLS = layout_symbols.load("menu.json")
 
 
 def spans(symbol):
-    return [s for layer in SYMBOLS[symbol]["layers"] for s in layer["spans"]]
+    return layout_symbols.spans(SYMBOLS, symbol)
 
 
 def named(symbol, name):
-    found = [s for s in spans(symbol) if s.get("name") == name]
-    if not found:
-        raise AssertionError("%s has no %s" % (symbol, name))
-    return found
+    return layout_symbols.named(SYMBOLS, symbol, name)
 
 
 def art_size(symbol, layer=-1):
@@ -63,8 +61,7 @@ def on_stage(box):
     return 0 <= box[0] and box[2] <= W and 0 <= box[1] and box[3] <= H
 
 
-def overlaps(a, b):
-    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+overlaps = layout_symbols.overlaps
 
 
 class Menu(unittest.TestCase):

@@ -12,7 +12,6 @@
 - the skip button fits between the pause button and the stage's top edge.
 The salon-1 places below are the day's, written out here on purpose.
 """
-import json
 import math
 import os
 import subprocess
@@ -23,9 +22,11 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 from preview import at  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import layout_symbols  # noqa: E402
+
 W, H = 800, 480
-with open(os.path.join(ROOT, "assets", "layouts", "tutor.json"), encoding="utf-8") as f:
-    SYMBOLS = json.load(f)["symbols"]
+SYMBOLS = layout_symbols.load("tutor.json")
 
 
 def station(x, y, w=110, h=110, above=90):
@@ -50,7 +51,7 @@ TARGETS = {2: [DOOR], 3: [WASH], 4: [WASH], 5: [CUT], 6: [CUT], 7: [BOX_LEFT, BO
 
 
 def spans(symbol):
-    return [s for layer in SYMBOLS[symbol]["layers"] for s in layer["spans"]]
+    return layout_symbols.spans(SYMBOLS, symbol)
 
 
 def layer(symbol, name):
@@ -119,8 +120,7 @@ def covers(shape, box, slack):
     return True
 
 
-def overlap(a, b, slack=0):
-    return a[0] + slack < b[2] and b[0] + slack < a[2] and a[1] + slack < b[3] and b[1] + slack < a[3]
+overlap = layout_symbols.overlaps
 
 
 def on_stage(box):
