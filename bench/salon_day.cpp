@@ -16,7 +16,7 @@
 #include "data/DataGame.h"
 #include "day/DayWindows.h"
 #include "day/GameStep3.h"
-#include "frontend/SoundGame.h"
+#include "ui/SoundGame.h"
 #include "platform/Services.h"
 #include "runtime/Fonts.h"
 #include "runtime/Library.h"
@@ -50,8 +50,8 @@ struct BusyDay {
         shell::registerShellClasses();
         actors::registerOverlayClasses();
         day::registerDayClasses();
-        frontend::SoundGame::reset();
-        frontend::SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
+        ui::SoundGame::reset();
+        ui::SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
         stage = std::make_shared<rt::Stage>();
         rt::SoundMixer::install(*stage, true);
         root = std::make_shared<shell::Main>();

@@ -4,7 +4,7 @@
 
 #include "data/DataGame.h"
 #include "day/GameStep3.h"
-#include "frontend/Global.h"
+#include "ui/Global.h"
 #include "platform/Services.h"
 #include "runtime/FieldSink.h"
 #include "runtime/TextField.h"

@@ -5,7 +5,7 @@
 #include "actors/Customer.h"
 #include "data/DataGame.h"
 #include "day/GameStep3.h"
-#include "frontend/Global.h"
+#include "ui/Global.h"
 #include "runtime/TextField.h"
 
 namespace actors {
@@ -61,7 +61,7 @@ void Customer::leaveStation(day::GameStep3& game) {
     if (mark && mark->visible()) {
         mark->setVisible(false);
         const rt::TextField* text = orderText(game, station);
-        const int p = text ? frontend::Global::getNumber(text->text()) : 0;
+        const int p = text ? ui::Global::getNumber(text->text()) : 0;
         if (p >= 1 && size_t(p) <= game.arrUrutanCust.size()) {
             game.arrUrutanCust.erase(game.arrUrutanCust.begin() + (p - 1));
             if (size_t(p) <= game.arrSimpanUrutan.size())

@@ -1,7 +1,7 @@
 #include "actors/Station.h"
 
 #include "data/DataGame.h"
-#include "frontend/Global.h"
+#include "ui/Global.h"
 #include "runtime/FieldSink.h"
 
 namespace actors {
@@ -13,8 +13,8 @@ Station::Station() {
 
 void Station::Update() {
     const std::string label = currentLabel();
-    if (frontend::Global::getString(label) != "stage") return;
-    const int number = frontend::Global::getNumber(label);
+    if (ui::Global::getString(label) != "stage") return;
+    const int number = ui::Global::getNumber(label);
     const data::DataGame::StationLevel* level = data::DataGame::stationLevel(number % 10);
     if (!level || number / 10 < 1 || number / 10 > data::DataGame::SALONS) return;
     waktuAnim = level->waktuAnim;

@@ -1,12 +1,12 @@
 #include "actors/animasistartendday.h"
 
 #include "data/DataGame.h"
-#include "frontend/SoundGame.h"
+#include "ui/SoundGame.h"
 
 namespace actors {
 
 using data::DataGame;
-using frontend::SoundGame;
+using ui::SoundGame;
 
 animasistartendday::animasistartendday() {
     addFrameScript(kChimeFrame, [] { SoundGame::playSFX("SOUNDTRUE", DataGame::TRUE, DataGame::TRUEVOL); });

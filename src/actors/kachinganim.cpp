@@ -1,12 +1,12 @@
 #include "actors/kachinganim.h"
 
 #include "data/DataGame.h"
-#include "frontend/SoundGame.h"
+#include "ui/SoundGame.h"
 
 namespace actors {
 
 using data::DataGame;
-using frontend::SoundGame;
+using ui::SoundGame;
 
 kachinganim::kachinganim() {
     addFrameScript(kRestFrame, [this] { hold(); });

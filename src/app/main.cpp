@@ -17,9 +17,9 @@
 #include "map/MapWindows.h"
 #include "tutorial/TutorialWindows.h"
 #include "frontend/FrontWindows.h"
-#include "frontend/MobileMain.h"
-#include "frontend/NotificationMain.h"
-#include "frontend/SoundGame.h"
+#include "ui/MobileMain.h"
+#include "ui/NotificationMain.h"
+#include "ui/SoundGame.h"
 #include "platform/Services.h"
 #include "runtime/Fonts.h"
 #include "runtime/Library.h"
@@ -63,15 +63,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "salon: the game's layouts in %s/layouts cannot be read:\n%s\n", assets.c_str(), e.what());
         return 1;
     }
-    frontend::SoundGame::setAssetDir(assets + "/sounds");
+    ui::SoundGame::setAssetDir(assets + "/sounds");
 
     // The game's root and window manager.
     auto root = std::make_shared<shell::Main>();
-    root->advanceDelayedSounds = [] { frontend::SoundGame::checkDelaySFX(); };
+    root->advanceDelayedSounds = [] { ui::SoundGame::checkDelaySFX(); };
     root->releaseMemory = [] { platform::Services::get().memory->release(); };
-    root->firstFrame = [] { frontend::NotificationMain::init(); };
+    root->firstFrame = [] { ui::NotificationMain::init(); };
     // The advertising placements exist from the start, as the root is made.
-    frontend::MobileMain::init();
+    ui::MobileMain::init();
     application.setRoot(root);
     shell::registerShellClasses();
     actors::registerOverlayClasses();
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     frontend::registerFrontClasses();
     tutorial::registerTutorialClasses();
     app::registerGameCommands(application, *root);
-    frontend::MobileMain::installLifecycle(application.stage());
+    ui::MobileMain::installLifecycle(application.stage());
 
     // The start-up screen, unless --day names a salon day; an install without
     // the start-up screens starts on the day map with the menu's music.
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         root->start("");
     } else if (!gameScreens && mapReady && options->daySalon == 0) {
         root->start("");
-        frontend::SoundGame::playBGM("BGMUSIC", data::DataGame::MENU, data::DataGame::MENUVOL);
+        ui::SoundGame::playBGM("BGMUSIC", data::DataGame::MENU, data::DataGame::MENUVOL);
         root->changeWindowFromTo("", "Task");
     } else if (options->daySalon > 0 || !gameScreens) {
         data::DataGame::stageNow = options->daySalon > 0 ? options->daySalon : 1;

@@ -4,8 +4,8 @@
 #include "data/DataGame.h"
 #include "day/DayParts.h"
 #include "day/GameStep3.h"
-#include "frontend/Global.h"
-#include "frontend/SoundGame.h"
+#include "ui/Global.h"
+#include "ui/SoundGame.h"
 #include "runtime/Event.h"
 
 namespace day {
@@ -76,13 +76,13 @@ struct HairStep {
     void operator()(bool right) const {
         if (!day.oBox || day.bolPilih) return;
         const bool colour = day.cekCutCat == "Cat";
-        if (colour) frontend::SoundGame::playSFX("SOUNDKANKIRIDYE", DataGame::KANANDYE, DataGame::KANDYEVOL);
-        else frontend::SoundGame::playSFX("SOUNDKANANKIRICUT", DataGame::KANANCUT, DataGame::KANCUTVOL);
+        if (colour) ui::SoundGame::playSFX("SOUNDKANKIRIDYE", DataGame::KANANDYE, DataGame::KANDYEVOL);
+        else ui::SoundGame::playSFX("SOUNDKANANKIRICUT", DataGame::KANANCUT, DataGame::KANCUTVOL);
         auto* hair = day.boxPart("oHairA");
         const std::string label = hair ? hair->currentLabel() : "";
         if (label.size() < 7) return;
         if (colour) {
-            const int n = frontend::Global::getNumber(label.substr(6));
+            const int n = ui::Global::getNumber(label.substr(6));
             const int m = right ? GameStep3::styleRight(n, day.tampboxCat, day.minFrame)
                                 : GameStep3::styleLeft(n, day.tampboxCat, day.minFrame);
             day.showColour(m);
@@ -105,14 +105,14 @@ struct NailStep {
             pilih->gotoAndStop(3);
             pilih->setVisible(true);
         }
-        frontend::SoundGame::playSFX("SOUNDKANANKIRINAIL", DataGame::KANANNAIL, DataGame::KANNAILVOL);
+        ui::SoundGame::playSFX("SOUNDKANANKIRINAIL", DataGame::KANANNAIL, DataGame::KANNAILVOL);
         auto* hand = day.boxPart("oTangan1");
         if (!hand) return;
         int m;
         if (hand->currentFrame() == 1) {
             m = right ? 1 : 6;
         } else {
-            const int n = frontend::Global::getNumber(hand->currentLabel());
+            const int n = ui::Global::getNumber(hand->currentLabel());
             m = right ? (n >= 6 ? 1 : n + 1) : (n <= 1 ? 6 : n - 1);
         }
         day.showNail(m);

@@ -10,7 +10,7 @@
 #include "actors/Station.h"
 #include "day/DayParts.h"
 #include "day/GameStep3.h"
-#include "frontend/Global.h"
+#include "ui/Global.h"
 #include "platform/Services.h"
 #include "runtime/FieldSink.h"
 #include "runtime/Library.h"
@@ -58,7 +58,7 @@ rt::MovieClip* partOf(const rt::DisplayObjectContainer& o, const std::string& na
 }
 
 // The digits after "style" and the cut digit of a hair label ("style35": 5).
-int colourOf(const std::string& label) { return label.size() > 6 ? frontend::Global::getNumber(label.substr(6)) : 0; }
+int colourOf(const std::string& label) { return label.size() > 6 ? ui::Global::getNumber(label.substr(6)) : 0; }
 int cutOf(const std::string& label) { return label.size() > 5 ? label[5] - '0' : 0; }
 
 }  // namespace
@@ -156,7 +156,7 @@ void GameStep3::pickShown() {
     if (!box || !c || bolPilih || !pilih || !pilih->visible()) return;
     bolPilih = true;
     onStylePicked();
-    for (const char* arrow : {"oLeft", "oRight"}) frontend::Global::setMouseEnabled(boxPart(arrow), false);
+    for (const char* arrow : {"oLeft", "oRight"}) ui::Global::setMouseEnabled(boxPart(arrow), false);
     const int face = shownFace();
     if (face == 3) {
         box->gotoAndStop("sukses");

@@ -8,8 +8,8 @@
 #include "data/DataGame.h"
 #include "day/DayParts.h"
 #include "day/GameStep3.h"
-#include "frontend/Global.h"
-#include "frontend/SoundGame.h"
+#include "ui/Global.h"
+#include "ui/SoundGame.h"
 #include "runtime/Event.h"
 #include "runtime/FieldSink.h"
 #include "runtime/TextField.h"
@@ -56,20 +56,20 @@ void GameStep3::onClickKasir() {
     if (!check || check->visible() || arrAntrian.empty() || arrUrutanCust.size() >= 5) return;
     const bool first = arrUrutanCust.empty();
     // The tutorial's desk is silent behind orders already given.
-    if (!tutorial || first) frontend::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
+    if (!tutorial || first) ui::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
     arrUrutanCust.push_back(11);
     arrSimpanUrutan.push_back(tampungCust);
     check->setVisible(true);
     if (auto* text = dynamic_cast<rt::TextField*>(check->getChildByName("oUrutan").get()))
         text->setText(num(int(arrUrutanCust.size())));
     if (first) startOwnerMove(11);
-    frontend::Global::setMouseEnabled(oKasir.get(), false);
+    ui::Global::setMouseEnabled(oKasir.get(), false);
 }
 
 void GameStep3::stepKasirArrival() {
     if (!bolAnimHilangCustomer) return;
     bolAnimHilangCustomer = false;
-    if (coinAtRest() && !clerkKasirAtWork() && oKasir) frontend::Global::setMouseEnabled(oKasir.get(), true);
+    if (coinAtRest() && !clerkKasirAtWork() && oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
     // The order that cannot start ends in urutanCustFade: she never stalls.
     urutanCustFade();
 }
@@ -99,7 +99,7 @@ bool GameStep3::cekKasir(int tips, bool byClerk) {
     if (auto* coin = dynamic_cast<shell::BaseClip*>(oCoin.get())) coin->AddDispatcher();
     gantiTulisanUang(amount);
     simpanOrangSelesai(*c);
-    if (oKasir) frontend::Global::setMouseEnabled(oKasir.get(), false);
+    if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), false);
     return true;
 }
 

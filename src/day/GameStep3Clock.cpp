@@ -1,7 +1,7 @@
 // The salon day's per-frame step: the clock and the closing; the other steps
 // (employees, serving, seating, arrivals, cashier) join in their order.
 #include "day/GameStep3.h"
-#include "frontend/Global.h"
+#include "ui/Global.h"
 #include "runtime/FieldSink.h"
 #include "runtime/TextField.h"
 #include "shell/Main.h"

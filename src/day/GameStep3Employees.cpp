@@ -12,8 +12,8 @@
 #include "data/DataGame.h"
 #include "day/DayParts.h"
 #include "day/GameStep3.h"
-#include "frontend/Global.h"
-#include "frontend/SoundGame.h"
+#include "ui/Global.h"
+#include "ui/SoundGame.h"
 #include "runtime/Event.h"
 #include "runtime/FieldSink.h"
 #include <nlohmann/json.hpp>
@@ -23,7 +23,7 @@
 namespace day {
 
 using data::DataGame;
-using frontend::SoundGame;
+using ui::SoundGame;
 
 namespace {
 
@@ -74,7 +74,7 @@ void GameStep3::setUpClerks() {
         if (!figure) continue;
         // A tired employee takes taps; at work it lets them through to the
         // customers behind it.
-        frontend::Global::setMouseEnabled(figure.get(), false);
+        ui::Global::setMouseEnabled(figure.get(), false);
         figure->addEventListener(rt::MouseEvent::CLICK, [this, k](rt::Event&) { onClickClerk(k); });
     }
     if (auto* sign = dynamic_cast<actors::tandaistirahat*>(oRest.get())) sign->finishRest = [this] { finishRest(); };
@@ -179,7 +179,7 @@ void GameStep3::clerkGetsTired(int k) {
     auto figure = clerk(k);
     if (!figure) return;
     if (auto balloon = figure->getChildByName("oBalon")) balloon->setVisible(true);
-    frontend::Global::setMouseEnabled(figure.get(), true);
+    ui::Global::setMouseEnabled(figure.get(), true);
     figure->buttonMode = true;
 }
 
@@ -202,8 +202,8 @@ void GameStep3::cekClerkCashier() {
     auto check = getChildByName("oCheck11");
     const bool pending = check && check->visible();
     if (oKasir) {
-        if (clerkAtWork(4)) frontend::Global::setMouseEnabled(oKasir.get(), false);
-        else if ((!figure || !figure->visible()) && !pending) frontend::Global::setMouseEnabled(oKasir.get(), true);
+        if (clerkAtWork(4)) ui::Global::setMouseEnabled(oKasir.get(), false);
+        else if ((!figure || !figure->visible()) && !pending) ui::Global::setMouseEnabled(oKasir.get(), true);
     }
     if (!figure || !figure->visible()) return;
     const int limit = clerkLimit(4);
@@ -230,7 +230,7 @@ void GameStep3::cashierGetsTired() {
     // Once: a tired employee stays tired until it rests.
     jumClerk[4] = 0;
     if (clerkTired(4)) return;
-    if (oKasir) frontend::Global::setMouseEnabled(oKasir.get(), true);
+    if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
     clerkGetsTired(4);
     sendClerkHome(4);
     munculTutorClerk(clerk(4));
@@ -240,7 +240,7 @@ void GameStep3::cashierPaid() {
     bolClerk[4] = false;
     ++jumClerk[4];
     auto figure = clerk(4);
-    if (oKasir) frontend::Global::setMouseEnabled(oKasir.get(), !figure || !figure->visible());
+    if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), !figure || !figure->visible());
 }
 
 void GameStep3::onClickClerk(int k) {
@@ -249,10 +249,10 @@ void GameStep3::onClickClerk(int k) {
     // One employee rests at a time.
     if (oRest->currentLabel() != "stg " + num(stage) + " rest idle") return;
     SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
-    if (k == 4 && oKasir) frontend::Global::setMouseEnabled(oKasir.get(), true);
+    if (k == 4 && oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
     tampClerk = figure;
     figure->setVisible(false);
-    frontend::Global::setMouseEnabled(figure.get(), false);
+    ui::Global::setMouseEnabled(figure.get(), false);
     figure->buttonMode = false;
     oRest->gotoAndPlay("stg " + num(stage) + " rest dipake");
     if (auto* sign = dynamic_cast<shell::BaseClip*>(oRest.get())) sign->AddDispatcher();
@@ -263,7 +263,7 @@ void GameStep3::finishRest() {
     if (auto figure = std::dynamic_pointer_cast<rt::MovieClip>(tampClerk)) {
         figure->setVisible(true);
         if (auto balloon = figure->getChildByName("oBalon")) balloon->setVisible(false);
-        frontend::Global::setMouseEnabled(figure.get(), false);
+        ui::Global::setMouseEnabled(figure.get(), false);
     }
     tampClerk.reset();
     if (oRest) oRest->nextFrame();

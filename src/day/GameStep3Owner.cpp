@@ -8,7 +8,7 @@
 #include "data/DataGame.h"
 #include "day/DayParts.h"
 #include "day/GameStep3.h"
-#include "frontend/SoundGame.h"
+#include "ui/SoundGame.h"
 #include "runtime/TextField.h"
 
 namespace day {
@@ -204,9 +204,9 @@ void GameStep3::cekAnimasiBathBlow(const rt::DisplayObjectPtr& customer, int pla
         if (second) end += "2";
     } else {
         const std::string id = loopSound(place);
-        if (!id.empty() && !frontend::SoundGame::SFX.soundIsPlaying(id)) {
-            if (place <= 2) frontend::SoundGame::playSFXLoop(id, DataGame::KERAMAS, DataGame::KERAMASVOL);
-            else frontend::SoundGame::playSFXLoop(id, DataGame::BLOW, DataGame::BLOWVOL);
+        if (!id.empty() && !ui::SoundGame::SFX.soundIsPlaying(id)) {
+            if (place <= 2) ui::SoundGame::playSFXLoop(id, DataGame::KERAMAS, DataGame::KERAMASVOL);
+            else ui::SoundGame::playSFXLoop(id, DataGame::BLOW, DataGame::BLOWVOL);
         }
         c->gotoAndStop(stem + "on");
     }

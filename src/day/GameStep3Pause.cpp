@@ -3,14 +3,14 @@
 // are stopped with it and restarted after it.
 #include "data/DataGame.h"
 #include "day/GameStep3.h"
-#include "frontend/SoundGame.h"
+#include "ui/SoundGame.h"
 #include "runtime/Library.h"
 #include "shell/Main.h"
 
 namespace day {
 
 using data::DataGame;
-using frontend::SoundGame;
+using ui::SoundGame;
 
 const char* const GameStep3::kStationLoops[5] = {"", "SOUNDBATH1", "SOUNDBATH2", "SOUNDBLOW5", "SOUNDBLOW6"};
 

@@ -5,7 +5,7 @@
 #include "actors/Customer.h"
 #include "data/DataGame.h"
 #include "day/GameStep3.h"
-#include "frontend/SoundGame.h"
+#include "ui/SoundGame.h"
 #include "platform/Services.h"
 
 namespace day {
@@ -60,7 +60,7 @@ void GameStep3::endService(actors::Customer& c, int next, bool loopSound, bool c
     // The loop of the customer's own station, not of one it happens to touch.
     if (loopSound && place) {
         const std::string id = (place <= 2 ? "SOUNDBATH" : "SOUNDBLOW") + std::to_string(place);
-        if (frontend::SoundGame::SFX.soundIsPlaying(id)) frontend::SoundGame::stopSFXLoop(id);
+        if (ui::SoundGame::SFX.soundIsPlaying(id)) ui::SoundGame::stopSFXLoop(id);
     }
     auto* balloon = dynamic_cast<rt::MovieClip*>(c.getChildByName("oBalon").get());
     if (balloon) {

@@ -7,10 +7,10 @@
 #include "day/DayParts.h"
 #include "day/GameStep3.h"
 #include "day/Progression.h"
-#include "frontend/FacebookShare.h"
-#include "frontend/Global.h"
-#include "frontend/PopUp.h"
-#include "frontend/SoundGame.h"
+#include "ui/FacebookShare.h"
+#include "ui/Global.h"
+#include "ui/PopUp.h"
+#include "ui/SoundGame.h"
 #include "runtime/FieldSink.h"
 #include "runtime/Library.h"
 #include "runtime/MovieClip.h"
@@ -21,7 +21,7 @@
 namespace day {
 
 using data::DataGame;
-using frontend::SoundGame;
+using ui::SoundGame;
 
 namespace {
 
@@ -107,7 +107,7 @@ void GameStep3::addWindowWin() {
     win->name = "windowWin";
     win->setPosition(0, 0);
     addChild(win);
-    rt::MovieClip* box = frontend::PopUp::part(win, "oBox");
+    rt::MovieClip* box = ui::PopUp::part(win, "oBox");
     setNumber(box, "tTotal", jumUang);
     setNumber(box, "tLost", DataGame::lost);
     setNumber(box, "tServed", DataGame::served);
@@ -117,8 +117,8 @@ void GameStep3::addWindowWin() {
     const int n = overallDay();
     const int gems = shareGems(jumUang, DataGame::tableAt("goalex" + num(stage), level), DataGame::num("moneyLvl", n),
                                DataGame::num("expert", n));
-    if (rt::MovieClip* one = frontend::PopUp::part(win, "bShareOne")) one->setVisible(gems == 1);
-    if (rt::MovieClip* two = frontend::PopUp::part(win, "bShareTwo")) two->setVisible(gems == 2);
+    if (rt::MovieClip* one = ui::PopUp::part(win, "bShareOne")) one->setVisible(gems == 1);
+    if (rt::MovieClip* two = ui::PopUp::part(win, "bShareTwo")) two->setVisible(gems == 2);
 
     for (size_t i = 0; box && i < arrCongratz.size(); ++i) {
         const Congratz& who = arrCongratz[i];
@@ -129,10 +129,10 @@ void GameStep3::addWindowWin() {
         portrait->setScaleY(kPortraitScale);
         portrait->setPosition(27.5 * double(i % kPortraitsPerRow) + 81, 212 + 46 * double(i / kPortraitsPerRow));
         for (const char* part : {"oHead", "oBaju"})
-            if (rt::MovieClip* c = frontend::PopUp::part(portrait, part)) c->gotoAndStop(who.kepala);
+            if (rt::MovieClip* c = ui::PopUp::part(portrait, part)) c->gotoAndStop(who.kepala);
         for (const char* part : {"oHairA", "oHairB"})
-            if (rt::MovieClip* c = frontend::PopUp::part(portrait, part)) c->gotoAndStop(who.rambut);
-        if (rt::MovieClip* ears = frontend::PopUp::part(portrait, "oKuping")) {
+            if (rt::MovieClip* c = ui::PopUp::part(portrait, part)) c->gotoAndStop(who.rambut);
+        if (rt::MovieClip* ears = ui::PopUp::part(portrait, "oKuping")) {
             if (stage == 1) ears->setVisible(who.kepala == 6);
             else ears->gotoAndStop(who.kepala);
         }
@@ -167,22 +167,22 @@ void GameStep3::clearExpertGoal() {
 
 void GameStep3::checkShareFB(bool success, int gems) {
     if (!windowWin) return;
-    if (!success) return frontend::PopUp::openShareFailed(*this, windowConnect);
+    if (!success) return ui::PopUp::openShareFailed(*this, windowConnect);
     // Two posts started before the first came back still pay once.
     if (shareRewarded) return;
     shareRewarded = true;
     totalGemShare = gems;
     for (const char* name : {"bShareOne", "bShareTwo"})
-        if (rt::MovieClip* b = frontend::PopUp::part(windowWin, name)) b->setVisible(false);
+        if (rt::MovieClip* b = ui::PopUp::part(windowWin, name)) b->setVisible(false);
     DataGame::setNum("totalGem", DataGame::num("totalGem") + gems);
     DataGame::store();
-    frontend::PopUp::openGemReward(*this, winRewardGemMuncul, gems);
+    ui::PopUp::openGemReward(*this, winRewardGemMuncul, gems);
 }
 
 void GameStep3::shareDay(int gems) {
     if (!windowWin || shareRewarded) return;
-    if (frontend::FacebookShare::isLogin()) frontend::FacebookShare::postFacebook(gems, "game", 1);
-    else frontend::FacebookShare::loginFacebook();
+    if (ui::FacebookShare::isLogin()) ui::FacebookShare::postFacebook(gems, "game", 1);
+    else ui::FacebookShare::loginFacebook();
 }
 
 void GameStep3::addPopUpWarning() {
@@ -227,7 +227,7 @@ void GameStep3::continueToMap(rt::DisplayObject* button) {
     // day that was played, which a first press may already have moved on from.
     if (!windowWin || !resultStored || leavingDay) return;
     leavingDay = true;
-    if (button) frontend::Global::setMouseEnabled(button, false);
+    if (button) ui::Global::setMouseEnabled(button, false);
     toDayMap();
     Progression::apply(stage, level);
 }

@@ -8,8 +8,8 @@
 #include "data/DataGame.h"
 #include "day/DayParts.h"
 #include "day/GameStep3.h"
-#include "frontend/Global.h"
-#include "frontend/SoundGame.h"
+#include "ui/Global.h"
+#include "ui/SoundGame.h"
 #include "platform/Services.h"
 #include "runtime/Event.h"
 #include "runtime/Stage.h"
@@ -40,8 +40,8 @@ std::string GameStep3::requestLabel(int place) { return place >= 1 && place <= 1
 
 int GameStep3::stationOf(const std::string& tempatCust) {
     if (tempatCust.rfind("tunggu", 0) == 0) return 0;
-    const int place = frontend::Global::getNumber(tempatCust);
-    const std::string word = frontend::Global::getString(tempatCust);
+    const int place = ui::Global::getNumber(tempatCust);
+    const std::string word = ui::Global::getString(tempatCust);
     return place >= 1 && place <= 10 && word == requestLabel(place) ? place : 0;
 }
 
@@ -128,10 +128,10 @@ bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
     for (int p = 1; p <= 10; ++p) {
         auto station = getChildByName("oStation" + num(p));
         if (!station || !station->visible() || arrStation[size_t(p)] != 0) continue;
-        if (balloon->currentLabel() != requestLabel(p) || !frontend::Global::hitBox(hit, station.get())) continue;
+        if (balloon->currentLabel() != requestLabel(p) || !ui::Global::hitBox(hit, station.get())) continue;
         // Leave the old place.
         if (c->tempatCust.rfind("tunggu", 0) == 0) {
-            const int chair = frontend::Global::getNumber(c->tempatCust);
+            const int chair = ui::Global::getNumber(c->tempatCust);
             c->tunggu = false;
             if (chair >= 0 && chair <= 3) kursiTunggu[size_t(chair)] = 0;
             std::erase(arrCustomerKursiTunggu, customer);
@@ -167,7 +167,7 @@ bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
 
 void GameStep3::cekTempat(actors::Customer& c) {
     if (c.tempatCust.rfind("tunggu", 0) == 0) {
-        const rt::Point seat = seatPoint(frontend::Global::getNumber(c.tempatCust));
+        const rt::Point seat = seatPoint(ui::Global::getNumber(c.tempatCust));
         c.setPosition(seat.x, seat.y);
         sortChildKursiTunggu();
         sortChildIndex();
@@ -211,7 +211,7 @@ void GameStep3::onClickCustomer(const rt::DisplayObjectPtr& customer) {
     if (!p || !mark || mark->visible()) return;
     // A full list ignores the tap; the customer stays tappable.
     if (arrUrutanCust.size() >= 5) return;
-    frontend::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
+    ui::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
     const bool first = arrUrutanCust.empty();
     arrUrutanCust.push_back(p);
     arrSimpanUrutan.push_back(customer);

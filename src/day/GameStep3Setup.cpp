@@ -5,9 +5,9 @@
 #include "data/DataGame.h"
 #include "day/DayParts.h"
 #include "day/GameStep3.h"
-#include "frontend/Global.h"
-#include "frontend/MobileMain.h"
-#include "frontend/SoundGame.h"
+#include "ui/Global.h"
+#include "ui/MobileMain.h"
+#include "ui/SoundGame.h"
 #include "platform/Services.h"
 #include "runtime/TextField.h"
 
@@ -29,7 +29,7 @@ void GameStep3::hideCheckMarks() {
     for (int i = 1; i <= 11; ++i) {
         if (auto check = clip("oCheck" + num(i))) {
             check->setVisible(false);
-            frontend::Global::setMouseEnabled(check.get(), false);
+            ui::Global::setMouseEnabled(check.get(), false);
         }
     }
 }
@@ -46,10 +46,10 @@ GameStep3::GameStep3() {
     stage = DataGame::stageNow;
     level = DataGame::levelNow;
     // Every creation asks for the interlevel advertisement first.
-    frontend::MobileMain::showInterstitial("ZelvoraFullscreenInterlevel");
+    ui::MobileMain::showInterstitial("ZelvoraFullscreenInterlevel");
     becomeInstance();
     AddDispatcher();
-    frontend::SoundGame::playBGM("BGMUSIC", DataGame::BGM, DataGame::BGMVOL);
+    ui::SoundGame::playBGM("BGMUSIC", DataGame::BGM, DataGame::BGMVOL);
     DataGame::WINDOWNOW = "game";
     DataGame::served = 0;
     DataGame::lost = 0;
@@ -60,7 +60,7 @@ GameStep3::GameStep3() {
     findParts();
     setFonts();
     jedaCustomer = DataGame::table("jedaCustomer" + num(stage));
-    if (oCoin) frontend::Global::setMouseEnabled(oCoin.get(), false);
+    if (oCoin) ui::Global::setMouseEnabled(oCoin.get(), false);
     connectPause();
     setUpKasir();
     hideCheckMarks();
@@ -219,7 +219,7 @@ void GameStep3::showSalonSign() {
 }
 
 void GameStep3::showClock() {
-    if (tTime) tTime->setText(frontend::Global::convertToMinuteSeconds(counterTime / 20));
+    if (tTime) tTime->setText(ui::Global::convertToMinuteSeconds(counterTime / 20));
 }
 
 }  // namespace day

@@ -4,8 +4,8 @@
 #include "data/DataGame.h"
 #include "day/DayParts.h"
 #include "day/GameStep3.h"
-#include "frontend/Global.h"
-#include "frontend/SoundGame.h"
+#include "ui/Global.h"
+#include "ui/SoundGame.h"
 #include "shell/DayScreen.h"
 
 namespace day {
@@ -21,18 +21,18 @@ GameStep3::GameStep3(TutorialDay) {
     DataGame::WINDOWNOW = "tutorial";
     DataGame::stageNow = 1;
     DataGame::WINTUTOR = true;
-    frontend::SoundGame::playBGM("BGMUSIC", DataGame::BGM, DataGame::BGMVOL);
+    ui::SoundGame::playBGM("BGMUSIC", DataGame::BGM, DataGame::BGMVOL);
     forgetPausedSounds();
     prepareBags();
     findParts();
     setFonts();
     jedaCustomer = DataGame::table("jedaCustomer1");
-    if (oCoin) frontend::Global::setMouseEnabled(oCoin.get(), false);
+    if (oCoin) ui::Global::setMouseEnabled(oCoin.get(), false);
     connectPause();
     setUpKasir();
     hideCheckMarks();
     // The desk always takes taps: there is no cashier employee.
-    if (oKasir) frontend::Global::setMouseEnabled(oKasir.get(), true);
+    if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
     layTutorialSalon();
     counterTime = 0;
     if (oChar) oChar->gotoAndPlay("place1");

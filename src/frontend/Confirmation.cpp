@@ -1,13 +1,13 @@
 #include "frontend/Confirmation.h"
 
-#include "frontend/MobileMain.h"
+#include "ui/MobileMain.h"
 #include "runtime/Event.h"
 
 namespace frontend {
 
 Confirmation::Confirmation() {
     if (auto exit = getChildByName("bExit"))
-        exit->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) { MobileMain::quitGame(); });
+        exit->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) { ui::MobileMain::quitGame(); });
 }
 
 }  // namespace frontend

@@ -1,10 +1,10 @@
 #include "frontend/MainMenu.h"
 
 #include "data/DataGame.h"
-#include "frontend/Global.h"
-#include "frontend/MobileMain.h"
-#include "frontend/NotificationMain.h"
-#include "frontend/SoundGame.h"
+#include "ui/Global.h"
+#include "ui/MobileMain.h"
+#include "ui/NotificationMain.h"
+#include "ui/SoundGame.h"
 #include "runtime/Event.h"
 
 namespace frontend {
@@ -12,20 +12,20 @@ namespace frontend {
 using data::DataGame;
 
 MainMenu::MainMenu() {
-    MobileMain::showBannerHomepage();
-    SoundGame::playBGM("BGMUSIC", DataGame::MENU, DataGame::MENUVOL);
+    ui::MobileMain::showBannerHomepage();
+    ui::SoundGame::playBGM("BGMUSIC", DataGame::MENU, DataGame::MENUVOL);
     DataGame::LOAD();
     if (DataGame::flag("repeatNotif")) {
-        NotificationMain::repeatNotification();
+        ui::NotificationMain::repeatNotification();
         DataGame::setFlag("repeatNotif", false);
         DataGame::store();
     }
     if (auto store = std::dynamic_pointer_cast<rt::MovieClip>(getChildByName("oStore"))) {
         store->buttonMode = true;
-        store->addEventListener(rt::MouseEvent::MOUSE_DOWN, [](rt::Event&) { Global::androidGames(); });
+        store->addEventListener(rt::MouseEvent::MOUSE_DOWN, [](rt::Event&) { ui::Global::androidGames(); });
     }
     if (auto publisher = getChildByName("oPublisher"))
-        publisher->addEventListener(rt::MouseEvent::MOUSE_DOWN, [](rt::Event&) { Global::moreGames(); });
+        publisher->addEventListener(rt::MouseEvent::MOUSE_DOWN, [](rt::Event&) { ui::Global::moreGames(); });
 }
 
 }  // namespace frontend

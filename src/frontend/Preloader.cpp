@@ -1,6 +1,6 @@
 #include "frontend/Preloader.h"
 
-#include "frontend/Global.h"
+#include "ui/Global.h"
 #include "runtime/Event.h"
 #include "shell/Main.h"
 
@@ -9,7 +9,7 @@ namespace frontend {
 Preloader::Preloader() {
     addFrameScript(1, [this] {
         if (auto url = getChildByName("mURL")) {
-            url->addEventListener(rt::MouseEvent::MOUSE_DOWN, [](rt::Event&) { Global::moreGames(); });
+            url->addEventListener(rt::MouseEvent::MOUSE_DOWN, [](rt::Event&) { ui::Global::moreGames(); });
         }
     });
     addFrameScript(kWaitFrame, [this] {

@@ -2,10 +2,10 @@
 // a day; a cleared day asks first in the replay pop-up; the salon-completion
 // notice closes, scrolls on or shares the salon for gems.
 #include "data/DataGame.h"
-#include "frontend/FacebookShare.h"
-#include "frontend/Global.h"
-#include "frontend/PopUp.h"
-#include "frontend/SoundGame.h"
+#include "ui/FacebookShare.h"
+#include "ui/Global.h"
+#include "ui/PopUp.h"
+#include "ui/SoundGame.h"
 #include "map/Task.h"
 #include "runtime/Event.h"
 #include "runtime/TextField.h"
@@ -15,12 +15,12 @@
 namespace daymap {
 
 using data::DataGame;
-using frontend::PopUp;
+using ui::PopUp;
 
 namespace {
 
 void clickSound() {
-    frontend::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
+    ui::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void Task::onClickDay(const std::string& buttonName) {
     // "oLvl" + salon + day: the fifth character is the salon.
     if (buttonName.size() < 6) return;
     const int salon = buttonName[4] - '0';
-    const int day = frontend::Global::getNumber(buttonName.substr(5));
+    const int day = ui::Global::getNumber(buttonName.substr(5));
     if (salon < 1 || salon > 3 || day < 1 || day > 15) return;
     DataGame::stageNow = salon;
     DataGame::levelNow = day;
@@ -115,13 +115,13 @@ void Task::playReplay() {
 void Task::closeNotice() {
     if (!oNotif) return;
     oNotif->setVisible(false);
-    frontend::Global::setMouseEnabled(oNotif.get(), false);
+    ui::Global::setMouseEnabled(oNotif.get(), false);
 }
 
 void Task::shareStage() {
     if (!oNotif) return;
-    if (!frontend::FacebookShare::isLogin()) return frontend::FacebookShare::loginFacebook();
-    frontend::FacebookShare::postFacebook(10, "task", frontend::Global::getNumber(oNotif->currentLabel()));
+    if (!ui::FacebookShare::isLogin()) return ui::FacebookShare::loginFacebook();
+    ui::FacebookShare::postFacebook(10, "task", ui::Global::getNumber(oNotif->currentLabel()));
 }
 
 void Task::checkShareFB(bool success, int gems) {

@@ -2,7 +2,7 @@
 // of 40, the background and the day buttons moving together; the notice of a
 // completed salon scrolls on to the new salon's page.
 #include "data/DataGame.h"
-#include "frontend/SoundGame.h"
+#include "ui/SoundGame.h"
 #include "map/Task.h"
 
 namespace daymap {
@@ -16,7 +16,7 @@ void Task::startScroll(double by) {
 }
 
 void Task::onClickAtas() {
-    frontend::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
+    ui::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
     const int highest = int(DataGame::num("stageBuka"));
     if (statPage >= highest || bolAnimPage) return;
     ++statPage;
@@ -26,7 +26,7 @@ void Task::onClickAtas() {
 }
 
 void Task::onClickBawah() {
-    frontend::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
+    ui::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
     if (statPage <= 1 || bolAnimPage) return;
     --statPage;
     startScroll(-kPage);

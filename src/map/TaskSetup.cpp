@@ -5,9 +5,9 @@
 #include "map/Task.h"
 
 #include "data/DataGame.h"
-#include "frontend/Global.h"
-#include "frontend/MobileMain.h"
-#include "frontend/SoundGame.h"
+#include "ui/Global.h"
+#include "ui/MobileMain.h"
+#include "ui/SoundGame.h"
 #include "runtime/FieldSink.h"
 #include "runtime/TextField.h"
 #include "shell/Main.h"
@@ -69,27 +69,27 @@ void Task::findParts() {
 void Task::enter() {
     shell::Main* main = shell::Main::GetInstance();
     if (main && main->windowDari == "MainMenu") {
-        frontend::MobileMain::showBannerInGame();
-        frontend::MobileMain::showInterstitial("ZelvoraFullscreenNewGame");
+        ui::MobileMain::showBannerInGame();
+        ui::MobileMain::showInterstitial("ZelvoraFullscreenNewGame");
     }
     AddDispatcher();
     for (int s = 1; s <= 3; ++s)
         for (int d = 1; d <= 15; ++d)
             if (auto b = dayButton(s, d)) {
                 b->gotoAndStop("pasif");
-                frontend::Global::setMouseEnabled(b.get(), false);
+                ui::Global::setMouseEnabled(b.get(), false);
                 if (auto* number = textIn(b.get(), "tLevel")) number->setText(num(overall(s, d)));
             }
     if (oNotif) {
         oNotif->gotoAndStop(1);
         oNotif->setVisible(false);
-        frontend::Global::setMouseEnabled(oNotif.get(), false);
+        ui::Global::setMouseEnabled(oNotif.get(), false);
     }
-    if (oChar) frontend::Global::setMouseEnabled(oChar.get(), false);
+    if (oChar) ui::Global::setMouseEnabled(oChar.get(), false);
     if (tMoney) tMoney->setFont("fontCalibri");
     if (auto* day = textIn(oMap.get(), "tDay")) day->setFont("fontCalibri");
     // The first showing keeps the music the main menu started.
-    if (DataGame::CEKBGM) frontend::SoundGame::playBGM("BGMUSIC", DataGame::MENU, DataGame::MENUVOL);
+    if (DataGame::CEKBGM) ui::SoundGame::playBGM("BGMUSIC", DataGame::MENU, DataGame::MENUVOL);
     else DataGame::CEKBGM = true;
 
     const int stageBuka = int(DataGame::num("stageBuka"));
@@ -98,7 +98,7 @@ void Task::enter() {
         if (!oNotif) return;
         oNotif->setVisible(true);
         oNotif->gotoAndPlay(label);
-        frontend::Global::setMouseEnabled(oNotif.get(), true);
+        ui::Global::setMouseEnabled(oNotif.get(), true);
         DataGame::setFlag("notifKeluar", false);
         DataGame::store();
     };
@@ -145,7 +145,7 @@ void Task::enter() {
             if (oNotif) {
                 oNotif->setVisible(true);
                 oNotif->gotoAndPlay("stage 3");
-                frontend::Global::setMouseEnabled(oNotif.get(), true);
+                ui::Global::setMouseEnabled(oNotif.get(), true);
             }
         } else if (last) {
             last->gotoAndStop(expert45);
@@ -163,7 +163,7 @@ void Task::unlockDays() {
             const bool open = s < stageBuka || (s == stageBuka && d <= levelBuka);
             auto b = dayButton(s, d);
             if (!open || !b) continue;
-            frontend::Global::setMouseEnabled(b.get(), true);
+            ui::Global::setMouseEnabled(b.get(), true);
             b->buttonMode = true;
             b->gotoAndStop(int(DataGame::num("expert", overall(s, d))));
         }

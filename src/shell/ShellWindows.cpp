@@ -1,8 +1,8 @@
 #include "shell/ShellWindows.h"
 
-#include "frontend/BitmapButton.h"
-#include "frontend/BmpButton.h"
-#include "frontend/SoundButton.h"
+#include "ui/BitmapButton.h"
+#include "ui/BmpButton.h"
+#include "ui/SoundButton.h"
 #include "runtime/Library.h"
 #include "shell/WindowPause.h"
 #include "shell/WindowRegistry.h"
@@ -11,9 +11,9 @@ namespace shell {
 
 void registerShellClasses() {
     rt::Library::registerClass<WindowPause>("WindowPause");
-    rt::Library::registerClass<frontend::SoundButton>("SoundButton");
-    rt::Library::registerClass<frontend::BitmapButton>("BitmapButton");
-    rt::Library::registerClass<frontend::BmpButton>("BmpButton");
+    rt::Library::registerClass<ui::SoundButton>("SoundButton");
+    rt::Library::registerClass<ui::BitmapButton>("BitmapButton");
+    rt::Library::registerClass<ui::BmpButton>("BmpButton");
     WindowRegistry::instance().add("Transisi", [] { return rt::Library::create("Transisi"); });
 }
 

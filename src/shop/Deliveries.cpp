@@ -1,7 +1,7 @@
 #include "shop/Deliveries.h"
 
 #include "data/DataGame.h"
-#include "frontend/NotificationMain.h"
+#include "ui/NotificationMain.h"
 #include "platform/Services.h"
 #include "shop/CountDown.h"
 
@@ -54,7 +54,7 @@ std::int64_t Deliveries::start(int slot) {
     const std::int64_t end = platform::Services::get().clock->nowUtcMs() + h * CountDown::MILLISECONDS_PER_HOUR + 1000;
     writeEnd(slot, end);
     // Due about a second before the stored end.
-    frontend::NotificationMain::pushLocalNotifications(noticeId(slot), h * 3600.0, noticeText(slot));
+    ui::NotificationMain::pushLocalNotifications(noticeId(slot), h * 3600.0, noticeText(slot));
     DataGame::store();
     return end;
 }
@@ -83,7 +83,7 @@ bool Deliveries::speedUp(int slot) {
     const std::int64_t gems = DataGame::num("totalGem");
     if (gems < kSpeedUpGems) return false;
     DataGame::setNum("totalGem", gems - kSpeedUpGems);
-    frontend::NotificationMain::cancel(noticeId(slot));
+    ui::NotificationMain::cancel(noticeId(slot));
     complete(slot);
     return true;
 }

@@ -2,8 +2,8 @@
 
 #include "actors/Customer.h"
 #include "data/DataGame.h"
-#include "frontend/Global.h"
-#include "frontend/SoundGame.h"
+#include "ui/Global.h"
+#include "ui/SoundGame.h"
 #include "runtime/Event.h"
 #include "runtime/FieldSink.h"
 #include "shell/Main.h"
@@ -15,7 +15,7 @@ using data::DataGame;
 namespace {
 
 void clickSound() {
-    frontend::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
+    ui::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ void Tutorial::cekSmile() {
         rt::MovieClip* a = boxPart(arrow);
         if (!a) continue;
         a->setVisible(false);
-        frontend::Global::setMouseEnabled(a, false);
+        ui::Global::setMouseEnabled(a, false);
     }
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "frontend/BitmapButton.h"
-#include "frontend/BmpButton.h"
-#include "frontend/SoundGame.h"
+#include "ui/BitmapButton.h"
+#include "ui/BmpButton.h"
+#include "ui/SoundGame.h"
 #include "runtime/Library.h"
 #include "runtime/SoundMixer.h"
 #include "runtime/Stage.h"
@@ -25,15 +25,15 @@ protected:
         shell::registerShellClasses();
         stage = std::make_shared<rt::Stage>();
         rt::SoundMixer::install(*stage, true);
-        frontend::SoundGame::reset();
-        frontend::SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
-        button = rt::Library::create<frontend::BitmapButton>("BTN_RESUME");
+        ui::SoundGame::reset();
+        ui::SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
+        button = rt::Library::create<ui::BitmapButton>("BTN_RESUME");
         button->setPosition(100, 100);
         stage->addChild(button);
     }
     void TearDown() override {
         shell::DayScreen::setSalonDay(nullptr);
-        frontend::SoundGame::reset();
+        ui::SoundGame::reset();
         rt::SoundMixer::uninstall();
     }
     void moveTo(double x, double y) {
@@ -45,7 +45,7 @@ protected:
         button->dispatchEvent(e);
     }
     std::shared_ptr<rt::Stage> stage;
-    std::shared_ptr<frontend::BitmapButton> button;
+    std::shared_ptr<ui::BitmapButton> button;
 };
 
 }  // namespace
@@ -73,7 +73,7 @@ TEST_F(Buttons, ResumeIsRoutedFromATransparentCornerToo) {
     EXPECT_EQ(button->key(), "bResumeGame");
     EXPECT_EQ(day.pause->currentFrame(), 8);
     EXPECT_TRUE(day.pause->isPlaying());
-    EXPECT_TRUE(frontend::SoundGame::SFX.soundIsPlaying("SOUNDCLICK"));
+    EXPECT_TRUE(ui::SoundGame::SFX.soundIsPlaying("SOUNDCLICK"));
 }
 
 TEST_F(Buttons, KeysDropTheirDigitsAndUnknownKeysDoNothing) {
@@ -81,11 +81,11 @@ TEST_F(Buttons, KeysDropTheirDigitsAndUnknownKeysDoNothing) {
     clickAt(148, 146);
     EXPECT_EQ(button->key(), "bResumeGame");
 
-    frontend::SoundGame::reset();
+    ui::SoundGame::reset();
     button->name = "bNowhere3";
     clickAt(148, 146);
     EXPECT_EQ(button->key(), "bNowhere");
-    EXPECT_FALSE(frontend::SoundGame::SFX.soundIsAdded("SOUNDCLICK"));  // not even the click
+    EXPECT_FALSE(ui::SoundGame::SFX.soundIsAdded("SOUNDCLICK"));  // not even the click
 }
 
 TEST_F(Buttons, BmpButtonPairsFramesOnlyWhileChecking) {
@@ -100,7 +100,7 @@ TEST_F(Buttons, BmpButtonPairsFramesOnlyWhileChecking) {
                                           problems);
     ASSERT_TRUE(problems.empty()) << problems.front();
     rt::Library::setCurrent(lib);
-    auto tile = rt::Library::create<frontend::BmpButton>("TILE");
+    auto tile = rt::Library::create<ui::BmpButton>("TILE");
     tile->setPosition(300, 100);
     stage->addChild(tile);
     moveTo(348, 146);

@@ -9,7 +9,7 @@
 
 #include "ServingFixture.h"
 #include "actors/BoxPilih.h"
-#include "frontend/ClickRouting.h"
+#include "ui/ClickRouting.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ protected:
     // The routed choose button of the open box.
     void tapChoose(const std::string& button) {
         auto& b = dynamic_cast<rt::MovieClip&>(*day_->boxPart("oPilihBox")->getChildByName(button));
-        ASSERT_TRUE(frontend::ClickRouting::route(button, b));
+        ASSERT_TRUE(ui::ClickRouting::route(button, b));
         EXPECT_FALSE(b.mouseEnabled()) << "the button takes no second tap";
     }
     void untilClosed() {

@@ -13,7 +13,7 @@
 #include "data/DataGame.h"
 #include "day/DayWindows.h"
 #include "day/GameStep3.h"
-#include "frontend/SoundGame.h"
+#include "ui/SoundGame.h"
 #include "platform/Services.h"
 #include "runtime/Library.h"
 #include "runtime/SoundMixer.h"
@@ -37,7 +37,7 @@ protected:
         rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
         actors::registerOverlayClasses();
         day::registerDayClasses();
-        frontend::SoundGame::reset();
+        ui::SoundGame::reset();
         stage_ = std::make_shared<rt::Stage>();
         rt::SoundMixer::install(*stage_, true);
         main_ = std::make_shared<shell::Main>();
@@ -48,7 +48,7 @@ protected:
     void TearDown() override {
         if (day_ && day_->parent()) day_->parent()->removeChild(day_.get());
         day_.reset();
-        frontend::SoundGame::reset();
+        ui::SoundGame::reset();
         rt::SoundMixer::uninstall();
         data::DataGame::reset();
         platform::Services::uninstall();

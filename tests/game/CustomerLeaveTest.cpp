@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CustomerFixture.h"
-#include "frontend/Global.h"
+#include "ui/Global.h"
 #include "runtime/TextField.h"
 
 namespace {
@@ -30,7 +30,7 @@ protected:
         for (int other = 1; other <= 10; ++other) {
             const auto figure = day_->getChildByName("oStation" + std::to_string(other));
             if (figure && figure->visible()) {
-                ASSERT_EQ(frontend::Global::hitBox(hit, figure.get()), other == station) << other;
+                ASSERT_EQ(ui::Global::hitBox(hit, figure.get()), other == station) << other;
             }
         }
     }

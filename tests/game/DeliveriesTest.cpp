@@ -5,7 +5,7 @@
 
 #include "ScriptedServicesFixture.h"
 #include "data/DataGame.h"
-#include "frontend/NotificationMain.h"
+#include "ui/NotificationMain.h"
 #include "platform/Services.h"
 #include "shop/CountDown.h"
 #include "shop/Deliveries.h"
@@ -20,7 +20,7 @@ protected:
     DeliveriesTest() : ScriptedServices(true) {}
     void SetUp() override {
         ScriptedServices::SetUp();
-        frontend::NotificationMain::init();
+        ui::NotificationMain::init();
     }
     const auto& notices() { return services().notifications->pending(); }
     std::int64_t now() { return services().clock->nowUtcMs(); }

@@ -5,12 +5,12 @@
 #include <ostream>
 #include <string>
 
-#include "frontend/Global.h"
+#include "ui/Global.h"
 #include "runtime/Sprite.h"
 
 namespace {
 
-using frontend::Global;
+using ui::Global;
 
 struct NameCase {
     std::string text;

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "data/DataGame.h"
-#include "frontend/MobileMain.h"
-#include "frontend/SoundGame.h"
+#include "ui/MobileMain.h"
+#include "ui/SoundGame.h"
 #include "runtime/Sprite.h"
 #include "runtime/Stage.h"
 #include "shell/Main.h"
@@ -15,8 +15,8 @@
 
 namespace {
 
-using frontend::MobileMain;
-using frontend::SoundGame;
+using ui::MobileMain;
+using ui::SoundGame;
 using shell::Main;
 
 class Lifecycle : public ::testing::Test {

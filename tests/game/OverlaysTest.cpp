@@ -7,7 +7,7 @@
 #include "actors/animasistartendday.h"
 #include "actors/kachinganim.h"
 #include "actors/tandaistirahat.h"
-#include "frontend/SoundGame.h"
+#include "ui/SoundGame.h"
 #include "runtime/Library.h"
 #include "runtime/SoundMixer.h"
 #include "runtime/Stage.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using frontend::SoundGame;
+using ui::SoundGame;
 
 // The overlays on a stand-in day screen: the root broadcasts "update" on
 // every tick, as in the game.

@@ -5,7 +5,7 @@
 
 #include "CustomerFixture.h"
 #include "day/Progression.h"
-#include "frontend/ClickRouting.h"
+#include "ui/ClickRouting.h"
 #include "platform/ScriptedFacebookClient.h"
 #include "runtime/Fonts.h"
 #include "runtime/SdlRenderer.h"
@@ -16,7 +16,7 @@ namespace {
 
 using customertest::SalonDayFixture;
 using data::DataGame;
-using frontend::SoundGame;
+using ui::SoundGame;
 namespace fs = std::filesystem;
 
 class Results : public SalonDayFixture {
@@ -63,7 +63,7 @@ protected:
         EXPECT_EQ(field.font(), "myFont");
         return field.text();
     }
-    void click(const std::string& key, rt::MovieClip& button) { frontend::ClickRouting::route(key, button); }
+    void click(const std::string& key, rt::MovieClip& button) { ui::ClickRouting::route(key, button); }
     void clickOn(const rt::DisplayObjectPtr& window, const std::string& name) {
         auto& pop = dynamic_cast<rt::DisplayObjectContainer&>(*window);
         auto& button = dynamic_cast<rt::MovieClip&>(*pop.getChildByName(name));

@@ -16,7 +16,7 @@
 #include "data/DataGame.h"
 #include "day/DayWindows.h"
 #include "day/GameStep3.h"
-#include "frontend/SoundGame.h"
+#include "ui/SoundGame.h"
 #include "runtime/Library.h"
 #include "runtime/SharedObject.h"
 #include "runtime/TextField.h"
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override {
         screen_.reset();
-        frontend::SoundGame::reset();
+        ui::SoundGame::reset();
         DataGame::reset();
         fs::remove_all(dir_);
     }

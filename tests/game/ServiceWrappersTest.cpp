@@ -6,8 +6,8 @@
 #include <string>
 
 #include "ScriptedServicesFixture.h"
-#include "frontend/MobileMain.h"
-#include "frontend/NotificationMain.h"
+#include "ui/MobileMain.h"
+#include "ui/NotificationMain.h"
 #include "platform/ScriptedClock.h"
 #include "platform/Services.h"
 
@@ -18,31 +18,31 @@ using platform::Advertising;
 class ServiceWrappers : public servicestest::ScriptedServices {};
 
 TEST_F(ServiceWrappers, StartUpCreatesTheFourFullScreenPlacementsAndBannersComeAndGo) {
-    frontend::MobileMain::init();
+    ui::MobileMain::init();
     const auto& placements = services().advertising->placements();
     ASSERT_EQ(placements.size(), 4u);
-    for (const char* name : frontend::MobileMain::kFullscreen) {
+    for (const char* name : ui::MobileMain::kFullscreen) {
         ASSERT_TRUE(placements.count(name)) << name;
         EXPECT_EQ(placements.at(name).kind, Advertising::Kind::Fullscreen);
         EXPECT_TRUE(placements.at(name).reloading);
     }
-    frontend::MobileMain::showInterstitial("ZelvoraFullscreenInterlevel");
+    ui::MobileMain::showInterstitial("ZelvoraFullscreenInterlevel");
     EXPECT_EQ(placements.at("ZelvoraFullscreenInterlevel").shows, 1);
 
-    frontend::MobileMain::showBannerHomepage();
-    frontend::MobileMain::showBannerInGame();
+    ui::MobileMain::showBannerHomepage();
+    ui::MobileMain::showBannerInGame();
     EXPECT_TRUE(placements.at("ZelvoraBannerHomepage").wouldShow);
-    frontend::MobileMain::removeBannerHomepage();
+    ui::MobileMain::removeBannerHomepage();
     EXPECT_FALSE(placements.at("ZelvoraBannerHomepage").wouldShow);
     EXPECT_TRUE(placements.at("ZelvoraBannerInGame").wouldShow) << "the in-game banner stays";
 }
 
 TEST_F(ServiceWrappers, NoticesAreTitledAndDueFromNow) {
-    frontend::NotificationMain::init();
+    ui::NotificationMain::init();
     const std::int64_t now = services().clock->nowUtcMs();
-    frontend::NotificationMain::repeatNotification();
-    frontend::NotificationMain::pushLocalNotifications(6003, 3 * 3600, "Your chair has arrived!");
-    frontend::NotificationMain::pushLocalNotifications(6004, std::numeric_limits<double>::quiet_NaN(), "never");
+    ui::NotificationMain::repeatNotification();
+    ui::NotificationMain::pushLocalNotifications(6003, 3 * 3600, "Your chair has arrived!");
+    ui::NotificationMain::pushLocalNotifications(6004, std::numeric_limits<double>::quiet_NaN(), "never");
     const auto& pending = services().notifications->pending();
     ASSERT_EQ(pending.size(), 2u);
     const auto& daily = pending.at(6020);
@@ -54,7 +54,7 @@ TEST_F(ServiceWrappers, NoticesAreTitledAndDueFromNow) {
     EXPECT_FALSE(once.daily);
     EXPECT_EQ(once.dueUtcMs, now + 3 * 3600 * 1000);
     EXPECT_EQ(once.title, "Zelvora");
-    frontend::NotificationMain::cancel(6003);
+    ui::NotificationMain::cancel(6003);
     EXPECT_FALSE(services().notifications->pending().count(6003));
 }
 

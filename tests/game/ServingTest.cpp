@@ -9,8 +9,8 @@
 
 #include "ServingFixture.h"
 #include "actors/Station.h"
-#include "frontend/Global.h"
-#include "frontend/SoundGame.h"
+#include "ui/Global.h"
+#include "ui/SoundGame.h"
 #include "runtime/TextField.h"
 
 namespace {
@@ -44,7 +44,7 @@ TEST_P(DropRules, AMatchingFreeStationTakesTheCustomerElseItGoesBack) {
     if (*d.place) {
         EXPECT_EQ(c.tempatCust, d.place);
         EXPECT_EQ(day_->arrStation[size_t(d.station)], 1);
-        EXPECT_EQ(day_->kursiTunggu[size_t(frontend::Global::getNumber(chair))], 0);
+        EXPECT_EQ(day_->kursiTunggu[size_t(ui::Global::getNumber(chair))], 0);
         EXPECT_FALSE(c.tunggu);
         EXPECT_FALSE(c.draggable);
         EXPECT_NE(balloon(c).currentLabel(), d.request) << "the balloon shows the served label";
@@ -96,7 +96,7 @@ TEST_F(Serving, ATapGivesOneOrderAndASixthIsIgnored) {
 }
 
 TEST_F(Serving, AnOwnersWashAtALevelOneStation) {
-    frontend::SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
+    ui::SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
     open(1, 1);
     equip(1, 1);
     auto& c = placed("Bath", 1);
@@ -106,7 +106,7 @@ TEST_F(Serving, AnOwnersWashAtALevelOneStation) {
     int on = 0, done = 0, guard = 0;
     while (c.currentLabel() != "keramas on" && guard++ < 20) ticks(1);
     ASSERT_EQ(c.currentLabel(), "keramas on");
-    EXPECT_TRUE(frontend::SoundGame::SFX.soundIsPlaying("SOUNDBATH1"));
+    EXPECT_TRUE(ui::SoundGame::SFX.soundIsPlaying("SOUNDBATH1"));
     while (c.currentLabel() == "keramas on") {
         EXPECT_FALSE(c.idle);
         ++on;
@@ -128,7 +128,7 @@ TEST_F(Serving, AnOwnersWashAtALevelOneStation) {
     EXPECT_EQ(balloon(c).currentLabel(), "Cut");
     EXPECT_TRUE(c.draggable);
     EXPECT_EQ(c.jumKasir, bill + 20 + int(station(1).plusMoney));
-    EXPECT_FALSE(frontend::SoundGame::SFX.soundIsPlaying("SOUNDBATH1"));
+    EXPECT_FALSE(ui::SoundGame::SFX.soundIsPlaying("SOUNDBATH1"));
     // The owner fades out and in and the work list empties.
     ticks(12);
     EXPECT_TRUE(day_->arrUrutanCust.empty());
@@ -232,18 +232,18 @@ TEST_F(Serving, JoiningThePayQueueFreesTheStationOnce) {
 }
 
 TEST_F(Serving, TheEndOfAWashStopsOnlyItsOwnStationsLoop) {
-    frontend::SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
+    ui::SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
     open(1, 1);
     equip(1);
     equip(2);
     auto& c = placed("Bath", 2);
-    frontend::SoundGame::playSFXLoop("SOUNDBATH1", DataGame::KERAMAS, 1);
-    frontend::SoundGame::playSFXLoop("SOUNDBATH2", DataGame::KERAMAS, 1);
+    ui::SoundGame::playSFXLoop("SOUNDBATH1", DataGame::KERAMAS, 1);
+    ui::SoundGame::playSFXLoop("SOUNDBATH2", DataGame::KERAMAS, 1);
     // Wherever its figure stands, the customer belongs to station 2.
     c.setPosition(onStation(1).x, onStation(1).y);
     day_->randomBalonBath(c);
-    EXPECT_TRUE(frontend::SoundGame::SFX.soundIsPlaying("SOUNDBATH1"));
-    EXPECT_FALSE(frontend::SoundGame::SFX.soundIsPlaying("SOUNDBATH2"));
+    EXPECT_TRUE(ui::SoundGame::SFX.soundIsPlaying("SOUNDBATH1"));
+    EXPECT_FALSE(ui::SoundGame::SFX.soundIsPlaying("SOUNDBATH2"));
 }
 
 TEST_F(Serving, MovingOnToTheNextStationFreesTheLastOne) {

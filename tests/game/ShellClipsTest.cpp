@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/DataGame.h"
-#include "frontend/SoundButton.h"
-#include "frontend/SoundGame.h"
+#include "ui/SoundButton.h"
+#include "ui/SoundGame.h"
 #include "runtime/Library.h"
 #include "runtime/Stage.h"
 #include "shell/DayScreen.h"
@@ -29,7 +29,7 @@ protected:
         shell::DayScreen::setSalonDay(nullptr);
         shell::DayScreen::setTutorialDay(nullptr);
         data::DataGame::WINTUTOR = false;
-        frontend::SoundGame::reset();
+        ui::SoundGame::reset();
     }
     void ticks(int n) {
         for (int i = 0; i < n; ++i) stage->tick();
@@ -73,24 +73,24 @@ TEST_F(ShellClips, PauseWindowRestsOnFrameSevenAndClosesIntoTheRunningDay) {
 }
 
 TEST_F(ShellClips, MuteButtonShowsAndTurnsOverTheMute) {
-    frontend::SoundGame::isMuted = true;
-    auto muted = rt::Library::create<frontend::SoundButton>("SOUNDBUTTON");
-    EXPECT_EQ(muted->currentFrame(), frontend::SoundButton::kMuted);
+    ui::SoundGame::isMuted = true;
+    auto muted = rt::Library::create<ui::SoundButton>("SOUNDBUTTON");
+    EXPECT_EQ(muted->currentFrame(), ui::SoundButton::kMuted);
 
-    frontend::SoundGame::isMuted = false;
-    auto button = rt::Library::create<frontend::SoundButton>("SOUNDBUTTON");
+    ui::SoundGame::isMuted = false;
+    auto button = rt::Library::create<ui::SoundButton>("SOUNDBUTTON");
     stage->addChild(button);
-    EXPECT_EQ(button->currentFrame(), frontend::SoundButton::kSoundOn);
+    EXPECT_EQ(button->currentFrame(), ui::SoundButton::kSoundOn);
     auto click = [&] {
         rt::MouseEvent e(rt::MouseEvent::CLICK, true, 10, 10);
         button->dispatchEvent(e);
     };
     click();
-    EXPECT_TRUE(frontend::SoundGame::isMuted);
-    EXPECT_TRUE(frontend::SoundGame::SFX._isMuted);
-    EXPECT_EQ(button->currentFrame(), frontend::SoundButton::kMuted);
+    EXPECT_TRUE(ui::SoundGame::isMuted);
+    EXPECT_TRUE(ui::SoundGame::SFX._isMuted);
+    EXPECT_EQ(button->currentFrame(), ui::SoundButton::kMuted);
     click();
-    EXPECT_FALSE(frontend::SoundGame::isMuted);
-    EXPECT_FALSE(frontend::SoundGame::BGM._isMuted);
-    EXPECT_EQ(button->currentFrame(), frontend::SoundButton::kSoundOn);
+    EXPECT_FALSE(ui::SoundGame::isMuted);
+    EXPECT_FALSE(ui::SoundGame::BGM._isMuted);
+    EXPECT_EQ(button->currentFrame(), ui::SoundButton::kSoundOn);
 }

@@ -6,14 +6,14 @@
 #include <fstream>
 #include <string>
 
-#include "frontend/SoundGame.h"
+#include "ui/SoundGame.h"
 #include "runtime/SoundMixer.h"
 #include "runtime/Stage.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using frontend::SoundGame;
+using ui::SoundGame;
 
 // A mono 16-bit WAV of a quiet tone.
 void writeWav(const fs::path& file, double seconds) {
@@ -67,7 +67,7 @@ protected:
 }  // namespace
 
 TEST_F(SoundGameTest, RegistryErrorsSayWhatIsWrong) {
-    frontend::SoundManager m;
+    ui::SoundManager m;
     struct Case {
         std::function<void()> call;
         std::string message;
@@ -82,7 +82,7 @@ TEST_F(SoundGameTest, RegistryErrorsSayWhatIsWrong) {
         try {
             c.call();
             ADD_FAILURE() << "no error for: " << c.message;
-        } catch (const frontend::SoundError& e) {
+        } catch (const ui::SoundError& e) {
             EXPECT_EQ(e.what(), c.message);
         }
     }

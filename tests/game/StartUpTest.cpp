@@ -11,11 +11,11 @@
 #include "actors/OverlayClasses.h"
 #include "data/DataGame.h"
 #include "day/DayWindows.h"
-#include "frontend/ClickRouting.h"
+#include "ui/ClickRouting.h"
 #include "frontend/FrontWindows.h"
-#include "frontend/NotificationMain.h"
+#include "ui/NotificationMain.h"
 #include "frontend/Preloader.h"
-#include "frontend/SoundGame.h"
+#include "ui/SoundGame.h"
 #include "map/MapWindows.h"
 #include "platform/Services.h"
 #include "runtime/Library.h"
@@ -44,9 +44,9 @@ protected:
         day::registerDayClasses();
         daymap::registerMapClasses();
         frontend::registerFrontClasses();
-        frontend::SoundGame::reset();
-        frontend::SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
-        frontend::NotificationMain::init();
+        ui::SoundGame::reset();
+        ui::SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
+        ui::NotificationMain::init();
         stage_ = std::make_shared<rt::Stage>();
         rt::SoundMixer::install(*stage_, true);
         platform::Services::installOn(*stage_);
@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override {
         stage_->removeChildren();
-        frontend::SoundGame::reset();
+        ui::SoundGame::reset();
         rt::SoundMixer::uninstall();
         DataGame::reset();
         platform::Services::uninstall();
@@ -98,10 +98,10 @@ TEST_F(StartUp, ThePlayButtonRunsTheClosingOnceTheMenuBeneathAndTheMenuLoadsTheR
     EXPECT_TRUE(s.notifications->pending().count(6020));
     EXPECT_FALSE(DataGame::recordJson(true)["repeatNotif"]);
     EXPECT_TRUE(s.advertising->placements().at("ZelvoraBannerHomepage").wouldShow);
-    EXPECT_TRUE(frontend::SoundGame::BGM.soundIsPlaying("BGMUSIC"));
+    EXPECT_TRUE(ui::SoundGame::BGM.soundIsPlaying("BGMUSIC"));
     // Play goes on to the map, the home banner taken off first.
     auto& play = dynamic_cast<rt::MovieClip&>(*dynamic_cast<rt::DisplayObjectContainer&>(*menu).getChildByName("bPlay"));
-    ASSERT_TRUE(frontend::ClickRouting::route("bPlay", play));
+    ASSERT_TRUE(ui::ClickRouting::route("bPlay", play));
     EXPECT_FALSE(s.advertising->placements().at("ZelvoraBannerHomepage").wouldShow);
     EXPECT_EQ(main_->windowKe, "Task");
     ticks(40);

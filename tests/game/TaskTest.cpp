@@ -10,8 +10,8 @@
 #include "actors/OverlayClasses.h"
 #include "data/DataGame.h"
 #include "day/DayWindows.h"
-#include "frontend/ClickRouting.h"
-#include "frontend/SoundGame.h"
+#include "ui/ClickRouting.h"
+#include "ui/SoundGame.h"
 #include "map/MapWindows.h"
 #include "map/Task.h"
 #include "platform/ScriptedFacebookClient.h"
@@ -43,7 +43,7 @@ protected:
         actors::registerOverlayClasses();
         day::registerDayClasses();
         daymap::registerMapClasses();
-        frontend::SoundGame::reset();
+        ui::SoundGame::reset();
         stage_ = std::make_shared<rt::Stage>();
         rt::SoundMixer::install(*stage_, true);
         platform::Services::installOn(*stage_);
@@ -55,7 +55,7 @@ protected:
     void TearDown() override {
         if (map_ && map_->parent()) map_->parent()->removeChild(map_.get());
         map_.reset();
-        frontend::SoundGame::reset();
+        ui::SoundGame::reset();
         rt::SoundMixer::uninstall();
         DataGame::reset();
         platform::Services::uninstall();
@@ -165,7 +165,7 @@ TEST_F(DayMap, ANewSalonsNoticeShowsOnceAndScrollsOnToItsPage) {
     EXPECT_FALSE(DataGame::recordJson(true)["notifKeluar"]) << "stored before the player can react";
     for (int i = 0; i < 80 && m.oNotif->currentFrame() != 60; ++i) ticks(1);
     ASSERT_EQ(m.oNotif->currentFrame(), 60);
-    ASSERT_TRUE(frontend::ClickRouting::route("bNextStage", inNotice("bNextStage")));
+    ASSERT_TRUE(ui::ClickRouting::route("bNextStage", inNotice("bNextStage")));
     EXPECT_FALSE(m.oNotif->visible());
     const double buttonY = day(1, 15).y();
     int steps = 0;
@@ -227,14 +227,14 @@ TEST_F(DayMap, AStageShareGrantsTenGemsOnceAndAFailureNothing) {
     auto& m = show();
     facebook().setLoggedIn(true);
     facebook().setResult(platform::FacebookClient::Result::Failed);
-    ASSERT_TRUE(frontend::ClickRouting::route("bShareTen", inNotice("bShareTen")));
+    ASSERT_TRUE(ui::ClickRouting::route("bShareTen", inNotice("bShareTen")));
     ticks(2);
     EXPECT_TRUE(m.windowConnect);
     EXPECT_EQ(DataGame::num("totalGem"), 0);
     EXPECT_TRUE(inNotice("bShareTen").visible()) << "another try stays possible";
     facebook().setResult(platform::FacebookClient::Result::Finished);
-    frontend::ClickRouting::route("bShareTen", inNotice("bShareTen"));
-    frontend::ClickRouting::route("bShareTen", inNotice("bShareTen"));  // before the first came back
+    ui::ClickRouting::route("bShareTen", inNotice("bShareTen"));
+    ui::ClickRouting::route("bShareTen", inNotice("bShareTen"));  // before the first came back
     ticks(2);
     EXPECT_EQ(DataGame::recordJson(true)["totalGem"], 10);
     EXPECT_FALSE(inNotice("bShareTen").visible());

@@ -11,7 +11,7 @@ namespace rt {
 class MovieClip;
 }
 
-namespace frontend {
+namespace ui {
 
 class ClickRouting {
 public:
@@ -29,4 +29,4 @@ private:
     static const std::map<std::string, Row>& table();
 };
 
-}  // namespace frontend
+}  // namespace ui

@@ -13,7 +13,7 @@ namespace rt {
 class MovieClip;
 }
 
-namespace frontend {
+namespace ui {
 
 class PopUp {
 public:
@@ -36,4 +36,4 @@ public:
     static void openGemReward(rt::DisplayObjectContainer& screen, rt::DisplayObjectPtr& slot, int gems);
 };
 
-}  // namespace frontend
+}  // namespace ui

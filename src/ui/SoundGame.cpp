@@ -1,9 +1,9 @@
-#include "frontend/SoundGame.h"
+#include "ui/SoundGame.h"
 
 #include <cstdio>
 #include <filesystem>
 
-namespace frontend {
+namespace ui {
 
 SoundManager SoundGame::BGM;
 SoundManager SoundGame::SFX;
@@ -129,4 +129,4 @@ void SoundGame::reset() {
     delayed.clear();
 }
 
-}  // namespace frontend
+}  // namespace ui

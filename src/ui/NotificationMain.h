@@ -6,7 +6,7 @@
 //   NotificationMain::pushLocalNotifications(6003, 3 * 3600, text);
 #include <string>
 
-namespace frontend {
+namespace ui {
 
 class NotificationMain {
 public:
@@ -26,4 +26,4 @@ public:
     static void cancel(int id);
 };
 
-}  // namespace frontend
+}  // namespace ui

@@ -1,11 +1,11 @@
-#include "frontend/NotificationMain.h"
+#include "ui/NotificationMain.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/Services.h"
 
-namespace frontend {
+namespace ui {
 
 namespace {
 
@@ -45,4 +45,4 @@ void NotificationMain::cancel(int id) {
     if (platform::NotificationScheduler* s = scheduler()) s->cancel(id);
 }
 
-}  // namespace frontend
+}  // namespace ui

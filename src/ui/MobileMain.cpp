@@ -1,8 +1,8 @@
-#include "frontend/MobileMain.h"
+#include "ui/MobileMain.h"
 
 #include "platform/Services.h"
 
-namespace frontend {
+namespace ui {
 
 namespace {
 
@@ -41,4 +41,4 @@ void MobileMain::showInterstitial(const std::string& placement) {
     if (platform::Advertising* a = ads()) a->show(placement);
 }
 
-}  // namespace frontend
+}  // namespace ui

@@ -1,9 +1,9 @@
-#include "frontend/BitmapButton.h"
+#include "ui/BitmapButton.h"
 
-#include "frontend/ClickRouting.h"
-#include "frontend/Global.h"
+#include "ui/ClickRouting.h"
+#include "ui/Global.h"
 
-namespace frontend {
+namespace ui {
 
 BitmapButton::BitmapButton() {
     setMouseChildren(false);
@@ -34,4 +34,4 @@ void BitmapButton::showHover(bool on) {
     if (totalFrames() >= 2) gotoAndStop(on ? 2 : 1);
 }
 
-}  // namespace frontend
+}  // namespace ui

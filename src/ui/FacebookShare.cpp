@@ -1,11 +1,11 @@
-#include "frontend/FacebookShare.h"
+#include "ui/FacebookShare.h"
 
 #include "data/DataGame.h"
 #include "day/GameStep3.h"
 #include "map/Task.h"
 #include "platform/Services.h"
 
-namespace frontend {
+namespace ui {
 
 namespace {
 
@@ -57,4 +57,4 @@ void FacebookShare::postFacebook(int jumlah, const std::string& nama, int noStag
     });
 }
 
-}  // namespace frontend
+}  // namespace ui

@@ -1,16 +1,16 @@
-#include "frontend/ClickRouting.h"
+#include "ui/ClickRouting.h"
 
 #include "data/DataGame.h"
 #include "day/GameStep3.h"
 #include "map/Task.h"
-#include "frontend/Global.h"
-#include "frontend/MobileMain.h"
-#include "frontend/SoundGame.h"
+#include "ui/Global.h"
+#include "ui/MobileMain.h"
+#include "ui/SoundGame.h"
 #include "runtime/MovieClip.h"
 #include "shell/DayScreen.h"
 #include "shell/Main.h"
 
-namespace frontend {
+namespace ui {
 
 namespace {
 
@@ -129,4 +129,4 @@ bool ClickRouting::route(const std::string& key, rt::MovieClip& button) {
     return true;
 }
 
-}  // namespace frontend
+}  // namespace ui

@@ -10,7 +10,7 @@
 #include "runtime/Sound.h"
 #include "runtime/SoundChannel.h"
 
-namespace frontend {
+namespace ui {
 
 // Raised for ids the registry does not know; the game's own calls never do.
 class SoundError : public std::runtime_error {
@@ -44,4 +44,4 @@ public:
     void reset();
 };
 
-}  // namespace frontend
+}  // namespace ui

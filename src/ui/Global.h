@@ -7,7 +7,7 @@ namespace rt {
 class DisplayObject;
 }
 
-namespace frontend {
+namespace ui {
 
 class Global {
 public:
@@ -36,4 +36,4 @@ public:
     static void androidGames();
 };
 
-}  // namespace frontend
+}  // namespace ui

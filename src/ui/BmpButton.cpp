@@ -1,6 +1,6 @@
-#include "frontend/BmpButton.h"
+#include "ui/BmpButton.h"
 
-namespace frontend {
+namespace ui {
 
 BmpButton::BmpButton() {
     setMouseChildren(false);
@@ -27,4 +27,4 @@ void BmpButton::onOut(rt::MouseEvent&) {
     if (bolCek && currentFrame() % 2 == 0) gotoAndStop(currentFrame() - 1);
 }
 
-}  // namespace frontend
+}  // namespace ui

@@ -4,10 +4,10 @@
 // click routing table by the button's instance name without its digits.
 #include <string>
 
-#include "frontend/ButtonHover.h"
+#include "ui/ButtonHover.h"
 #include "runtime/MovieClip.h"
 
-namespace frontend {
+namespace ui {
 
 class BitmapButton : public rt::MovieClip {
 public:
@@ -28,4 +28,4 @@ private:
     std::string key_;
 };
 
-}  // namespace frontend
+}  // namespace ui

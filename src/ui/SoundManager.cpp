@@ -1,6 +1,6 @@
-#include "frontend/SoundManager.h"
+#include "ui/SoundManager.h"
 
-namespace frontend {
+namespace ui {
 
 void SoundManager::addSound(const std::string& id, std::shared_ptr<rt::Sound> sound) { sounds[id] = std::move(sound); }
 
@@ -61,4 +61,4 @@ void SoundManager::reset() {
     _isMuted = false;
 }
 
-}  // namespace frontend
+}  // namespace ui

@@ -14,7 +14,7 @@ namespace rt {
 class Stage;
 }
 
-namespace frontend {
+namespace ui {
 
 class MobileMain {
 public:
@@ -43,4 +43,4 @@ public:
     static void quitGame();
 };
 
-}  // namespace frontend
+}  // namespace ui

@@ -1,13 +1,13 @@
-#include "frontend/PopUp.h"
+#include "ui/PopUp.h"
 
 #include "data/DataGame.h"
-#include "frontend/SoundGame.h"
+#include "ui/SoundGame.h"
 #include "runtime/Event.h"
 #include "runtime/Library.h"
 #include "runtime/MovieClip.h"
 #include "runtime/TextField.h"
 
-namespace frontend {
+namespace ui {
 
 rt::DisplayObjectPtr PopUp::open(rt::DisplayObjectContainer& screen, const std::string& symbol,
                                  const std::string& name) {
@@ -53,4 +53,4 @@ void PopUp::openGemReward(rt::DisplayObjectContainer& screen, rt::DisplayObjectP
     closeOnClick(part(slot, "bOkGetReward"), [&screen, &slot] { close(screen, slot); });
 }
 
-}  // namespace frontend
+}  // namespace ui

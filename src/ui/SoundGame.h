@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "frontend/SoundManager.h"
+#include "ui/SoundManager.h"
 
-namespace frontend {
+namespace ui {
 
 class SoundGame {
 public:
@@ -47,4 +47,4 @@ private:
     static bool registerEffect(const std::string& id, const std::string& asset);
 };
 
-}  // namespace frontend
+}  // namespace ui

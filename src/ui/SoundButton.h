@@ -3,7 +3,7 @@
 // muted the game. A click turns the mute over.
 #include "runtime/MovieClip.h"
 
-namespace frontend {
+namespace ui {
 
 class SoundButton : public rt::MovieClip {
 public:
@@ -18,4 +18,4 @@ private:
     void showState();
 };
 
-}  // namespace frontend
+}  // namespace ui

@@ -1,11 +1,11 @@
-#include "frontend/Global.h"
+#include "ui/Global.h"
 
 #include <climits>
 
 #include "platform/Services.h"
 #include "runtime/DisplayObjectContainer.h"
 
-namespace frontend {
+namespace ui {
 
 namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -61,4 +61,4 @@ void Global::moreGames() {
 
 void Global::androidGames() { moreGames(); }
 
-}  // namespace frontend
+}  // namespace ui

@@ -7,7 +7,7 @@
 #include "runtime/BitmapData.h"
 #include "runtime/MovieClip.h"
 
-namespace frontend {
+namespace ui {
 
 class ButtonHover {
 public:
@@ -22,4 +22,4 @@ private:
     std::shared_ptr<rt::BitmapData> pixels_;
 };
 
-}  // namespace frontend
+}  // namespace ui

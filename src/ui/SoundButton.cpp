@@ -1,9 +1,9 @@
-#include "frontend/SoundButton.h"
+#include "ui/SoundButton.h"
 
 #include "data/DataGame.h"
-#include "frontend/SoundGame.h"
+#include "ui/SoundGame.h"
 
-namespace frontend {
+namespace ui {
 
 SoundButton::SoundButton() {
     buttonMode = true;
@@ -25,4 +25,4 @@ void SoundButton::onClick(rt::MouseEvent&) {
     showState();
 }
 
-}  // namespace frontend
+}  // namespace ui

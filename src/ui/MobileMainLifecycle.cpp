@@ -3,14 +3,14 @@
 // the exit confirmation over whatever shows, and closes it again.
 #include <algorithm>
 
-#include "frontend/MobileMain.h"
-#include "frontend/SoundGame.h"
+#include "ui/MobileMain.h"
+#include "ui/SoundGame.h"
 #include "platform/Services.h"
 #include "runtime/Event.h"
 #include "runtime/Stage.h"
 #include "shell/Main.h"
 
-namespace frontend {
+namespace ui {
 
 namespace {
 
@@ -77,4 +77,4 @@ void MobileMain::quitGame() {
     if (platform::Services::installed()) platform::Services::get().device->quit();
 }
 
-}  // namespace frontend
+}  // namespace ui

@@ -1,9 +1,9 @@
-#include "frontend/ButtonHover.h"
+#include "ui/ButtonHover.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace frontend {
+namespace ui {
 
 namespace {
 constexpr double kDensity = 2;  // the art's own density, so the edge follows the drawing
@@ -23,4 +23,4 @@ bool ButtonHover::isOn(double localX, double localY) const {
     return pixels_ && localX >= 0 && localY >= 0 && pixels_->alphaAt(localX, localY) > THRESHOLD;
 }
 
-}  // namespace frontend
+}  // namespace ui

@@ -8,7 +8,7 @@
 //   else FacebookShare::loginFacebook();
 #include <string>
 
-namespace frontend {
+namespace ui {
 
 class FacebookShare {
 public:
@@ -22,4 +22,4 @@ public:
     static std::string description(int jumlah, int noStage);
 };
 
-}  // namespace frontend
+}  // namespace ui

@@ -2,10 +2,10 @@
 // A button with the same hover test but no routing: its screen attaches its
 // own handler. Its frames come in pairs, an odd normal look and the even hover
 // look after it; the look changes only while bolCek is set.
-#include "frontend/ButtonHover.h"
+#include "ui/ButtonHover.h"
 #include "runtime/MovieClip.h"
 
-namespace frontend {
+namespace ui {
 
 class BmpButton : public rt::MovieClip {
 public:
@@ -21,4 +21,4 @@ private:
     ButtonHover hover_;
 };
 
-}  // namespace frontend
+}  // namespace ui
