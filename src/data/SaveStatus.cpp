@@ -29,7 +29,7 @@ void SaveStatus::setListener(Listener l) {
 void SaveStatus::emit(Event e) {
     if (listener())
         listener()(e);
-    else
+    else if (waiting().empty() || waiting().back() != e)
         waiting().push_back(e);
 }
 
@@ -42,8 +42,8 @@ void SaveStatus::reportUnreadable(bool onBackup) {
 void SaveStatus::reportStore(bool ok, const std::string& error) {
     if (!ok) {
         std::cerr << "DataGame: the saved record was not stored: " << error << "\n";
-        if (!failing_) emit(Event::NotSaving);
         failing_ = true;
+        emit(Event::NotSaving);
         return;
     }
     if (failing_) {

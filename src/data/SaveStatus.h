@@ -1,10 +1,10 @@
 #pragma once
 // Whether the player's progress reaches storage, for the game to tell the
 // player: DataGame reports every store and what it found when it opened the
-// record; the notice on screen listens. The listener hears each change once:
-// a record that could not be read (once per run), stores starting to fail,
-// and stores succeeding again after a failure. Events that come before a
-// listener is set wait for it.
+// record; the notice on screen listens. The listener hears a record that
+// could not be read (once per run), every failed store, and the first store
+// that succeeds after a failure; it decides how often to tell the player.
+// Events that come before a listener is set wait for it.
 //
 //   SaveStatus::setListener([](SaveStatus::Event e) { showNotice(e); });
 #include <functional>

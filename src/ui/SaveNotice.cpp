@@ -1,7 +1,9 @@
 #include "ui/SaveNotice.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 
 #include "runtime/Library.h"
 #include "runtime/MovieClip.h"
@@ -16,11 +18,14 @@ namespace {
 
 using Event = data::SaveStatus::Event;
 
-// The one notice showing: its clip and the frames it has been shown.
+// The one notice showing (the overlay owns it), the frames it has been shown,
+// and the tick at which stores were last said to fail.
 struct Showing {
-    std::shared_ptr<rt::MovieClip> clip;
+    std::weak_ptr<rt::MovieClip> clip;
     int age = 0;
     rt::ListenerHandle ticks = 0;
+    Event event = Event::NotSaving;
+    std::optional<std::uint64_t> toldFailingAt;
 };
 Showing& showing() {
     static Showing s;
@@ -38,18 +43,25 @@ double slideY(double height, int age) {
 
 void takeDown() {
     auto& s = showing();
-    if (!s.clip) return;
-    s.clip->removeEventListener(rt::Event::ENTER_FRAME, s.ticks);
-    if (auto* parent = s.clip->parent()) parent->removeChild(s.clip);
+    auto clip = s.clip.lock();
     s.clip.reset();
+    if (!clip) return;
+    clip->removeEventListener(rt::Event::ENTER_FRAME, s.ticks);
+    if (auto* parent = clip->parent()) parent->removeChild(clip);
 }
 
 void tick() {
     auto& s = showing();
-    if (!s.clip) return;
+    auto clip = s.clip.lock();
+    if (!clip) return;
     ++s.age;
     if (s.age > SaveNotice::kSlideFrames * 2 + SaveNotice::kHoldFrames) return takeDown();
-    s.clip->setY(slideY(s.clip->getBounds(s.clip.get()).height, s.age));
+    clip->setY(slideY(clip->getBounds(clip.get()).height, s.age));
+}
+
+std::uint64_t ticksNow(const rt::DisplayObject& root) {
+    const rt::Stage* stage = root.stage();
+    return stage ? stage->tickCount() : 0;
 }
 
 void setText(rt::MovieClip& clip, const char* name, const std::string& text) {
@@ -72,7 +84,7 @@ std::pair<std::string, std::string> SaveNotice::words(Event event) {
     return {};
 }
 
-rt::MovieClip* SaveNotice::current() { return showing().clip.get(); }
+rt::MovieClip* SaveNotice::current() { return showing().clip.lock().get(); }
 
 void SaveNotice::show(Event event) {
     auto [title, line] = words(event);
@@ -87,14 +99,25 @@ void SaveNotice::show(Event event) {
         std::fprintf(stderr, "salon: %s. %s\n", title.c_str(), line.c_str());
         return;
     }
+    auto& s = showing();
+    if (event == Event::NotSaving) {
+        // Every failed store reports; the player is reminded while they play
+        // on, but not at every store.
+        std::uint64_t now = ticksNow(*root);
+        bool repeat = s.toldFailingAt && now - *s.toldFailingAt < std::uint64_t(kRepeatFrames);
+        if (repeat || (current() && s.event == Event::NotSaving)) return;
+        s.toldFailingAt = now;
+    } else if (event == Event::SavedAgain) {
+        s.toldFailingAt.reset();
+    }
     takeDown();
+    s.event = event;
     clip->name = "saveNotice";
     bool good = event == Event::SavedAgain;
     clip->gotoAndStop(good ? "ok" : "warn");
     setText(*clip, "tTitle", title);
     setText(*clip, "tText", line);
     Global::setMouseEnabled(clip.get(), false);
-    auto& s = showing();
     s.clip = clip;
     s.age = 0;
     double width = clip->getBounds(clip.get()).width;

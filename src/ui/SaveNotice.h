@@ -3,8 +3,9 @@
 // that their saved file could not be read, or that storing works again): a
 // small banner that slides in at the top of whatever screen is showing, on the
 // root's overlay above every window and fade, takes no touches, and slides
-// out by itself, so the game goes on beneath it. Its art is the layout symbol
-// SAVENOTICE (tools/notice_art.py).
+// out by itself, so the game goes on beneath it. While stores keep failing it
+// comes back at the next failed store a minute or more later. Its art is the
+// layout symbol SAVENOTICE (tools/notice_art.py).
 //
 //   SaveNotice::install();  // once, at start-up: listens to data::SaveStatus
 #include <memory>
@@ -27,6 +28,8 @@ public:
     static constexpr int kHoldFrames = 100;
     static constexpr int kSlideFrames = 6;
     static constexpr double kTopY = 8;
+    // While stores keep failing, the notice comes back at most this often.
+    static constexpr int kRepeatFrames = 1200;
 
     static void install();
     // Shows the notice of an event now (on the root's overlay).

@@ -93,6 +93,12 @@ TEST_F(SaveNoticeTest, AFailingStoreIsToldOnScreenRetriedAndRecovers) {
     EXPECT_FALSE(notice->mouseEnabled());
     for (int i = 0; i < ui::SaveNotice::kHoldFrames + 2 * ui::SaveNotice::kSlideFrames + 2; ++i) stage->tick();
     EXPECT_EQ(ui::SaveNotice::current(), nullptr);
+    // Soon after, a failed store tells nothing new; a while later it reminds.
+    DataGame::store();
+    EXPECT_EQ(ui::SaveNotice::current(), nullptr);
+    for (int i = 0; i < ui::SaveNotice::kRepeatFrames; ++i) stage->tick();
+    DataGame::store();
+    EXPECT_EQ(noticeTitle(), "Your progress is not being saved");
 
     disk.full = false;  // room again: the next store works and says so
     DataGame::setNum("totalGem", 3);
