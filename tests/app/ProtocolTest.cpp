@@ -114,6 +114,7 @@ TEST(Protocol, BadCommandsAreErrorLinesAndTheRunGoesOn) {
         {R"({"cmd":"clock","advance_ms":1e16})", "whole number of milliseconds"},
         // Texts: nesting, control characters, bad UTF-8, lone surrogates.
         {std::string(100000, '['), "nested deeper"},
+        {"{\"cmd\":\"key\",\"key\":\"" + std::string(2 << 20, 'k') + "\"}", "shorter than"},
         {"{\"cmd\":\"key\",\"key\":\"\xff\xfe\"}", "malformed JSON"},
         {R"({"cmd":"key","key":"\ud800"})", "malformed JSON"},
         {R"({"cmd":"get","path":"Showcase/\u0000","props":["x"]})", "no '"},
