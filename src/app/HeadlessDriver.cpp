@@ -1,6 +1,7 @@
 #include "app/HeadlessDriver.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <istream>
 #include <ostream>
@@ -94,14 +95,21 @@ bool readLine(std::istream& in, std::string& line, std::size_t limit) {
 int HeadlessDriver::run(std::istream& in, std::ostream& out) {
     RuntimeCommands commands(app_);
     std::string line;
-    while (!app_.quitRequested() && readLine(in, line, kMaxLineBytes)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); })) continue;
-        out << handle(line) << '\n';
-        out.flush();
+    int status = 0;
+    try {
+        while (!app_.quitRequested() && readLine(in, line, kMaxLineBytes)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); })) continue;
+            out << handle(line) << '\n';
+            out.flush();
+        }
+    } catch (const std::exception& e) {
+        // The input itself failed (a folder given as the script): its end.
+        std::fprintf(stderr, "salon: the commands cannot be read: %s\n", e.what());
+        status = 1;
     }
     app_.notice("exiting");
-    return 0;
+    return status;
 }
 
 }  // namespace app

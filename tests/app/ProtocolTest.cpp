@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -219,6 +220,19 @@ TEST(Protocol, EndOfInputEndsTheRunCleanly) {
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.lines.size(), 1u);  // blank lines are no commands
     EXPECT_EQ(run.reply(0)["frame"], 5);
+}
+
+// A script that cannot be read ends the run with a line saying so, no crash.
+TEST(Protocol, AScriptThatIsAFolderEndsTheRunWithAMessage) {
+    auto dir = salontest::scratchDir("script-folder");
+    std::string cmd = std::string("'") + SALON_BINARY + "' --headless --showcase --data-dir '" + (dir / "data").string() +
+                      "' --script '" + dir.string() + "' >/dev/null 2>'" + (dir / "err.txt").string() + "'";
+    int st = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(st)) << "the game died of a signal";
+    EXPECT_EQ(WEXITSTATUS(st), 1);
+    std::ifstream in(dir / "err.txt");
+    std::string err((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(err.find("the commands cannot be read"), std::string::npos) << err;
 }
 
 TEST(Protocol, FramesOptionEndsAHeadlessRun) {
