@@ -38,6 +38,14 @@ TWO_PI = 2.0 * math.pi
 
 # ---------------------------------------------------------------- pitches
 
+class RecipeError(ValueError):
+    """A fault in a recipe; token is the text in the recipe that shows where."""
+
+    def __init__(self, message, token=None):
+        super().__init__(message)
+        self.token = token
+
+
 def note_frequency(token, default):
     """'A4' -> 440, 'F#3', 'Bb2', a number in Hz, or 'x' for the default."""
     if token in ("x", "X"):
@@ -46,14 +54,16 @@ def note_frequency(token, default):
         return float(token)
     except ValueError:
         pass
-    name = token[0].upper()
+    name = token[:1].upper()
     if name not in NOTE_STEPS:
-        raise ValueError("bad note %r" % token)
+        raise RecipeError("bad note %r" % token, token)
     rest = token[1:]
     step = NOTE_STEPS[name]
     while rest and rest[0] in "#b":
         step += 1 if rest[0] == "#" else -1
         rest = rest[1:]
+    if not rest.lstrip("-").isdigit():
+        raise RecipeError("bad note %r: a note is a letter, sharps or flats, then an octave (A4, F#3)" % token, token)
     midi = 12 * (int(rest) + 1) + step
     return 440.0 * 2.0 ** ((midi - 69) / 12.0)
 
@@ -498,18 +508,47 @@ def write_wav(path, channels):
     os.replace(tmp, path)
 
 
+def line_of(text, token):
+    """The first line of the recipe's text that holds token as a word of a
+    string (a note in "notes" or in a "pattern"); None when none does."""
+    if token is None:
+        return None
+    for number, line in enumerate(text.splitlines(), 1):
+        for part in line.split('"')[1::2]:
+            if token in part.split() or token in part.replace("+", " ").split():
+                return number
+    return None
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description="Render a sound recipe to WAV.")
     parser.add_argument("recipe")
     parser.add_argument("outdir")
     args = parser.parse_args(argv)
-    with open(args.recipe, encoding="utf-8") as f:
-        recipe = json.load(f)
+    try:
+        with open(args.recipe, encoding="utf-8") as f:
+            text = f.read()
+    except (OSError, UnicodeDecodeError) as e:
+        sys.exit("%s: cannot read the recipe: %s" % (args.recipe, e))
+    try:
+        recipe = json.loads(text)
+    except json.JSONDecodeError as e:
+        sys.exit("%s:%d:%d: syntax error: %s" % (args.recipe, e.lineno, e.colno, e.msg))
+    if not isinstance(recipe, dict) or not isinstance(recipe.get("asset"), str):
+        sys.exit("%s:1: a recipe is an object with its \"asset\", the .wav file it makes" % args.recipe)
     asset = recipe["asset"]
     if os.path.basename(asset) != asset or not asset.endswith(".wav"):
         sys.exit("%s: asset must be a plain .wav file name, not %r" % (args.recipe, asset))
+    try:
+        channels = render(recipe)
+    except RecipeError as e:
+        line = line_of(text, e.token)
+        sys.exit("%s:%s %s" % (args.recipe, "%d:" % line if line else "", e))
+    except (ValueError, KeyError, TypeError, IndexError, AttributeError) as e:
+        what = "missing %s" % e if isinstance(e, KeyError) else str(e)
+        sys.exit("%s: cannot render the recipe: %s" % (args.recipe, what))
     os.makedirs(args.outdir, exist_ok=True)
-    write_wav(os.path.join(args.outdir, asset), render(recipe))
+    write_wav(os.path.join(args.outdir, asset), channels)
 
 
 if __name__ == "__main__":

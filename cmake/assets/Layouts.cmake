@@ -6,7 +6,8 @@ file(GLOB SALON_LAYOUT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/layo
 salon_copy_assets(salon_layouts layouts layout ${SALON_LAYOUT_SOURCES})
 
 add_executable(salon_validate ${CMAKE_SOURCE_DIR}/tools/validate/main.cpp)
-target_link_libraries(salon_validate PRIVATE salon_runtime)
+# It registers the game's classes, to refuse a "class" the game does not have.
+target_link_libraries(salon_validate PRIVATE salon_app)
 
 # Runs on every build: generated layouts are not known when configuring.
 add_custom_target(salon_layouts_check

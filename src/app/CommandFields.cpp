@@ -26,11 +26,25 @@ double CommandFields::number(const nlohmann::json& c, const char* field) {
     return d;
 }
 
+double CommandFields::coordinate(const nlohmann::json& c, const char* field) {
+    return coordinate(required(c, field), std::string("'") + field + "'");
+}
+
+double CommandFields::coordinate(const nlohmann::json& v, const std::string& what) {
+    if (!v.is_number()) throw CommandError(what + " must be a number");
+    double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > kMaxCoordinate)
+        throw CommandError(what + " must be a stage coordinate from -1000000 to 1000000");
+    return d;
+}
+
 long long CommandFields::whole(const nlohmann::json& c, const char* field, long long min, long long max,
                                std::optional<long long> def) {
     if (def && !c.contains(field)) return *def;
     double d = number(c, field);
-    if (d != std::floor(d) || d < double(min) || d > double(max))
+    // Compared as doubles, a max near the 64-bit limit rounds up: the cast
+    // below must stay within range.
+    if (d != std::floor(d) || d < double(min) || d > double(max) || std::fabs(d) >= 9.2e18)
         throw CommandError(std::string("'") + field + "' must be a whole number from " + std::to_string(min) +
                            " to " + std::to_string(max));
     return static_cast<long long>(d);

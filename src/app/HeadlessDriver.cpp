@@ -1,6 +1,8 @@
 #include "app/HeadlessDriver.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <istream>
 #include <ostream>
 
@@ -10,6 +12,7 @@
 #include "app/CommandRegistry.h"
 #include "app/JsonLine.h"
 #include "app/RuntimeCommands.h"
+#include "runtime/JsonDepth.h"
 
 namespace app {
 
@@ -26,10 +29,17 @@ std::string HeadlessDriver::reply(bool ok, const std::string& rest) {
 }
 
 std::string HeadlessDriver::handle(const std::string& line) {
+    if (line.size() > kMaxLineBytes)
+        return reply(false, "a command line must be shorter than " + std::to_string(kMaxLineBytes) + " bytes");
     json command;
     try {
+        // Too deep a nesting is refused before parsing: the parser's result is
+        // taken apart recursively and could exhaust the stack.
+        if (rt::JsonDepth::of(line) > kMaxDepth)
+            return reply(false, "malformed JSON: nested deeper than " + std::to_string(kMaxDepth) + " levels");
         command = json::parse(line);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Parse errors, and numbers beyond the range of a double (1e400).
         return reply(false, std::string("malformed JSON: ") + e.what());
     }
     if (!command.is_object()) return reply(false, "a command must be a JSON object such as {\"cmd\":\"step\"}");
@@ -59,19 +69,47 @@ std::string HeadlessDriver::handle(const std::string& line) {
         return reply(false, std::string("bad command: ") + e.what());
     } catch (const std::exception& e) {
         return reply(false, std::string("'") + name + "' failed: " + e.what());
+    } catch (...) {
+        return reply(false, std::string("'") + name + "' failed");
     }
 }
+
+namespace {
+// One line of input, keeping at most limit + 1 bytes of it, so that a line
+// without end cannot fill the memory. False at the end of input.
+bool readLine(std::istream& in, std::string& line, std::size_t limit) {
+    line.clear();
+    auto* buf = in.rdbuf();
+    if (!buf) return false;
+    bool any = false;
+    for (;;) {
+        int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) return any;
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() <= limit) line.push_back(char(c));
+    }
+}
+}  // namespace
 
 int HeadlessDriver::run(std::istream& in, std::ostream& out) {
     RuntimeCommands commands(app_);
     std::string line;
-    while (!app_.quitRequested() && std::getline(in, line)) {
-        if (std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); })) continue;
-        out << handle(line) << '\n';
-        out.flush();
+    int status = 0;
+    try {
+        while (!app_.quitRequested() && readLine(in, line, kMaxLineBytes)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); })) continue;
+            out << handle(line) << '\n';
+            out.flush();
+        }
+    } catch (const std::exception& e) {
+        // The input itself failed (a folder given as the script): its end.
+        std::fprintf(stderr, "salon: the commands cannot be read: %s\n", e.what());
+        status = 1;
     }
     app_.notice("exiting");
-    return 0;
+    return status;
 }
 
 }  // namespace app

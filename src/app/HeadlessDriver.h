@@ -2,6 +2,7 @@
 // The headless run: one JSON command per input line, exactly one JSON reply
 // line per command on the output, flushed. A bad command is an error reply,
 // never the end of the run; the end of input ends it as "exiting" would.
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 
@@ -11,6 +12,10 @@ class Application;
 
 class HeadlessDriver {
 public:
+    // Lines past these limits are refused whole, with an error reply.
+    static constexpr std::size_t kMaxLineBytes = 1 << 20;
+    static constexpr int kMaxDepth = 64;
+
     explicit HeadlessDriver(Application& app) : app_(app) {}
 
     // Runs every command of in, replying on out. Returns the exit status.

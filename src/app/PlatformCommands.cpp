@@ -13,11 +13,13 @@ namespace {
 
 using nlohmann::json;
 
+constexpr double kClockLimitMs = 9.0e15;
+
 std::int64_t wholeNumber(const json& command, const char* key) {
     const json& v = command[key];
     if (!v.is_number()) throw CommandError(std::string("\"") + key + "\" must be a number");
     double d = v.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > 9.0e15 || d != std::floor(d))
+    if (!std::isfinite(d) || std::fabs(d) > kClockLimitMs || d != std::floor(d))
         throw CommandError(std::string("\"") + key + "\" must be a whole number of milliseconds or minutes");
     return v.is_number_integer() ? v.get<std::int64_t>() : std::int64_t(d);
 }
@@ -40,6 +42,11 @@ json clockCommand(const json& command) {
         if (!hasTz) throw CommandError("\"tz_from_ms\" needs \"tz_min\"");
         fromMs = wholeNumber(command, "tz_from_ms");
     }
+    // The clock stays within what a command may set, so no step of it can
+    // overflow and every reply reads back as a number.
+    std::int64_t after = hasSet ? setMs : clock->nowUtcMs();
+    if (hasAdvance && std::fabs(double(after) + double(advanceMs)) > kClockLimitMs)
+        throw CommandError("\"advance_ms\" would move the wall clock beyond 9e15 ms from 1970");
     if (hasSet) clock->setUtcMs(setMs);
     if (hasAdvance) clock->advanceMs(advanceMs);
     if (hasTz && hasFrom) clock->setTimezoneOffsetMinFrom(int(tzMin), fromMs);

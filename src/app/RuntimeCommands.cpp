@@ -7,6 +7,7 @@
 #include "app/CommandRegistry.h"
 #include "app/DisplayPath.h"
 #include "app/ObjectProperties.h"
+#include "app/ScreenshotFile.h"
 #include "app/TapPoint.h"
 #include "runtime/FieldSink.h"
 #include "runtime/SdlRenderer.h"
@@ -82,7 +83,7 @@ rt::Point RuntimeCommands::pointOf(const json& c, const char* field, bool mustRe
     if (v.is_array()) {
         if (v.size() != 2 || !v[0].is_number() || !v[1].is_number())
             throw CommandError(std::string("'") + field + "' must be a path or [x, y]");
-        return {v[0].get<double>(), v[1].get<double>()};
+        return {F::coordinate(v[0], std::string("'") + field + "' x"), F::coordinate(v[1], std::string("'") + field + "' y")};
     }
     if (!v.is_string()) throw CommandError(std::string("'") + field + "' must be a path or [x, y]");
     rt::DisplayObject& o = objectAt(c, field);
@@ -104,7 +105,7 @@ json RuntimeCommands::step(const json& c) {
 
 json RuntimeCommands::pointer(const json& c) {
     std::string action = F::text(c, "action");
-    double x = F::number(c, "x"), y = F::number(c, "y");
+    double x = F::coordinate(c, "x"), y = F::coordinate(c, "y");
     rt::Stage::PointerAction a;
     if (action == "down")
         a = rt::Stage::PointerAction::Down;
@@ -208,11 +209,12 @@ json RuntimeCommands::inspect(const json& c) {
 
 json RuntimeCommands::screenshot(const json& c) {
     std::string file = F::text(c, "file");
-    if (file.empty()) throw CommandError("'file' must not be empty");
+    if (std::string why = ScreenshotFile::refusal(file); !why.empty()) throw CommandError(why);
     if (!renderer_) renderer_ = std::make_unique<rt::SdlRenderer>(rt::Stage::kWidth, rt::Stage::kHeight);
     app_.render(*renderer_, rt::Matrix{});
     renderer_->finish();
-    if (!renderer_->savePng(file)) throw CommandError("cannot write the screenshot to '" + file + "'");
+    std::string failed = ScreenshotFile::write(file, [this](const std::string& to) { return renderer_->savePng(to); });
+    if (!failed.empty()) throw CommandError(failed);
     return {{"file", file}};
 }
 

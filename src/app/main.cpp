@@ -19,6 +19,7 @@
 #include "frontend/FrontWindows.h"
 #include "ui/MobileMain.h"
 #include "ui/NotificationMain.h"
+#include "ui/SaveNotice.h"
 #include "ui/SoundGame.h"
 #include "platform/Services.h"
 #include "runtime/Fonts.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
     root->firstFrame = [] { ui::NotificationMain::init(); };
     // The advertising placements exist from the start, as the root is made.
     ui::MobileMain::init();
+    // Told on screen when progress cannot be stored or read.
+    ui::SaveNotice::install();
     application.setRoot(root);
     shell::registerShellClasses();
     ui::registerUiClasses();

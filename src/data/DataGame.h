@@ -51,8 +51,9 @@ public:
     // Fills in defaults for missing keys group by group, then stores.
     static void LOAD();
     static bool loaded() { return loaded_; }
-    // Writes the whole record now. A failed write is noted on stderr and play
-    // goes on with the values in memory.
+    // Writes the whole record now. A failed write is noted on stderr and told
+    // to the player through SaveStatus; play goes on with the values in
+    // memory and the next store tries again.
     static void store();
     // Writes the record when changes wait for a store (on exit and when the
     // device sends the game to the background).
@@ -139,6 +140,7 @@ private:
     static nlohmann::json readValue(const std::string& key, int index, bool indexed);
     static void writeValue(const std::string& key, int index, bool indexed, const nlohmann::json& value);
     static void warnOnce(const std::string& key, const std::string& what);
+    static void checkOpenedRecord(rt::SharedObject& record);
     static void resetRunValues();
 
     static std::shared_ptr<rt::SharedObject> record_;

@@ -1,9 +1,11 @@
 // DataGame: the saved record, its defaults and its typed accessors.
+#include <algorithm>
 #include <iostream>
 #include <set>
 
 #include "data/DataGame.h"
 #include "data/RecordSchema.h"
+#include "data/SaveStatus.h"
 #include "runtime/SharedObject.h"
 
 namespace data {
@@ -38,9 +40,30 @@ json& keysOf(rt::SharedObject& record) {
 }
 }  // namespace
 
+namespace {
+bool holdsAnyKey(const json& record) {
+    if (!record.is_object()) return false;
+    for (const auto& key : RecordSchema::keys())
+        if (record.contains(key.name)) return true;
+    return false;
+}
+}  // namespace
+
 rt::SharedObject& DataGame::SOWenaSalon() {
-    if (!record_) record_ = rt::SharedObject::getLocal(STORE_KEY);
+    if (!record_) {
+        record_ = rt::SharedObject::getLocal(STORE_KEY);
+        checkOpenedRecord(*record_);
+    }
     return *record_;
+}
+
+void DataGame::checkOpenedRecord(rt::SharedObject& record) {
+    // A record with none of the keys ({} or a stranger's file) holds no
+    // progress: a backup that does must not be replaced by it at the next store.
+    if (record.loadedFrom() == rt::SharedObject::Source::Record && !holdsAnyKey(record.data) &&
+        holdsAnyKey(record.readBackup()) && record.setAsideRecordForBackup())
+        std::cerr << "DataGame: the saved record held no progress; its backup is used\n";
+    if (record.recordHeld()) SaveStatus::reportUnreadable(record.loadedFrom() == rt::SharedObject::Source::Backup);
 }
 
 void DataGame::LOAD() {
@@ -63,7 +86,8 @@ void DataGame::LOAD() {
 
 void DataGame::store() {
     auto& record = SOWenaSalon();
-    if (!record.flush()) std::cerr << "DataGame: the saved record was not stored: " << record.lastError() << "\n";
+    bool ok = record.flush();
+    SaveStatus::reportStore(ok, record.lastError());
 }
 
 void DataGame::storePending() {
@@ -108,6 +132,10 @@ json DataGame::readValue(const std::string& key, int index, bool indexed) {
         value = &(*it)[static_cast<size_t>(index)];
     }
     if (!spec->accepts(*value)) {
+        if (auto bounded = spec->clamped(*value)) {
+            warnOnce(key, "holds an amount beyond what the game can produce; reading " + std::to_string(*bounded));
+            return *bounded;
+        }
         warnOnce(key, "holds a value the game cannot use; reading the default in its place");
         return spec->slotDefault(index);
     }
@@ -122,15 +150,17 @@ void DataGame::writeValue(const std::string& key, int index, bool indexed, const
     if (!spec) return refuse("not a key of the record");
     if (indexed != spec->isArray()) return refuse(indexed ? "not an array" : "an array, written without a slot");
     if (indexed && (index < 0 || index >= spec->size)) return refuse("slot " + std::to_string(index) + " outside");
-    if (!spec->accepts(value)) return refuse("value " + value.dump() + " not allowed");
+    json bounded = value;
+    if (auto c = spec->clamped(value)) bounded = *c;
+    if (!spec->accepts(bounded)) return refuse("value " + value.dump() + " not allowed");
     auto& record = SOWenaSalon();
     if (!indexed) {
-        keysOf(record)[key] = value;
+        keysOf(record)[key] = bounded;
     } else {
         // The array is written whole, as it reads now: good slots kept, bad
         // ones as their defaults, the right length.
         json whole = json::array();
-        for (int i = 0; i < spec->size; ++i) whole.push_back(i == index ? value : readValue(key, i, true));
+        for (int i = 0; i < spec->size; ++i) whole.push_back(i == index ? bounded : readValue(key, i, true));
         keysOf(record)[key] = std::move(whole);
     }
     record.markDirty();
@@ -168,6 +198,7 @@ std::int64_t DataGame::recordWin(int salon, int day, std::int64_t takings, int g
         return 0;
     }
     int n = overallDay(salon, day);
+    takings = std::min(takings, RecordSchema::DAY_TAKINGS_CEILING);
     std::int64_t best = num("moneyLvl", n);
     if (takings <= best) return 0;
     std::int64_t gain = takings - best;
@@ -184,6 +215,7 @@ void DataGame::reset() {
     record_.reset();
     loaded_ = false;
     warned().clear();
+    SaveStatus::reset();
     resetRunValues();
     for (int s = 1; s <= SALONS; ++s) computeExpertGoals(s);
 }

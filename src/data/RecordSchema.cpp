@@ -1,5 +1,6 @@
 #include "data/RecordSchema.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace data {
@@ -27,9 +28,12 @@ std::vector<RecordKey> makeKeys() {
     };
 
     numbers("expert", 1, filled(46, 1), 1, 31);  // 1, 15, 31: frames of the day button
-    numbers("moneyLvl", 2, filled(46, 0), 0, INT64_MAX);
-    number("totalUang", 3, 0, INT64_MIN, INT64_MAX);
-    number("totalGem", 3, 0, INT64_MIN, INT64_MAX);
+    numbers("moneyLvl", 2, filled(46, 0), 0, RecordSchema::DAY_TAKINGS_CEILING);
+    k.back().clamps = true;
+    number("totalUang", 3, 0, 0, RecordSchema::GOLD_CEILING);
+    k.back().clamps = true;
+    number("totalGem", 3, 0, 0, RecordSchema::GEM_CEILING);
+    k.back().clamps = true;
     number("clerkBaru", 3, 0, 0, INT64_MAX);
     flag("bolClerkBaru", 3, false);
     flag("repeatNotif", 4, true);
@@ -73,6 +77,13 @@ bool RecordKey::accepts(const json& value) const {
         }
     }
     return false;
+}
+
+std::optional<std::int64_t> RecordKey::clamped(const json& value) const {
+    if (!clamps || kind != Kind::Number) return std::nullopt;
+    auto n = RecordSchema::wholeNumber(value);
+    if (!n) return std::nullopt;
+    return std::clamp(*n, min, max);
 }
 
 const std::vector<RecordKey>& RecordSchema::keys() {

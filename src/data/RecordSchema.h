@@ -25,17 +25,30 @@ struct RecordKey {
     std::int64_t min = INT64_MIN;
     std::int64_t max = INT64_MAX;
     std::vector<std::string> texts;
+    // Numbers beyond min..max read (and write) as the nearer bound instead of
+    // the default: amounts, where a bound is the closest value the game can
+    // produce.
+    bool clamps = false;
 
     bool isArray() const { return size > 0; }
     // Default of one slot (of the value itself for a single value).
     const nlohmann::json& slotDefault(int index) const;
     // Whether a stored value may stand for one value of this key.
     bool accepts(const nlohmann::json& value) const;
+    // For a clamping key, a whole number brought within its bounds; else none.
+    std::optional<std::int64_t> clamped(const nlohmann::json& value) const;
 };
 
 class RecordSchema {
 public:
     RecordSchema() = delete;
+
+    // Ceilings of the amounts a record may hold, far above what play can
+    // reach (a day's expert goal is below 2,000), low enough that no sum the
+    // game makes of them overflows: the map adds 45 days' takings.
+    static constexpr std::int64_t GOLD_CEILING = 99'999'999;
+    static constexpr std::int64_t GEM_CEILING = 99'999;
+    static constexpr std::int64_t DAY_TAKINGS_CEILING = 100'000;
 
     // Every key, in the order LOAD fills them in.
     static const std::vector<RecordKey>& keys();

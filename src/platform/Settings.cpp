@@ -1,8 +1,13 @@
 #include "platform/Settings.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+
+#include "runtime/JsonDepth.h"
 
 namespace platform {
 
@@ -17,6 +22,8 @@ void take(const nlohmann::json& j, const char* key, T& field) {
         std::fprintf(stderr, "settings: \"%s\" has the wrong type; the default is used\n", key);
     }
 }
+constexpr std::uintmax_t kMaxSettingsBytes = 64 * 1024;
+constexpr int kMaxSettingsDepth = 16;
 }  // namespace
 
 std::string Settings::moreGamesAddress() const {
@@ -39,16 +46,60 @@ void Settings::apply(const nlohmann::json& j) {
     take(j, "showAdFrames", showAdFrames);
 }
 
+namespace {
+// The settings file's text, or nullopt with the reason when it cannot be
+// read: a missing file, a folder or device in its place, no permission, or a
+// file far larger than any settings file.
+std::optional<std::string> readSettings(const std::filesystem::path& file, std::string& why) {
+    std::error_code ec;
+    auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        why = "missing";
+        return std::nullopt;
+    }
+    if (ec) {
+        why = ec.message();
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        why = "not a plain file";
+        return std::nullopt;
+    }
+    auto size = std::filesystem::file_size(file, ec);
+    if (ec || size > kMaxSettingsBytes) {
+        why = ec ? ec.message() : "larger than " + std::to_string(kMaxSettingsBytes) + " bytes";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        why = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        why = "read error";
+        return std::nullopt;
+    }
+    return text;
+}
+
+}  // namespace
+
 Settings Settings::load(const std::string& dir, bool writeDefaults) {
     Settings s;
     std::filesystem::path file = std::filesystem::path(dir) / kFileName;
-    std::ifstream in(file);
-    if (in) {
-        auto j = nlohmann::json::parse(in, nullptr, false);
+    std::string why;
+    if (auto text = readSettings(file, why)) {
+        auto j = rt::JsonDepth::of(*text) > kMaxSettingsDepth ? nlohmann::json(nlohmann::json::value_t::discarded)
+                                                : nlohmann::json::parse(*text, nullptr, false);
         if (j.is_object())
             s.apply(j);
         else
             std::fprintf(stderr, "settings: %s is not a JSON object; the defaults are used\n", file.c_str());
+        return s;
+    }
+    if (why != "missing") {
+        std::fprintf(stderr, "settings: %s cannot be read (%s); the defaults are used\n", file.c_str(), why.c_str());
         return s;
     }
     if (writeDefaults) {
@@ -56,6 +107,8 @@ Settings Settings::load(const std::string& dir, bool writeDefaults) {
         std::filesystem::create_directories(dir, ec);
         std::ofstream out(file);
         out << s.toJson().dump(2) << '\n';
+        out.close();
+        if (!out) std::fprintf(stderr, "settings: %s could not be written; the defaults are used\n", file.c_str());
     }
     return s;
 }

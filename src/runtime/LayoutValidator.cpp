@@ -148,10 +148,17 @@ void LayoutValidator::checkContracts(const Library& library, const std::string& 
     }
 }
 
-std::vector<std::string> LayoutValidator::validate(const std::string& assetDir, const std::string& contractDir) {
+std::vector<std::string> LayoutValidator::validate(const std::string& assetDir, const std::string& contractDir,
+                                                   const std::function<bool(const std::string&)>& knownClass) {
     namespace fs = std::filesystem;
     std::vector<std::string> problems;
     auto library = Library::read(assetDir, problems);
+    // A class the game does not have would silently make a plain clip. A
+    // clip that names itself is a plain clip on purpose (its linkage name).
+    if (knownClass)
+        for (const Symbol& symbol : library->symbols())
+            if (!symbol.className.empty() && symbol.className != symbol.name && !knownClass(symbol.className))
+                problems.push_back(symbol.where() + ": class \"" + symbol.className + "\" names no class of the game");
     std::vector<fs::path> files;
     std::error_code ec;
     for (auto& entry : fs::directory_iterator(contractDir, ec))

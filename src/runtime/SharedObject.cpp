@@ -1,6 +1,7 @@
 #include "runtime/SharedObject.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "runtime/FileOps.h"
+#include "runtime/JsonDepth.h"
 
 namespace rt {
 
@@ -42,20 +44,49 @@ std::map<std::string, std::weak_ptr<SharedObject>>& openRecords() {
 
 enum class ReadResult { Ok, Missing, Unreadable, Unparsable };
 
+// A record is a small plain file: anything else in its place (a folder, a pipe,
+// a device, a link to one) or a file past this size is damaged, set aside and
+// never read to its end or waited on.
+constexpr std::size_t kMaxRecordBytes = 4 << 20;
+// The game's record nests two deep; loading and storing recurse per level.
+constexpr int kMaxRecordDepth = 32;
+
+// Closes fd and leaves errno as it was, so that the caller reports the read's
+// own failure.
+void closeKeepingErrno(int fd) {
+    int saved = errno;
+    ops().close(fd);
+    errno = saved;
+}
+
 ReadResult readFile(const std::string& file, std::string& out) {
-    int fd = ops().open(file.c_str(), O_RDONLY, 0);
+    // Non-blocking, so that opening a pipe does not wait for a writer.
+    int fd = ops().open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY, 0);
     if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+    struct stat st {};
+    if (ops().fstat(fd, &st) != 0) {
+        closeKeepingErrno(fd);
+        return ReadResult::Unreadable;
+    }
+    if (!S_ISREG(st.st_mode) || std::uint64_t(st.st_size) > kMaxRecordBytes) {
+        ops().close(fd);
+        return ReadResult::Unparsable;
+    }
     out.clear();
     char buffer[16384];
     for (;;) {
         ssize_t n = ops().read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            ops().close(fd);
+            closeKeepingErrno(fd);
             return ReadResult::Unreadable;
         }
         if (n == 0) break;
         out.append(buffer, std::size_t(n));
+        if (out.size() > kMaxRecordBytes) {  // grew while being read
+            ops().close(fd);
+            return ReadResult::Unparsable;
+        }
     }
     ops().close(fd);
     return ReadResult::Ok;
@@ -65,6 +96,7 @@ ReadResult readRecord(const std::string& file, nlohmann::json& out) {
     std::string text;
     ReadResult r = readFile(file, text);
     if (r != ReadResult::Ok) return r;
+    if (JsonDepth::of(text) > kMaxRecordDepth) return ReadResult::Unparsable;
     auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return ReadResult::Unparsable;
     SharedObject::normalizeNumbers(j);
@@ -167,6 +199,11 @@ void SharedObject::load() {
     }
     if (r == ReadResult::Unparsable) setAside(path());
     recordTrusted_ = r == ReadResult::Missing;
+    // A record that exists but cannot be read may hold progress the backup
+    // lacks: it is kept as it is until a flush can set it aside.
+    recordHeld_ = r == ReadResult::Unreadable;
+    if (recordHeld_)
+        std::fprintf(stderr, "record %s: %s cannot be read: %s\n", name_.c_str(), path().c_str(), std::strerror(errno));
     std::string bak = path() + ".bak";
     r = readRecord(bak, data);
     if (r == ReadResult::Ok) {
@@ -179,14 +216,48 @@ void SharedObject::load() {
     data = nlohmann::json::object();
 }
 
-void SharedObject::setAside(const std::string& file) {
+bool SharedObject::setAside(const std::string& file) {
     std::string target = path() + ".broken-" + nextBrokenSuffix();
     if (ops().rename(file.c_str(), target.c_str()) != 0) {
-        std::fprintf(stderr, "record %s: cannot set aside %s: %s\n", name_.c_str(), file.c_str(), std::strerror(errno));
-        return;
+        int err = errno;
+        if (err != ENOENT)
+            std::fprintf(stderr, "record %s: cannot set aside %s: %s\n", name_.c_str(), file.c_str(), std::strerror(err));
+        errno = err;
+        return false;
     }
     std::fprintf(stderr, "record %s: unreadable %s kept as %s\n", name_.c_str(), file.c_str(), target.c_str());
     pruneBroken();
+    return true;
+}
+
+bool SharedObject::setAsideRecordForBackup() {
+    nlohmann::json backup;
+    if (loadedFrom_ != Source::Record || readRecord(path() + ".bak", backup) != ReadResult::Ok) return false;
+    // Kept aside when it can be; when it cannot, it is at least never made
+    // the backup, and the next flush replaces it.
+    recordTrusted_ = setAside(path());
+    data = std::move(backup);
+    loadedFrom_ = Source::Backup;
+    std::fprintf(stderr, "record %s: loaded from its backup\n", name_.c_str());
+    return true;
+}
+
+nlohmann::json SharedObject::readBackup() const {
+    nlohmann::json j;
+    if (readRecord(path() + ".bak", j) == ReadResult::Ok) return j;
+    return nlohmann::json::object();
+}
+
+// Whatever a crash or a stranger left at a name the flush writes (a file, a
+// link, a folder) is taken out of the way: a link is never written through and
+// a leftover never makes every later flush fail. A folder with something in
+// it is moved aside rather than deleted.
+void SharedObject::clearTheWay(const std::string& file) {
+    if (ops().unlink(file.c_str()) == 0 || errno == ENOENT) return;
+    if (ops().rmdir(file.c_str()) == 0 || errno == ENOENT) return;
+    std::string aside = file + "-in-the-way-" + brokenStamp();
+    if (ops().rename(file.c_str(), aside.c_str()) == 0)
+        std::fprintf(stderr, "record %s: %s was in the way, moved to %s\n", name_.c_str(), file.c_str(), aside.c_str());
 }
 
 std::vector<std::string> SharedObject::brokenNames() const {
@@ -246,8 +317,15 @@ bool SharedObject::flush() {
     std::string text = stored.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 
     std::string record = path();
+    if (recordHeld_) {
+        // Nothing is stored over a record that could not be read.
+        if (!setAside(record) && errno != ENOENT)
+            return fail("the stored record " + record + " could not be read, and is kept untouched until it can be set aside", errno);
+        recordHeld_ = false;
+    }
     std::string tmp = record + ".tmp";
-    int fd = ops().open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    clearTheWay(tmp);
+    int fd = ops().open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
     if (fd < 0) return fail("cannot create " + tmp, errno);
     std::size_t written = 0;
     if (!writeAll(fd, text, written)) {
@@ -274,7 +352,7 @@ bool SharedObject::flush() {
     // never a moment without it. No record yet: the old backup stays.
     std::string bak = record + ".bak";
     std::string bakNew = bak + ".new";
-    ops().unlink(bakNew.c_str());
+    clearTheWay(bakNew);
     if (!recordTrusted_) {
         // The record on disk could not be read when it was opened: it must not
         // replace the backup that was loaded instead.

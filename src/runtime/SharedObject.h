@@ -5,8 +5,9 @@
 // renames the temporary file over the record and fsyncs the folder, so a
 // crash at any point leaves the old or the new record loadable. Loading takes
 // the record; if it is missing or unreadable, the backup. A record that cannot
-// be parsed is renamed aside (name.json.broken-TIME, at most three kept),
-// never deleted. Any JSON number that is whole reads as a whole number (250.0
+// be parsed, nests too deep, is too large or is no plain file is renamed aside
+// (name.json.broken-TIME, at most three kept), never deleted. A record that
+// cannot be read is never stored over: the first flush sets it aside. Any JSON number that is whole reads as a whole number (250.0
 // reads as 250).
 //
 //   auto so = rt::SharedObject::getLocal("WenaSalonSO");
@@ -61,6 +62,19 @@ public:
     const std::string& name() const { return name_; }
     std::string path() const;
 
+    // True while the stored record exists but could not be read when it was
+    // opened: play goes on with the backup (or a fresh record in memory), and
+    // a flush first sets the unreadable record aside, failing when it cannot,
+    // so that nothing is ever stored over it.
+    bool recordHeld() const { return recordHeld_; }
+
+    // For a record that loaded but holds nothing its owner can use: sets it
+    // aside and takes the backup instead. False (and nothing changes) when
+    // the backup does not load.
+    bool setAsideRecordForBackup();
+    // The backup as it is on disk now; an empty object when it does not load.
+    nlohmann::json readBackup() const;
+
     // Reads the stored record as it is on disk now (the record, or else the
     // backup); an empty object when neither loads. Sets nothing aside.
     nlohmann::json readStored() const;
@@ -74,7 +88,8 @@ public:
 
 private:
     void load();
-    void setAside(const std::string& file);
+    bool setAside(const std::string& file);
+    void clearTheWay(const std::string& file);
     void pruneBroken();
     std::vector<std::string> brokenNames() const;
     std::string nextBrokenSuffix() const;
@@ -86,6 +101,7 @@ private:
     bool dirty_ = false;
     // The record file may become the backup: it loaded, or this object wrote it.
     bool recordTrusted_ = false;
+    bool recordHeld_ = false;
     Source loadedFrom_ = Source::Nothing;
 };
 

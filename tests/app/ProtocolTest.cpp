@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "app/SalonProcess.h"
 
@@ -72,7 +74,7 @@ TEST(Protocol, AnswersEveryGoodCommandOnceInOrder) {
 }
 
 struct BadCase {
-    const char* command;
+    std::string command;
     const char* errorPart;
 };
 
@@ -100,6 +102,28 @@ TEST(Protocol, BadCommandsAreErrorLinesAndTheRunGoesOn) {
         {R"({"cmd":"tap","path":"Showcase/bOpen/tLabel"})", "is covered by 'Showcase/bOpen'"},
         {R"({"cmd":"lifecycle","event":"sleep"})", "'event' must be"},
         {R"({"cmd":"screenshot","file":"/nonexistent-folder/x.png"})", "cannot write the screenshot"},
+        // Numbers at the edges: beyond a double, beyond 64 bits, beyond the stage.
+        {R"({"cmd":"game","x":1e400})", "malformed JSON"},
+        {R"({"cmd":"step","frames":-1e400})", "malformed JSON"},
+        {R"({"cmd":"step","frames":1e300})", "'frames' must be a whole number"},
+        {R"({"cmd":"step","frames":9223372036854775807})", "'frames' must be a whole number"},
+        {R"({"cmd":"step","frames":18446744073709551616})", "'frames' must be a whole number"},
+        {R"({"cmd":"step","frames":0.5})", "'frames' must be a whole number"},
+        {R"({"cmd":"tree","depth":1e19})", "'depth' must be a whole number"},
+        {R"({"cmd":"pointer","action":"down","x":1e308,"y":4})", "stage coordinate"},
+        {R"({"cmd":"drag","from":[-1e300,0],"to":[0,0]})", "stage coordinate"},
+        {R"({"cmd":"clock","advance_ms":1e16})", "whole number of milliseconds"},
+        // Texts: nesting, control characters, bad UTF-8, lone surrogates.
+        {std::string(100000, '['), "nested deeper"},
+        {"{\"cmd\":\"key\",\"key\":\"" + std::string(2 << 20, 'k') + "\"}", "shorter than"},
+        {"{\"cmd\":\"key\",\"key\":\"\xff\xfe\"}", "malformed JSON"},
+        {R"({"cmd":"key","key":"\ud800"})", "malformed JSON"},
+        {R"({"cmd":"get","path":"Showcase/\u0000","props":["x"]})", "no '"},
+        {R"({"cmd":"screenshot","file":"shot\u0007.png"})", "control characters"},
+        {R"({"cmd":"screenshot","file":"-"})", ".png"},
+        {R"({"cmd":"screenshot","file":"/dev/stdout"})", ".png"},
+        {R"({"cmd":"screenshot","file":"WenaSalonSO.json"})", ".png"},
+        {R"({"cmd":"screenshot","file":"/dev/null/.png"})", ".png"},
     };
     std::vector<std::string> script;
     for (const auto& c : cases) script.push_back(c.command);
@@ -116,6 +140,46 @@ TEST(Protocol, BadCommandsAreErrorLinesAndTheRunGoesOn) {
     }
     EXPECT_EQ(run.reply(cases.size())["ok"], true);
     EXPECT_EQ(run.reply(cases.size())["frame"], 2);
+}
+
+// The wall clock stays within what a command may set: a step past it is
+// refused and changes nothing.
+TEST(Protocol, TheClockRefusesStepsThatWouldOverflow) {
+    auto run = runSalon({R"({"cmd":"clock","set_ms":9000000000000000})", R"({"cmd":"clock","advance_ms":1})",
+                         R"({"cmd":"clock","set_ms":-9000000000000000})", R"({"cmd":"clock","advance_ms":-9000000000000000})",
+                         R"({"cmd":"clock","advance_ms":9000000000000000})"},
+                        "clock-edges");
+    ASSERT_EQ(run.lines.size(), 5u) << run.err;
+    EXPECT_TRUE(run.reply(0)["ok"].get<bool>()) << run.lines[0];
+    EXPECT_FALSE(run.reply(1)["ok"].get<bool>()) << run.lines[1];
+    EXPECT_NE(run.lines[1].find("beyond"), std::string::npos) << run.lines[1];
+    EXPECT_FALSE(run.reply(3)["ok"].get<bool>()) << run.lines[3];
+    EXPECT_TRUE(run.reply(4)["ok"].get<bool>()) << run.lines[4];
+    EXPECT_EQ(run.reply(4)["utc_ms"], 0);
+}
+
+// A screenshot replaces a plain file and never writes through a link: a
+// name linked to a device is refused, and a hard link to another file leaves
+// that file as it was.
+TEST(Protocol, AScreenshotNeverWritesThroughALink) {
+    namespace fs = std::filesystem;
+    auto dir = salontest::scratchDir("shot-links");
+    fs::remove(dir / "dev.png");
+    fs::create_symlink("/dev/null", dir / "dev.png");
+    std::ofstream(dir / "precious.txt") << "keep me";
+    fs::remove(dir / "linked.png");
+    fs::create_hard_link(dir / "precious.txt", dir / "linked.png");
+    auto run = runSalon({R"({"cmd":"screenshot","file":")" + (dir / "dev.png").string() + R"("})",
+                         R"({"cmd":"screenshot","file":")" + (dir / "linked.png").string() + R"("})"},
+                        "shot-links");
+    ASSERT_EQ(run.lines.size(), 2u) << run.err;
+    EXPECT_FALSE(run.reply(0)["ok"].get<bool>());
+    EXPECT_NE(run.lines[0].find("not a plain file"), std::string::npos) << run.lines[0];
+    EXPECT_TRUE(run.reply(1)["ok"].get<bool>()) << run.lines[1];
+    std::ifstream in(dir / "precious.txt");
+    std::string kept((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(kept, "keep me");
+    EXPECT_GT(fs::file_size(dir / "linked.png"), 1000u);
 }
 
 // The showcase's heart takes no input (hits pass through it), so neither it
@@ -156,6 +220,19 @@ TEST(Protocol, EndOfInputEndsTheRunCleanly) {
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.lines.size(), 1u);  // blank lines are no commands
     EXPECT_EQ(run.reply(0)["frame"], 5);
+}
+
+// A script that cannot be read ends the run with a line saying so, no crash.
+TEST(Protocol, AScriptThatIsAFolderEndsTheRunWithAMessage) {
+    auto dir = salontest::scratchDir("script-folder");
+    std::string cmd = std::string("'") + SALON_BINARY + "' --headless --showcase --data-dir '" + (dir / "data").string() +
+                      "' --script '" + dir.string() + "' >/dev/null 2>'" + (dir / "err.txt").string() + "'";
+    int st = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(st)) << "the game died of a signal";
+    EXPECT_EQ(WEXITSTATUS(st), 1);
+    std::ifstream in(dir / "err.txt");
+    std::string err((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(err.find("the commands cannot be read"), std::string::npos) << err;
 }
 
 TEST(Protocol, FramesOptionEndsAHeadlessRun) {

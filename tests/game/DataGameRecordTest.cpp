@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/DataGame.h"
+#include "data/RecordSchema.h"
 #include "runtime/SharedObject.h"
 
 namespace {
@@ -314,6 +315,37 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"hugeNumbers", R"({"totalUang":1e300,"totalGem":18446744073709551615,"stageBuka":0})",
                                  "", 0, 0, 1}),
     [](const auto& info) { return info.param.label; });
+
+// Amounts beyond what play can produce read as the nearest one it can, slot
+// by slot; writes are held within the same bounds, so no sum overflows.
+TEST_F(DataGameRecord, AmountsAreClampedPerKeyAndSlot) {
+    using data::RecordSchema;
+    json record = freshRecord();
+    record["totalUang"] = -3343;
+    record["totalGem"] = 9223372036854775807LL;
+    record["moneyLvl"][3] = 9223372036854775000LL;
+    record["moneyLvl"][4] = -1;
+    record["moneyLvl"][5] = 1200;
+    writeRecord(record);
+    DataGame::LOAD();
+    EXPECT_EQ(DataGame::num("totalUang"), 0);
+    EXPECT_EQ(DataGame::num("totalGem"), RecordSchema::GEM_CEILING);
+    EXPECT_EQ(DataGame::num("moneyLvl", 3), RecordSchema::DAY_TAKINGS_CEILING);
+    EXPECT_EQ(DataGame::num("moneyLvl", 4), 0);
+    EXPECT_EQ(DataGame::num("moneyLvl", 5), 1200);
+    std::int64_t total = 0;
+    for (int n = 0; n <= 45; ++n) total += DataGame::num("moneyLvl", n);
+    EXPECT_EQ(total, RecordSchema::DAY_TAKINGS_CEILING + 1200);
+
+    DataGame::setNum("totalUang", RecordSchema::GOLD_CEILING - 10);
+    DataGame::setNum("totalUang", DataGame::num("totalUang") + 500);
+    EXPECT_EQ(DataGame::num("totalUang"), RecordSchema::GOLD_CEILING);
+    DataGame::setNum("totalGem", -4);
+    EXPECT_EQ(DataGame::num("totalGem"), 0);
+    EXPECT_EQ(DataGame::recordWin(1, 7, INT64_MAX, 15), RecordSchema::DAY_TAKINGS_CEILING);
+    EXPECT_EQ(DataGame::num("moneyLvl", 7), RecordSchema::DAY_TAKINGS_CEILING);
+    EXPECT_EQ(stored()["totalUang"], RecordSchema::GOLD_CEILING);
+}
 
 TEST_F(DataGameRecord, BadValuesReadAsDefaultsSlotBySlotAndStayStoredUntilWritten) {
     json record = freshRecord();

@@ -61,6 +61,19 @@ TEST_F(ServicesTest, LogIsBounded) {
     for (std::size_t i = 0; i < platform::ServiceLog::kMaxEntries + 5; ++i) s->memory->release();
     EXPECT_EQ(s->log.size(), platform::ServiceLog::kMaxEntries);
     EXPECT_EQ(s->log.dropped(), 5u);
+    EXPECT_LE(s->log.bytes(), platform::ServiceLog::kMaxBytes);
+}
+
+// Large arguments count by their size: the ring stays within its bytes and
+// keeps the newest calls whole.
+TEST_F(ServicesTest, LogKeepsItsBytesBoundedWithLargeArguments) {
+    for (int i = 0; i < 200; ++i) s->log.add("test", "big", {{"i", i}, {"text", std::string(10000, 'x')}});
+    EXPECT_LE(s->log.bytes(), platform::ServiceLog::kMaxBytes);
+    EXPECT_GT(s->log.dropped(), 150u);
+    json calls = s->log.calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back()["args"]["i"], 199);
+    EXPECT_EQ(calls.back()["args"]["text"].get<std::string>().size(), 10000u);
 }
 
 TEST_F(ServicesTest, AdvertisingIsOfflineAndFramesShowOnlyWithTheSetting) {

@@ -1,6 +1,7 @@
 // The saved record's storage: round trip, damaged records, injected faults
 // and crashes in the middle of a flush.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -281,24 +282,144 @@ TEST_F(SharedObjectTest, InjectedFaultsLeaveTheOldOrTheNewRecordLoadable) {
     }
 }
 
-TEST_F(SharedObjectTest, UnreadableRecordFallsBackToTheBackupWithoutSettingItAside) {
+// A record that exists but cannot be read is never stored over: the backup
+// loads, and the first flush sets the unreadable record aside as it is.
+TEST_F(SharedObjectTest, UnreadableRecordIsSetAsideAtTheFirstFlushNeverOverwritten) {
     storeTwoVersions();
+    std::string before = readText(record());
     FaultyOps faulty(Fault::ReadRecord);
     SharedObject::setFileOps(&faulty);
     SharedObject so("rec");
     SharedObject::setFileOps(nullptr);
     EXPECT_EQ(so.loadedFrom(), SharedObject::Source::Backup);
+    EXPECT_TRUE(so.recordHeld());
     EXPECT_EQ(so.data["v"], 1);
     EXPECT_TRUE(fs::exists(record()));
     EXPECT_TRUE(brokenFiles(dir).empty());
 
-    // The unreadable record must not become the backup on the next flush.
     so.data["v"] = 5;
     ASSERT_TRUE(so.flush()) << so.lastError();
+    EXPECT_FALSE(so.recordHeld());
+    auto broken = brokenFiles(dir);
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(readText(broken[0]), before);  // the unread progress, byte for byte
+    // The unreadable record never became the backup.
     EXPECT_EQ(json::parse(readText(dir / "rec.json.bak")), json({{"v", 1}}));
     so.data["v"] = 6;
     ASSERT_TRUE(so.flush()) << so.lastError();
     EXPECT_EQ(json::parse(readText(dir / "rec.json.bak")), json({{"v", 5}}));
+}
+
+// Refuses the rename that would set the record aside: the flush fails and the
+// unreadable record stays exactly as it was, until a later flush can.
+class NoSetAsideOps : public FaultyOps {
+public:
+    NoSetAsideOps() : FaultyOps(Fault::ReadRecord) {}
+    int rename(const char* a, const char* b) override {
+        if (refuse && std::string(b).find(".broken-") != std::string::npos) return errno = EROFS, -1;
+        return FileOps::rename(a, b);
+    }
+    bool refuse = true;
+};
+
+TEST_F(SharedObjectTest, AnUnreadableRecordThatCannotBeSetAsideIsNotStoredOver) {
+    storeTwoVersions();
+    std::string before = readText(record());
+    NoSetAsideOps ops;
+    SharedObject::setFileOps(&ops);
+    SharedObject so("rec");
+    so.data["v"] = 7;
+    so.markDirty();
+    EXPECT_FALSE(so.flush());
+    EXPECT_NE(so.lastError().find("could not be read"), std::string::npos) << so.lastError();
+    EXPECT_EQ(readText(record()), before);
+    EXPECT_TRUE(so.dirty());
+
+    ops.refuse = false;  // the folder can be written again
+    EXPECT_TRUE(so.flush()) << so.lastError();
+    SharedObject::setFileOps(nullptr);
+    EXPECT_EQ(SharedObject("rec").data["v"], 7);
+    ASSERT_EQ(brokenFiles(dir).size(), 1u);
+    EXPECT_EQ(readText(brokenFiles(dir)[0]), before);
+}
+
+// What is no small plain JSON file is set aside like any damaged record,
+// without reading it to its end or waiting on it.
+TEST_F(SharedObjectTest, ARecordThatIsNoSmallPlainFileIsSetAside) {
+    const std::vector<std::string> kinds = {"folder", "fifo", "link to fifo", "deep", "huge"};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        storeTwoVersions();
+        fs::remove(record());
+        if (kind == "folder") {
+            fs::create_directories(record() / "inside");
+        } else if (kind == "fifo") {
+            ASSERT_EQ(mkfifo(record().c_str(), 0644), 0);
+        } else if (kind == "link to fifo") {
+            ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0644), 0);
+            fs::create_symlink(dir / "pipe", record());
+        } else if (kind == "deep") {
+            writeText(record(), "{\"v\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+        } else {
+            writeText(record(), "{\"v\":\"" + std::string(5 << 20, 'x') + "\"}");
+        }
+        SharedObject so("rec");
+        EXPECT_EQ(so.loadedFrom(), SharedObject::Source::Backup);
+        EXPECT_EQ(so.data, json({{"v", 1}}));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(record())));
+        EXPECT_EQ(brokenFiles(dir).size(), 1u);
+        so.data["v"] = 4;
+        ASSERT_TRUE(so.flush()) << so.lastError();
+        EXPECT_EQ(SharedObject("rec").data, json({{"v", 4}}));
+    }
+}
+
+// Leftovers at the temporary names never make a flush fail, and a link there
+// is replaced, never written through.
+TEST_F(SharedObjectTest, LeftoversAtTheTemporaryNamesAreTakenOutOfTheWay) {
+    const std::vector<std::string> kinds = {"file", "empty folder", "full folder", "link", "backup folder"};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        storeTwoVersions();
+        fs::path tmp = dir / "rec.json.tmp";
+        fs::path outside = dir / "outside.txt";
+        writeText(outside, "not the record's");
+        if (kind == "file") writeText(tmp, "half a rec");
+        if (kind == "empty folder") fs::create_directories(tmp);
+        if (kind == "full folder") writeText((fs::create_directories(tmp), tmp / "x"), "x");
+        if (kind == "link") fs::create_symlink(outside, tmp);
+        if (kind == "backup folder") fs::create_directories(dir / "rec.json.bak.new" / "x");
+        SharedObject so("rec");
+        so.data = {{"v", 3}};
+        ASSERT_TRUE(so.flush()) << so.lastError();
+        so.data = {{"v", 4}};
+        ASSERT_TRUE(so.flush()) << so.lastError();
+        EXPECT_EQ(SharedObject("rec").data["v"], 4);
+        EXPECT_EQ(json::parse(readText(dir / "rec.json.bak"))["v"], 3);
+        EXPECT_EQ(readText(outside), "not the record's");
+        EXPECT_TRUE(brokenFiles(dir).empty());
+    }
+}
+
+// A record its owner cannot use gives way to the backup and is kept aside.
+TEST_F(SharedObjectTest, ARecordCanGiveWayToItsBackup) {
+    storeTwoVersions();
+    writeText(record(), "{}");
+    SharedObject so("rec");
+    EXPECT_EQ(so.loadedFrom(), SharedObject::Source::Record);
+    EXPECT_EQ(so.readBackup(), json({{"v", 1}}));
+    ASSERT_TRUE(so.setAsideRecordForBackup());
+    EXPECT_EQ(so.loadedFrom(), SharedObject::Source::Backup);
+    EXPECT_EQ(so.data, json({{"v", 1}}));
+    ASSERT_EQ(brokenFiles(dir).size(), 1u);
+    EXPECT_EQ(readText(brokenFiles(dir)[0]), "{}");
+    so.data["v"] = 9;
+    ASSERT_TRUE(so.flush());
+    EXPECT_EQ(json::parse(readText(dir / "rec.json.bak")), json({{"v", 1}}));
 }
 
 TEST_F(SharedObjectTest, KeysThatAreNotAnObjectFailTheFlush) {

@@ -59,6 +59,25 @@ class SynthTest(unittest.TestCase):
             self.assertNotEqual(run.returncode, 0)
             self.assertFalse(os.path.exists(os.path.join(tmp, "escape.wav")))
 
+    def test_a_broken_recipe_names_its_file_and_line_without_a_traceback(self):
+        cases = [
+            ('{"asset": "t.wav",\n "voices": [\n  {"notes": [[0, "A4", 1.0]],,\n]', ":3:"),
+            ('{"asset": "t.wav", "maxVolume": 1,\n "voices": [{"osc": [{"wave": "sine"}],\n'
+             '  "notes": [[0, "H4", 1.0]]}]}', ":3: bad note 'H4'"),
+            ('{"asset": "t.wav", "maxVolume": 1, "bpm": 120, "length": 4,\n "voices": [{"osc": [{"wave": "sine"}],\n'
+             '  "seq": [{"pattern": "A4 - . Cq"}]}]}', ":3: bad note 'Cq'"),
+        ]
+        for text, expected in cases:
+            with self.subTest(expected=expected), tempfile.TemporaryDirectory() as tmp:
+                recipe = os.path.join(tmp, "r.json")
+                with open(recipe, "w") as f:
+                    f.write(text)
+                run = subprocess.run([sys.executable, SYNTH, recipe, os.path.join(tmp, "out")],
+                                     capture_output=True, text=True)
+                self.assertNotEqual(run.returncode, 0)
+                self.assertIn(recipe + expected, run.stderr)
+                self.assertNotIn("Traceback", run.stderr)
+
 
 if __name__ == "__main__":
     unittest.main()

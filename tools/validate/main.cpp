@@ -1,16 +1,42 @@
 // salon_validate ASSET_DIR CONTRACT_DIR: checks the layouts of
-// ASSET_DIR/layouts with the game's own loader, then the contracts; prints
-// one "file: symbol: what is wrong" line a problem and fails when there is one.
+// ASSET_DIR/layouts with the game's own loader, then the contracts, and that
+// every symbol's "class" names a class the game registers (an unknown one
+// would silently become a plain clip); prints one "file: symbol: what is
+// wrong" line a problem and fails when there is one.
 #include <cstdio>
 
+#include "actors/BoxFigures.h"
+#include "actors/CustomerFigures.h"
+#include "actors/OverlayClasses.h"
+#include "day/DayWindows.h"
+#include "frontend/FrontWindows.h"
+#include "map/MapWindows.h"
 #include "runtime/LayoutValidator.h"
+#include "runtime/Library.h"
+#include "shell/ShellWindows.h"
+#include "tutorial/TutorialWindows.h"
+
+namespace {
+// The same registrations as the game's start.
+void registerGameClasses() {
+    shell::registerShellClasses();
+    actors::registerOverlayClasses();
+    actors::registerCustomerClasses();
+    actors::registerBoxClasses();
+    day::registerDayClasses();
+    daymap::registerMapClasses();
+    frontend::registerFrontClasses();
+    tutorial::registerTutorialClasses();
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: salon_validate ASSET_DIR CONTRACT_DIR\n");
         return 2;
     }
-    auto problems = rt::LayoutValidator::validate(argv[1], argv[2]);
+    registerGameClasses();
+    auto problems = rt::LayoutValidator::validate(argv[1], argv[2], rt::Library::isRegistered);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (!problems.empty()) {
         std::fprintf(stderr, "salon_validate: %zu problem(s) in the layouts\n", problems.size());

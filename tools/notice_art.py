@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Draws the save notice into assets/art/notice/ and writes its layout,
+assets/layouts/notice.json.
+
+The notice is a small banner the game lays over whatever screen is showing
+when progress cannot be stored (or its saved file cannot be read), and once
+more when storing works again. It takes no touches and goes by itself, so it
+never stands between the player and the game. Two looks: a warning (a rose
+badge with "!") and all-is-well (a mint badge with a tick); the texts are
+text fields the game fills. Run it again after changing the drawing; the
+files it writes are committed and baked by the build.
+"""
+import json
+import os
+import sys
+
+TOOLS = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, TOOLS)
+import palette  # noqa: E402
+from svgkit import document, sync_drawings, write_if_changed  # noqa: E402
+
+ROOT = os.path.dirname(TOOLS)
+OUT = os.path.join(ROOT, "assets", "art", "notice")
+LAYOUT = os.path.join(ROOT, "assets", "layouts", "notice.json")
+S = palette.SHARED
+DARK = S["text_dark"]
+W, H = 460, 76  # the banner, stage units
+BADGE_X, BADGE_Y, BADGE_R = 40, 36, 22
+
+
+def darker(hex_colour, by=0.35):
+    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
+    return "#%02X%02X%02X" % tuple(int(c * (1 - by)) for c in (r, g, b))
+
+
+def banner(fill_top, fill_bottom, line, badge, badge_line, mark):
+    defs = ('<linearGradient id="nb" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/>'
+            '<stop offset="1" stop-color="%s"/></linearGradient>' % (fill_top, fill_bottom))
+    r = (H - 12) / 2
+    body = ('<rect x="5" y="9" width="%g" height="%g" rx="%g" fill="%s" opacity="0.22"/>'
+            '<rect x="3" y="3" width="%g" height="%g" rx="%g" fill="url(#nb)" stroke="%s" stroke-width="2.5"/>'
+            '<rect x="%g" y="8" width="%g" height="8" rx="4" fill="#FFFFFF" opacity="0.55"/>'
+            % (W - 8, H - 10, r, DARK, W - 6, H - 12, r, line, r + 24, W - 2 * r - 48))
+    body += ('<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="%s" stroke-width="2.5"/>'
+             '<circle cx="%g" cy="%g" r="%g" fill="none" stroke="#FFFFFF" stroke-width="2" opacity="0.6"/>'
+             % (BADGE_X, BADGE_Y, BADGE_R, badge, badge_line, BADGE_X, BADGE_Y, BADGE_R - 5))
+    body += mark
+    return document(W, H, body, defs)
+
+
+def warn_mark():
+    x, y = BADGE_X, BADGE_Y
+    return ('<path d="M%g %g V%g" stroke="#FFFFFF" stroke-width="6.5" stroke-linecap="round"/>'
+            '<circle cx="%g" cy="%g" r="3.8" fill="#FFFFFF"/>' % (x, y - 11, y + 3, x, y + 12))
+
+
+def ok_mark():
+    x, y = BADGE_X, BADGE_Y
+    return ('<path d="M%g %g l7 7 l13 -15" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" '
+            'stroke-linejoin="round"/>' % (x - 10, y))
+
+
+def drawings():
+    rose = S["heart_full"]
+    mint = "#3CBF8E"
+    return {
+        "notice_warn": banner("#FFF7F9", "#FBE3E8", "#C98C97", rose, darker(rose), warn_mark()),
+        "notice_ok": banner("#F6FFFB", "#DDF3EE", "#7FB8A6", mint, darker(mint), ok_mark()),
+    }
+
+
+def text(name, y, size, colour):
+    return {"id": name, "name": name, "from": 1, "to": 2,
+            "text": {"font": "myFont", "bold": True, "size": size, "color": colour, "align": "left",
+                     "width": W - 96, "height": size + 8, "text": ""},
+            "keys": [{"frame": 1, "x": 74, "y": y}]}
+
+
+def layout():
+    """SAVENOTICE: frame 1 "warn", frame 2 "ok"; registered at its top-left."""
+    return {"symbols": {
+        "SAVENOTICE": {
+            "labels": {"warn": 1, "ok": 2},
+            "actions": {"1": "stop", "2": "stop"},
+            "layers": [
+                {"name": "panel", "spans": [
+                    {"id": "w", "symbol": "SAVENOTICE_WARN_IMG", "from": 1, "to": 1},
+                    {"id": "o", "symbol": "SAVENOTICE_OK_IMG", "from": 2, "to": 2}]},
+                {"name": "texts", "spans": [text("tTitle", 12, 19, DARK), text("tText", 39, 15, "#6A5A66")]},
+            ]},
+        "SAVENOTICE_WARN_IMG": {"image": "art/notice/notice_warn.png", "x": 0, "y": 0},
+        "SAVENOTICE_OK_IMG": {"image": "art/notice/notice_ok.png", "x": 0, "y": 0},
+    }}
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    status = sync_drawings("notice_art", OUT, drawings(), check)
+    doc = json.dumps(layout(), indent=1) + "\n"
+    if check:
+        current = open(LAYOUT, encoding="utf-8").read() if os.path.exists(LAYOUT) else ""
+        if current != doc:
+            print("notice_art: %s differs from its layout code" % LAYOUT)
+            return 1
+        return status
+    write_if_changed(LAYOUT, doc)
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
