@@ -11,6 +11,7 @@
 #include "app/Options.h"
 #include "app/Showcase.h"
 #include "actors/OverlayClasses.h"
+#include "app/GameClasses.h"
 #include "app/GameCommands.h"
 #include "data/DataGame.h"
 #include "day/DayWindows.h"
@@ -77,13 +78,7 @@ int main(int argc, char** argv) {
     // Told on screen when progress cannot be stored or read.
     ui::SaveNotice::install();
     application.setRoot(root);
-    shell::registerShellClasses();
-    ui::registerUiClasses();
-    actors::registerOverlayClasses();
-    day::registerDayClasses();
-    daymap::registerMapClasses();
-    frontend::registerFrontClasses();
-    tutorial::registerTutorialClasses();
+    app::registerGameClasses();
     app::registerGameCommands(application, *root);
     ui::MobileMain::installLifecycle(application.stage());
 

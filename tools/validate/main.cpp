@@ -5,37 +5,17 @@
 // wrong" line a problem and fails when there is one.
 #include <cstdio>
 
-#include "actors/BoxFigures.h"
-#include "actors/CustomerFigures.h"
-#include "actors/OverlayClasses.h"
-#include "day/DayWindows.h"
-#include "frontend/FrontWindows.h"
-#include "map/MapWindows.h"
+#include "app/GameClasses.h"
 #include "runtime/LayoutValidator.h"
 #include "runtime/Library.h"
-#include "shell/ShellWindows.h"
-#include "tutorial/TutorialWindows.h"
 
-namespace {
-// The same registrations as the game's start.
-void registerGameClasses() {
-    shell::registerShellClasses();
-    actors::registerOverlayClasses();
-    actors::registerCustomerClasses();
-    actors::registerBoxClasses();
-    day::registerDayClasses();
-    daymap::registerMapClasses();
-    frontend::registerFrontClasses();
-    tutorial::registerTutorialClasses();
-}
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: salon_validate ASSET_DIR CONTRACT_DIR\n");
         return 2;
     }
-    registerGameClasses();
+    app::registerGameClasses();
     auto problems = rt::LayoutValidator::validate(argv[1], argv[2], rt::Library::isRegistered);
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (!problems.empty()) {
