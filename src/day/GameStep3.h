@@ -96,6 +96,9 @@ public:
     // cashier fill in (empty until those run) ---------------------------
     rt::DisplayObjectPtr oBox;  // the open choice box, or none
     bool addclick = false;
+    // The customers whose delayed tap is pending (addclick): the ones just
+    // placed, whoever is touched before the next frame.
+    std::vector<std::weak_ptr<rt::DisplayObject>> addclickCust;
     std::vector<int> arrStation = std::vector<int>(11, 0);  // stations 1-10: 1 taken
     std::vector<int> arrUrutanCust;                         // the owner's work list: station numbers
     std::vector<rt::DisplayObjectPtr> arrSimpanUrutan;      // ... and its customers
@@ -433,6 +436,8 @@ private:
     void stepArrivalTimer();
     // Per frame: the delayed click, the owner's fades and move, the service timers.
     void stepAddClick();
+    // Drops one customer's pending delayed tap.
+    void cancelAddClick(const rt::DisplayObject& customer);
     void stepOwner();
     void stepServiceTimers();
     // Shared end of every service: bill, balloon, who moves on.

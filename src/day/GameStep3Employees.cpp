@@ -98,7 +98,7 @@ bool GameStep3::handOver(actors::Customer& c) {
     c.tappable = false;
     // Only this customer's pending tap: another one placed in the same frame
     // keeps its own.
-    if (tampungCust.get() == &c) addclick = false;
+    cancelAddClick(c);
     clerkQueue(k).push_back(c.shared_from_this());
     clerkStations(k).push_back(place);
     return true;

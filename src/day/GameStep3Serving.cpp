@@ -157,6 +157,7 @@ bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
         if (!joinClerkQueue(customer, p)) {
             addclick = true;
             counterclick = 0;
+            addclickCust.push_back(customer);
         }
         c->draggable = false;
         onPlaced(*c);
@@ -195,7 +196,20 @@ void GameStep3::tingkatSabar(int place, actors::Customer& c) {
 void GameStep3::stepAddClick() {
     if (!addclick) return;
     addclick = false;
-    if (auto* c = asCustomer(tampungCust)) c->tappable = true;
+    // The tap belongs to the customers placed, not to whoever was touched
+    // since (a quick finger picks up another one within the frame).
+    const auto pending = std::move(addclickCust);
+    addclickCust.clear();
+    for (const auto& weak : pending)
+        if (auto* c = asCustomer(weak.lock())) c->tappable = true;
+}
+
+void GameStep3::cancelAddClick(const rt::DisplayObject& customer) {
+    std::erase_if(addclickCust, [&](const auto& weak) {
+        auto c = weak.lock();
+        return !c || c.get() == &customer;
+    });
+    addclick = !addclickCust.empty();
 }
 
 void GameStep3::onClickCustomer(const rt::DisplayObjectPtr& customer) {
