@@ -189,6 +189,8 @@ public:
     void onClickCustomer(const rt::DisplayObjectPtr& customer);
     // Tries the stations in turn; true when the customer was placed.
     bool placeCustomer(const rt::DisplayObjectPtr& customer);
+    // The shown station a hit area overlaps most (the first on a tie), or 0.
+    int stationMostOverlapped(const rt::DisplayObject* hit) const;
     void cekTempat(actors::Customer& customer);
     void tingkatSabar(int place, actors::Customer& customer);
     void urutanCustFade();
