@@ -200,6 +200,75 @@ TEST_F(DayMap, TheArrowsScrollOnlyBetweenOpenPagesAndNeverDuringAScroll) {
     EXPECT_FALSE(m.oBawah->visible());
 }
 
+// After either button of a new salon's notice, pressed on the resting notice
+// or before it rests, the page count names the page shown, and the arrows
+// move only between real pages: from page 1 up to the highest open one.
+struct NoticeWay {
+    int salon;           // the salon just opened
+    const char* button;  // "bNextStage" or "bPlayAgTask"
+    bool resting;        // pressed once the notice rests
+    int page;            // the page shown afterwards
+};
+
+class NoticePages : public DayMap, public ::testing::WithParamInterface<NoticeWay> {
+protected:
+    void scrolled() {
+        for (int i = 0; i < 40 && map_->bolAnimPage; ++i) ticks(1);
+        ASSERT_FALSE(map_->bolAnimPage);
+    }
+    // The page the view shows, from the background's place.
+    int shown(double page1) { return 1 + int((map_->oBG->y() - page1) / 400); }
+    void expectPage(double page1, int page) {
+        EXPECT_EQ(map_->oBG->y(), page1 + 400 * (page - 1));
+        EXPECT_EQ(map_->statPage, page);
+        EXPECT_EQ(map_->oBawah->visible(), page != 1);
+        EXPECT_EQ(map_->oAtas->visible(), page != 3);
+    }
+};
+
+TEST_P(NoticePages, TheCountFollowsThePageShownAndTheArrowsReachEveryOpenPage) {
+    const NoticeWay& w = GetParam();
+    const double page1 = show().oBG->y();
+    opened(w.salon, 1);
+    DataGame::setFlag("notifKeluar", true);
+    auto& m = show();
+    ASSERT_TRUE(m.oNotif->visible());
+    const int rest = w.salon == 2 ? 60 : 120;
+    if (w.resting)
+        for (int i = 0; i < 200 && m.oNotif->currentFrame() != rest; ++i) ticks(1);
+    else
+        ticks(5);
+    ASSERT_EQ(m.oNotif->currentFrame() == rest, w.resting);
+    ASSERT_TRUE(ui::ClickRouting::route(w.button, inNotice(w.button)));
+    EXPECT_FALSE(m.oNotif->visible());
+    scrolled();
+    expectPage(page1, w.page);
+    // Down to page 1, then up to the new salon's page; never beyond either.
+    for (int page = w.page - 1; page >= 1; --page) {
+        m.onClickBawah();
+        scrolled();
+        expectPage(page1, page);
+    }
+    m.onClickBawah();
+    scrolled();
+    expectPage(page1, 1);
+    for (int page = 2; page <= w.salon; ++page) {
+        m.onClickAtas();
+        scrolled();
+        expectPage(page1, page);
+    }
+    m.onClickAtas();
+    scrolled();
+    expectPage(page1, w.salon);
+    EXPECT_EQ(shown(page1), w.salon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, NoticePages,
+                         ::testing::Values(NoticeWay{2, "bNextStage", true, 2}, NoticeWay{2, "bNextStage", false, 1},
+                                           NoticeWay{2, "bPlayAgTask", true, 1}, NoticeWay{3, "bNextStage", true, 3},
+                                           NoticeWay{3, "bNextStage", false, 2},
+                                           NoticeWay{3, "bPlayAgTask", true, 2}));
+
 TEST_F(DayMap, TheLastDayWonShowsTheFinalNoticeOnceAndReplaysFromThen) {
     opened(3, 15);
     DataGame::setNum("expert", 45, 31);
