@@ -48,6 +48,8 @@ public:
     virtual int servicePrice(int plusMoney) const { return 20 + plusMoney; }
     virtual void onServiceEnded(actors::Customer&) {}
     virtual void onBoxOpened() {}
+    // After every layering: what the tutorial keeps above the salon.
+    virtual void afterLayering() {}
     // The frame of the cut row a cut box opens on.
     virtual int cutRowFrame() const { return minFrame + 2; }
     // After an arrow of a hair box: the salon day shows the pick button.
@@ -344,6 +346,8 @@ public:
 
     // The pause button: the day stands still under the pause window.
     void onPause();
+    // The tutorial's pause window: no map button.
+    void offerNoWayToTheMap();
     // The pause window closed: play goes on.
     void onContinue() override;
     rt::DisplayObjectPtr PauseScreen;
