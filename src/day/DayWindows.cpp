@@ -14,6 +14,7 @@
 #include "day/GameStep3.h"
 #include "runtime/Library.h"
 #include "shell/WindowRegistry.h"
+#include "ui/FacebookMain.h"
 
 namespace day {
 
@@ -26,6 +27,8 @@ void registerDayClasses() {
     rt::Library::registerClass<actors::NailStation>("NailStation");
     rt::Library::registerClass<actors::Clerk>("Clerk");
     rt::Library::registerClass<actors::ClerkCashier>("ClerkCashier");
+    // The login window the win window's share buttons open.
+    ui::FacebookMain::registerClass();
     actors::registerCustomerClasses();
     // One drawing per salon: "GameStep31" .. "GameStep33".
     shell::WindowRegistry::instance().add("GameStep3", [] {

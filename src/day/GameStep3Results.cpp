@@ -7,6 +7,7 @@
 #include "day/DayParts.h"
 #include "day/GameStep3.h"
 #include "day/Progression.h"
+#include "ui/FacebookMain.h"
 #include "ui/FacebookShare.h"
 #include "ui/Global.h"
 #include "ui/PopUp.h"
@@ -182,7 +183,7 @@ void GameStep3::checkShareFB(bool success, int gems) {
 void GameStep3::shareDay(int gems) {
     if (!windowWin || shareRewarded) return;
     if (ui::FacebookShare::isLogin()) ui::FacebookShare::postFacebook(gems, "game", 1);
-    else ui::FacebookShare::loginFacebook();
+    else ui::FacebookMain::show(*this);
 }
 
 void GameStep3::addPopUpWarning() {
