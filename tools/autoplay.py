@@ -160,7 +160,12 @@ class Player:
             free = [p for p in places if shown.get(p) and stations[p] == 0]
             if not free:
                 continue
-            self.game.ok(cmd="drag", **{"from": path, "to": "GameStep3/oStation%d" % free[0]})
+            # The figure stands on the station: its feet (where the finger
+            # holds it) on the station's lower edge, so that its hit area
+            # covers that station most.
+            box = self.game.get("GameStep3/oStation%d" % free[0], "x", "y", "width", "height")
+            to = [box["x"] + box["width"] / 2, box["y"] + box["height"]]
+            self.game.ok(cmd="drag", **{"from": path, "to": to})
             self.game.ok(cmd="step", frames=1)
             self.actions["drag"] += 1
             stations = list(stations)

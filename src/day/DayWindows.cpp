@@ -16,6 +16,7 @@
 #include "shell/WindowRegistry.h"
 #include "ui/ClickRouting.h"
 #include "ui/Global.h"
+#include "ui/FacebookMain.h"
 
 namespace day {
 
@@ -68,6 +69,8 @@ void registerDayClasses() {
     rt::Library::registerClass<actors::NailStation>("NailStation");
     rt::Library::registerClass<actors::Clerk>("Clerk");
     rt::Library::registerClass<actors::ClerkCashier>("ClerkCashier");
+    // The login window the win window's share buttons open.
+    ui::FacebookMain::registerClass();
     actors::registerCustomerClasses();
     addDayClicks();
     // One drawing per salon: "GameStep31" .. "GameStep33".

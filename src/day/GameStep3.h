@@ -48,6 +48,8 @@ public:
     virtual int servicePrice(int plusMoney) const { return 20 + plusMoney; }
     virtual void onServiceEnded(actors::Customer&) {}
     virtual void onBoxOpened() {}
+    // After every layering: what the tutorial keeps above the salon.
+    virtual void afterLayering() {}
     // The frame of the cut row a cut box opens on.
     virtual int cutRowFrame() const { return minFrame + 2; }
     // After an arrow of a hair box: the salon day shows the pick button.
@@ -96,6 +98,9 @@ public:
     // cashier fill in (empty until those run) ---------------------------
     rt::DisplayObjectPtr oBox;  // the open choice box, or none
     bool addclick = false;
+    // The customers whose delayed tap is pending (addclick): the ones just
+    // placed, whoever is touched before the next frame.
+    std::vector<std::weak_ptr<rt::DisplayObject>> addclickCust;
     std::vector<int> arrStation = std::vector<int>(11, 0);  // stations 1-10: 1 taken
     std::vector<int> arrUrutanCust;                         // the owner's work list: station numbers
     std::vector<rt::DisplayObjectPtr> arrSimpanUrutan;      // ... and its customers
@@ -186,6 +191,8 @@ public:
     void onClickCustomer(const rt::DisplayObjectPtr& customer);
     // Tries the stations in turn; true when the customer was placed.
     bool placeCustomer(const rt::DisplayObjectPtr& customer);
+    // The shown station a hit area overlaps most (the first on a tie), or 0.
+    int stationMostOverlapped(const rt::DisplayObject* hit) const;
     void cekTempat(actors::Customer& customer);
     void tingkatSabar(int place, actors::Customer& customer);
     void urutanCustFade();
@@ -346,6 +353,8 @@ public:
 
     // The pause button: the day stands still under the pause window.
     void onPause();
+    // The tutorial's pause window: no map button.
+    void offerNoWayToTheMap();
     // The pause window closed: play goes on.
     void onContinue() override;
     rt::DisplayObjectPtr PauseScreen;
@@ -445,6 +454,8 @@ private:
     void stepArrivalTimer();
     // Per frame: the delayed click, the owner's fades and move, the service timers.
     void stepAddClick();
+    // Drops one customer's pending delayed tap.
+    void cancelAddClick(const rt::DisplayObject& customer);
     void stepOwner();
     void stepServiceTimers();
     // Shared end of every service: bill, balloon, who moves on.

@@ -102,7 +102,7 @@ bool GameStep3::handOver(actors::Customer& c) {
     c.tappable = false;
     // Only this customer's pending tap: another one placed in the same frame
     // keeps its own.
-    if (tampungCust.get() == &c) addclick = false;
+    cancelAddClick(c);
     clerkQueue(k).push_back(c.shared_from_this());
     clerkStations(k).push_back(place);
     return true;
@@ -205,9 +205,11 @@ void GameStep3::cekClerkCashier() {
     auto figure = clerk(4);
     auto check = getChildByName("oCheck11");
     const bool pending = check && check->visible();
+    // The desk is the owner's whenever no cashier employee works it (none
+    // hired, resting or tired), except while her cashier order is pending.
     if (oKasir) {
         if (clerkAtWork(4)) ui::Global::setMouseEnabled(oKasir.get(), false);
-        else if ((!figure || !figure->visible()) && !pending) ui::Global::setMouseEnabled(oKasir.get(), true);
+        else if (!pending) ui::Global::setMouseEnabled(oKasir.get(), true);
     }
     if (!figure || !figure->visible()) return;
     const int limit = clerkLimit(4);
@@ -243,8 +245,8 @@ void GameStep3::cashierGetsTired() {
 void GameStep3::cashierPaid() {
     bolClerk[4] = false;
     ++jumClerk[4];
-    auto figure = clerk(4);
-    if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), !figure || !figure->visible());
+    // Tired now, it leaves the desk to the owner.
+    if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), !clerkAtWork(4) || jumClerk[4] >= clerkLimit(4));
 }
 
 void GameStep3::onClickClerk(int k) {

@@ -47,6 +47,7 @@ void GameStep3::sortChildIndex() {
     // The employee tip over everything, its tired employee above it.
     putOnTop(windowTutor);
     putOnTop(tampungtutor);
+    afterLayering();
 }
 
 void GameStep3::sortChildKursiTunggu() {
@@ -55,6 +56,7 @@ void GameStep3::sortChildKursiTunggu() {
     putOnTop(oBox);
     putOnTop(windowTutor);
     putOnTop(tampungtutor);
+    afterLayering();
 }
 
 }  // namespace day

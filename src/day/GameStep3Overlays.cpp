@@ -93,7 +93,9 @@ void GameStep3::runStart() {
 bool GameStep3::dayRunning() const { return !oStart || oStart->currentFrame() == 60; }
 
 void GameStep3::continueBoxCustomer() {
-    if (!oNewCust) return;
+    // A press while the notice closes leaves its closing (and the day's
+    // clock, which waits for it) running on.
+    if (!oNewCust || oNewCust->currentFrame() >= kNoticeClosing) return;
     auto box = childClip(*oNewCust, "oBox");
     auto picture = box ? childClip(*box, "oCust") : nullptr;
     // Only the first page moves on: the second page still lies under the

@@ -48,10 +48,27 @@ void GameStep3::onPause() {
     PauseScreen->name = "PauseScreen";
     PauseScreen->setPosition(0, 0);
     addChild(PauseScreen);
+    if (tutorial) offerNoWayToTheMap();
     SoundGame::pauseSFX();
     for (int i = 1; i <= 4; ++i) {
         bolSoundLoop[i] = SoundGame::SFX.soundIsPlaying(kStationLoops[i]);
         if (bolSoundLoop[i]) SoundGame::stopSFXLoop(kStationLoops[i]);
+    }
+}
+
+void GameStep3::offerNoWayToTheMap() {
+    // The tutorial's way out is its skip button: its pause window shows no
+    // map button, and the resume button stands alone in the middle.
+    auto* window = dynamic_cast<rt::DisplayObjectContainer*>(PauseScreen.get());
+    auto* panel = window ? dynamic_cast<rt::DisplayObjectContainer*>(window->getChildByName("oPanel").get()) : nullptr;
+    if (!panel) return;
+    auto map = panel->getChildByName("bBacktoMap");
+    if (!map) return;
+    map->setVisible(false);
+    map->setMouseEnabled(false);
+    if (auto resume = panel->getChildByName("bResumeGame")) {
+        const rt::Rectangle box = resume->getBounds(panel);
+        resume->setX(resume->x() - (box.x + box.width / 2));
     }
 }
 

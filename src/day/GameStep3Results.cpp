@@ -7,6 +7,7 @@
 #include "day/DayParts.h"
 #include "day/GameStep3.h"
 #include "day/Progression.h"
+#include "ui/FacebookMain.h"
 #include "ui/FacebookShare.h"
 #include "ui/Global.h"
 #include "ui/PopUp.h"
@@ -181,7 +182,10 @@ void GameStep3::checkShareFB(bool success, int gems) {
 
 void GameStep3::shareDay(int gems) {
     if (!windowWin || shareRewarded) return;
-    if (!ui::FacebookShare::isLogin()) return ui::FacebookShare::loginFacebook();
+    if (!ui::FacebookShare::isLogin()) {
+        ui::FacebookMain::show(*this);
+        return;
+    }
     // The outcome goes to the salon day running when it arrives; a day left
     // meanwhile takes nothing.
     ui::FacebookShare::postFacebook(gems, DataGame::dayNow(), [gems](bool success) {

@@ -120,49 +120,70 @@ void GameStep3::onMouseUp() {
     c->glideFrom(droppedX - c->x(), droppedY - c->y(), kDropGlideMs);
 }
 
+int GameStep3::stationMostOverlapped(const rt::DisplayObject* hit) const {
+    if (!hit) return 0;
+    const rt::Rectangle area = hit->getBounds(this);
+    int best = 0;
+    double most = 0;
+    for (int p = 1; p <= 10; ++p) {
+        auto station = getChildByName("oStation" + num(p));
+        if (!station || !station->visible() || !ui::Global::hitBox(hit, station.get())) continue;
+        const rt::Rectangle box = station->getBounds(this);
+        const double w = std::min(area.x + area.width, box.x + box.width) - std::max(area.x, box.x);
+        const double h = std::min(area.y + area.height, box.y + box.height) - std::max(area.y, box.y);
+        // Touching edges still count as an overlap, of no area.
+        const double overlap = std::max(0.0, w) * std::max(0.0, h);
+        if (!best || overlap > most) {
+            best = p;
+            most = overlap;
+        }
+    }
+    return best;
+}
+
 bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
     auto* c = asCustomer(customer);
     rt::MovieClip* balloon = balloonOf(*c);
     if (!balloon || !balloon->visible()) return false;
     const rt::DisplayObject* hit = c->getChildByName("oHit").get();
-    for (int p = 1; p <= 10; ++p) {
-        auto station = getChildByName("oStation" + num(p));
-        if (!station || !station->visible() || arrStation[size_t(p)] != 0) continue;
-        if (balloon->currentLabel() != requestLabel(p) || !ui::Global::hitBox(hit, station.get())) continue;
-        // Leave the old place.
-        if (c->tempatCust.rfind("tunggu", 0) == 0) {
-            const int chair = ui::Global::getNumber(c->tempatCust);
-            c->tunggu = false;
-            if (chair >= 0 && chair <= 3) kursiTunggu[size_t(chair)] = 0;
-            std::erase(arrCustomerKursiTunggu, customer);
-            if (!bolCust && counterTime > 0) scheduleArrival();
-        } else if (const int old = stationOf(c->tempatCust)) {
-            arrStation[size_t(old)] = 0;
-        }
-        tingkatSabar(p, *c);
-        const Kind& kind = kindOf(p);
-        c->tempatCust = kind.word + num(p);
-        arrStation[size_t(p)] = 1;
-        c->gotoAndStop(kind.idle);
-        c->AddDispatcher();
-        if (std::find(arrSetChildIdx.begin(), arrSetChildIdx.end(), customer) == arrSetChildIdx.end())
-            arrSetChildIdx.push_back(customer);
-        sortChildIndex();
-        if (p == 3 || p == 4)
-            balloon->gotoAndStop(!colourAtCutStation() || platform::Services::get().random.oneTo(10) <= 3 ? "Cut1"
-                                                                                                           : "Cut2");
-        else balloon->gotoAndStop(kind.served);
-        // The kind's employee at work takes wash, blow-dry and spa customers;
-        // otherwise the owner does, on a tap.
-        if (!joinClerkQueue(customer, p)) {
-            addclick = true;
-            counterclick = 0;
-        }
-        c->draggable = false;
-        onPlaced(*c);
-        return true;
+    // The hit area is wider than the gap between two stations: the drop is
+    // meant for the station it covers most, and lands only there.
+    const int p = stationMostOverlapped(hit);
+    auto station = p ? getChildByName("oStation" + num(p)) : nullptr;
+    if (!station || arrStation[size_t(p)] != 0 || balloon->currentLabel() != requestLabel(p)) return false;
+    // Leave the old place.
+    if (c->tempatCust.rfind("tunggu", 0) == 0) {
+        const int chair = ui::Global::getNumber(c->tempatCust);
+        c->tunggu = false;
+        if (chair >= 0 && chair <= 3) kursiTunggu[size_t(chair)] = 0;
+        std::erase(arrCustomerKursiTunggu, customer);
+        if (!bolCust && counterTime > 0) scheduleArrival();
+    } else if (const int old = stationOf(c->tempatCust)) {
+        arrStation[size_t(old)] = 0;
     }
-    return false;
+    tingkatSabar(p, *c);
+    const Kind& kind = kindOf(p);
+    c->tempatCust = kind.word + num(p);
+    arrStation[size_t(p)] = 1;
+    c->gotoAndStop(kind.idle);
+    c->AddDispatcher();
+    if (std::find(arrSetChildIdx.begin(), arrSetChildIdx.end(), customer) == arrSetChildIdx.end())
+        arrSetChildIdx.push_back(customer);
+    sortChildIndex();
+    if (p == 3 || p == 4)
+        balloon->gotoAndStop(!colourAtCutStation() || platform::Services::get().random.oneTo(10) <= 3 ? "Cut1"
+                                                                                                       : "Cut2");
+    else balloon->gotoAndStop(kind.served);
+    // The kind's employee at work takes wash, blow-dry and spa customers;
+    // otherwise the owner does, on a tap.
+    if (!joinClerkQueue(customer, p)) {
+        addclick = true;
+        counterclick = 0;
+        addclickCust.push_back(customer);
+    }
+    c->draggable = false;
+    onPlaced(*c);
+    return true;
 }
 
 void GameStep3::cekTempat(actors::Customer& c) {
@@ -195,7 +216,20 @@ void GameStep3::tingkatSabar(int place, actors::Customer& c) {
 void GameStep3::stepAddClick() {
     if (!addclick) return;
     addclick = false;
-    if (auto* c = asCustomer(tampungCust)) c->tappable = true;
+    // The tap belongs to the customers placed, not to whoever was touched
+    // since (a quick finger picks up another one within the frame).
+    const auto pending = std::move(addclickCust);
+    addclickCust.clear();
+    for (const auto& weak : pending)
+        if (auto* c = asCustomer(weak.lock())) c->tappable = true;
+}
+
+void GameStep3::cancelAddClick(const rt::DisplayObject& customer) {
+    std::erase_if(addclickCust, [&](const auto& weak) {
+        auto c = weak.lock();
+        return !c || c.get() == &customer;
+    });
+    addclick = !addclickCust.empty();
 }
 
 void GameStep3::onClickCustomer(const rt::DisplayObjectPtr& customer) {

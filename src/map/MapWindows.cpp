@@ -2,6 +2,7 @@
 
 #include "map/Task.h"
 #include "runtime/Library.h"
+#include "ui/FacebookMain.h"
 #include "shell/WindowRegistry.h"
 #include "ui/ClickRouting.h"
 
@@ -32,6 +33,8 @@ void addMapClicks() {
 
 void registerMapClasses() {
     rt::Library::registerClass<Task>("Task");
+    // The login window its share button opens.
+    ui::FacebookMain::registerClass();
     shell::WindowRegistry::instance().addDrawn("Task");
     addMapClicks();
 }

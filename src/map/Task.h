@@ -77,6 +77,8 @@ private:
     void enter();
     void shift(double by);
     void startScroll(double by);
+    // The arrows for the page statPage names.
+    void showArrows();
     void unlockDays();
     void placeOwner();
     void hookButtons();

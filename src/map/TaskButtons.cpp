@@ -2,6 +2,7 @@
 // a day; a cleared day asks first in the replay pop-up; the salon-completion
 // notice closes, scrolls on or shares the salon for gems.
 #include "data/DataGame.h"
+#include "ui/FacebookMain.h"
 #include "ui/FacebookShare.h"
 #include "ui/Global.h"
 #include "ui/PopUp.h"
@@ -120,7 +121,10 @@ void Task::closeNotice() {
 
 void Task::shareStage() {
     if (!oNotif) return;
-    if (!ui::FacebookShare::isLogin()) return ui::FacebookShare::loginFacebook();
+    if (!ui::FacebookShare::isLogin()) {
+        ui::FacebookMain::show(*this);
+        return;
+    }
     // The outcome goes to the map on screen when it arrives, if any.
     ui::FacebookShare::postFacebook(10, ui::Global::getNumber(oNotif->currentLabel()), [](bool success) {
         if (Task* map = GetInstance()) map->checkShareFB(success, 10);

@@ -15,14 +15,21 @@ void Task::startScroll(double by) {
     bolAnimPage = true;
 }
 
+void Task::showArrows() {
+    // Page 1 has nothing below it and page 3 nothing above; with one salon
+    // open there is nowhere to go.
+    const bool oneSalon = DataGame::num("stageBuka") <= 1;
+    if (oBawah) oBawah->setVisible(statPage != 1 && !oneSalon);
+    if (oAtas) oAtas->setVisible(statPage != 3 && !oneSalon);
+}
+
 void Task::onClickAtas() {
     ui::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
     const int highest = int(DataGame::num("stageBuka"));
     if (statPage >= highest || bolAnimPage) return;
     ++statPage;
     startScroll(kPage);
-    if (oAtas) oAtas->setVisible(statPage != 3);
-    if (oBawah) oBawah->setVisible(true);
+    showArrows();
 }
 
 void Task::onClickBawah() {
@@ -30,16 +37,21 @@ void Task::onClickBawah() {
     if (statPage <= 1 || bolAnimPage) return;
     --statPage;
     startScroll(-kPage);
-    if (oAtas) oAtas->setVisible(true);
-    if (oBawah) oBawah->setVisible(statPage != 1);
+    showArrows();
 }
 
 void Task::nextSTagePopUp() {
     if (!oNotif) return;
-    if (oNotif->currentFrame() == 60) statPage = 2;
-    else if (oNotif->currentFrame() == 120) statPage = 3;
-    else return;
-    startScroll(kPage);
+    int page = 0;
+    if (oNotif->currentFrame() == 60) page = 2;
+    else if (oNotif->currentFrame() == 120) page = 3;
+    // From the page shown (or being scrolled to) on to the new salon's.
+    if (page <= statPage) return;
+    const double from = bolAnimPage ? counterPage : (oBG ? oBG->y() : 0);
+    startScroll(kPage * (page - statPage));
+    counterPage = from + kPage * (page - statPage);
+    statPage = page;
+    showArrows();
 }
 
 void Task::Update() {

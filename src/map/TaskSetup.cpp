@@ -104,14 +104,24 @@ void Task::enter() {
     };
     statPage = stageBuka;
     const bool newSalon = levelBuka == 1 && DataGame::flag("notifKeluar");
+    // The notice shows over the completed salon's page, and the page count
+    // says so: the notice's button scrolls on, and closing it leaves the
+    // arrows to move between real pages.
     if (stageBuka == 2) {
-        // The notice shows over salon 1's page; its button scrolls on.
-        if (newSalon) showNotice("stage 1");
-        else shift(kPage);
+        if (newSalon) {
+            showNotice("stage 1");
+            statPage = 1;
+        } else {
+            shift(kPage);
+        }
     } else if (stageBuka == 3) {
         shift(kPage);
-        if (newSalon) showNotice("stage 2");
-        else shift(kPage);
+        if (newSalon) {
+            showNotice("stage 2");
+            statPage = 2;
+        } else {
+            shift(kPage);
+        }
     }
 
     if (oChar) oChar->gotoAndPlay("place" + num(stageBuka));
@@ -151,8 +161,7 @@ void Task::enter() {
             last->gotoAndStop(expert45);
         }
     }
-    if (oBawah) oBawah->setVisible(statPage != 1 && stageBuka != 1);
-    if (oAtas) oAtas->setVisible(statPage != 3 && stageBuka != 1);
+    showArrows();
 }
 
 void Task::unlockDays() {

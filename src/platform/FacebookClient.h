@@ -41,6 +41,10 @@ public:
     bool loggedIn();
     void login(const std::vector<std::string>& readPermissions);
     void feedDialog(const FeedPost& post, FeedDone done);
+    // Sharing here only copies the post's text to the clipboard (a desktop
+    // without Facebook): the login window says so instead of asking for a
+    // Facebook login.
+    virtual bool sharesByClipboard() const { return false; }
 
 protected:
     virtual bool isSupported() const = 0;

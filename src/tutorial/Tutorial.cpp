@@ -107,8 +107,16 @@ void Tutorial::onServiceEnded(actors::Customer&) {
 void Tutorial::onBoxOpened() {
     if (step() != 6) return;
     putOnTop(oTutor);
+    putOnTop(bSkip);
     showPrompt(true);
     advance();
+}
+
+void Tutorial::afterLayering() {
+    // The prompt stays above an open box, and the skip button above both:
+    // it takes presses on every step.
+    if (oBox) putOnTop(oTutor);
+    putOnTop(bSkip);
 }
 
 void Tutorial::afterHairArrow() {

@@ -31,6 +31,7 @@ public:
     int servicePrice(int plusMoney) const override { return 30 + plusMoney; }
     void onServiceEnded(actors::Customer& customer) override;
     void onBoxOpened() override;
+    void afterLayering() override;
     int cutRowFrame() const override { return minFrame + 3; }
     void afterHairArrow() override;
     void onStylePicked() override;

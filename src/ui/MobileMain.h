@@ -39,6 +39,11 @@ public:
     static void onDeactivate();
     static void onExiting();
     static void onBack();
+    // The game is in the background (a deactivate or exiting notice came
+    // and no activate since).
+    static bool inBackground();
+    // A new root starts in the foreground.
+    static void forgetBackground();
     // The confirmation's quit: the exiting handling, then the end of the run.
     static void quitGame();
 };

@@ -16,9 +16,36 @@ namespace {
 
 bool confirmationShown(const shell::Main& main) { return main.windowOf("Confirmation") != nullptr; }
 
+// The root the game went to the background on, until it comes back. Notices
+// come in any order (a focus loss and a minimise both deactivate; a stray
+// activate arrives with no deactivate before it): only the first going away
+// remembers the state, and only the coming back after it restores it.
+const shell::Main* away = nullptr;
+
+// Going away: the state to come back to is the one before the first notice.
+void goAway(shell::Main& main) {
+    if (away == &main) {
+        // A fade begun while away (a button pressed in the background) is
+        // what to come back to.
+        if (main.state != shell::Main::STATE_PAUSED && !confirmationShown(main)) main.tempstate = main.state;
+    } else {
+        away = &main;
+        if (!confirmationShown(main)) main.tempstate = main.state;
+    }
+    main.state = shell::Main::STATE_PAUSED;
+}
+
 }  // namespace
 
+void MobileMain::forgetBackground() { away = nullptr; }
+
+bool MobileMain::inBackground() {
+    shell::Main* main = shell::Main::GetInstance();
+    return main && away == main;
+}
+
 void MobileMain::installLifecycle(rt::Stage& stage) {
+    forgetBackground();
     if (platform::Services::installed()) {
         // The application keeps the screen awake and the system's Back off
         // from the start; the game listens to the notices.
@@ -35,22 +62,28 @@ void MobileMain::installLifecycle(rt::Stage& stage) {
 
 void MobileMain::onActivate() {
     shell::Main* main = shell::Main::GetInstance();
-    // Behind the confirmation the game stays paused.
-    if (!main || confirmationShown(*main)) return;
-    main->state = main->tempstate;
+    // Coming back without having gone away changes nothing.
+    if (!main || away != main) return;
+    away = nullptr;
+    // Behind the confirmation the game stays paused and silent: its closing
+    // restores the state and the sound.
+    if (confirmationShown(*main)) return;
+    // A fade started while away goes on.
+    if (main->state == shell::Main::STATE_PAUSED) main->state = main->tempstate;
     if (!SoundGame::isMuted) SoundGame::unmuteSound();
 }
 
 void MobileMain::onDeactivate() {
     shell::Main* main = shell::Main::GetInstance();
     if (!main) return;
-    if (!confirmationShown(*main)) main->tempstate = main->state;
-    main->state = shell::Main::STATE_PAUSED;
+    goAway(*main);
     if (!SoundGame::isMuted) SoundGame::muteSound();
 }
 
 void MobileMain::onExiting() {
-    if (shell::Main* main = shell::Main::GetInstance()) main->state = shell::Main::STATE_PAUSED;
+    // Whatever comes after it (an activate on a system that did not end
+    // the game after all) finds the state from before it.
+    if (shell::Main* main = shell::Main::GetInstance()) goAway(*main);
     SoundGame::muteSound();
 }
 
@@ -61,7 +94,8 @@ void MobileMain::onBack() {
     const bool shown = confirmationShown(*main);
     if (!fading && !shown) {
         if (!SoundGame::isMuted) SoundGame::muteSound();
-        main->tempstate = main->state;
+        // In the background the state to return to is already kept.
+        if (away != main) main->tempstate = main->state;
         main->state = shell::Main::STATE_PAUSED;
         // Above the current screen and the fade's cover.
         main->ShowWindow("Confirmation", main->numChildren());

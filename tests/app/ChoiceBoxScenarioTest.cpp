@@ -21,7 +21,8 @@ TEST(ChoiceBoxScenario, TheCutBoxIsTappedThroughAndTheCutRuns) {
         R"({"cmd":"tap","path":"GameStep3/cust0"})",
         R"({"cmd":"step","frames":100})",
         R"({"cmd":"get","path":"GameStep3/cust0/oBalon","props":["currentLabel","visible"]})",
-        R"({"cmd":"drag","from":"GameStep3/cust0","to":"GameStep3/oStation3"})",
+        // Her feet on the cut station's lower edge: she stands on it.
+        R"({"cmd":"drag","from":"GameStep3/cust0","to":[165,310]})",
         R"({"cmd":"step","frames":1})",
         R"({"cmd":"get","path":"GameStep3/cust0/oBalon","props":["currentLabel"]})",
         R"({"cmd":"tap","path":"GameStep3/cust0"})",

@@ -133,6 +133,31 @@ TEST_P(CashierEmployee, TakesFivePaymentsThenLeavesTheDeskToTheOwner) {
     EXPECT_EQ(day_->jumUang, 6 * 80 + (improved ? 50 : 0));
 }
 
+// A tired cashier employee leaves the desk to the owner for as long as it is
+// tired: every visit of hers ends with the desk taking taps again.
+TEST_P(CashierEmployee, TiredItLeavesTheDeskToTheOwnerForEveryVisit) {
+    const bool improved = GetParam();
+    DataGame::setFlag("clerk", 4, true);
+    DataGame::setText("upClerk", 4, improved ? "placeIM" : "place");
+    day(1, 1);
+    auto& clerk = part("oClerk4");
+    for (int s = 1; s <= 10; ++s) done(s, 1, 5, 75);
+    until([&] { return clerk.getChildByName("oBalon")->visible(); }, 400);
+    EXPECT_EQ(DataGame::served, 5);
+    EXPECT_EQ(clerk.x(), day_->arrPosClerk[4].x) << "tired, it goes home";
+    EXPECT_TRUE(day_->kasirTakesTaps());
+    tapDesk();
+    ASSERT_EQ(day_->arrUrutanCust, std::vector<int>{11});
+    until([&] { return day_->arrUrutanCust.empty() && !day_->bolFadeIn; }, 200);
+    ticks(1);
+    EXPECT_EQ(DataGame::served, 8) << "three in one visit";
+    EXPECT_TRUE(day_->kasirTakesTaps()) << "customers still wait to pay";
+    tapDesk();
+    EXPECT_EQ(day_->arrUrutanCust, std::vector<int>{11});
+    until([&] { return day_->arrAntrian.empty(); }, 200);
+    EXPECT_EQ(DataGame::served, 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Plain, CashierEmployee, ::testing::Values(false));
 INSTANTIATE_TEST_SUITE_P(Improved, CashierEmployee, ::testing::Values(true));
 

@@ -6,6 +6,7 @@
 
 #include "CustomerFixture.h"
 #include "runtime/TextField.h"
+#include "ui/ClickRouting.h"
 
 namespace {
 
@@ -32,6 +33,27 @@ TEST_F(DayClock, RunsOnlyOnceTheOpeningRestsOnItsLastFrame) {
     ticks(1);
     EXPECT_EQ(day.counterTime, 799);
     EXPECT_EQ(day.tTime->text(), "00:39");
+}
+
+// The first play of day 3 opens with the new-customer notice; its continue
+// button closes it once, however often it is pressed while it closes.
+TEST_F(DayClock, PressesOnTheClosingNoticeDoNotHoldTheDay) {
+    DataGame::setNum("levelBuka", 3);
+    auto& day = open(1, 3);
+    ASSERT_TRUE(day.openedWithNotice);
+    ticks(12);  // the notice has opened and waits
+    auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(day.oNewCust->getChildByName("oBox"));
+    auto button = std::dynamic_pointer_cast<rt::MovieClip>(box->getChildByName("oContCust"));
+    ASSERT_TRUE(button);
+    // A quick finger: a press on every tick until the notice has gone.
+    int ticksToGo = 0;
+    for (; ticksToGo < 40 && day.oNewCust; ++ticksToGo) {
+        ASSERT_TRUE(ui::ClickRouting::route("oContCust", *button));
+        ticks(1);
+    }
+    EXPECT_FALSE(day.oNewCust);
+    EXPECT_LE(ticksToGo, 10) << "one closing, from frame 11 to 20";
+    EXPECT_EQ(day.oStart->currentLabel(), "start day") << "the opening runs on";
 }
 
 TEST_F(DayClock, FullChairsHoldArrivalsUntilOneFrees) {

@@ -3,14 +3,28 @@
 // over any screen and closes it again.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
+#include "actors/OverlayClasses.h"
 #include "data/DataGame.h"
+#include "day/DayWindows.h"
+#include "day/GameStep3.h"
+#include "frontend/FrontWindows.h"
+#include "map/MapWindows.h"
+#include "platform/Services.h"
+#include "runtime/Library.h"
+#include "runtime/SoundMixer.h"
 #include "ui/MobileMain.h"
 #include "ui/SoundGame.h"
 #include "runtime/Sprite.h"
 #include "runtime/Stage.h"
 #include "shell/Main.h"
+#include "shell/ShellWindows.h"
 #include "shell/WindowRegistry.h"
 
 namespace {
@@ -24,6 +38,7 @@ protected:
     void SetUp() override {
         SoundGame::reset();
         SoundGame::isMuted = false;
+        MobileMain::forgetBackground();  // each test's root starts in the foreground
         // The confirmation's own drawing is not what these tests look at.
         shell::WindowRegistry::instance().add("Confirmation", [] { return std::make_shared<rt::Sprite>(); });
         main_ = std::make_shared<Main>();
@@ -96,5 +111,151 @@ TEST_F(Lifecycle, ExitingPausesAndSilencesWhateverTheMute) {
     EXPECT_EQ(main_->state, Main::STATE_PAUSED);
     EXPECT_TRUE(silent());
 }
+
+// --- The notices on the real screens ----------------------------------------
+
+enum class Screen { DayPlaying, DayPaused, DuringAFade, Menu, Map };
+
+const char* nameOf(Screen s) {
+    switch (s) {
+        case Screen::DayPlaying: return "DayPlaying";
+        case Screen::DayPaused: return "DayPaused";
+        case Screen::DuringAFade: return "DuringAFade";
+        case Screen::Menu: return "Menu";
+        case Screen::Map: return "Map";
+    }
+    return "";
+}
+
+// Notices in the order the device sends them: d deactivate, a activate,
+// x exiting.
+const std::vector<std::string> kSequences = {"da", "dda", "a", "aa", "daa", "ada", "dxa", "xa", "ddaa", "dadda"};
+
+class Notices : public ::testing::TestWithParam<std::tuple<Screen, std::string>> {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        std::string pattern = (fs::temp_directory_path() / "notices-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        platform::Services::install(platform::Services::scripted(dir_, 3));
+        data::DataGame::reset();
+        data::DataGame::LOAD();
+        rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
+        shell::registerShellClasses();
+        actors::registerOverlayClasses();
+        day::registerDayClasses();
+        daymap::registerMapClasses();
+        frontend::registerFrontClasses();
+        SoundGame::reset();
+        SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
+        stage_ = std::make_shared<rt::Stage>();
+        rt::SoundMixer::install(*stage_, true);
+        platform::Services::installOn(*stage_);
+        main_ = std::make_shared<Main>();
+        stage_->addChild(main_);
+        MobileMain::installLifecycle(*stage_);
+    }
+    void TearDown() override {
+        stage_->removeChildren();
+        SoundGame::reset();
+        rt::SoundMixer::uninstall();
+        data::DataGame::reset();
+        platform::Services::uninstall();
+        std::filesystem::remove_all(dir_);
+    }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) stage_->tick();
+    }
+    day::GameStep3* day() { return dynamic_cast<day::GameStep3*>(main_->windowOf("GameStep3").get()); }
+    void enter(Screen s) {
+        data::DataGame::stageNow = 1;
+        data::DataGame::levelNow = 2;
+        switch (s) {
+            case Screen::Menu:
+                main_->start("MainMenu");
+                ticks(2);
+                return;
+            case Screen::Map:
+            case Screen::DuringAFade:
+                main_->start("Task");
+                main_->state = Main::STATE_GAME;
+                ticks(2);
+                if (s == Screen::DuringAFade) {
+                    main_->changeWindowFromTo("Task", "GameStep3");
+                    ticks(4);  // the cover half up
+                }
+                return;
+            case Screen::DayPlaying:
+            case Screen::DayPaused:
+                main_->start("GameStep3");
+                main_->state = Main::STATE_GAME;
+                for (int i = 0; i < 200 && !day()->dayRunning(); ++i) ticks(1);
+                ticks(2);
+                if (s == Screen::DayPaused) day()->onPause();
+                ticks(2);
+                return;
+        }
+    }
+    void send(char notice) {
+        const char* name = notice == 'd' ? "deactivate" : notice == 'a' ? "activate" : "exiting";
+        ASSERT_TRUE(platform::Services::get().device->post(name));
+        ticks(1);  // delivered at the start of the next tick
+    }
+    bool silent() const { return SoundGame::BGM._isMuted || SoundGame::SFX._isMuted; }
+
+    std::string dir_;
+    std::shared_ptr<rt::Stage> stage_;
+    std::shared_ptr<Main> main_;
+};
+
+TEST_P(Notices, LeaveTheGameAsItWasBeforeTheFirstDeactivate) {
+    const auto& [screen, sequence] = GetParam();
+    enter(screen);
+    const int state = main_->state;
+    const bool mutedBefore = silent();
+    for (char n : sequence) send(n);
+    EXPECT_EQ(main_->state, state) << "the state from before";
+    EXPECT_EQ(silent(), mutedBefore) << "the sound from before";
+    switch (screen) {
+        case Screen::DayPlaying: {
+            const int left = day()->counterTime;
+            ticks(3);
+            EXPECT_LT(day()->counterTime, left) << "the day runs on";
+            day()->onPause();
+            EXPECT_TRUE(day()->PauseScreen) << "and its pause button works";
+            break;
+        }
+        case Screen::DayPaused: {
+            const int left = day()->counterTime;
+            ticks(3);
+            EXPECT_EQ(day()->counterTime, left) << "still paused";
+            EXPECT_TRUE(day()->PauseScreen);
+            break;
+        }
+        case Screen::DuringAFade:
+            ASSERT_TRUE(main_->slot("windowTransisi")) << "the fade goes on from where it stood";
+            ticks(40);
+            EXPECT_TRUE(main_->windowOf("GameStep3")) << "the screen faded to";
+            EXPECT_FALSE(main_->windowOf("Task"));
+            EXPECT_FALSE(main_->slot("windowTransisi"));
+            EXPECT_EQ(main_->state, Main::STATE_GAME);
+            break;
+        case Screen::Menu:
+            EXPECT_TRUE(main_->windowOf("MainMenu"));
+            break;
+        case Screen::Map:
+            EXPECT_TRUE(main_->windowOf("Task"));
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Notices,
+                         ::testing::Combine(::testing::Values(Screen::DayPlaying, Screen::DayPaused,
+                                                              Screen::DuringAFade, Screen::Menu, Screen::Map),
+                                            ::testing::ValuesIn(kSequences)),
+                         [](const auto& info) {
+                             return std::string(nameOf(std::get<0>(info.param))) + "_" + std::get<1>(info.param);
+                         });
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "actors/OverlayClasses.h"
 #include "data/DataGame.h"
@@ -24,6 +27,7 @@
 #include "shell/ShellWindows.h"
 #include "ui/UiClasses.h"
 #include "shell/WindowRegistry.h"
+#include "ui/FacebookMain.h"
 
 namespace {
 
@@ -202,6 +206,75 @@ TEST_F(DayMap, TheArrowsScrollOnlyBetweenOpenPagesAndNeverDuringAScroll) {
     EXPECT_FALSE(m.oBawah->visible());
 }
 
+// After either button of a new salon's notice, pressed on the resting notice
+// or before it rests, the page count names the page shown, and the arrows
+// move only between real pages: from page 1 up to the highest open one.
+struct NoticeWay {
+    int salon;           // the salon just opened
+    const char* button;  // "bNextStage" or "bPlayAgTask"
+    bool resting;        // pressed once the notice rests
+    int page;            // the page shown afterwards
+};
+
+class NoticePages : public DayMap, public ::testing::WithParamInterface<NoticeWay> {
+protected:
+    void scrolled() {
+        for (int i = 0; i < 40 && map_->bolAnimPage; ++i) ticks(1);
+        ASSERT_FALSE(map_->bolAnimPage);
+    }
+    // The page the view shows, from the background's place.
+    int shown(double page1) { return 1 + int((map_->oBG->y() - page1) / 400); }
+    void expectPage(double page1, int page) {
+        EXPECT_EQ(map_->oBG->y(), page1 + 400 * (page - 1));
+        EXPECT_EQ(map_->statPage, page);
+        EXPECT_EQ(map_->oBawah->visible(), page != 1);
+        EXPECT_EQ(map_->oAtas->visible(), page != 3);
+    }
+};
+
+TEST_P(NoticePages, TheCountFollowsThePageShownAndTheArrowsReachEveryOpenPage) {
+    const NoticeWay& w = GetParam();
+    const double page1 = show().oBG->y();
+    opened(w.salon, 1);
+    DataGame::setFlag("notifKeluar", true);
+    auto& m = show();
+    ASSERT_TRUE(m.oNotif->visible());
+    const int rest = w.salon == 2 ? 60 : 120;
+    if (w.resting)
+        for (int i = 0; i < 200 && m.oNotif->currentFrame() != rest; ++i) ticks(1);
+    else
+        ticks(5);
+    ASSERT_EQ(m.oNotif->currentFrame() == rest, w.resting);
+    ASSERT_TRUE(ui::ClickRouting::route(w.button, inNotice(w.button)));
+    EXPECT_FALSE(m.oNotif->visible());
+    scrolled();
+    expectPage(page1, w.page);
+    // Down to page 1, then up to the new salon's page; never beyond either.
+    for (int page = w.page - 1; page >= 1; --page) {
+        m.onClickBawah();
+        scrolled();
+        expectPage(page1, page);
+    }
+    m.onClickBawah();
+    scrolled();
+    expectPage(page1, 1);
+    for (int page = 2; page <= w.salon; ++page) {
+        m.onClickAtas();
+        scrolled();
+        expectPage(page1, page);
+    }
+    m.onClickAtas();
+    scrolled();
+    expectPage(page1, w.salon);
+    EXPECT_EQ(shown(page1), w.salon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, NoticePages,
+                         ::testing::Values(NoticeWay{2, "bNextStage", true, 2}, NoticeWay{2, "bNextStage", false, 1},
+                                           NoticeWay{2, "bPlayAgTask", true, 1}, NoticeWay{3, "bNextStage", true, 3},
+                                           NoticeWay{3, "bNextStage", false, 2},
+                                           NoticeWay{3, "bPlayAgTask", true, 2}));
+
 TEST_F(DayMap, TheLastDayWonShowsTheFinalNoticeOnceAndReplaysFromThen) {
     opened(3, 15);
     DataGame::setNum("expert", 45, 31);
@@ -242,6 +315,106 @@ TEST_F(DayMap, AStageShareGrantsTenGemsOnceAndAFailureNothing) {
     EXPECT_FALSE(inNotice("bShareTen").visible());
     ASSERT_TRUE(m.winRewardGemMuncul);
     EXPECT_EQ(text(dynamic_cast<rt::DisplayObjectContainer&>(*m.winRewardGemMuncul), "oText"), "10");
+}
+
+// The stage share while logged out opens the Facebook login window over the
+// notice and posts nothing; its login button logs in with the read
+// permissions and the window closes by itself; the next press shares.
+class FacebookLogin : public DayMap {
+protected:
+    void SetUp() override {
+        DayMap::SetUp();
+        platform::Services::get().settings.facebookAppId = "zelvora-test-app";
+        opened(2, 1);
+        DataGame::setFlag("notifKeluar", true);
+        show();
+    }
+    ui::FacebookMain* window() {
+        return dynamic_cast<ui::FacebookMain*>(map_->getChildByName("FacebookMain").get());
+    }
+    std::vector<nlohmann::json> calls(const std::string& call) {
+        std::vector<nlohmann::json> out;
+        for (const auto& c : platform::Services::get().log.calls())
+            if (c["service"] == "facebook" && c["call"] == call) out.push_back(c["args"]);
+        return out;
+    }
+    void press(const char* name) {
+        auto* button = dynamic_cast<rt::DisplayObjectContainer&>(*window()).getChildByName(name).get();
+        auto box = button->getBounds(stage_.get());
+        stage_->queuePointer(rt::Stage::PointerAction::Down, box.x + box.width / 2, box.y + box.height / 2);
+        stage_->deliverInput();
+        stage_->queuePointer(rt::Stage::PointerAction::Up, box.x + box.width / 2, box.y + box.height / 2);
+        stage_->deliverInput();
+    }
+};
+
+TEST_F(FacebookLogin, ASharePressLoggedOutOpensTheLoginWindowAndTheLoginClosesIt) {
+    ASSERT_TRUE(ui::ClickRouting::route("bShareTen", inNotice("bShareTen")));
+    ASSERT_TRUE(window());
+    EXPECT_EQ(window()->symbolName(), ui::FacebookMain::kLoginSymbol);
+    EXPECT_EQ(map_->getChildIndex(window()), map_->numChildren() - 1) << "over the notice";
+    EXPECT_EQ(ui::FacebookMain::GetInstance(), window());
+    ASSERT_EQ(calls("init").size(), 1u);
+    EXPECT_EQ(calls("init")[0]["appId"], "zelvora-test-app") << "the identifier of the settings";
+    EXPECT_TRUE(calls("login").empty()) << "the window asks first";
+    EXPECT_TRUE(calls("feedDialog").empty()) << "nothing is shared";
+    ASSERT_TRUE(ui::ClickRouting::route("bShareTen", inNotice("bShareTen")));
+    int windows = 0;
+    for (int i = 0; i < map_->numChildren(); ++i) windows += map_->getChildAt(i)->name == "FacebookMain";
+    EXPECT_EQ(windows, 1) << "a second press opens no second window";
+
+    ticks(8);  // the window has popped in
+    press("bLoginFB");
+    ASSERT_EQ(calls("login").size(), 1u);
+    EXPECT_EQ(calls("login")[0]["permissions"], nlohmann::json::array({"public_profile"}));
+    auto* shown = ui::FacebookMain::GetInstance();
+    ticks(1);
+    EXPECT_TRUE(shown->closed()) << "closed by itself after the login";
+    EXPECT_FALSE(window());
+    EXPECT_TRUE(calls("feedDialog").empty());
+    ASSERT_TRUE(ui::ClickRouting::route("bShareTen", inNotice("bShareTen")));
+    EXPECT_FALSE(window()) << "logged in: the share goes straight out";
+    ASSERT_EQ(calls("feedDialog").size(), 1u);
+}
+
+TEST_F(FacebookLogin, TheCloseButtonClosesTheWindowAndLogsNobodyIn) {
+    ui::ClickRouting::route("bShareTen", inNotice("bShareTen"));
+    ASSERT_TRUE(window());
+    ticks(8);
+    press("bExit");
+    EXPECT_FALSE(window());
+    EXPECT_TRUE(calls("login").empty());
+    EXPECT_FALSE(facebook().loggedInNow());
+}
+
+TEST_F(FacebookLogin, AFailedLoginLeavesTheWindowForAnotherTry) {
+    facebook().setResult(platform::FacebookClient::Result::Failed);
+    ui::ClickRouting::route("bShareTen", inNotice("bShareTen"));
+    ticks(8);
+    press("bLoginFB");
+    ticks(2);
+    EXPECT_TRUE(window());
+    EXPECT_EQ(calls("login").size(), 1u);
+}
+
+// Where sharing only copies the post's text to the clipboard, the window
+// says so instead of asking for a Facebook login.
+class ClipboardClient : public platform::ScriptedFacebookClient {
+public:
+    using ScriptedFacebookClient::ScriptedFacebookClient;
+    bool sharesByClipboard() const override { return true; }
+};
+
+TEST_F(FacebookLogin, WhereSharingGoesByTheClipboardTheWindowSaysSo) {
+    auto& services = platform::Services::get();
+    services.facebook = std::make_unique<ClipboardClient>(services.log, services.results);
+    ui::ClickRouting::route("bShareTen", inNotice("bShareTen"));
+    ASSERT_TRUE(window());
+    // The clipboard note's own drawing, with the same two buttons.
+    auto& w = dynamic_cast<rt::DisplayObjectContainer&>(*window());
+    EXPECT_TRUE(w.getChildByName("bLoginFB"));
+    EXPECT_TRUE(w.getChildByName("bExit"));
+    EXPECT_EQ(window()->symbolName(), ui::FacebookMain::kClipboardSymbol);
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ TEST_F(TutorialDay, OneCustomerThroughTheWholeScriptThenTheFirstDay) {
     day_->onClickCustomer(c.shared_from_this());
     until([&] { return day_->oBox != nullptr; }, 40);
     EXPECT_EQ(step(), 7);
-    EXPECT_EQ(day_->getChildIndex(t.oTutor.get()), day_->numChildren() - 1) << "above the box";
+    EXPECT_GT(day_->getChildIndex(t.oTutor.get()), day_->getChildIndex(day_->oBox.get())) << "above the box";
+    EXPECT_EQ(day_->getChildIndex(t.bSkip.get()), day_->numChildren() - 1) << "skip above both";
     EXPECT_EQ(day_->boxPart("oPick")->currentFrame(), 7);
     int taps = 0;
     while (step() == 7 && taps < 8) {
@@ -128,9 +129,75 @@ TEST_F(TutorialDay, ItsPauseOffersNoWayToTheMap) {
     day_->onPause();
     ASSERT_TRUE(day_->PauseScreen);
     ticks(12);  // the pause window at rest
+    auto& panel = dynamic_cast<rt::DisplayObjectContainer&>(
+        *dynamic_cast<rt::DisplayObjectContainer&>(*day_->PauseScreen).getChildByName("oPanel"));
+    EXPECT_FALSE(panel.getChildByName("bBacktoMap")->visible()) << "the skip button is the tutorial's way out";
+    auto resume = panel.getChildByName("bResumeGame")->getBounds(&panel);
+    EXPECT_NEAR(resume.x + resume.width / 2, 0, 1) << "the resume button alone, in the middle";
     day_->addPopUpWarning();
-    EXPECT_FALSE(day_->winWarning) << "the skip button is the tutorial's way out";
+    EXPECT_FALSE(day_->winWarning);
 }
+
+// The skip button takes a press through the screen on every step up to the
+// cut, the box's steps included.
+class SkipOnEveryStep : public TutorialDay, public ::testing::WithParamInterface<int> {
+protected:
+    // The press at the skip button's centre reaches the skip button.
+    bool skipTakesPresses() {
+        auto box = tut().bSkip->getBounds(stage_.get());
+        rt::DisplayObject* target = stage_->mouseTargetAt(box.x + box.width / 2, box.y + box.height / 2);
+        for (; target; target = target->parent())
+            if (target == tut().bSkip.get()) return true;
+        return false;
+    }
+    void pressSkip() {
+        auto box = tut().bSkip->getBounds(stage_.get());
+        stage_->queuePointer(Action::Down, box.x + box.width / 2, box.y + box.height / 2);
+        stage_->deliverInput();
+        stage_->queuePointer(Action::Up, box.x + box.width / 2, box.y + box.height / 2);
+        stage_->deliverInput();
+    }
+    // Plays the script up to the step, checking the skip button on the way.
+    void playTo(int last) {
+        auto& t = start();
+        EXPECT_TRUE(skipTakesPresses()) << "step 1";
+        if (last == 1) return;
+        t.onClickOKTutor();
+        auto& c = customer(0);
+        until([&] { return step() == 3; }, 40);
+        EXPECT_TRUE(skipTakesPresses()) << "step 3";
+        if (last == 3) return;
+        drag(c, onStation(1));
+        ticks(1);
+        EXPECT_TRUE(skipTakesPresses()) << "step 4";
+        if (last == 4) return;
+        day_->onClickCustomer(c.shared_from_this());
+        until([&] { return step() == 5; });
+        EXPECT_TRUE(skipTakesPresses()) << "step 5";
+        drag(c, onStation(3));
+        ticks(1);
+        day_->onClickCustomer(c.shared_from_this());
+        until([&] { return step() == 7; }, 40);
+        ticks(1);
+        EXPECT_TRUE(skipTakesPresses()) << "step 7, with the cut box open";
+        if (last == 7) return;
+        for (int taps = 0; step() == 7 && taps < 8; ++taps) {
+            day_->onClickRight();
+            ticks(1);
+        }
+        ASSERT_EQ(step(), 8);
+        EXPECT_TRUE(skipTakesPresses()) << "step 8";
+    }
+};
+
+TEST_P(SkipOnEveryStep, APressOnSkipEndsTheTutorial) {
+    playTo(GetParam());
+    ASSERT_EQ(step(), GetParam());
+    pressSkip();
+    EXPECT_EQ(main_->windowKe, "GameStep3") << "a fresh record goes on into day 1";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SkipOnEveryStep, ::testing::Values(1, 4, 7, 8));
 
 TEST_F(TutorialDay, SkipGoesToTheFirstDayOrBackToTheMapWhenOpenedFromIt) {
     struct Case {
