@@ -26,6 +26,7 @@
 #include "shell/Main.h"
 #include "shell/ShellWindows.h"
 #include "shell/WindowRegistry.h"
+#include "shop/ShopWindows.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
     daymap::registerMapClasses();
     frontend::registerFrontClasses();
     tutorial::registerTutorialClasses();
+    shop::registerShopClasses();
+    shop::installRewardCheck(*root);
     app::registerGameCommands(application, *root);
     ui::MobileMain::installLifecycle(application.stage());
 

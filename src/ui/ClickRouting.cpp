@@ -119,11 +119,23 @@ const std::map<std::string, ClickRouting::Row>& ClickRouting::table() {
     return rows;
 }
 
-bool ClickRouting::has(const std::string& key) { return table().count(key) != 0; }
+std::map<std::string, ClickRouting::Row>& ClickRouting::added() {
+    static std::map<std::string, Row> rows;
+    return rows;
+}
+
+void ClickRouting::add(const std::string& key, bool clickFirst, Action action) {
+    added()[key] = Row{clickFirst, std::move(action)};
+}
+
+bool ClickRouting::has(const std::string& key) { return table().count(key) != 0 || added().count(key) != 0; }
 
 bool ClickRouting::route(const std::string& key, rt::MovieClip& button) {
     auto it = table().find(key);
-    if (it == table().end()) return false;
+    if (it == table().end()) {
+        it = added().find(key);
+        if (it == added().end()) return false;
+    }
     if (it->second.clickFirst) clickSound();
     it->second.action(button);
     return true;

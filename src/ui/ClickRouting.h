@@ -20,6 +20,8 @@ public:
     // Runs the row of key; false when the table has none.
     static bool route(const std::string& key, rt::MovieClip& button);
     static bool has(const std::string& key);
+    // Rows of a screen that registers its own (the shop's).
+    static void add(const std::string& key, bool clickFirst, Action action);
 
 private:
     struct Row {
@@ -27,6 +29,7 @@ private:
         Action action;
     };
     static const std::map<std::string, Row>& table();
+    static std::map<std::string, Row>& added();
 };
 
 }  // namespace ui
