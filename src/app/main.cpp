@@ -25,6 +25,7 @@
 #include "runtime/Library.h"
 #include "shell/Main.h"
 #include "shell/ShellWindows.h"
+#include "ui/UiClasses.h"
 #include "shell/WindowRegistry.h"
 #include "shop/ShopWindows.h"
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     ui::MobileMain::init();
     application.setRoot(root);
     shell::registerShellClasses();
+    ui::registerUiClasses();
     actors::registerOverlayClasses();
     day::registerDayClasses();
     daymap::registerMapClasses();

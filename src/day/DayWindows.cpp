@@ -14,8 +14,50 @@
 #include "day/GameStep3.h"
 #include "runtime/Library.h"
 #include "shell/WindowRegistry.h"
+#include "ui/ClickRouting.h"
+#include "ui/Global.h"
 
 namespace day {
+
+namespace {
+
+using ui::ClickRouting;
+
+// The buttons of the salon day's windows call the running salon day; one
+// pressed after the day has gone does nothing beyond the click.
+template <typename F>
+ClickRouting::Action onSalonDay(F f) {
+    return [f](rt::MovieClip& button) {
+        if (GameStep3* day = GameStep3::GetInstance()) f(*day, button);
+    };
+}
+
+// A choice box's pick button takes no second tap: the pick runs once.
+template <typename F>
+ClickRouting::Action pickOnce(F f) {
+    return [f](rt::MovieClip& button) {
+        ui::Global::setMouseEnabled(&button, false);
+        if (GameStep3* day = GameStep3::GetInstance()) f(*day);
+    };
+}
+
+void addDayClicks() {
+    ClickRouting::add("oContCust", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.continueBoxCustomer(); }));
+    // The tutorial day is a salon day too: its cut box confirms through here.
+    ClickRouting::add("oChoose", pickOnce([](GameStep3& d) { d.pilihModelRambut(); }));
+    ClickRouting::add("oChooseCut", pickOnce([](GameStep3& d) { d.pilihModelRambut(); }));
+    ClickRouting::add("oPaint", pickOnce([](GameStep3& d) { d.pilihManicure(); }));
+    // The result windows, the pause window's way out and the leave-day warning.
+    ClickRouting::add("bTryAgain", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.tryAgain(); }));
+    ClickRouting::add("bContinue", onSalonDay([](GameStep3& d, rt::MovieClip& b) { d.continueToMap(&b); }));
+    ClickRouting::add("bBacktoMap", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.addPopUpWarning(); }));
+    ClickRouting::add("bYesWarning", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.leaveDay(); }));
+    ClickRouting::add("bNoWarning", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.removePopUpWarning(); }));
+    ClickRouting::add("bShareOne", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.shareDay(1); }));
+    ClickRouting::add("bShareTwo", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.shareDay(2); }));
+}
+
+}  // namespace
 
 void registerDayClasses() {
     rt::Library::registerClass<GameStep3>("GameStep3");
@@ -27,6 +69,7 @@ void registerDayClasses() {
     rt::Library::registerClass<actors::Clerk>("Clerk");
     rt::Library::registerClass<actors::ClerkCashier>("ClerkCashier");
     actors::registerCustomerClasses();
+    addDayClicks();
     // One drawing per salon: "GameStep31" .. "GameStep33".
     shell::WindowRegistry::instance().add("GameStep3", [] {
         const int salon = data::DataGame::stageNow >= 1 && data::DataGame::stageNow <= data::DataGame::SALONS

@@ -18,19 +18,19 @@ ui::ClickRouting::Action onShop(void (*act)(Shop&, rt::MovieClip&)) {
 
 void registerShopRoutes() {
     using R = ui::ClickRouting;
-    R::add("btnSilang", true, onShop([](Shop& s, rt::MovieClip&) { s.closeBuy(); }));
-    R::add("btnCloseKet", true, onShop([](Shop& s, rt::MovieClip&) { s.closeKet(); }));
-    R::add("oBuyFloorWall", true, onShop([](Shop& s, rt::MovieClip&) { s.buyFloorWall(); }));
-    R::add("oBuyKursi", true, onShop([](Shop& s, rt::MovieClip&) { s.beliKursi(); }));
+    R::add("btnSilang", onShop([](Shop& s, rt::MovieClip&) { s.closeBuy(); }));
+    R::add("btnCloseKet", onShop([](Shop& s, rt::MovieClip&) { s.closeKet(); }));
+    R::add("oBuyFloorWall", onShop([](Shop& s, rt::MovieClip&) { s.buyFloorWall(); }));
+    R::add("oBuyKursi", onShop([](Shop& s, rt::MovieClip&) { s.beliKursi(); }));
     // These four play the click sound themselves.
-    R::add("btnStatCoin", false, onShop([](Shop& s, rt::MovieClip&) { s.beliStationCoin(); }));
-    R::add("btnStatIM", false, onShop([](Shop& s, rt::MovieClip&) { s.beliStationIM(); }));
-    R::add("btnClerkCoin", false, onShop([](Shop& s, rt::MovieClip&) { s.beliClerkCoin(); }));
-    R::add("btnClerkIM", false, onShop([](Shop& s, rt::MovieClip&) { s.beliClerkIM(); }));
-    R::add("btnDoneSkip", true, onShop([](Shop& s, rt::MovieClip& b) { s.cekSpeedUpWaktu(b); }));
-    R::add("oRightTutShop", true, onShop([](Shop& s, rt::MovieClip&) { s.showTutorialPage(2); }));
-    R::add("oLeftTutShop", true, onShop([](Shop& s, rt::MovieClip&) { s.showTutorialPage(1); }));
-    R::add("oContTutShop", true, onShop([](Shop& s, rt::MovieClip&) { s.continueTutorial(); }));
+    R::add("btnStatCoin", onShop([](Shop& s, rt::MovieClip&) { s.beliStationCoin(); }), R::OwnSound);
+    R::add("btnStatIM", onShop([](Shop& s, rt::MovieClip&) { s.beliStationIM(); }), R::OwnSound);
+    R::add("btnClerkCoin", onShop([](Shop& s, rt::MovieClip&) { s.beliClerkCoin(); }), R::OwnSound);
+    R::add("btnClerkIM", onShop([](Shop& s, rt::MovieClip&) { s.beliClerkIM(); }), R::OwnSound);
+    R::add("btnDoneSkip", onShop([](Shop& s, rt::MovieClip& b) { s.cekSpeedUpWaktu(b); }));
+    R::add("oRightTutShop", onShop([](Shop& s, rt::MovieClip&) { s.showTutorialPage(2); }));
+    R::add("oLeftTutShop", onShop([](Shop& s, rt::MovieClip&) { s.showTutorialPage(1); }));
+    R::add("oContTutShop", onShop([](Shop& s, rt::MovieClip&) { s.continueTutorial(); }));
 }
 
 }  // namespace shop

@@ -8,6 +8,7 @@
 #include "runtime/Stage.h"
 #include "shell/DayScreen.h"
 #include "shell/ShellWindows.h"
+#include "ui/UiClasses.h"
 #include "shell/WindowPause.h"
 
 namespace {
@@ -23,6 +24,7 @@ protected:
     void SetUp() override {
         rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
         shell::registerShellClasses();
+        ui::registerUiClasses();
         stage = std::make_shared<rt::Stage>();
         rt::SoundMixer::install(*stage, true);
         ui::SoundGame::reset();

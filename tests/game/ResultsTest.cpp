@@ -11,6 +11,7 @@
 #include "runtime/SdlRenderer.h"
 #include "runtime/TextField.h"
 #include "shell/ShellWindows.h"
+#include "ui/UiClasses.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ class Results : public SalonDayFixture {
 protected:
     void SetUp() override {
         SalonDayFixture::SetUp();
-        shell::registerShellClasses();  // the pause window and the buttons
+        shell::registerShellClasses();  // the pause window
+        ui::registerUiClasses();        // ... and the buttons
         platform::Services::installOn(*stage_);
         SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
         rt::Fonts::setAssetDir(SALON_ASSET_DIR);

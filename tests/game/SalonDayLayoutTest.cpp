@@ -23,6 +23,7 @@
 #include "shell/DayScreen.h"
 #include "shell/Main.h"
 #include "shell/ShellWindows.h"
+#include "ui/UiClasses.h"
 #include "shell/WindowPause.h"
 #include "runtime/Stage.h"
 #include "shell/WindowRegistry.h"
@@ -395,6 +396,7 @@ TEST_F(SalonDayNotice, ReplayOfAWonDayOpensWithoutTheNotice) {
 
 TEST_F(SalonDay, PauseWindowHoldsTheDayUntilItsClosingHasPlayed) {
     shell::registerShellClasses();
+    ui::registerUiClasses();
     auto stage = std::make_shared<rt::Stage>();
     auto root = std::make_shared<shell::Main>();
     stage->addChild(root);
@@ -420,6 +422,7 @@ TEST_F(SalonDay, PauseWindowHoldsTheDayUntilItsClosingHasPlayed) {
 
 TEST_F(SalonDay, PauseOpensOnlyFromTheRunningDay) {
     shell::registerShellClasses();
+    ui::registerUiClasses();
     auto root = std::make_shared<shell::Main>();
     GameStep3& screen = open(1, 1);
     for (int state : {shell::Main::STATE_FADEIN, shell::Main::STATE_FADEOUT, shell::Main::STATE_PAUSED}) {

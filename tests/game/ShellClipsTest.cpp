@@ -7,6 +7,7 @@
 #include "runtime/Stage.h"
 #include "shell/DayScreen.h"
 #include "shell/ShellWindows.h"
+#include "ui/UiClasses.h"
 #include "shell/WindowPause.h"
 
 namespace {
@@ -21,6 +22,7 @@ protected:
     void SetUp() override {
         rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
         shell::registerShellClasses();
+        ui::registerUiClasses();
         stage = std::make_shared<rt::Stage>();
         shell::DayScreen::setSalonDay(&salon);
         shell::DayScreen::setTutorialDay(&tutorial);

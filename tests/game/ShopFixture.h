@@ -21,6 +21,7 @@
 #include "runtime/TextField.h"
 #include "shell/Main.h"
 #include "shell/ShellWindows.h"
+#include "ui/UiClasses.h"
 #include "shell/WindowRegistry.h"
 #include "shop/DeliveryWatch.h"
 #include "shop/Shop.h"
@@ -193,6 +194,7 @@ protected:
         for (auto& p : problems) ADD_FAILURE() << p;
         rt::Library::setCurrent(library_);
         shell::registerShellClasses();
+        ui::registerUiClasses();
         shop::registerShopClasses();
         ui::SoundGame::reset();
         stage_ = std::make_shared<rt::Stage>();

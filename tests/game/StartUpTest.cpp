@@ -23,6 +23,7 @@
 #include "runtime/Stage.h"
 #include "shell/Main.h"
 #include "shell/ShellWindows.h"
+#include "ui/UiClasses.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ protected:
         DataGame::reset();
         rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
         shell::registerShellClasses();
+        ui::registerUiClasses();
         actors::registerOverlayClasses();
         day::registerDayClasses();
         daymap::registerMapClasses();

@@ -22,6 +22,7 @@
 #include "runtime/TextField.h"
 #include "shell/Main.h"
 #include "shell/ShellWindows.h"
+#include "ui/UiClasses.h"
 #include "shell/WindowRegistry.h"
 
 namespace {
@@ -40,6 +41,7 @@ protected:
         DataGame::LOAD();
         rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
         shell::registerShellClasses();
+        ui::registerUiClasses();
         actors::registerOverlayClasses();
         day::registerDayClasses();
         daymap::registerMapClasses();
