@@ -18,6 +18,8 @@
 #include "runtime/Library.h"
 #include "runtime/SoundMixer.h"
 #include "runtime/Stage.h"
+#include "runtime/SteppedTimeSource.h"
+#include "runtime/TimerScheduler.h"
 #include "runtime/TextField.h"
 #include "shell/Main.h"
 #include "shell/ShellWindows.h"
@@ -197,7 +199,10 @@ protected:
         ui::registerUiClasses();
         shop::registerShopClasses();
         ui::SoundGame::reset();
+        time_ = std::make_shared<rt::SteppedTimeSource>();
+        rt::TimerScheduler::instance().setTimeSource(time_);
         stage_ = std::make_shared<rt::Stage>();
+        rt::TimerScheduler::instance().installOn(*stage_);
         rt::SoundMixer::install(*stage_, true);
         platform::Services::installOn(*stage_);
         main_ = std::make_shared<shell::Main>();
@@ -209,6 +214,7 @@ protected:
     void TearDown() override {
         close();
         shop::DeliveryWatch::stop();
+        rt::TimerScheduler::instance().setTimeSource(nullptr);
         ui::Global::windowReward.reset();
         ui::SoundGame::reset();
         rt::SoundMixer::uninstall();
@@ -232,8 +238,12 @@ protected:
         main_->KillWindow(shop_->name);
         shop_.reset();
     }
+    // Frames at 20 a second: timers move with them; the wall clock does not.
     void ticks(int n) {
-        for (int i = 0; i < n; ++i) stage_->tick();
+        for (int i = 0; i < n; ++i) {
+            time_->advanceFrame(20);
+            stage_->tick();
+        }
     }
     // Seconds of play: the monotonic clock and the wall clock together.
     void seconds(int n) {
@@ -286,6 +296,7 @@ protected:
 
     std::filesystem::path dir_;
     std::shared_ptr<rt::Library> library_;
+    std::shared_ptr<rt::SteppedTimeSource> time_;
     std::shared_ptr<rt::Stage> stage_;
     std::shared_ptr<shell::Main> main_;
     std::shared_ptr<shop::Shop> shop_;
