@@ -174,6 +174,7 @@ private:
     // Pop-ups: on top of the shop, taking every press above what lies beneath.
     rt::DisplayObjectPtr openPopUp(const std::string& symbol, const std::string& field);
     void closePopUp(rt::DisplayObjectPtr& popUp);
+    rt::DisplayObjectPtr inputCover(const rt::DisplayObject& above);
 
     void startReward();
     void onRewardTick(CountDownEvent& e);

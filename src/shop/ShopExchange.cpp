@@ -13,29 +13,30 @@ namespace shop {
 using data::DataGame;
 using namespace parts;
 
-namespace {
-
-std::shared_ptr<rt::Shape> inputCover() {
+rt::DisplayObjectPtr Shop::inputCover(const rt::DisplayObject& above) {
+    // An invisible stage-sized shape right beneath it, in the shop itself:
+    // a clip's own timeline would move it above its later children.
     auto cover = std::make_shared<rt::Shape>();
-    cover->name = "inputCover";
+    cover->name = above.name + "Cover";
     cover->graphics.beginFill(0x000000, 0);
     cover->graphics.drawRect(0, 0, 800, 480);
     cover->graphics.endFill();
+    const int at = getChildIndex(&above);
+    addChildAt(cover, at < 0 ? numChildren() : at);
     return cover;
 }
 
-}  // namespace
-
 rt::DisplayObjectPtr Shop::openPopUp(const std::string& symbol, const std::string& field) {
     rt::DisplayObjectPtr popUp = ui::PopUp::open(*this, symbol, field);
-    if (auto* box = dynamic_cast<rt::DisplayObjectContainer*>(popUp.get())) {
-        box->addChildAt(inputCover(), 0);
-        box->setMouseEnabled(true);
-    }
+    if (popUp) inputCover(*popUp);
     return popUp;
 }
 
-void Shop::closePopUp(rt::DisplayObjectPtr& popUp) { ui::PopUp::close(*this, popUp); }
+void Shop::closePopUp(rt::DisplayObjectPtr& popUp) {
+    if (!popUp) return;
+    if (auto cover = getChildByName(popUp->name + "Cover")) removeChild(cover.get());
+    ui::PopUp::close(*this, popUp);
+}
 
 void Shop::openExchange() {
     if (windowCoin || winSpeedUp || winNotEnoughCoin || buyOpen() || leaving_) return;

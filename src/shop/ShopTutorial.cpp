@@ -3,7 +3,6 @@
 // time from bTutShop. While the pages show, they take every press.
 #include "shop/Shop.h"
 
-#include "runtime/Shape.h"
 #include "shop/ShopParts.h"
 #include "ui/Global.h"
 
@@ -36,13 +35,8 @@ void Shop::playTutorial() {
             visibleTutorial();
         });
     }
-    auto cover = std::make_shared<rt::Shape>();
-    cover->name = "inputCover";
-    cover->graphics.beginFill(0x000000, 0);
-    cover->graphics.drawRect(0, 0, 800, 480);
-    cover->graphics.endFill();
+    auto cover = inputCover(*oShop);
     tutorialGuard_ = cover;
-    oShop->addChildAt(cover, 0);
     if (tutorialDay()) {
         oShop->setVisible(true);
         cover->setVisible(true);

@@ -254,7 +254,7 @@ TEST_F(ShopTest, APopUpTakesEveryPressAboveTheShop) {
     stage_->queuePointer(rt::Stage::PointerAction::Move, station.x, station.y);
     stage_->deliverInput();
     EXPECT_NE(stage_->hoverTarget(), s.oStation[2].get());
-    EXPECT_EQ(stage_->hoverTarget(), s.windowCoin.get());
+    EXPECT_EQ(stage_->hoverTarget(), shop_.get()) << "the cover beneath the pop-up takes it";
     s.openStationBox(2);
     EXPECT_FALSE(s.oBuy->visible()) << "no box opens behind a pop-up";
     // The exchange: cancel keeps the window, confirm closes both, once.
