@@ -281,3 +281,43 @@ TEST_F(ShopTest, APopUpTakesEveryPressAboveTheShop) {
 }
 
 }  // namespace
+
+namespace {
+
+using data::DataGame;
+using shoptest::ShopTest;
+
+TEST_F(ShopTest, TheShopTutorialComesOnDayTwoOfSalonOneAndFromItsButton) {
+    DataGame::setNum("levelBuka", 2);
+    auto& s = open(1);
+    EXPECT_EQ(s.oShop->currentLabel(), "tut shop");
+    ticks(12);
+    EXPECT_EQ(s.oShop->currentFrame(), 40) << "stops on the pages";
+    EXPECT_TRUE(route("oRightTutShop"));
+    EXPECT_EQ(part(s.oShop.get(), "oBox")->currentFrame(), 2);
+    EXPECT_TRUE(route("oLeftTutShop"));
+    EXPECT_EQ(part(s.oShop.get(), "oBox")->currentFrame(), 1);
+    EXPECT_TRUE(route("oContTutShop"));
+    ticks(12);
+    EXPECT_FALSE(s.oShop->visible()) << "gone at its end";
+    // Another day: only the opening plays, then the clip hides.
+    DataGame::setNum("levelBuka", 3);
+    auto& later = open(1);
+    EXPECT_EQ(later.oShop->currentFrame(), 1);
+    ticks(32);
+    EXPECT_FALSE(later.oShop->visible());
+    later.replayTutorial();
+    EXPECT_TRUE(later.oShop->visible());
+    EXPECT_EQ(later.oShop->currentLabel(), "tut shop");
+}
+
+TEST_F(ShopTest, LeavingAsksForOneWindowChange) {
+    auto& s = open(2);
+    s.onClickFinish();
+    EXPECT_EQ(main_->windowKe, "GameStep3");
+    EXPECT_EQ(main_->windowDari, "Shop2");
+    s.onClickMap();
+    EXPECT_EQ(main_->windowKe, "GameStep3") << "a second press during the fade changes nothing";
+}
+
+}  // namespace
