@@ -224,10 +224,10 @@ def hire_sign(n):
     c = STAFF_COLOUR[n]
     line = darker(c, 0.2)
     body = ('<ellipse cx="32" cy="104" rx="22" ry="4" fill="%s" opacity="0.15"/>'
-            '<path d="M12 102 L15 60 Q32 50 49 60 L52 102 Z" fill="#FFFFFF" fill-opacity="0.6" stroke="%s" '
+            '<path d="M12 102 L15 60 Q32 50 49 60 L52 102 Z" fill="%s" fill-opacity="0.85" stroke="%s" '
             'stroke-width="2.5" stroke-dasharray="6 4" stroke-linejoin="round"/>'
-            '<circle cx="32" cy="38" r="15" fill="#FFFFFF" fill-opacity="0.6" stroke="%s" stroke-width="2.5" '
-            'stroke-dasharray="6 4"/>' % (DARK, line, line))
+            '<circle cx="32" cy="38" r="15" fill="%s" fill-opacity="0.85" stroke="%s" stroke-width="2.5" '
+            'stroke-dasharray="6 4"/>' % (DARK, lighter(c, 0.75), line, lighter(c, 0.75), line))
     body += '<circle cx="32" cy="76" r="14" fill="#FFFFFF" stroke="%s" stroke-width="2"/>' % line
     body += STAFF_ICON[n](32, 76, 0.8)
     body += ('<rect x="6" y="2" width="52" height="20" rx="10" fill="%s" stroke="%s" stroke-width="2"/>'
@@ -283,10 +283,11 @@ def skip_button(over):
             % (GEM_LINE, fill, GEM_LINE))
     if over:
         body += '<rect x="5" y="5" width="90" height="22" rx="11" fill="none" stroke="#FFFFFF" stroke-width="2"/>'
-    body += bolt(16, 16, 0.95)
-    body += label(44, 23, "NOW", 16, "#FFFFFF", GEM_LINE, 3, spacing=0.5)
-    body += label(74, 23, "10", 16, "#FFFFFF", GEM_LINE, 3, spacing=0)
-    body += gem(89, 16, 14)
+    body += bolt(15, 16, 0.95)
+    body += label(40, 22.5, "NOW", 15, "#FFFFFF", GEM_LINE, 3, spacing=0.3)
+    body += '<path d="M58 9 V23" stroke="#FFFFFF" stroke-width="1.5" opacity="0.6"/>'
+    body += label(71, 22.5, "10", 15, "#FFFFFF", GEM_LINE, 3, spacing=0)
+    body += gem(88, 16, 14)
     return svg(100, 36, body)
 
 
@@ -426,6 +427,22 @@ def tile_in_use():
     return svg(92, 76, body)
 
 
+def tile_owned():
+    """An owned design not in use: tap it to put it on."""
+    body = plate(1, 1, 46, 22, MINT, MINT_SHADE, 2) + label(24, 17.5, "USE", 13, "#FFFFFF", MINT_SHADE, 3, spacing=1)
+    return svg(48, 24, body)
+
+
+def owner_bubble():
+    """The owner's word to the player, tail at its lower left."""
+    w, h = 128, 58
+    body = ('<path d="M14 4 H%g Q%g 4 %g 16 V34 Q%g 46 %g 46 H34 L14 56 L20 46 H14 Q4 46 4 34 V16 Q4 4 14 4 Z" '
+            'fill="#FFFFFF" stroke="#C98C97" stroke-width="2" stroke-linejoin="round"/>'
+            % (w - 14, w - 4, w - 4, w - 4, w - 14))
+    body += text(w / 2, 22, "Let&#8217;s make our", 14, DARK) + text(w / 2, 39, "salon shine!", 14, PINK_LINE)
+    return svg(w, h, body)
+
+
 def tile_price():
     body = plate(1, 1, 58, 22, "#FFFFFF", GOLD_SHADE, 2) + coin(13, 12, 8)
     body += label(38, 18, "130", 14, DARK, None, spacing=0)
@@ -480,6 +497,8 @@ def tut_icon(kind, cx, cy):
         out += gem(cx, cy, 24)
     elif kind == "coin":
         out += coin(cx, cy, 11)
+    elif kind == "bolt":
+        out += bolt(cx, cy, 1.1)
     return out
 
 
@@ -492,7 +511,7 @@ def tut_page(n):
     else:
         head = "Gold buys take a while to arrive:"
         rows = [("coin", "A station comes in 3 hours,"), ("clock", "an upgrade in 8, staff in 6."),
-                ("gem", "Gems deliver at once, and"), ("gem", "10 gems finish any delivery now.")]
+                ("gem", "Gems deliver at once, and"), ("bolt", "10 gems finish any delivery now.")]
     body = text(w / 2, 26, head, 20, DARK)
     for i, (icon, row) in enumerate(rows):
         y = 70 + i * 42
@@ -620,7 +639,8 @@ def drawings():
                               "Gems can speed it up."]),
         "ket_gem": ket_page(["Pay with gems and your", "station goes straight to", "level 3, the best, at once!"]),
         "drawer": drawer(), "page_walls": page_title("WALLS"), "page_floors": page_title("FLOORS"),
-        "tile_glow": tile_glow(), "tile_in_use": tile_in_use(), "tile_price": tile_price(),
+        "tile_glow": tile_glow(), "tile_in_use": tile_in_use(), "tile_price": tile_price(), "tile_owned": tile_owned(),
+        "owner_bubble": owner_bubble(), "picture_card_short": picture_card(170, 108),
         "welcome_sign": welcome_sign(), "bell": bell(), "tut_panel": tut_panel(),
         "tut_page1": tut_page(1), "tut_page2": tut_page(2), "dots1": page_dots(1), "dots2": page_dots(2),
         "ribbon_tut": ribbon(380, 72, PINK, PINK_LIGHT, PINK_LINE, "YOUR SALON SHOP", 28),

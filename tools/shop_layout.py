@@ -61,7 +61,7 @@ def image_symbols():
         centred = n.startswith(CENTRED)
         out[img(n)] = {"image": "art/shop/%s.png" % n, "x": -w / 2 if centred else 0, "y": -h / 2 if centred else 0}
     for s in (1, 2, 3):
-        names = ["chair", "desk", "station_empty"] + [d for d, _ in P.DECOR]
+        names = ["chair", "desk", "station_empty", "rug", "plant"] + [d for d, _ in P.DECOR]
         names += ["wall%d" % i for i in range(1, 7)] + ["floor%d" % i for i in range(1, 7)]
         names += ["tile_wall%d" % i for i in range(1, 7)] + ["tile_floor%d" % i for i in range(1, 7)]
         names += ["station_%s_l%d" % (k, l) for _, k in SALON_KINDS[s] for l in (1, 2, 3)]
@@ -150,7 +150,7 @@ def clerk_place(s, n):
         layer("art", [one("hire", img("hire%d" % n), -32, -108, 1, 1),
                       one("plain", "SHOP_S%d_CLERK_PLACE_IMG" % s, 0, 0, 2, 2),
                       one("im", "SHOP_S%d_CLERK_PLACEIM_IMG" % s, 0, 0, 3, 3),
-                      one("star", img("star"), 8, -118, 3, 3)]),
+                      one("star", img("star"), 4, -114, 3, 3)]),
         layer("time", [one("time", "SHOP_TIMER", *CLERK_TIMER_AT, 1, 3, name="tTime", playing=False)])]}
 
 
@@ -228,8 +228,7 @@ def station_box(which):
                                      symbol=salon_img(s, "station_%s_l%d" % (kind, lvl))))
         else:
             lvl = 1 if which == 4 else 3
-            pictures.append(span("p%d" % f, f, f, [{"frame": f, "x": 86, "y": 98, "scaleX": 1.1, "scaleY": 1.1}],
-                                 symbol=salon_img(s, "station_%s_l%d" % (kind, lvl))))
+            pictures.append(one("p%d" % f, salon_img(s, "station_%s_l%d" % (kind, lvl)), 91, 98, f, f))
     sym = {"labels": {lab: f for f, (lab, _, _, _) in enumerate(frames, 1)}, "actions": stops(last),
            "totalFrames": last}
     key = {3: "upgrade", 4: "station", 5: "top"}[which]
@@ -251,12 +250,12 @@ def station_box(which):
     else:
         coin = which == 4
         layers += [
-            layer("card", [one("card", img("picture_card"), 61, 92, 1, last)]),
+            layer("card", [one("card", img("picture_card_short"), 61, 92, 1, last)]),
             layer("pictures", pictures),
-            layer("price", [one("plate", img("plate_coin" if coin else "plate_gem"), 71, 224, 1, last)]),
-            layer("texts", [price("txtHargaCoin" if coin else "txtHargaGem", 1, last, 111, 230)]),
-            layer("notes", [one("note", img("note_3h" if coin else "note_now"), 96 if coin else 104, 268, 1, last)]),
-            layer("buy", [one("buy", "SHOP_BTN_BUYCOIN" if coin else "SHOP_BTN_BUYGEM", 87, 290, 1, last,
+            layer("price", [one("plate", img("plate_coin" if coin else "plate_gem"), 71, 206, 1, last)]),
+            layer("texts", [price("txtHargaCoin" if coin else "txtHargaGem", 1, last, 111, 212)]),
+            layer("notes", [one("note", img("note_3h" if coin else "note_now"), 96 if coin else 104, 250, 1, last)]),
+            layer("buy", [one("buy", "SHOP_BTN_BUYCOIN" if coin else "SHOP_BTN_BUYGEM", 87, 276, 1, last,
                               name="btnStatCoin" if coin else "btnStatIM")])]
     sym["layers"] = layers
     return sym
@@ -274,8 +273,7 @@ def staff_box(which):
             pictures.append(one("im%d" % n, "SHOP_STAFF_BADGE", COL[1] + 60, 150, n, n, frame=2 * n,
                                 playing=False))
         else:
-            pictures.append(span("im%d" % n, n, n, [{"frame": n, "x": 146, "y": 156, "scaleX": 1.3, "scaleY": 1.3}],
-                                 symbol="SHOP_STAFF_BADGE", frame=2 * n, playing=False))
+            pictures.append(one("im%d" % n, "SHOP_STAFF_BADGE", 146, 146, n, n, frame=2 * n, playing=False))
     sym = {"labels": labels, "actions": stops(4), "totalFrames": 4}
     layers = [layer("title", [box_title("hire" if which == 6 else "train", 1, 4)]), layer("names", names)]
     if which == 6:
@@ -291,12 +289,12 @@ def staff_box(which):
                           one("gembuy", "SHOP_BTN_BUYGEM", COL[1] + 4, 278, 1, 4, name="btnClerkIM")])]
     else:
         layers += [
-            layer("card", [one("card", img("picture_card"), 61, 92, 1, 4)]),
+            layer("card", [one("card", img("picture_card_short"), 61, 92, 1, 4)]),
             layer("pictures", pictures),
-            layer("price", [one("plate", img("plate_gem"), 71, 224, 1, 4)]),
-            layer("texts", [price("txtHargaGem", 1, 4, 111, 230)]),
-            layer("notes", [one("note", img("note_now"), 104, 268, 1, 4)]),
-            layer("buy", [one("buy", "SHOP_BTN_BUYGEM", 87, 290, 1, 4, name="btnClerkIM")])]
+            layer("price", [one("plate", img("plate_gem"), 71, 206, 1, 4)]),
+            layer("texts", [price("txtHargaGem", 1, 4, 111, 212)]),
+            layer("notes", [one("note", img("note_now"), 104, 250, 1, 4)]),
+            layer("buy", [one("buy", "SHOP_BTN_BUYGEM", 87, 276, 1, 4, name="btnClerkIM")])]
     sym["layers"] = layers
     return sym
 
@@ -380,6 +378,7 @@ def tile(kind, picture=False):
                 continue
             marks.append(one("price%d%d" % (s, i), img("tile_price"), 10, 48, base, base + 1))
             marks.append(one("glow%d%d" % (s, i), img("tile_glow"), -6, -6, base + 1, base + 1))
+            marks.append(one("own%d%d" % (s, i), img("tile_owned"), 16, 48, base + 2, base + 2))
             marks.append(one("use%d%d" % (s, i), img("tile_in_use"), -6, -6, base + 3, base + 3))
     sym = {"labels": labels, "actions": stops(72), "totalFrames": 72, "layers": [layer("art", art)]}
     if not picture:
@@ -518,8 +517,12 @@ def screen(s):
     clerks = [one("c%d" % n, "SHOP_CLERK%d_%d" % (n, s), *P.CLERKS[n], name="oClerk%d" % n, playing=False)
               for n in STAFF]
     chairs = [one("k%d" % n, "SHOP_KURSI%d" % s, *P.CHAIRS[n], name="oKursi%d" % n, playing=False) for n in (2, 3)]
-    furniture = [one("k0", salon_img(s, "chair"), *P.CHAIRS[0]), one("k1", salon_img(s, "chair"), *P.CHAIRS[1]),
-                 one("desk", salon_img(s, "desk"), *P.DESK), one("owner", "SHOP_S%d_OWNER_IMG" % s, *P.OWNER[s])]
+    ox, oy = P.OWNER[s]
+    furniture = [span("rug", 1, 1, at(*P.RUG, scaleX=0.75, scaleY=0.75), symbol=salon_img(s, "rug")),
+                 one("plant", salon_img(s, "plant"), *P.PLANT),
+                 one("k0", salon_img(s, "chair"), *P.CHAIRS[0]), one("k1", salon_img(s, "chair"), *P.CHAIRS[1]),
+                 one("desk", salon_img(s, "desk"), *P.DESK), one("owner", "SHOP_S%d_OWNER_IMG" % s, ox, oy),
+                 one("bubble", img("owner_bubble"), ox + 26, oy - 104)]
     gx, gy = P.GOLD_CHIP
     ex, ey = P.GEM_CHIP
     header = [one("gold", img("chip_gold"), gx, gy), one("gem", img("chip_gem"), ex, ey),

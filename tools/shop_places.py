@@ -43,6 +43,8 @@ CLERKS = {1: (282, 210), 2: (282, 402), 3: (572, 210), 4: (736, 392)}
 # Waiting chairs 0 and 1 come with the salon; 2 and 3 are sold here.
 CHAIRS = {0: (604, 138), 1: (672, 138), 2: (604, 214), 3: (672, 214)}
 DESK = (578, 300)        # the cashier's desk, 130 x 90
+RUG = (565, 238)         # the salon's rug, at three quarters, under the chairs
+PLANT = (748, 128)
 
 # The salon owner greets the player in the middle of the room, where the
 # salon has no station.
