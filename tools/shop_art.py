@@ -519,6 +519,25 @@ def tut_page(n):
     return svg(w, h, body)
 
 
+def tut_picture(n):
+    """The tutorial pages' pictures: a free place to buy (page 1), a delivery counting down (page 2)."""
+    w, h = 110, 150
+    if n == 1:
+        body = ('<ellipse cx="55" cy="104" rx="48" ry="20" fill="%s" fill-opacity="0.5" stroke="%s" '
+                'stroke-width="2.5" stroke-dasharray="7 5"/>' % (PINK_LIGHT, PINK))
+        body += buy_badge().split("\n")[2].join(['<g transform="translate(25 56)">', '</g>'])
+        body += buy_tag().split("\n")[2].join(['<g transform="translate(19 118)">', '</g>'])
+        body += gold_star(92, 30, 12) + sparkle(18, 36, 7, GOLD_LIGHT)
+        return svg(w, h, body)
+    body = timer_plate().split("\n")[2].join(['<g transform="translate(0 40)">', '</g>'])
+    for x, v in ((20, "02"), (52, "59"), (84, "59")):
+        body += ('<text x="%g" y="65" text-anchor="middle" font-family="Carlito" font-weight="700" font-size="18" '
+                 'fill="#FFFFFF">%s</text>' % (x, v))
+    body += skip_button(False).split("\n")[2].join(['<g transform="translate(5 84)">', '</g>'])
+    body += clock_icon(55, 16, 13, "#FFFFFF", GEM_LINE) + sparkle(100, 12, 6, GEM_LIGHT)
+    return svg(w, h, body)
+
+
 def arrow_button(direction, over):
     d = 60
     path = "M24 16 L40 30 L24 44" if direction == "right" else "M36 16 L20 30 L36 44"
@@ -642,7 +661,8 @@ def drawings():
         "tile_glow": tile_glow(), "tile_in_use": tile_in_use(), "tile_price": tile_price(), "tile_owned": tile_owned(),
         "owner_bubble": owner_bubble(), "picture_card_short": picture_card(170, 108),
         "welcome_sign": welcome_sign(), "bell": bell(), "tut_panel": tut_panel(),
-        "tut_page1": tut_page(1), "tut_page2": tut_page(2), "dots1": page_dots(1), "dots2": page_dots(2),
+        "tut_page1": tut_page(1), "tut_page2": tut_page(2), "tut_picture1": tut_picture(1),
+        "tut_picture2": tut_picture(2), "dots1": page_dots(1), "dots2": page_dots(2),
         "ribbon_tut": ribbon(380, 72, PINK, PINK_LIGHT, PINK_LINE, "YOUR SALON SHOP", 28),
         "speed_panel": speed_panel(),
         "ribbon_speed": ribbon(340, 72, GEM_SHADE, GEM_LIGHT, GEM_LINE, "SPEED UP?", 32),

@@ -167,7 +167,8 @@ COL = (16, 152)          # left edges of the two option columns of boxes 3 and 6
 
 
 def box_title(key, first, last):
-    return one("title", img("title_" + key), 21, 8, first, last)
+    # one id per title: consecutive spans of one id are one object and keep their first picture
+    return one("title_" + key, img("title_" + key), 21, 8, first, last)
 
 
 def price(name, first, last, x, y, size=24, w=84):
@@ -423,6 +424,7 @@ def tut_pages():
     """oShop.oBox: page 1 (buying) with the way on, page 2 (deliveries) with the way back and the close."""
     return {"actions": stops(2), "totalFrames": 2, "layers": [
         layer("page", [one("p1", img("tut_page1"), 0, 0, 1, 1), one("p2", img("tut_page2"), 0, 0, 2, 2)]),
+        layer("pictures", [one("i1", img("tut_picture1"), 386, 38, 1, 1), one("i2", img("tut_picture2"), 386, 38, 2, 2)]),
         layer("dots", [one("d1", img("dots1"), 231, 200, 1, 1), one("d2", img("dots2"), 231, 200, 2, 2)]),
         layer("buttons", [one("right", "SHOP_BTN_NEXT", 440, 218, 1, 1, name="oRightTutShop"),
                           one("left", "SHOP_BTN_PREV", 0, 218, 2, 2, name="oLeftTutShop"),
@@ -503,7 +505,7 @@ def windows():
                                          [("no", "SHOP_BTN_CANCELCOIN", "bCancelCoin", "btn_no", (310, 372)),
                                           ("yes", "SHOP_BTN_OKCOIN", "bOKCoin", "btn_yes", (490, 372))],
                                          texts=(popup_text("oText", 226, 261, 348, 34, 22),), image=img, sizes=sz,
-                                         shade=0.3)  # over the exchange window, which dims the shop already
+                                         shade=0.4)  # over the exchange window, which dims the shop already
     out["WINDOWREWARDGEMDAILY"] = popup("WINDOWREWARDGEMDAILY", "daily_panel", sz["daily_panel"], "ribbon_daily", 112,
                                         [("ok", "SHOP_BTN_COLLECT", "bOkGetReward", "btn_collect", (400, 400))],
                                         image=img, sizes=sz)

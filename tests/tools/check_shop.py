@@ -11,6 +11,7 @@
 - the tiles show the design their label names, the buy box's pictures too;
 - every button is a BitmapButton (the tiles BmpButtons), and the pop-ups'
   buttons stand on the stage, over a backdrop that takes every click;
+- a chain of spans of one id keeps one picture (a later symbol would never show);
 - every text field the game writes is bold, 18 or larger, in a box tall
   enough for its line.
 """
@@ -194,6 +195,17 @@ class Shop(unittest.TestCase):
             for n in names:
                 b = placed(tut, 40, stage_box("SHOP_TUT_PAGES", n, f))
                 self.assertTrue(on_stage(b), (n, b))
+
+    def test_one_object_of_a_layer_keeps_one_picture(self):
+        # consecutive spans of one id are one object: a later span's symbol would never show
+        for name, sym in SYMBOLS.items():
+            for lay in sym.get("layers", []):
+                last = {}
+                for s in lay["spans"]:
+                    prev = last.get(s["id"])
+                    if prev and prev["to"] + 1 == s["from"]:
+                        self.assertEqual(prev.get("symbol"), s.get("symbol"), (name, lay["name"], s["id"]))
+                    last[s["id"]] = s
 
     def test_text_fields_are_large_bold_and_fit_their_line(self):
         for name in SYMBOLS:
