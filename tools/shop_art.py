@@ -275,20 +275,21 @@ def timer_plate():
 
 
 def skip_button(over):
-    """btnDoneSkip: 'NOW' for ten gems."""
+    """btnDoneSkip: 'NOW' for ten gems, its words as large as every button's."""
+    w = 108
     fill = lighter(GEM_SHADE, 0.2 if over else 0.05)
-    body = ('<rect x="2" y="6" width="96" height="28" rx="14" fill="%s"/>'
-            '<rect x="2" y="2" width="96" height="28" rx="14" fill="%s" stroke="%s" stroke-width="2.5"/>'
-            '<rect x="14" y="6" width="60" height="7" rx="3.5" fill="#FFFFFF" opacity="0.3"/>'
-            % (GEM_LINE, fill, GEM_LINE))
+    body = ('<rect x="2" y="6" width="%g" height="30" rx="15" fill="%s"/>'
+            '<rect x="2" y="2" width="%g" height="30" rx="15" fill="%s" stroke="%s" stroke-width="2.5"/>'
+            '<rect x="14" y="6" width="%g" height="7" rx="3.5" fill="#FFFFFF" opacity="0.3"/>'
+            % (w - 4, GEM_LINE, w - 4, fill, GEM_LINE, w - 40))
     if over:
-        body += '<rect x="5" y="5" width="90" height="22" rx="11" fill="none" stroke="#FFFFFF" stroke-width="2"/>'
-    body += bolt(15, 16, 0.95)
-    body += label(40, 22.5, "NOW", 15, "#FFFFFF", GEM_LINE, 3, spacing=0.3)
-    body += '<path d="M58 9 V23" stroke="#FFFFFF" stroke-width="1.5" opacity="0.6"/>'
-    body += label(71, 22.5, "10", 15, "#FFFFFF", GEM_LINE, 3, spacing=0)
-    body += gem(88, 16, 14)
-    return svg(100, 36, body)
+        body += '<rect x="5" y="5" width="%g" height="24" rx="12" fill="none" stroke="#FFFFFF" stroke-width="2"/>' % (
+            w - 10)
+    body += label(32, 24, "NOW", 18, "#FFFFFF", GEM_LINE, 3.5, spacing=0.3)
+    body += '<path d="M60 9 V25" stroke="#FFFFFF" stroke-width="1.5" opacity="0.6"/>'
+    body += label(76, 24, "10", 18, "#FFFFFF", GEM_LINE, 3.5, spacing=0)
+    body += gem(96, 17, 15)
+    return svg(w, 38, body)
 
 
 # -------------------------------------------------------------- buy panel
@@ -429,8 +430,8 @@ def tile_in_use():
 
 def tile_owned():
     """An owned design not in use: tap it to put it on."""
-    body = plate(1, 1, 46, 22, MINT, MINT_SHADE, 2) + label(24, 17.5, "USE", 13, "#FFFFFF", MINT_SHADE, 3, spacing=1)
-    return svg(48, 24, body)
+    body = plate(1, 1, 50, 24, MINT, MINT_SHADE, 2) + label(26, 19, "USE", 15, "#FFFFFF", MINT_SHADE, 3, spacing=1)
+    return svg(52, 26, body)
 
 
 def owner_bubble():
@@ -533,7 +534,7 @@ def tut_picture(n):
     for x, v in ((20, "02"), (52, "59"), (84, "59")):
         body += ('<text x="%g" y="65" text-anchor="middle" font-family="Carlito" font-weight="700" font-size="18" '
                  'fill="#FFFFFF">%s</text>' % (x, v))
-    body += skip_button(False).split("\n")[2].join(['<g transform="translate(5 84)">', '</g>'])
+    body += skip_button(False).split("\n")[2].join(['<g transform="translate(2 84)">', '</g>'])
     body += clock_icon(55, 16, 13, "#FFFFFF", GEM_LINE) + sparkle(100, 12, 6, GEM_LIGHT)
     return svg(w, h, body)
 

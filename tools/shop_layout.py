@@ -122,7 +122,7 @@ def timer():
     """tTime: the count-down's hours, minutes and seconds over a plate, and the speed-up button."""
     digits = [one(n, "SHOP_DIGIT", x, 7, name=n) for n, x in (("hours", 5), ("minutes", 37), ("seconds", 69))]
     return {"layers": [layer("plate", [one("plate", img("timer_plate"), 0, 0)]), layer("digits", digits),
-                       layer("skip", [one("skip", "SHOP_BTN_SKIP", 7, 40, name="btnDoneSkip")])]}
+                       layer("skip", [one("skip", "SHOP_BTN_SKIP", 3, 40, name="btnDoneSkip")])]}
 
 
 def digit():
@@ -130,8 +130,6 @@ def digit():
                                             "00")])]}
 
 
-STATION_TIMER_AT = (-2, 12)
-CLERK_TIMER_AT = (-57, -100)
 
 
 def station_place(s, kind):
@@ -141,7 +139,7 @@ def station_place(s, kind):
         art.append(one("l%d" % lvl, salon_img(s, "station_%s_l%d" % (kind, lvl)), 0, 0, lvl + 1, lvl + 1))
     return {"labels": {"stat1": 2, "stat2": 3, "stat3": 4}, "actions": stops(4), "totalFrames": 4, "layers": [
         layer("art", art),
-        layer("time", [one("time", "SHOP_TIMER", *STATION_TIMER_AT, 1, 4, name="tTime", playing=False)])]}
+        layer("time", [one("time", "SHOP_TIMER", *P.STATION_TIMER, 1, 4, name="tTime", playing=False)])]}
 
 
 def clerk_place(s, n):
@@ -151,7 +149,7 @@ def clerk_place(s, n):
                       one("plain", "SHOP_S%d_CLERK_PLACE_IMG" % s, 0, 0, 2, 2),
                       one("im", "SHOP_S%d_CLERK_PLACEIM_IMG" % s, 0, 0, 3, 3),
                       one("star", img("star"), 4, -114, 3, 3)]),
-        layer("time", [one("time", "SHOP_TIMER", *CLERK_TIMER_AT, 1, 3, name="tTime", playing=False)])]}
+        layer("time", [one("time", "SHOP_TIMER", *P.CLERK_TIMERS[n], 1, 3, name="tTime", playing=False)])]}
 
 
 def chair_place(s):
@@ -379,7 +377,7 @@ def tile(kind, picture=False):
                 continue
             marks.append(one("price%d%d" % (s, i), img("tile_price"), 10, 48, base, base + 1))
             marks.append(one("glow%d%d" % (s, i), img("tile_glow"), -6, -6, base + 1, base + 1))
-            marks.append(one("own%d%d" % (s, i), img("tile_owned"), 16, 48, base + 2, base + 2))
+            marks.append(one("own%d%d" % (s, i), img("tile_owned"), 14, 46, base + 2, base + 2))
             marks.append(one("use%d%d" % (s, i), img("tile_in_use"), -6, -6, base + 3, base + 3))
     sym = {"labels": labels, "actions": stops(72), "totalFrames": 72, "layers": [layer("art", art)]}
     if not picture:

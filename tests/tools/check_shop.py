@@ -128,17 +128,22 @@ class Shop(unittest.TestCase):
                 for b, bb in items[i + 1:]:
                     self.assertFalse(overlap(ab, bb, 3), (shop, a, ab, b, bb))
 
-    def test_pending_count_downs_stand_on_the_stage(self):
+    def test_count_downs_stand_on_the_stage_and_never_cover_each_other(self):
+        # every place may have a delivery pending at once
         for s in (1, 2, 3):
             shop = "Shop%d" % s
-            for n in list(range(1, 5 + 2 * s)):
-                place = named(shop, "oStation%d" % n)
+            timers = {}
+            for name in ["oStation%d" % n for n in range(1, 5 + 2 * s)] + ["oClerk%d" % n for n in (1, 2, 3, 4)]:
+                place = named(shop, name)
                 t = named(place["symbol"], "tTime", 1)
-                self.assertTrue(on_stage(placed(place, 1, placed(t, 1, box("SHOP_TIMER")))), (shop, n))
-            for n in (1, 2, 3, 4):
-                place = named(shop, "oClerk%d" % n)
-                t = named(place["symbol"], "tTime", 1)
-                self.assertTrue(on_stage(placed(place, 1, placed(t, 1, box("SHOP_TIMER")))), (shop, n))
+                timers[name] = placed(place, 1, placed(t, 1, box("SHOP_TIMER")))
+                self.assertTrue(on_stage(timers[name]), (shop, name, timers[name]))
+                for button in ("bMap", "bTambahCoin", "bTutShop", "bFinish"):
+                    self.assertFalse(overlap(timers[name], stage_box(shop, button)), (shop, name, button))
+            items = sorted(timers.items())
+            for i, (a, ab) in enumerate(items):
+                for b, bb in items[i + 1:]:
+                    self.assertFalse(overlap(ab, bb), (shop, a, ab, b, bb))
 
     def test_buy_panel_and_drawer_leave_the_left_stations_in_view(self):
         shop = "Shop3"
