@@ -215,7 +215,7 @@ def buy_tag():
     body = ('<rect x="2" y="3" width="68" height="24" rx="12" fill="%s"/>'
             '<rect x="2" y="1" width="68" height="24" rx="12" fill="%s" stroke="%s" stroke-width="2"/>'
             % (GOLD_SHADE, GOLD, GOLD_LINE))
-    body += label(36, 19, "BUY", 16, "#FFFFFF", GOLD_LINE, 3, spacing=1)
+    body += label(36, 19.5, "BUY", 18, "#FFFFFF", GOLD_LINE, 3.5, spacing=1)
     return svg(72, 28, body)
 
 
@@ -230,9 +230,9 @@ def hire_sign(n):
             'stroke-dasharray="6 4"/>' % (DARK, lighter(c, 0.75), line, lighter(c, 0.75), line))
     body += '<circle cx="32" cy="76" r="14" fill="#FFFFFF" stroke="%s" stroke-width="2"/>' % line
     body += STAFF_ICON[n](32, 76, 0.8)
-    body += ('<rect x="6" y="2" width="52" height="20" rx="10" fill="%s" stroke="%s" stroke-width="2"/>'
+    body += ('<rect x="3" y="1" width="58" height="23" rx="11.5" fill="%s" stroke="%s" stroke-width="2"/>'
              % (MINT, MINT_SHADE))
-    body += label(32, 17, "HIRE", 13, "#FFFFFF", MINT_SHADE, 3, spacing=1)
+    body += label(32, 18, "HIRE", 16, "#FFFFFF", MINT_SHADE, 3, spacing=1)
     return svg(64, 108, body)
 
 
@@ -445,9 +445,9 @@ def owner_bubble():
 
 
 def tile_price():
-    body = plate(1, 1, 58, 22, "#FFFFFF", GOLD_SHADE, 2) + coin(13, 12, 8)
-    body += label(38, 18, "130", 14, DARK, None, spacing=0)
-    return svg(60, 24, body)
+    body = plate(1, 1, 62, 24, "#FFFFFF", GOLD_SHADE, 2) + coin(13, 13, 8.5)
+    body += label(40, 19.5, "130", 16, DARK, None, spacing=0)
+    return svg(64, 26, body)
 
 
 # -------------------------------------------------------------- tutorial
@@ -608,9 +608,12 @@ def offer_card(n, over):
             w - 14, h - 18, GOLD)
     body += '<ellipse cx="68" cy="96" rx="52" ry="8" fill="%s" opacity="0.15"/>' % DARK
     for x, y in PILES[n]:
-        body += coin(x, y, 13)
+        body += coin(x, y + (8 if n == 4 else 0), 13)
     if n == 4:
         body += sparkle(112, 30, 8) + sparkle(24, 44, 6)
+        body += ('<path d="M26 6 H110 L103 15.5 L110 25 H26 L33 15.5 Z" fill="%s" stroke="%s" stroke-width="2" '
+                 'stroke-linejoin="round"/>' % (PINK, PINK_LINE))
+        body += label(68, 20, "BEST VALUE", 12, "#FFFFFF", PINK_LINE, 2.5, spacing=0.5)
     body += label(68, 130, gold, 24, GOLD_LINE, None, spacing=0)
     body += text(68, 148, "gold", 15, SOFT)
     body += ('<rect x="14" y="156" width="108" height="30" rx="15" fill="%s" stroke="%s" stroke-width="2"/>'

@@ -375,7 +375,7 @@ def tile(kind, picture=False):
             art.append(one("t%d%d" % (s, i), salon_img(s, "tile_%s%d" % (kind, i)), 0, 0, base, base + 3))
             if picture:
                 continue
-            marks.append(one("price%d%d" % (s, i), img("tile_price"), 10, 48, base, base + 1))
+            marks.append(one("price%d%d" % (s, i), img("tile_price"), 8, 46, base, base + 1))
             marks.append(one("glow%d%d" % (s, i), img("tile_glow"), -6, -6, base + 1, base + 1))
             marks.append(one("own%d%d" % (s, i), img("tile_owned"), 14, 46, base + 2, base + 2))
             marks.append(one("use%d%d" % (s, i), img("tile_in_use"), -6, -6, base + 3, base + 3))
