@@ -215,7 +215,7 @@ def buy_tag():
     body = ('<rect x="2" y="3" width="68" height="24" rx="12" fill="%s"/>'
             '<rect x="2" y="1" width="68" height="24" rx="12" fill="%s" stroke="%s" stroke-width="2"/>'
             % (GOLD_SHADE, GOLD, GOLD_LINE))
-    body += label(36, 19, "BUY", 16, "#FFFFFF", GOLD_LINE, 3, spacing=1)
+    body += label(36, 19.5, "BUY", 18, "#FFFFFF", GOLD_LINE, 3.5, spacing=1)
     return svg(72, 28, body)
 
 
@@ -224,15 +224,15 @@ def hire_sign(n):
     c = STAFF_COLOUR[n]
     line = darker(c, 0.2)
     body = ('<ellipse cx="32" cy="104" rx="22" ry="4" fill="%s" opacity="0.15"/>'
-            '<path d="M12 102 L15 60 Q32 50 49 60 L52 102 Z" fill="#FFFFFF" fill-opacity="0.6" stroke="%s" '
+            '<path d="M12 102 L15 60 Q32 50 49 60 L52 102 Z" fill="%s" fill-opacity="0.85" stroke="%s" '
             'stroke-width="2.5" stroke-dasharray="6 4" stroke-linejoin="round"/>'
-            '<circle cx="32" cy="38" r="15" fill="#FFFFFF" fill-opacity="0.6" stroke="%s" stroke-width="2.5" '
-            'stroke-dasharray="6 4"/>' % (DARK, line, line))
+            '<circle cx="32" cy="38" r="15" fill="%s" fill-opacity="0.85" stroke="%s" stroke-width="2.5" '
+            'stroke-dasharray="6 4"/>' % (DARK, lighter(c, 0.75), line, lighter(c, 0.75), line))
     body += '<circle cx="32" cy="76" r="14" fill="#FFFFFF" stroke="%s" stroke-width="2"/>' % line
     body += STAFF_ICON[n](32, 76, 0.8)
-    body += ('<rect x="6" y="2" width="52" height="20" rx="10" fill="%s" stroke="%s" stroke-width="2"/>'
+    body += ('<rect x="3" y="1" width="58" height="23" rx="11.5" fill="%s" stroke="%s" stroke-width="2"/>'
              % (MINT, MINT_SHADE))
-    body += label(32, 17, "HIRE", 13, "#FFFFFF", MINT_SHADE, 3, spacing=1)
+    body += label(32, 18, "HIRE", 16, "#FFFFFF", MINT_SHADE, 3, spacing=1)
     return svg(64, 108, body)
 
 
@@ -275,19 +275,21 @@ def timer_plate():
 
 
 def skip_button(over):
-    """btnDoneSkip: 'NOW' for ten gems."""
+    """btnDoneSkip: 'NOW' for ten gems, its words as large as every button's."""
+    w = 108
     fill = lighter(GEM_SHADE, 0.2 if over else 0.05)
-    body = ('<rect x="2" y="6" width="96" height="28" rx="14" fill="%s"/>'
-            '<rect x="2" y="2" width="96" height="28" rx="14" fill="%s" stroke="%s" stroke-width="2.5"/>'
-            '<rect x="14" y="6" width="60" height="7" rx="3.5" fill="#FFFFFF" opacity="0.3"/>'
-            % (GEM_LINE, fill, GEM_LINE))
+    body = ('<rect x="2" y="6" width="%g" height="30" rx="15" fill="%s"/>'
+            '<rect x="2" y="2" width="%g" height="30" rx="15" fill="%s" stroke="%s" stroke-width="2.5"/>'
+            '<rect x="14" y="6" width="%g" height="7" rx="3.5" fill="#FFFFFF" opacity="0.3"/>'
+            % (w - 4, GEM_LINE, w - 4, fill, GEM_LINE, w - 40))
     if over:
-        body += '<rect x="5" y="5" width="90" height="22" rx="11" fill="none" stroke="#FFFFFF" stroke-width="2"/>'
-    body += bolt(16, 16, 0.95)
-    body += label(44, 23, "NOW", 16, "#FFFFFF", GEM_LINE, 3, spacing=0.5)
-    body += label(74, 23, "10", 16, "#FFFFFF", GEM_LINE, 3, spacing=0)
-    body += gem(89, 16, 14)
-    return svg(100, 36, body)
+        body += '<rect x="5" y="5" width="%g" height="24" rx="12" fill="none" stroke="#FFFFFF" stroke-width="2"/>' % (
+            w - 10)
+    body += label(32, 24, "NOW", 18, "#FFFFFF", GEM_LINE, 3.5, spacing=0.3)
+    body += '<path d="M60 9 V25" stroke="#FFFFFF" stroke-width="1.5" opacity="0.6"/>'
+    body += label(76, 24, "10", 18, "#FFFFFF", GEM_LINE, 3.5, spacing=0)
+    body += gem(96, 17, 15)
+    return svg(w, 38, body)
 
 
 # -------------------------------------------------------------- buy panel
@@ -426,10 +428,26 @@ def tile_in_use():
     return svg(92, 76, body)
 
 
+def tile_owned():
+    """An owned design not in use: tap it to put it on."""
+    body = plate(1, 1, 50, 24, MINT, MINT_SHADE, 2) + label(26, 19, "USE", 15, "#FFFFFF", MINT_SHADE, 3, spacing=1)
+    return svg(52, 26, body)
+
+
+def owner_bubble():
+    """The owner's word to the player, tail at its lower left."""
+    w, h = 128, 58
+    body = ('<path d="M14 4 H%g Q%g 4 %g 16 V34 Q%g 46 %g 46 H34 L14 56 L20 46 H14 Q4 46 4 34 V16 Q4 4 14 4 Z" '
+            'fill="#FFFFFF" stroke="#C98C97" stroke-width="2" stroke-linejoin="round"/>'
+            % (w - 14, w - 4, w - 4, w - 4, w - 14))
+    body += text(w / 2, 22, "Let&#8217;s make our", 14, DARK) + text(w / 2, 39, "salon shine!", 14, PINK_LINE)
+    return svg(w, h, body)
+
+
 def tile_price():
-    body = plate(1, 1, 58, 22, "#FFFFFF", GOLD_SHADE, 2) + coin(13, 12, 8)
-    body += label(38, 18, "130", 14, DARK, None, spacing=0)
-    return svg(60, 24, body)
+    body = plate(1, 1, 62, 24, "#FFFFFF", GOLD_SHADE, 2) + coin(13, 13, 8.5)
+    body += label(40, 19.5, "130", 16, DARK, None, spacing=0)
+    return svg(64, 26, body)
 
 
 # -------------------------------------------------------------- tutorial
@@ -480,6 +498,8 @@ def tut_icon(kind, cx, cy):
         out += gem(cx, cy, 24)
     elif kind == "coin":
         out += coin(cx, cy, 11)
+    elif kind == "bolt":
+        out += bolt(cx, cy, 1.1)
     return out
 
 
@@ -492,11 +512,30 @@ def tut_page(n):
     else:
         head = "Gold buys take a while to arrive:"
         rows = [("coin", "A station comes in 3 hours,"), ("clock", "an upgrade in 8, staff in 6."),
-                ("gem", "Gems deliver at once, and"), ("gem", "10 gems finish any delivery now.")]
+                ("gem", "Gems deliver at once, and"), ("bolt", "10 gems finish any delivery now.")]
     body = text(w / 2, 26, head, 20, DARK)
     for i, (icon, row) in enumerate(rows):
         y = 70 + i * 42
         body += tut_icon(icon, 44, y - 6) + text(72, y, row, 18, SOFT, "start")
+    return svg(w, h, body)
+
+
+def tut_picture(n):
+    """The tutorial pages' pictures: a free place to buy (page 1), a delivery counting down (page 2)."""
+    w, h = 110, 150
+    if n == 1:
+        body = ('<ellipse cx="55" cy="104" rx="48" ry="20" fill="%s" fill-opacity="0.5" stroke="%s" '
+                'stroke-width="2.5" stroke-dasharray="7 5"/>' % (PINK_LIGHT, PINK))
+        body += buy_badge().split("\n")[2].join(['<g transform="translate(25 56)">', '</g>'])
+        body += buy_tag().split("\n")[2].join(['<g transform="translate(19 118)">', '</g>'])
+        body += gold_star(92, 30, 12) + sparkle(18, 36, 7, GOLD_LIGHT)
+        return svg(w, h, body)
+    body = timer_plate().split("\n")[2].join(['<g transform="translate(0 40)">', '</g>'])
+    for x, v in ((20, "02"), (52, "59"), (84, "59")):
+        body += ('<text x="%g" y="65" text-anchor="middle" font-family="Carlito" font-weight="700" font-size="18" '
+                 'fill="#FFFFFF">%s</text>' % (x, v))
+    body += skip_button(False).split("\n")[2].join(['<g transform="translate(2 84)">', '</g>'])
+    body += clock_icon(55, 16, 13, "#FFFFFF", GEM_LINE) + sparkle(100, 12, 6, GEM_LIGHT)
     return svg(w, h, body)
 
 
@@ -569,9 +608,12 @@ def offer_card(n, over):
             w - 14, h - 18, GOLD)
     body += '<ellipse cx="68" cy="96" rx="52" ry="8" fill="%s" opacity="0.15"/>' % DARK
     for x, y in PILES[n]:
-        body += coin(x, y, 13)
+        body += coin(x, y + (8 if n == 4 else 0), 13)
     if n == 4:
         body += sparkle(112, 30, 8) + sparkle(24, 44, 6)
+        body += ('<path d="M26 6 H110 L103 15.5 L110 25 H26 L33 15.5 Z" fill="%s" stroke="%s" stroke-width="2" '
+                 'stroke-linejoin="round"/>' % (PINK, PINK_LINE))
+        body += label(68, 20, "BEST VALUE", 12, "#FFFFFF", PINK_LINE, 2.5, spacing=0.5)
     body += label(68, 130, gold, 24, GOLD_LINE, None, spacing=0)
     body += text(68, 148, "gold", 15, SOFT)
     body += ('<rect x="14" y="156" width="108" height="30" rx="15" fill="%s" stroke="%s" stroke-width="2"/>'
@@ -620,9 +662,11 @@ def drawings():
                               "Gems can speed it up."]),
         "ket_gem": ket_page(["Pay with gems and your", "station goes straight to", "level 3, the best, at once!"]),
         "drawer": drawer(), "page_walls": page_title("WALLS"), "page_floors": page_title("FLOORS"),
-        "tile_glow": tile_glow(), "tile_in_use": tile_in_use(), "tile_price": tile_price(),
+        "tile_glow": tile_glow(), "tile_in_use": tile_in_use(), "tile_price": tile_price(), "tile_owned": tile_owned(),
+        "owner_bubble": owner_bubble(), "picture_card_short": picture_card(170, 108),
         "welcome_sign": welcome_sign(), "bell": bell(), "tut_panel": tut_panel(),
-        "tut_page1": tut_page(1), "tut_page2": tut_page(2), "dots1": page_dots(1), "dots2": page_dots(2),
+        "tut_page1": tut_page(1), "tut_page2": tut_page(2), "tut_picture1": tut_picture(1),
+        "tut_picture2": tut_picture(2), "dots1": page_dots(1), "dots2": page_dots(2),
         "ribbon_tut": ribbon(380, 72, PINK, PINK_LIGHT, PINK_LINE, "YOUR SALON SHOP", 28),
         "speed_panel": speed_panel(),
         "ribbon_speed": ribbon(340, 72, GEM_SHADE, GEM_LIGHT, GEM_LINE, "SPEED UP?", 32),

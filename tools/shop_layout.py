@@ -61,7 +61,7 @@ def image_symbols():
         centred = n.startswith(CENTRED)
         out[img(n)] = {"image": "art/shop/%s.png" % n, "x": -w / 2 if centred else 0, "y": -h / 2 if centred else 0}
     for s in (1, 2, 3):
-        names = ["chair", "desk", "station_empty"] + [d for d, _ in P.DECOR]
+        names = ["chair", "desk", "station_empty", "rug", "plant"] + [d for d, _ in P.DECOR]
         names += ["wall%d" % i for i in range(1, 7)] + ["floor%d" % i for i in range(1, 7)]
         names += ["tile_wall%d" % i for i in range(1, 7)] + ["tile_floor%d" % i for i in range(1, 7)]
         names += ["station_%s_l%d" % (k, l) for _, k in SALON_KINDS[s] for l in (1, 2, 3)]
@@ -122,7 +122,7 @@ def timer():
     """tTime: the count-down's hours, minutes and seconds over a plate, and the speed-up button."""
     digits = [one(n, "SHOP_DIGIT", x, 7, name=n) for n, x in (("hours", 5), ("minutes", 37), ("seconds", 69))]
     return {"layers": [layer("plate", [one("plate", img("timer_plate"), 0, 0)]), layer("digits", digits),
-                       layer("skip", [one("skip", "SHOP_BTN_SKIP", 7, 40, name="btnDoneSkip")])]}
+                       layer("skip", [one("skip", "SHOP_BTN_SKIP", 3, 40, name="btnDoneSkip")])]}
 
 
 def digit():
@@ -130,8 +130,6 @@ def digit():
                                             "00")])]}
 
 
-STATION_TIMER_AT = (-2, 12)
-CLERK_TIMER_AT = (-57, -100)
 
 
 def station_place(s, kind):
@@ -141,7 +139,7 @@ def station_place(s, kind):
         art.append(one("l%d" % lvl, salon_img(s, "station_%s_l%d" % (kind, lvl)), 0, 0, lvl + 1, lvl + 1))
     return {"labels": {"stat1": 2, "stat2": 3, "stat3": 4}, "actions": stops(4), "totalFrames": 4, "layers": [
         layer("art", art),
-        layer("time", [one("time", "SHOP_TIMER", *STATION_TIMER_AT, 1, 4, name="tTime", playing=False)])]}
+        layer("time", [one("time", "SHOP_TIMER", *P.STATION_TIMER, 1, 4, name="tTime", playing=False)])]}
 
 
 def clerk_place(s, n):
@@ -150,8 +148,8 @@ def clerk_place(s, n):
         layer("art", [one("hire", img("hire%d" % n), -32, -108, 1, 1),
                       one("plain", "SHOP_S%d_CLERK_PLACE_IMG" % s, 0, 0, 2, 2),
                       one("im", "SHOP_S%d_CLERK_PLACEIM_IMG" % s, 0, 0, 3, 3),
-                      one("star", img("star"), 8, -118, 3, 3)]),
-        layer("time", [one("time", "SHOP_TIMER", *CLERK_TIMER_AT, 1, 3, name="tTime", playing=False)])]}
+                      one("star", img("star"), 4, -114, 3, 3)]),
+        layer("time", [one("time", "SHOP_TIMER", *P.CLERK_TIMERS[n], 1, 3, name="tTime", playing=False)])]}
 
 
 def chair_place(s):
@@ -167,7 +165,8 @@ COL = (16, 152)          # left edges of the two option columns of boxes 3 and 6
 
 
 def box_title(key, first, last):
-    return one("title", img("title_" + key), 21, 8, first, last)
+    # one id per title: consecutive spans of one id are one object and keep their first picture
+    return one("title_" + key, img("title_" + key), 21, 8, first, last)
 
 
 def price(name, first, last, x, y, size=24, w=84):
@@ -228,8 +227,7 @@ def station_box(which):
                                      symbol=salon_img(s, "station_%s_l%d" % (kind, lvl))))
         else:
             lvl = 1 if which == 4 else 3
-            pictures.append(span("p%d" % f, f, f, [{"frame": f, "x": 86, "y": 98, "scaleX": 1.1, "scaleY": 1.1}],
-                                 symbol=salon_img(s, "station_%s_l%d" % (kind, lvl))))
+            pictures.append(one("p%d" % f, salon_img(s, "station_%s_l%d" % (kind, lvl)), 91, 98, f, f))
     sym = {"labels": {lab: f for f, (lab, _, _, _) in enumerate(frames, 1)}, "actions": stops(last),
            "totalFrames": last}
     key = {3: "upgrade", 4: "station", 5: "top"}[which]
@@ -251,12 +249,12 @@ def station_box(which):
     else:
         coin = which == 4
         layers += [
-            layer("card", [one("card", img("picture_card"), 61, 92, 1, last)]),
+            layer("card", [one("card", img("picture_card_short"), 61, 92, 1, last)]),
             layer("pictures", pictures),
-            layer("price", [one("plate", img("plate_coin" if coin else "plate_gem"), 71, 224, 1, last)]),
-            layer("texts", [price("txtHargaCoin" if coin else "txtHargaGem", 1, last, 111, 230)]),
-            layer("notes", [one("note", img("note_3h" if coin else "note_now"), 96 if coin else 104, 268, 1, last)]),
-            layer("buy", [one("buy", "SHOP_BTN_BUYCOIN" if coin else "SHOP_BTN_BUYGEM", 87, 290, 1, last,
+            layer("price", [one("plate", img("plate_coin" if coin else "plate_gem"), 71, 206, 1, last)]),
+            layer("texts", [price("txtHargaCoin" if coin else "txtHargaGem", 1, last, 111, 212)]),
+            layer("notes", [one("note", img("note_3h" if coin else "note_now"), 96 if coin else 104, 250, 1, last)]),
+            layer("buy", [one("buy", "SHOP_BTN_BUYCOIN" if coin else "SHOP_BTN_BUYGEM", 87, 276, 1, last,
                               name="btnStatCoin" if coin else "btnStatIM")])]
     sym["layers"] = layers
     return sym
@@ -274,8 +272,7 @@ def staff_box(which):
             pictures.append(one("im%d" % n, "SHOP_STAFF_BADGE", COL[1] + 60, 150, n, n, frame=2 * n,
                                 playing=False))
         else:
-            pictures.append(span("im%d" % n, n, n, [{"frame": n, "x": 146, "y": 156, "scaleX": 1.3, "scaleY": 1.3}],
-                                 symbol="SHOP_STAFF_BADGE", frame=2 * n, playing=False))
+            pictures.append(one("im%d" % n, "SHOP_STAFF_BADGE", 146, 146, n, n, frame=2 * n, playing=False))
     sym = {"labels": labels, "actions": stops(4), "totalFrames": 4}
     layers = [layer("title", [box_title("hire" if which == 6 else "train", 1, 4)]), layer("names", names)]
     if which == 6:
@@ -291,12 +288,12 @@ def staff_box(which):
                           one("gembuy", "SHOP_BTN_BUYGEM", COL[1] + 4, 278, 1, 4, name="btnClerkIM")])]
     else:
         layers += [
-            layer("card", [one("card", img("picture_card"), 61, 92, 1, 4)]),
+            layer("card", [one("card", img("picture_card_short"), 61, 92, 1, 4)]),
             layer("pictures", pictures),
-            layer("price", [one("plate", img("plate_gem"), 71, 224, 1, 4)]),
-            layer("texts", [price("txtHargaGem", 1, 4, 111, 230)]),
-            layer("notes", [one("note", img("note_now"), 104, 268, 1, 4)]),
-            layer("buy", [one("buy", "SHOP_BTN_BUYGEM", 87, 290, 1, 4, name="btnClerkIM")])]
+            layer("price", [one("plate", img("plate_gem"), 71, 206, 1, 4)]),
+            layer("texts", [price("txtHargaGem", 1, 4, 111, 212)]),
+            layer("notes", [one("note", img("note_now"), 104, 250, 1, 4)]),
+            layer("buy", [one("buy", "SHOP_BTN_BUYGEM", 87, 276, 1, 4, name="btnClerkIM")])]
     sym["layers"] = layers
     return sym
 
@@ -378,8 +375,9 @@ def tile(kind, picture=False):
             art.append(one("t%d%d" % (s, i), salon_img(s, "tile_%s%d" % (kind, i)), 0, 0, base, base + 3))
             if picture:
                 continue
-            marks.append(one("price%d%d" % (s, i), img("tile_price"), 10, 48, base, base + 1))
+            marks.append(one("price%d%d" % (s, i), img("tile_price"), 8, 46, base, base + 1))
             marks.append(one("glow%d%d" % (s, i), img("tile_glow"), -6, -6, base + 1, base + 1))
+            marks.append(one("own%d%d" % (s, i), img("tile_owned"), 14, 46, base + 2, base + 2))
             marks.append(one("use%d%d" % (s, i), img("tile_in_use"), -6, -6, base + 3, base + 3))
     sym = {"labels": labels, "actions": stops(72), "totalFrames": 72, "layers": [layer("art", art)]}
     if not picture:
@@ -424,6 +422,7 @@ def tut_pages():
     """oShop.oBox: page 1 (buying) with the way on, page 2 (deliveries) with the way back and the close."""
     return {"actions": stops(2), "totalFrames": 2, "layers": [
         layer("page", [one("p1", img("tut_page1"), 0, 0, 1, 1), one("p2", img("tut_page2"), 0, 0, 2, 2)]),
+        layer("pictures", [one("i1", img("tut_picture1"), 386, 38, 1, 1), one("i2", img("tut_picture2"), 386, 38, 2, 2)]),
         layer("dots", [one("d1", img("dots1"), 231, 200, 1, 1), one("d2", img("dots2"), 231, 200, 2, 2)]),
         layer("buttons", [one("right", "SHOP_BTN_NEXT", 440, 218, 1, 1, name="oRightTutShop"),
                           one("left", "SHOP_BTN_PREV", 0, 218, 2, 2, name="oLeftTutShop"),
@@ -504,7 +503,7 @@ def windows():
                                          [("no", "SHOP_BTN_CANCELCOIN", "bCancelCoin", "btn_no", (310, 372)),
                                           ("yes", "SHOP_BTN_OKCOIN", "bOKCoin", "btn_yes", (490, 372))],
                                          texts=(popup_text("oText", 226, 261, 348, 34, 22),), image=img, sizes=sz,
-                                         shade=0.3)  # over the exchange window, which dims the shop already
+                                         shade=0.4)  # over the exchange window, which dims the shop already
     out["WINDOWREWARDGEMDAILY"] = popup("WINDOWREWARDGEMDAILY", "daily_panel", sz["daily_panel"], "ribbon_daily", 112,
                                         [("ok", "SHOP_BTN_COLLECT", "bOkGetReward", "btn_collect", (400, 400))],
                                         image=img, sizes=sz)
@@ -518,8 +517,12 @@ def screen(s):
     clerks = [one("c%d" % n, "SHOP_CLERK%d_%d" % (n, s), *P.CLERKS[n], name="oClerk%d" % n, playing=False)
               for n in STAFF]
     chairs = [one("k%d" % n, "SHOP_KURSI%d" % s, *P.CHAIRS[n], name="oKursi%d" % n, playing=False) for n in (2, 3)]
-    furniture = [one("k0", salon_img(s, "chair"), *P.CHAIRS[0]), one("k1", salon_img(s, "chair"), *P.CHAIRS[1]),
-                 one("desk", salon_img(s, "desk"), *P.DESK), one("owner", "SHOP_S%d_OWNER_IMG" % s, *P.OWNER[s])]
+    ox, oy = P.OWNER[s]
+    furniture = [span("rug", 1, 1, at(*P.RUG, scaleX=0.75, scaleY=0.75), symbol=salon_img(s, "rug")),
+                 one("plant", salon_img(s, "plant"), *P.PLANT),
+                 one("k0", salon_img(s, "chair"), *P.CHAIRS[0]), one("k1", salon_img(s, "chair"), *P.CHAIRS[1]),
+                 one("desk", salon_img(s, "desk"), *P.DESK), one("owner", "SHOP_S%d_OWNER_IMG" % s, ox, oy),
+                 one("bubble", img("owner_bubble"), ox + 26, oy - 104)]
     gx, gy = P.GOLD_CHIP
     ex, ey = P.GEM_CHIP
     header = [one("gold", img("chip_gold"), gx, gy), one("gem", img("chip_gem"), ex, ey),

@@ -37,12 +37,19 @@ def stations(salon):
 
 
 # Employees, by their feet: 1 beside the hair wash, 2 beside the blow-dryers,
-# 3 beside the hair spa, 4 behind the cashier's desk.
-CLERKS = {1: (282, 210), 2: (282, 402), 3: (572, 210), 4: (736, 392)}
+# 3 beside the hair spa, 4 beside the cashier's desk.
+CLERKS = {1: (282, 210), 2: (310, 410), 3: (572, 210), 4: (736, 392)}
+# Where a pending delivery's count-down (114 x 76) hangs: over a station's
+# face, over an employee's head or, in the bottom row, over the figure, so
+# that no two count-downs ever cover each other.
+STATION_TIMER = (-2, 14)
+CLERK_TIMERS = {1: (-57, -152), 2: (-57, -100), 3: (-57, -152), 4: (-57, -100)}
 
 # Waiting chairs 0 and 1 come with the salon; 2 and 3 are sold here.
 CHAIRS = {0: (604, 138), 1: (672, 138), 2: (604, 214), 3: (672, 214)}
 DESK = (578, 300)        # the cashier's desk, 130 x 90
+RUG = (565, 238)         # the salon's rug, at three quarters, under the chairs
+PLANT = (748, 128)
 
 # The salon owner greets the player in the middle of the room, where the
 # salon has no station.

@@ -11,6 +11,7 @@
 - the tiles show the design their label names, the buy box's pictures too;
 - every button is a BitmapButton (the tiles BmpButtons), and the pop-ups'
   buttons stand on the stage, over a backdrop that takes every click;
+- a chain of spans of one id keeps one picture (a later symbol would never show);
 - every text field the game writes is bold, 18 or larger, in a box tall
   enough for its line.
 """
@@ -127,17 +128,22 @@ class Shop(unittest.TestCase):
                 for b, bb in items[i + 1:]:
                     self.assertFalse(overlap(ab, bb, 3), (shop, a, ab, b, bb))
 
-    def test_pending_count_downs_stand_on_the_stage(self):
+    def test_count_downs_stand_on_the_stage_and_never_cover_each_other(self):
+        # every place may have a delivery pending at once
         for s in (1, 2, 3):
             shop = "Shop%d" % s
-            for n in list(range(1, 5 + 2 * s)):
-                place = named(shop, "oStation%d" % n)
+            timers = {}
+            for name in ["oStation%d" % n for n in range(1, 5 + 2 * s)] + ["oClerk%d" % n for n in (1, 2, 3, 4)]:
+                place = named(shop, name)
                 t = named(place["symbol"], "tTime", 1)
-                self.assertTrue(on_stage(placed(place, 1, placed(t, 1, box("SHOP_TIMER")))), (shop, n))
-            for n in (1, 2, 3, 4):
-                place = named(shop, "oClerk%d" % n)
-                t = named(place["symbol"], "tTime", 1)
-                self.assertTrue(on_stage(placed(place, 1, placed(t, 1, box("SHOP_TIMER")))), (shop, n))
+                timers[name] = placed(place, 1, placed(t, 1, box("SHOP_TIMER")))
+                self.assertTrue(on_stage(timers[name]), (shop, name, timers[name]))
+                for button in ("bMap", "bTambahCoin", "bTutShop", "bFinish"):
+                    self.assertFalse(overlap(timers[name], stage_box(shop, button)), (shop, name, button))
+            items = sorted(timers.items())
+            for i, (a, ab) in enumerate(items):
+                for b, bb in items[i + 1:]:
+                    self.assertFalse(overlap(ab, bb), (shop, a, ab, b, bb))
 
     def test_buy_panel_and_drawer_leave_the_left_stations_in_view(self):
         shop = "Shop3"
@@ -194,6 +200,17 @@ class Shop(unittest.TestCase):
             for n in names:
                 b = placed(tut, 40, stage_box("SHOP_TUT_PAGES", n, f))
                 self.assertTrue(on_stage(b), (n, b))
+
+    def test_one_object_of_a_layer_keeps_one_picture(self):
+        # consecutive spans of one id are one object: a later span's symbol would never show
+        for name, sym in SYMBOLS.items():
+            for lay in sym.get("layers", []):
+                last = {}
+                for s in lay["spans"]:
+                    prev = last.get(s["id"])
+                    if prev and prev["to"] + 1 == s["from"]:
+                        self.assertEqual(prev.get("symbol"), s.get("symbol"), (name, lay["name"], s["id"]))
+                    last[s["id"]] = s
 
     def test_text_fields_are_large_bold_and_fit_their_line(self):
         for name in SYMBOLS:
