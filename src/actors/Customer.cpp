@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/DataGame.h"
-#include "day/GameStep3.h"
 #include "ui/Global.h"
 #include "platform/Services.h"
 #include "runtime/FieldSink.h"
@@ -45,9 +44,11 @@ Customer::Customer() : BaseClip("update") {
     stop();
 }
 
+shell::DayScreen* Customer::dayScreen() { return shell::DayScreen::current(); }
+
 void Customer::create() {
-    if (auto* game = day::GameStep3::GetInstance(); game && !DataGame::WINTUTOR)
-        createdBefore_ = int(game->arrCustomer.size());
+    if (shell::DayScreen* game = dayScreen(); game && !DataGame::WINTUTOR)
+        if (const auto* made = game->customers()) createdBefore_ = int(made->size());
     chooseLookAndHair();
     cekCustomerBaru();
     setUpFigure();
@@ -156,19 +157,20 @@ void Customer::Update() {
     if (currentFrame() < totalFrames()) nextFrame();
     stop();
     if (left_ || DataGame::WINTUTOR) return;
-    day::GameStep3* game = day::GameStep3::GetInstance();
+    shell::DayScreen* game = dayScreen();
     if (!game) return;
     // U3: an open choice box holds every waiting customer's clock.
-    if (game->oBox && idle) {
+    const bool boxOpen = game->choiceBoxOpen();
+    if (boxOpen && idle) {
         idle = false;
         bolBox = true;
-    } else if (!game->oBox && !idle && bolBox) {
+    } else if (!boxOpen && !idle && bolBox) {
         idle = true;
         bolBox = false;
     }
     // U4: waiting for the owner at an employee's station, it goes to the
     // employee at work instead.
-    game->handOver(*this);
+    game->handOverToEmployee(*this);
     // U5: a count at or past the heart's length takes the heart, so a length
     // lowered under the count is never missed.
     if (!idle || lunas) return;
@@ -192,8 +194,18 @@ void Customer::takeHeart() {
     }
     showFace(faceFrame(hatiNow));
     if (took && hatiNow == 1) onOneHeart();
-    day::GameStep3* game = day::GameStep3::GetInstance();
-    if (hatiNow == 0 && game && parent() == game) leave();
+    if (hatiNow == 0) leave();
+}
+
+void Customer::leave() {
+    if (left_ || lunas) return;
+    if (shell::DayScreen* game = dayScreen()) game->customerLeaves(*this);
+}
+
+void Customer::markLeft() {
+    left_ = true;
+    idle = false;
+    RemoveDispatcher();
 }
 
 void Customer::describe(rt::FieldSink& sink) const {
@@ -230,16 +242,17 @@ void Customer::removeOnce(std::vector<int>& bag, int value, const std::vector<in
 }
 
 std::vector<int>* Customer::boysBag() const {
-    day::GameStep3* game = day::GameStep3::GetInstance();
-    return game ? &game->arrAcakUrutanCustCowok : nullptr;
+    shell::DayScreen* game = dayScreen();
+    return game ? game->boysBag() : nullptr;
 }
 
 void Customer::spreadHearts() {
-    day::GameStep3* game = day::GameStep3::GetInstance();
-    if (bolHati || !game) return;
-    for (size_t i = 0; i < game->arrCustomer.size(); ++i) {
+    shell::DayScreen* game = dayScreen();
+    const auto* everyone = game ? game->customers() : nullptr;
+    if (bolHati || !everyone) return;
+    for (size_t i = 0; i < everyone->size(); ++i) {
         if (int(i) == indexCust) continue;
-        auto* other = dynamic_cast<Customer*>(game->arrCustomer[i].get());
+        auto* other = dynamic_cast<Customer*>((*everyone)[i].get());
         if (other && other->hatiNow >= 1) other->counterIdle = other->durasiHati - 1;
     }
     bolHati = true;

@@ -10,8 +10,8 @@
 
 #include "shell/BaseClip.h"
 
-namespace day {
-class GameStep3;
+namespace shell {
+class DayScreen;
 }
 
 namespace actors {
@@ -78,6 +78,9 @@ public:
     // Walked out by the day screen's own rule (after a chosen service with
     // no heart left): it stops taking the broadcast for good.
     void markLeft();
+    // Walked out with no heart left, the day having taken it off its lists
+    // (shell::DayScreen::customerLeaves): nothing is done for it any more.
+    void markGone() { left_ = true; }
 
 protected:
     // Creation steps: run by the figure class's constructor.
@@ -104,11 +107,11 @@ protected:
 
 private:
     void takeHeart();
+    // No heart left: it tells its day, which takes it out (a customer that
+    // has paid leaves only by its cash animation).
     void leave();
-    void leaveChair(day::GameStep3& day);
-    void leaveStation(day::GameStep3& day);
-    void leaveQueue(day::GameStep3& day);
-    void gone(day::GameStep3& day);
+    // The day screen the customer lives on, or nullptr.
+    static shell::DayScreen* dayScreen();
     int createdBefore_ = 0;
     bool left_ = false;
 };

@@ -11,7 +11,7 @@
 // (customers coming in and seated), GameStep3Queue.cpp, GameStep3Pause.cpp,
 // GameStep3Serving/Owner/Requests.cpp (stations and the owner's work list),
 // GameStep3Cashier.cpp, GameStep3Employees.cpp, GameStep3Boxes.cpp,
-// GameStep3Results.cpp.
+// GameStep3Leaving.cpp (a customer walking out), GameStep3Results.cpp.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -309,6 +309,7 @@ public:
     void spliceArrGabungan(int look);
     // The day's look bag that salon-1 customers (and girls) draw from.
     std::vector<int>* lookBag() override { return &arrAcakUrutanCust; }
+    std::vector<int>* boysBag() override { return &arrAcakUrutanCustCowok; }
     // A chair 0-3 is owned (shown).
     bool chairOwned(int chair) const;
     // Where a customer on chair c stands: the chair's position + (32, 10).
@@ -320,6 +321,12 @@ public:
     rt::Point seatPoint(int chair) const;
     // Sets bolCust and draws randCustomer 1-5, while the day runs.
     void scheduleArrival();
+    // --- What a customer asks of its day (the day screen interface) ------
+    const std::vector<rt::DisplayObjectPtr>* customers() const override { return &arrCustomer; }
+    bool choiceBoxOpen() const override { return oBox != nullptr; }
+    void handOverToEmployee(rt::MovieClip& customer) override;
+    // Walking out with no heart left (GameStep3Leaving.cpp).
+    void customerLeaves(rt::MovieClip& customer) override;
     // The clock reached 0 and nobody is inside: the day's result is decided
     // here (win or lose windows come with the end of the day).
     void endOfDay();
@@ -393,6 +400,11 @@ private:
     void describeBoxes(rt::FieldSink& sink) const;
     void describeResults(rt::FieldSink& sink) const;
     void describeClerks(rt::FieldSink& sink) const;
+    // A customer walking out from a station or the pay queue, and the count
+    // of one gone (GameStep3Leaving.cpp).
+    void leaveStation(actors::Customer& customer);
+    void leaveQueue(actors::Customer& customer);
+    void goneLost(actors::Customer& customer);
     void setUpClerks();
     void layTutorialSalon();
     // The work list's check marks, 1-11: hidden and taking no input.

@@ -88,6 +88,10 @@ bool GameStep3::joinClerkQueue(const rt::DisplayObjectPtr& customer, int place) 
     return true;
 }
 
+void GameStep3::handOverToEmployee(rt::MovieClip& figure) {
+    if (auto* c = dynamic_cast<actors::Customer*>(&figure)) handOver(*c);
+}
+
 bool GameStep3::handOver(actors::Customer& c) {
     if (!c.tappable || c.hasLeft() || c.lunas) return false;
     const int place = stationOf(c.tempatCust);

@@ -181,8 +181,12 @@ void GameStep3::checkShareFB(bool success, int gems) {
 
 void GameStep3::shareDay(int gems) {
     if (!windowWin || shareRewarded) return;
-    if (ui::FacebookShare::isLogin()) ui::FacebookShare::postFacebook(gems, "game", 1);
-    else ui::FacebookShare::loginFacebook();
+    if (!ui::FacebookShare::isLogin()) return ui::FacebookShare::loginFacebook();
+    // The outcome goes to the salon day running when it arrives; a day left
+    // meanwhile takes nothing.
+    ui::FacebookShare::postFacebook(gems, DataGame::dayNow(), [gems](bool success) {
+        if (GameStep3* game = GetInstance()) game->checkShareFB(success, gems);
+    });
 }
 
 void GameStep3::addPopUpWarning() {

@@ -17,13 +17,11 @@ using data::DataGame;
 
 namespace {
 
-GameStep3* instance = nullptr;
-
 std::string twoDigits(int n) { return n < 10 ? "0" + num(n) : num(n); }
 
 }  // namespace
 
-GameStep3* GameStep3::GetInstance() { return instance; }
+GameStep3* GameStep3::GetInstance() { return dynamic_cast<GameStep3*>(shell::DayScreen::current()); }
 
 void GameStep3::hideCheckMarks() {
     for (int i = 1; i <= 11; ++i) {
@@ -35,7 +33,7 @@ void GameStep3::hideCheckMarks() {
 }
 
 void GameStep3::becomeInstance() {
-    instance = this;
+    shell::DayScreen::setCurrent(this);
     // While the tutorial runs, the figures and buttons call "the day screen"
     // of the tutorial.
     if (tutorial) shell::DayScreen::setTutorialDay(this);
@@ -86,8 +84,8 @@ GameStep3::GameStep3() {
 
 GameStep3::~GameStep3() {
     // A newer day screen may already have taken the place.
-    if (instance != this) return;
-    instance = nullptr;
+    if (shell::DayScreen::current() != this) return;
+    shell::DayScreen::setCurrent(nullptr);
     if (tutorial) shell::DayScreen::setTutorialDay(nullptr);
     else shell::DayScreen::setSalonDay(nullptr);
 }

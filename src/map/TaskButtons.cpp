@@ -121,7 +121,10 @@ void Task::closeNotice() {
 void Task::shareStage() {
     if (!oNotif) return;
     if (!ui::FacebookShare::isLogin()) return ui::FacebookShare::loginFacebook();
-    ui::FacebookShare::postFacebook(10, "task", ui::Global::getNumber(oNotif->currentLabel()));
+    // The outcome goes to the map on screen when it arrives, if any.
+    ui::FacebookShare::postFacebook(10, ui::Global::getNumber(oNotif->currentLabel()), [](bool success) {
+        if (Task* map = GetInstance()) map->checkShareFB(success, 10);
+    });
 }
 
 void Task::checkShareFB(bool success, int gems) {

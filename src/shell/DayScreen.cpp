@@ -7,7 +7,11 @@ namespace shell {
 namespace {
 DayScreen* salonDay = nullptr;
 DayScreen* tutorialDay = nullptr;
+DayScreen* currentDay = nullptr;
 }  // namespace
+
+DayScreen* DayScreen::current() { return currentDay; }
+void DayScreen::setCurrent(DayScreen* day) { currentDay = day; }
 
 DayScreen* DayScreen::running() { return data::DataGame::WINTUTOR ? tutorialDay : salonDay; }
 

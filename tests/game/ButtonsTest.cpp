@@ -10,6 +10,12 @@
 #include "shell/ShellWindows.h"
 #include "ui/UiClasses.h"
 #include "shell/WindowPause.h"
+#include "actors/OverlayClasses.h"
+#include "day/DayWindows.h"
+#include "frontend/FrontWindows.h"
+#include "map/MapWindows.h"
+#include "tutorial/TutorialWindows.h"
+#include "ui/ClickRouting.h"
 
 namespace {
 
@@ -112,4 +118,28 @@ TEST_F(Buttons, BmpButtonPairsFramesOnlyWhileChecking) {
     tile->bolCek = false;
     moveTo(348, 146);
     EXPECT_EQ(tile->currentFrame(), 1);
+}
+
+// Each screen brings its buttons' rows with its registration: once all have
+// run, as at start-up, every routed button of the day, the map, the menu and
+// the pause window has its row, and a row arrives only with its screen.
+TEST_F(Buttons, EveryScreenRegistersItsButtonsRows) {
+    const char* dayKeys[] = {"oContCust", "oChoose",    "oChooseCut",  "oPaint",     "bTryAgain", "bContinue",
+                             "bBacktoMap", "bYesWarning", "bNoWarning", "bShareOne", "bShareTwo"};
+    const char* mapKeys[] = {"bNextStage", "bPlayAgTask", "bShareTen"};
+    const char* frontKeys[] = {"bPlay", "bMoreGames"};
+    for (const char* key : dayKeys) EXPECT_FALSE(ui::ClickRouting::has(key)) << key << " before the day registers";
+    for (const char* key : mapKeys) EXPECT_FALSE(ui::ClickRouting::has(key)) << key << " before the map registers";
+    for (const char* key : frontKeys) EXPECT_FALSE(ui::ClickRouting::has(key)) << key << " before the menu registers";
+    EXPECT_TRUE(ui::ClickRouting::has("bResumeGame"));
+
+    actors::registerOverlayClasses();
+    day::registerDayClasses();
+    daymap::registerMapClasses();
+    frontend::registerFrontClasses();
+    tutorial::registerTutorialClasses();
+    for (const char* key : dayKeys) EXPECT_TRUE(ui::ClickRouting::has(key)) << key;
+    for (const char* key : mapKeys) EXPECT_TRUE(ui::ClickRouting::has(key)) << key;
+    for (const char* key : frontKeys) EXPECT_TRUE(ui::ClickRouting::has(key)) << key;
+    EXPECT_FALSE(ui::ClickRouting::has("bNowhere"));
 }

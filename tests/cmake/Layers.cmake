@@ -1,0 +1,10 @@
+# The layers the build enforces: no include of src/ (nor of the runtime's and
+# the platform's tests) runs upward or from one screen into another, by the
+# table src/layers.txt; and the check's own promises on small trees.
+find_package(Python3 COMPONENTS Interpreter REQUIRED)
+add_test(NAME layers.includes
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/check_layers.py --root ${CMAKE_SOURCE_DIR}
+          --tests tests/runtime=runtime tests/platform=platform)
+add_test(NAME layers.check
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/test_check_layers.py)
+set_tests_properties(layers.includes layers.check PROPERTIES TIMEOUT 60)
