@@ -160,7 +160,9 @@ class Player:
             free = [p for p in places if shown.get(p) and stations[p] == 0]
             if not free:
                 continue
-            self.game.ok(cmd="drag", **{"from": path, "to": "GameStep3/oStation%d" % free[0]})
+            # A customer standing behind the salon's furniture waits for a later turn.
+            if not self.game.send(cmd="drag", **{"from": path, "to": "GameStep3/oStation%d" % free[0]}).get("ok"):
+                continue
             self.game.ok(cmd="step", frames=1)
             self.actions["drag"] += 1
             stations = list(stations)

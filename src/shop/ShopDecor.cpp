@@ -105,7 +105,8 @@ void Shop::buyDesign(bool wall) {
     rt::MovieClip* b = box();
     const int frame = b ? b->currentFrame() : 0;
     if (wall != (frame == 4 || frame == 5) || (!wall && frame != 2 && frame != 3)) return;
-    const int design = designOf(clipIn(b, wall ? "oWall" : "oFloor") ? clipIn(b, wall ? "oWall" : "oFloor")->currentLabel() : "");
+    rt::MovieClip* picture = clipIn(b, wall ? "oWall" : "oFloor");
+    const int design = designOf(picture ? picture->currentLabel() : "");
     if (!design || DataGame::num(tileKey(wall) + num(salon_), design) == 2) return;
     if (shortOf(DataGame::num("totalUang"), hargaFloorWall, false)) return;
     DataGame::setNum("totalUang", DataGame::num("totalUang") - hargaFloorWall);
