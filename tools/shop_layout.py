@@ -132,12 +132,20 @@ def digit():
 
 
 
+def hit_area(last, x, y, w, h):
+    """A clear shape over the whole place: a finger anywhere on it reaches the place, not only
+    on the drawing's pixels (between a mirror and its chair, say)."""
+    return layer("hit", [span("hit", 1, last, at(x, y), shape={"kind": "roundRect", "w": w, "h": h, "r": 12,
+                                                                "color": "#FFFFFF", "alpha": 0})])
+
+
 def station_place(s, kind):
     """Frame 1 the free place, "stat1" .. "stat3" (frames 2-4) the station at its level."""
     art = [one("empty", salon_img(s, "station_empty"), 0, 0, 1, 1), one("tag", img("buy_tag"), 19, 66, 1, 1)]
     for lvl in (1, 2, 3):
         art.append(one("l%d" % lvl, salon_img(s, "station_%s_l%d" % (kind, lvl)), 0, 0, lvl + 1, lvl + 1))
     return {"labels": {"stat1": 2, "stat2": 3, "stat3": 4}, "actions": stops(4), "totalFrames": 4, "layers": [
+        hit_area(4, 0, 0, *P.STATION),
         layer("art", art),
         layer("time", [one("time", "SHOP_TIMER", *P.STATION_TIMER, 1, 4, name="tTime", playing=False)])]}
 
@@ -145,6 +153,7 @@ def station_place(s, kind):
 def clerk_place(s, n):
     """Feet at the origin. Frame 1 not hired, 2 hired plain, 3 hired upgraded."""
     return {"actions": stops(3), "totalFrames": 3, "layers": [
+        hit_area(3, -30, -108, 60, 108),
         layer("art", [one("hire", img("hire%d" % n), -32, -108, 1, 1),
                       one("plain", "SHOP_S%d_CLERK_PLACE_IMG" % s, 0, 0, 2, 2),
                       one("im", "SHOP_S%d_CLERK_PLACEIM_IMG" % s, 0, 0, 3, 3),
@@ -154,7 +163,7 @@ def clerk_place(s, n):
 
 def chair_place(s):
     """Frame 1 for sale (the chair, faded, under a plus), frame 2 owned."""
-    return {"actions": stops(2), "totalFrames": 2, "layers": [layer("art", [
+    return {"actions": stops(2), "totalFrames": 2, "layers": [hit_area(2, 0, 0, *P.CHAIR), layer("art", [
         span("sale", 1, 1, [{"frame": 1, "alpha": 0.5}], symbol=salon_img(s, "chair")),
         span("plus", 1, 1, [{"frame": 1, "x": 32, "y": 32, "scaleX": 0.7, "scaleY": 0.7}], symbol=img("buy_badge")),
         one("owned", salon_img(s, "chair"), 0, 0, 2, 2)])]}

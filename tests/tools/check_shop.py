@@ -8,6 +8,7 @@
 - the buy panel and the open decor drawer stand on the stage and leave the
   left column of stations in view; the explanation panel and the drawer are
   off the stage while closed;
+- every place takes a tap anywhere on its footprint, not only on its pixels;
 - the tiles show the design their label names, the buy box's pictures too;
 - every button is a BitmapButton (the tiles BmpButtons), and the pop-ups'
   buttons stand on the stage, over a backdrop that takes every click;
@@ -200,6 +201,23 @@ class Shop(unittest.TestCase):
             for n in names:
                 b = placed(tut, 40, stage_box("SHOP_TUT_PAGES", n, f))
                 self.assertTrue(on_stage(b), (n, b))
+
+    def test_every_place_takes_a_tap_anywhere_on_its_footprint(self):
+        # a finger between a mirror and its chair still reaches the station
+        for name, sym in SYMBOLS.items():
+            if not name.startswith(("SHOP_STATION_", "SHOP_CLERK", "SHOP_KURSI")) or "layers" not in sym:
+                continue
+            hits = [s for s in spans(name) if "shape" in s]
+            self.assertEqual(len(hits), 1, name)
+            hit = hits[0]
+            self.assertEqual((hit["from"], hit["to"]), (1, sym["totalFrames"]), name)
+            p = at(hit.get("keys"), 1)
+            area = (p["x"], p["y"], p["x"] + hit["shape"]["w"], p["y"] + hit["shape"]["h"])
+            for f in range(1, sym["totalFrames"] + 1):
+                art = box(name, f, ("tTime",))
+                inside = [max(art[0], area[0]), max(art[1], area[1]), min(art[2], area[2]), min(art[3], area[3])]
+                covered = (inside[2] - inside[0]) * (inside[3] - inside[1]) / ((art[2] - art[0]) * (art[3] - art[1]))
+                self.assertGreater(covered, 0.75, (name, f, area, art))
 
     def test_one_object_of_a_layer_keeps_one_picture(self):
         # consecutive spans of one id are one object: a later span's symbol would never show
