@@ -7,6 +7,7 @@
 #include "frontend/FrontWindows.h"
 #include "map/MapWindows.h"
 #include "shell/ShellWindows.h"
+#include "shop/ShopWindows.h"
 #include "tutorial/TutorialWindows.h"
 #include "ui/UiClasses.h"
 
@@ -20,6 +21,7 @@ void registerGameClasses() {
     daymap::registerMapClasses();
     frontend::registerFrontClasses();
     tutorial::registerTutorialClasses();
+    shop::registerShopClasses();
 }
 
 }  // namespace app

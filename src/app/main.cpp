@@ -29,6 +29,7 @@
 #include "shell/ShellWindows.h"
 #include "ui/UiClasses.h"
 #include "shell/WindowRegistry.h"
+#include "shop/ShopWindows.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     ui::SaveNotice::install();
     application.setRoot(root);
     app::registerGameClasses();
+    shop::installRewardCheck(*root);
     app::registerGameCommands(application, *root);
     ui::MobileMain::installLifecycle(application.stage());
 

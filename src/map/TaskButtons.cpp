@@ -48,7 +48,7 @@ void Task::toWindow(const std::string& name) {
     // One way out: a second press during the fade changes nothing.
     if (!main || leaving_) return;
     leaving_ = true;
-    // Until the shops exist, their day opens directly.
+    // A salon whose shop is not drawn (an install without it) opens its day directly.
     const bool ready = shell::WindowRegistry::instance().has(name);
     main->changeWindowFromTo("Task", ready ? name : "GameStep3");
 }

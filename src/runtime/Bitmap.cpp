@@ -10,7 +10,9 @@ Rectangle Bitmap::contentBounds() const {
 }
 
 bool Bitmap::hitContent(double lx, double ly, bool shapeFlag) const {
-    if (!bitmapData || !contentBounds().contains(lx, ly)) return false;
+    // The pixels' own rectangle: a library bitmap has already taken its
+    // offset off the point, so its (offset) content bounds would not do.
+    if (!bitmapData || !Rectangle{0, 0, bitmapData->width(), bitmapData->height()}.contains(lx, ly)) return false;
     return !shapeFlag || bitmapData->alphaAt(lx, ly) > 0;
 }
 

@@ -14,11 +14,7 @@ std::int64_t now() { return platform::Services::installed() ? platform::Services
 }  // namespace
 
 std::int64_t DailyReward::onShopBuilt() {
-    if (DataGame::num("tanggalBuka") == 0) {
-        DataGame::setNum("tanggalBuka", now());
-        DataGame::store();
-        DataGame::isTodayReward = true;
-    }
+    if (DataGame::num("tanggalBuka") == 0 && now() > 0) grant(now());
     return DataGame::num("tanggalBuka") + kPeriodMs;
 }
 
@@ -29,15 +25,15 @@ std::int64_t DailyReward::onPeriodEnded() {
     // offset it can end before a whole period of real time has passed. Then
     // nothing is due yet; granting would repeat on every tick to the same end.
     if (periods < 1) return start + kPeriodMs;
-    DataGame::setNum("tanggalBuka", start + periods * kPeriodMs);
-    DataGame::store();
-    DataGame::isTodayReward = true;
+    grant(start + periods * kPeriodMs);
     return DataGame::num("tanggalBuka") + kPeriodMs;
 }
 
-void DailyReward::grant() {
+void DailyReward::grant(std::int64_t periodStart) {
+    DataGame::setNum("tanggalBuka", periodStart);
     DataGame::setNum("totalGem", DataGame::num("totalGem") + 1);
     DataGame::store();
+    DataGame::isTodayReward = true;
 }
 
 }  // namespace shop

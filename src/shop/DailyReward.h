@@ -2,7 +2,9 @@
 // The daily gem: one gem for each 24-hour period counted from the player's
 // first shop visit, however many periods passed while the game was closed.
 // The shop asks for the period when it is built, a count-down (slot 20) to
-// its end tells when it has passed, and the reward is granted on the shop.
+// its end tells when it has passed, and the reward pop-up shows it on the
+// shop. The gem is stored together with the move of the period it pays for,
+// so a game killed before the pop-up neither loses the gem nor pays twice.
 #include <cstdint>
 
 namespace shop {
@@ -14,15 +16,17 @@ public:
     static constexpr int jumlahJamRewad = 24;  // hours in a reward period
     static constexpr std::int64_t kPeriodMs = std::int64_t(jumlahJamRewad) * 3600000;
 
-    // The shop is built: the first visit ever starts the first period and a
-    // reward is due at once. Returns the end of the current period, the
-    // target of the shop's reward count-down.
+    // The shop is built: the first visit ever starts the first period and
+    // grants its gem. Returns the end of the current period, the target of
+    // the shop's reward count-down.
     static std::int64_t onShopBuilt();
     // The count-down reached the period's end: the period start moves on by
-    // whole periods and one reward falls due. Returns the new period's end.
+    // whole periods and one gem is granted. Returns the new period's end.
     static std::int64_t onPeriodEnded();
-    // One gem onto the balance, stored.
-    static void grant();
+
+private:
+    // One gem onto the balance with the period start, stored; the pop-up is due.
+    static void grant(std::int64_t periodStart);
 };
 
 }  // namespace shop

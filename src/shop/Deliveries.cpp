@@ -80,6 +80,8 @@ void Deliveries::complete(int slot) {
 
 bool Deliveries::speedUp(int slot) {
     if (!isStation(slot) && !isEmployee(slot)) return false;
+    // Only a delivery on its way: confirmed after it arrived, it costs nothing.
+    if (endOf(slot, 1) == 0 && endOf(slot, 2) == 0 && endOf(slot, 3) == 0) return false;
     const std::int64_t gems = DataGame::num("totalGem");
     if (gems < kSpeedUpGems) return false;
     DataGame::setNum("totalGem", gems - kSpeedUpGems);

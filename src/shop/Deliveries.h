@@ -42,7 +42,8 @@ public:
     // The delivery has arrived: the station owned (or at level 2) or the
     // employee hired, the end cleared, the record stored.
     static void complete(int slot);
-    // At once for 10 gems: false, changing nothing, with fewer gems.
+    // At once for 10 gems: false, changing nothing, with fewer gems or with
+    // nothing pending for the slot.
     static bool speedUp(int slot);
 };
 

@@ -61,4 +61,12 @@ void Global::moreGames() {
 
 void Global::androidGames() { moreGames(); }
 
+std::shared_ptr<rt::DisplayObject> Global::windowReward;
+std::function<void()> Global::rewardOnShop;
+
+void Global::addWindowReward() {
+    if (windowReward || !rewardOnShop) return;
+    rewardOnShop();
+}
+
 }  // namespace ui

@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers shared by every screen: decoding the names built at run time
 // ("oStation" + 3), the clock text, and input and overlap tests on figures.
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace rt {
@@ -34,6 +36,14 @@ public:
     // publisher's logo and buttons all lead there).
     static void moreGames();
     static void androidGames();
+
+    // The daily gem's pop-up on the live shop, unless one is open already:
+    // called by the main loop once the gem is due and a shop has faded in.
+    static void addWindowReward();
+    // The open reward pop-up (one for the whole program), or null.
+    static std::shared_ptr<rt::DisplayObject> windowReward;
+    // How the live shop shows it; set by the shop, which this layer cannot name.
+    static std::function<void()> rewardOnShop;
 };
 
 }  // namespace ui

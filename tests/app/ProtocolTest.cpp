@@ -88,7 +88,6 @@ TEST(Protocol, BadCommandsAreErrorLinesAndTheRunGoesOn) {
         {R"({"frames":3})", "missing field 'cmd'"},
         {R"({"cmd":"dance"})", "unknown command 'dance'"},
         {R"({"cmd":"show","window":"Nowhere"})", "'Nowhere' is not a window the game shows"},
-        {R"({"cmd":"show","window":"Shop1"})", "the window 'Shop1' has no screen yet"},
         {R"({"cmd":"record","stored":1})", "'stored' must be true or false"},
         {R"({"cmd":"get","path":"Showcase"})", "missing field 'props'"},
         {R"({"cmd":"get","path":"Showcase","props":["colour"]})", "unknown property 'colour'"},

@@ -45,6 +45,8 @@ TEST(Library, ImageSymbolsAreOffsetBitmapsDecodedOnFirstUse) {
     EXPECT_EQ(dot->bitmapData, first->bitmapData) << "one BitmapData per image";
     EXPECT_EQ(clip->getBounds(nullptr), (rt::Rectangle{8, 18.5, 4, 3}));
     EXPECT_TRUE(dot->hitTestPoint(9, 19, true));
+    EXPECT_TRUE(dot->hitTestPoint(11.5, 21, true)) << "the far corner of an offset image";
+    EXPECT_FALSE(dot->hitTestPoint(12.5, 21, true));
     EXPECT_TRUE(dot->bitmapData->decoded());
 }
 

@@ -1,0 +1,139 @@
+// The buy panel oBuy: one box per frame for the item clicked, with its
+// prices, and the explanation panel oKet with the page of a price tag or of
+// the money that is missing.
+#include "shop/Shop.h"
+
+#include "shop/Deliveries.h"
+#include "shop/ShopParts.h"
+#include "ui/Global.h"
+
+namespace shop {
+
+using data::DataGame;
+using namespace parts;
+
+bool Shop::buyOpen() const { return oBuy && oBuy->visible(); }
+
+rt::MovieClip* Shop::box() const {
+    return oBuy ? clipIn(oBuy.get(), "oBox" + num(oBuy->currentFrame())) : nullptr;
+}
+
+rt::MovieClip* Shop::openBox(int frame) {
+    if (!oBuy) return nullptr;
+    oBuy->setVisible(true);
+    stopAt(oBuy.get(), frame);
+    stopAt(clipIn(oBuy.get(), "oKet"), 1);
+    rt::MovieClip* b = box();
+    // The price tags are made anew with their box's frame.
+    for (const char* tag : {"oCoin", "oGem"})
+        if (rt::MovieClip* t = clipIn(b, tag)) {
+            t->buttonMode = true;
+            t->addEventListener(rt::MouseEvent::CLICK, this, &Shop::onClickPriceTag);
+        }
+    return b;
+}
+
+void Shop::setPrice(rt::MovieClip* b, const char* field, int price) { setText(textIn(b, field), num(price)); }
+
+// Boxes open only over a shop at rest: not behind a pop-up, not on the way out.
+static bool atRest(const Shop& s) {
+    return !s.winSpeedUp && !s.winNotEnoughCoin && !s.windowCoin && !s.windowCoinPopUp && !s.buyOpen();
+}
+
+void Shop::openChairBox(int n) {
+    if (n < 2 || n > 3 || !atRest(*this) || leaving_ || DataGame::flag("equipKursi", n)) return;
+    clickSound();
+    tampKursi = n;
+    tampStation = tampClerk = 0;
+    rt::MovieClip* b = openBox(kBoxChair);
+    stopAt(b, salon_);
+    setPrice(b, "txtHarga", hargaKursi);
+}
+
+void Shop::openStationBox(int n) {
+    if (n < 1 || n > stationCount() || !atRest(*this) || leaving_) return;
+    const bool owned = DataGame::flag("equip", n);
+    const int level = int(DataGame::num("upgrade" + num(salon_), n));
+    // A pending delivery takes no clicks but its speed-up; level 3 is the top.
+    if (Deliveries::endOf(n, salon_) != 0 || (owned && level >= 3)) return;
+    clickSound();
+    tampStation = n;
+    tampClerk = tampKursi = 0;
+    rt::MovieClip* b = nullptr;
+    if (!owned) {
+        b = openBox(kBoxNewStation);
+        setPrice(b, "txtHargaCoin", hargaStationBaru);
+    } else if (level == 2) {
+        b = openBox(kBoxLevel3);
+        setPrice(b, "txtHargaGem", hargaStationIM);
+    } else {
+        b = openBox(kBoxUpgrade);
+        setPrice(b, "txtHargaGem", hargaStationIM);
+        setPrice(b, "txtHargaCoin", hargaStationUpgrade);
+    }
+    const int first = n % 2 == 1 ? n : n - 1;
+    stopAt(b, "stat" + num(first) + num(salon_));
+}
+
+void Shop::openClerkBox(int n) {
+    if (n < 1 || n > 4 || !employeesShown() || !atRest(*this) || leaving_) return;
+    const bool hired = DataGame::flag("clerk", n);
+    if (Deliveries::endOf(10 + n, salon_) != 0 || (hired && DataGame::text("upClerk", n) != "place")) return;
+    clickSound();
+    tampClerk = n;
+    tampStation = tampKursi = 0;
+    rt::MovieClip* b = openBox(hired ? kBoxClerkUp : kBoxHire);
+    setPrice(b, "txtHargaGem", hargaClerkIM);
+    if (!hired) setPrice(b, "txtHargaCoin", hargaClerk);
+    stopAt(b, "stat" + num(n) + "1");
+}
+
+void Shop::onClickPriceTag(rt::MouseEvent& e) {
+    auto* tag = dynamic_cast<rt::DisplayObject*>(e.currentTarget());
+    if (!tag || !buyOpen()) return;
+    const bool gems = tag->name == "oGem";
+    clickSound();
+    if (tampStation) showKet(gems ? "gem" : "coin");
+    else if (tampClerk) showKet("clerk" + num(tampClerk) + (gems ? "gem" : "coin"));
+}
+
+void Shop::showKet(const std::string& page) {
+    rt::MovieClip* ket = clipIn(oBuy.get(), "oKet");
+    if (!ket) return;
+    playFrom(ket, 2);
+    stopAt(clipIn(ket, "oBox"), page);
+}
+
+bool Shop::shortOf(std::int64_t balance, int price, bool gems) {
+    if (balance >= price) return false;
+    rt::MovieClip* ket = clipIn(oBuy.get(), "oKet");
+    if (!ket) return true;
+    playFrom(ket, 2);
+    rt::MovieClip* page = clipIn(ket, "oBox");
+    stopAt(page, gems ? 12 : 11);
+    setText(textIn(page, "txtKurang"), num(price - balance));
+    return true;
+}
+
+void Shop::closeBuy() {
+    if (!oBuy) return;
+    oBuy->setVisible(false);
+    stopAt(clipIn(oBuy.get(), "oKet"), 1);
+    tampStation = tampClerk = tampKursi = 0;
+}
+
+void Shop::closeKet() { stopAt(clipIn(oBuy.get(), "oKet"), 1); }
+
+void Shop::bought() {
+    closeBuy();
+    cashSound();
+}
+
+void Shop::buyFloorWall() {
+    if (!buyOpen() || oBuy->currentFrame() != kBoxDecor) return;
+    const int frame = box() ? box()->currentFrame() : 0;
+    if (frame == 2 || frame == 3) beliFloor();
+    else if (frame == 4 || frame == 5) beliWall();
+}
+
+}  // namespace shop

@@ -1,0 +1,89 @@
+// The gold exchange's pop-ups, and what every shop pop-up shares: made on
+// top of the shop at (0, 0) with a cover that takes every press, so nothing
+// beneath an open pop-up answers.
+#include "shop/Shop.h"
+
+#include "runtime/Shape.h"
+#include "shop/GoldExchange.h"
+#include "shop/ShopParts.h"
+#include "ui/PopUp.h"
+
+namespace shop {
+
+using data::DataGame;
+using namespace parts;
+
+rt::DisplayObjectPtr Shop::inputCover(const rt::DisplayObject& above) {
+    // An invisible stage-sized shape right beneath it, in the shop itself:
+    // a clip's own timeline would move it above its later children.
+    auto cover = std::make_shared<rt::Shape>();
+    cover->name = above.name + "Cover";
+    cover->graphics.beginFill(0x000000, 0);
+    cover->graphics.drawRect(0, 0, 800, 480);
+    cover->graphics.endFill();
+    const int at = getChildIndex(&above);
+    addChildAt(cover, at < 0 ? numChildren() : at);
+    return cover;
+}
+
+rt::DisplayObjectPtr Shop::openPopUp(const std::string& symbol, const std::string& field) {
+    rt::DisplayObjectPtr popUp = ui::PopUp::open(*this, symbol, field);
+    if (popUp) inputCover(*popUp);
+    return popUp;
+}
+
+void Shop::closePopUp(rt::DisplayObjectPtr& popUp) {
+    if (!popUp) return;
+    if (auto cover = getChildByName(popUp->name + "Cover")) removeChild(cover.get());
+    ui::PopUp::close(*this, popUp);
+}
+
+void Shop::openExchange() {
+    if (windowCoin || winSpeedUp || winNotEnoughCoin || buyOpen() || leaving_) return;
+    clickSound();
+    windowCoin = openPopUp("WINDOWTAMBAHCOIN", "windowCoin");
+    if (!windowCoin) return;
+    for (int offer = 1; offer <= 4; ++offer)
+        ui::PopUp::closeOnClick(ui::PopUp::part(windowCoin, "oCol" + num(offer)), [this, offer] { chooseOffer(offer); });
+    ui::PopUp::closeOnClick(ui::PopUp::part(windowCoin, "bSilangCoin"), [this] { closeExchange(); });
+}
+
+void Shop::chooseOffer(int offer) {
+    if (!windowCoin || windowCoinPopUp || offer < 1 || offer > 4) return;
+    windowCoinPopUp = openPopUp("WINDOWTAMBAHCOINPOPUP", "windowCoinPopUp");
+    if (!windowCoinPopUp) return;
+    offer_ = offer;
+    tampungHargaGem = GoldExchange::kOffers[offer].gems;
+    tampungHargaUang = GoldExchange::kOffers[offer].gold;
+    setText(textIn(windowCoinPopUp.get(), "oText"), GoldExchange::kOffers[offer].text, "myFont");
+    ui::PopUp::closeOnClick(ui::PopUp::part(windowCoinPopUp, "bOKCoin"), [this] { confirmOffer(); });
+    ui::PopUp::closeOnClick(ui::PopUp::part(windowCoinPopUp, "bCancelCoin"), [this] { cancelOffer(); });
+}
+
+void Shop::confirmOffer() {
+    // Once per confirmation: a second tap finds it closed.
+    if (!windowCoinPopUp || winNotEnoughCoin) return;
+    if (DataGame::num("totalGem") < tampungHargaGem) {
+        winNotEnoughCoin = openPopUp("WINDOWNOTCOINPOPUP", "winNotEnoughCoin");
+        ui::PopUp::closeOnClick(ui::PopUp::part(winNotEnoughCoin, "bCloseNotEnough"), [this] { closeNotEnough(); });
+        return;
+    }
+    closePopUp(windowCoinPopUp);
+    closePopUp(windowCoin);
+    if (GoldExchange::exchange(offer_)) DataGame::store();
+    offer_ = 0;
+    showBalances();
+}
+
+void Shop::cancelOffer() {
+    if (winNotEnoughCoin) return;
+    closePopUp(windowCoinPopUp);
+    offer_ = 0;
+}
+
+void Shop::closeExchange() {
+    if (windowCoinPopUp || winNotEnoughCoin) return;
+    closePopUp(windowCoin);
+}
+
+}  // namespace shop

@@ -1,0 +1,248 @@
+#!/usr/bin/env python3
+"""Checks the salon shop's layout beyond what its contract says.
+
+- the committed art and layout are what their generators write;
+- each salon's shop shows exactly its stations, every place stands whole on
+  the stage, and no two places, the header, the footer buttons and the
+  decor tabs overlap;
+- the buy panel and the open decor drawer stand on the stage and leave the
+  left column of stations in view; the explanation panel and the drawer are
+  off the stage while closed;
+- every place takes a tap anywhere on its footprint, not only on its pixels;
+- the tiles show the design their label names, the buy box's pictures too;
+- every button is a BitmapButton (the tiles BmpButtons), and the pop-ups'
+  buttons stand on the stage, over a backdrop that takes every click;
+- a chain of spans of one id keeps one picture (a later symbol would never show);
+- every text field the game writes is bold, 18 or larger, in a box tall
+  enough for its line.
+"""
+import os
+import subprocess
+import sys
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from preview import at  # noqa: E402
+import shop_places as P  # noqa: E402
+import svgkit  # noqa: E402
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import layout_symbols  # noqa: E402
+
+W, H = 800, 480
+SYMBOLS = layout_symbols.load("shop.json")
+overlap = layout_symbols.overlaps
+# Art the shop borrows from the salon day's generated figures (baked at build time).
+GENERATED = {"art/day/clerk%d_%s.png" % (s, g): (48, 104) for s in (1, 2, 3) for g in ("place", "placeIM")}
+GENERATED.update({"art/day/owner%d.png" % s: (48, 104) for s in (1, 2, 3)})
+
+
+def spans(symbol):
+    return layout_symbols.spans(SYMBOLS, symbol)
+
+
+def image_box(name):
+    image = SYMBOLS[name]
+    if image["image"] in GENERATED:
+        w, h = GENERATED[image["image"]]
+    else:
+        w, h = svgkit.svg_size(os.path.join(ROOT, "assets", image["image"][:-4] + ".svg"))
+    return image["x"], image["y"], image["x"] + w, image["y"] + h
+
+
+def box(name, frame=1, leave_out=()):
+    """The union of what a symbol draws on a frame, in its own space (clips at their own frame),
+    without the named children in leave_out."""
+    sym = SYMBOLS[name]
+    if "image" in sym:
+        return image_box(name)
+    boxes = []
+    for s in spans(name):
+        if not s["from"] <= frame <= s["to"] or s.get("visible") is False or s.get("name") in leave_out:
+            continue
+        if "symbol" in s:
+            child = s.get("frame", 1) if s.get("playing") is False or "layers" not in SYMBOLS[s["symbol"]] else 1
+            boxes.append(placed(s, frame, box(s["symbol"], child)))
+        elif "text" in s:
+            t = s["text"]
+            boxes.append(placed(s, frame, (0, 0, t["width"], t["height"])))
+    return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
+
+
+def placed(span, frame, b):
+    p = at(span.get("keys"), frame)
+    xs = [p["x"] + b[0] * p["scaleX"], p["x"] + b[2] * p["scaleX"]]
+    ys = [p["y"] + b[1] * p["scaleY"], p["y"] + b[3] * p["scaleY"]]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def named(symbol, name, frame=1):
+    found = [s for s in spans(symbol) if s.get("name") == name and s["from"] <= frame <= s["to"]]
+    if len(found) != 1:
+        raise AssertionError("%s frame %d: %d instances named %s" % (symbol, frame, len(found), name))
+    return found[0]
+
+
+def on_stage(b):
+    return -0.5 <= b[0] and b[2] <= W + 0.5 and -0.5 <= b[1] and b[3] <= H + 0.5
+
+
+def stage_box(symbol, name, frame=1, child_frame=1, leave_out=()):
+    s = named(symbol, name, frame)
+    return placed(s, frame, box(s["symbol"], child_frame, leave_out))
+
+
+class Shop(unittest.TestCase):
+    def test_generators_are_in_step_with_the_committed_files(self):
+        for script in ("shop_art.py", "shop_layout.py"):
+            proc = subprocess.run([sys.executable, os.path.join(ROOT, "tools", script), "--check"],
+                                  capture_output=True, text=True)
+            self.assertEqual(proc.returncode, 0, proc.stdout + proc.stderr)
+
+    def test_each_shop_shows_its_stations_and_every_place_whole_on_the_stage_apart(self):
+        for s in (1, 2, 3):
+            shop = "Shop%d" % s
+            self.assertEqual(SYMBOLS[shop]["class"], "Shop")
+            names = {x.get("name") for x in spans(shop)}
+            self.assertEqual({n for n in names if n and n.startswith("oStation")},
+                             {"oStation%d" % n for n in range(1, 5 + 2 * s)})
+            places = {}
+            # a pending count-down is shown over its place and may reach over a neighbour's edge
+            for n in range(1, 5 + 2 * s):
+                places["oStation%d" % n] = stage_box(shop, "oStation%d" % n, 1, 2, ("tTime",))
+            for n in (1, 2, 3, 4):
+                places["oClerk%d" % n] = stage_box(shop, "oClerk%d" % n, 1, 2, ("tTime",))
+            for n in (2, 3):
+                places["oKursi%d" % n] = stage_box(shop, "oKursi%d" % n, 1, 2)
+            buttons = {n: stage_box(shop, n) for n in ("bMap", "bTambahCoin", "bTutShop", "bFinish")}
+            buttons["tabs"] = box("SHOP_PILIH", 1)
+            header = (0, 0, 512, 60)
+            for name, b in places.items():
+                self.assertTrue(on_stage(b), (shop, name, b))
+                self.assertFalse(overlap(b, header), (shop, name, b))
+                for other, ob in buttons.items():
+                    self.assertFalse(overlap(b, ob), (shop, name, other))
+            # the figures and stations stand apart (a little slack for soft shadows)
+            items = sorted(places.items())
+            for i, (a, ab) in enumerate(items):
+                for b, bb in items[i + 1:]:
+                    self.assertFalse(overlap(ab, bb, 3), (shop, a, ab, b, bb))
+
+    def test_count_downs_stand_on_the_stage_and_never_cover_each_other(self):
+        # every place may have a delivery pending at once
+        for s in (1, 2, 3):
+            shop = "Shop%d" % s
+            timers = {}
+            for name in ["oStation%d" % n for n in range(1, 5 + 2 * s)] + ["oClerk%d" % n for n in (1, 2, 3, 4)]:
+                place = named(shop, name)
+                t = named(place["symbol"], "tTime", 1)
+                timers[name] = placed(place, 1, placed(t, 1, box("SHOP_TIMER")))
+                self.assertTrue(on_stage(timers[name]), (shop, name, timers[name]))
+                for button in ("bMap", "bTambahCoin", "bTutShop", "bFinish"):
+                    self.assertFalse(overlap(timers[name], stage_box(shop, button)), (shop, name, button))
+            items = sorted(timers.items())
+            for i, (a, ab) in enumerate(items):
+                for b, bb in items[i + 1:]:
+                    self.assertFalse(overlap(ab, bb), (shop, a, ab, b, bb))
+
+    def test_buy_panel_and_drawer_leave_the_left_stations_in_view(self):
+        shop = "Shop3"
+        buy = named(shop, "oBuy")
+        self.assertIs(buy["visible"], False, "the code shows the panel when a box opens")
+        for f in range(1, 8):
+            b = placed(buy, 1, box("SHOP_BUY", f, ("oKet",)))
+            self.assertTrue(on_stage(b), (f, b))
+            for n in range(1, 7):
+                self.assertFalse(overlap(b, stage_box(shop, "oStation%d" % n, 1, 2)), (f, n))
+        drawer = named("SHOP_PILIH", "oBox", 1)
+        self.assertGreaterEqual(placed(drawer, 1, box("SHOP_PAGES"))[1], H, "closed: below the stage")
+        self.assertGreaterEqual(placed(drawer, 17, box("SHOP_PAGES"))[1], H)
+        open_box = placed(drawer, 9, box("SHOP_PAGES"))
+        self.assertTrue(on_stage(open_box), open_box)
+        self.assertFalse(overlap(open_box, stage_box(shop, "bFinish")))
+        self.assertEqual(SYMBOLS["SHOP_PILIH"]["actions"], {"1": "stop", "9": "stop", "17": "gotoAndStop:1"})
+        ket = named("SHOP_KET", "oBox", 1)
+        self.assertGreaterEqual(placed(ket, 1, box("SHOP_KET_PAGES"))[1] + P.BUY_AT[1], H, "hidden on frame 1")
+
+    def test_tiles_and_pictures_show_the_design_their_label_names(self):
+        for sym, kind in (("SHOP_TILE_WALL", "wall"), ("SHOP_TILE_FLOOR", "floor"), ("SHOP_DECOR_WALL", "wall"),
+                          ("SHOP_DECOR_FLOOR", "floor")):
+            labels = SYMBOLS[sym]["labels"]
+            for s in (1, 2, 3):
+                for i in range(1, 7):
+                    for lab in ("idle%d%d" % (s, i), "buy%d%d" % (s, i)):
+                        for f in (labels[lab], labels[lab] + 1):
+                            art = [x["symbol"] for x in spans(sym) if x["from"] <= f <= x["to"]
+                                   and SYMBOLS[x["symbol"]]["image"].startswith("art/salon")]
+                            self.assertEqual([SYMBOLS[a]["image"] for a in art],
+                                             ["art/salon%d/tile_%s%d.png" % (s, kind, i)], (sym, lab, f))
+        self.assertEqual(SYMBOLS["SHOP_TILE_WALL"]["class"], "BmpButton")
+        self.assertEqual(SYMBOLS["SHOP_TILE_FLOOR"]["class"], "BmpButton")
+
+    def test_buttons_are_bitmap_buttons_and_pop_ups_take_every_click(self):
+        for name, sym in SYMBOLS.items():
+            for s in sym.get("layers", []) and spans(name):
+                inst = s.get("name", "")
+                if inst.startswith(("b", "btn", "oTab", "oCol", "oBuy", "oRight", "oLeft", "oCont")) and "symbol" in s:
+                    if inst in ("oBuy",):
+                        continue
+                    self.assertEqual(SYMBOLS[s["symbol"]].get("class"), "BitmapButton", (name, inst))
+        for win in ("WINDOWSPEEDUP", "WINDOWNOTCOINPOPUP", "WINDOWTAMBAHCOIN", "WINDOWTAMBAHCOINPOPUP",
+                    "WINDOWREWARDGEMDAILY"):
+            backdrop = [s for s in spans(win) if "shape" in s]
+            self.assertEqual(len(backdrop), 1, win)
+            self.assertEqual((backdrop[0]["shape"]["w"], backdrop[0]["shape"]["h"], backdrop[0]["from"]), (W, H, 1))
+            for s in spans(win):
+                if s.get("name", "").startswith(("b", "oCol")):
+                    self.assertTrue(on_stage(placed(s, 7, box(s["symbol"]))), (win, s["name"]))
+        tut = named("SHOP_TUTORIAL", "oBox", 40)
+        for f, names in ((1, ["oRightTutShop"]), (2, ["oLeftTutShop", "oContTutShop"])):
+            for n in names:
+                b = placed(tut, 40, stage_box("SHOP_TUT_PAGES", n, f))
+                self.assertTrue(on_stage(b), (n, b))
+
+    def test_every_place_takes_a_tap_anywhere_on_its_footprint(self):
+        # a finger between a mirror and its chair still reaches the station
+        for name, sym in SYMBOLS.items():
+            if not name.startswith(("SHOP_STATION_", "SHOP_CLERK", "SHOP_KURSI")) or "layers" not in sym:
+                continue
+            hits = [s for s in spans(name) if "shape" in s]
+            self.assertEqual(len(hits), 1, name)
+            hit = hits[0]
+            self.assertEqual((hit["from"], hit["to"]), (1, sym["totalFrames"]), name)
+            p = at(hit.get("keys"), 1)
+            area = (p["x"], p["y"], p["x"] + hit["shape"]["w"], p["y"] + hit["shape"]["h"])
+            for f in range(1, sym["totalFrames"] + 1):
+                art = box(name, f, ("tTime",))
+                inside = [max(art[0], area[0]), max(art[1], area[1]), min(art[2], area[2]), min(art[3], area[3])]
+                covered = (inside[2] - inside[0]) * (inside[3] - inside[1]) / ((art[2] - art[0]) * (art[3] - art[1]))
+                self.assertGreater(covered, 0.75, (name, f, area, art))
+
+    def test_one_object_of_a_layer_keeps_one_picture(self):
+        # consecutive spans of one id are one object: a later span's symbol would never show
+        for name, sym in SYMBOLS.items():
+            for lay in sym.get("layers", []):
+                last = {}
+                for s in lay["spans"]:
+                    prev = last.get(s["id"])
+                    if prev and prev["to"] + 1 == s["from"]:
+                        self.assertEqual(prev.get("symbol"), s.get("symbol"), (name, lay["name"], s["id"]))
+                    last[s["id"]] = s
+
+    def test_text_fields_are_large_bold_and_fit_their_line(self):
+        for name in SYMBOLS:
+            if "layers" not in SYMBOLS[name]:
+                continue
+            for s in spans(name):
+                if "text" not in s:
+                    continue
+                t = s["text"]
+                self.assertTrue(t.get("bold"), (name, s["name"]))
+                self.assertGreaterEqual(t["size"], 18, (name, s["name"]))
+                self.assertGreaterEqual(t["height"], t["size"] + 4, (name, s["name"]))
+                self.assertIn(t["font"], ("myFont", "fontCalibri"), (name, s["name"]))
+
+
+if __name__ == "__main__":
+    unittest.main()
