@@ -139,6 +139,22 @@ int DesktopLoop::run() {
                 std::fprintf(stderr, "settings: full screen not remembered: %s\n", error.c_str());
         };
 
+        // The window starts in the foreground. Coming back restores the state
+        // saved on going away, so "activate" only follows a "deactivate": the
+        // focus a new window gains would otherwise restore a state saved by
+        // nobody and stop a fade that a start with --day is running.
+        bool foreground = true;
+        auto toBackground = [&] {
+            if (!foreground) return;
+            foreground = false;
+            app_.notice("deactivate");
+        };
+        auto toForeground = [&] {
+            if (foreground) return;
+            foreground = true;
+            app_.notice("activate");
+        };
+
         const Uint64 freq = SDL_GetPerformanceFrequency();
         auto seconds = [freq] { return double(SDL_GetPerformanceCounter()) / double(freq); };
         const double tickSeconds = 1.0 / stage.frameRate();
@@ -170,20 +186,20 @@ int DesktopLoop::run() {
                                 pacer.setPeriod(displayPeriod(window));
                                 break;
                             case SDL_WINDOWEVENT_FOCUS_LOST:
-                                app_.notice("deactivate");
+                                toBackground();
                                 break;
                             case SDL_WINDOWEVENT_FOCUS_GAINED:
-                                app_.notice("activate");
+                                toForeground();
                                 break;
                             default:
                                 break;
                         }
                         break;
                     case SDL_APP_WILLENTERBACKGROUND:
-                        app_.notice("deactivate");
+                        toBackground();
                         break;
                     case SDL_APP_DIDENTERFOREGROUND:
-                        app_.notice("activate");
+                        toForeground();
                         break;
                     case SDL_MOUSEBUTTONDOWN:
                     case SDL_MOUSEBUTTONUP:
