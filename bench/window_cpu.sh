@@ -1,9 +1,13 @@
 #!/bin/sh
 # CPU use of the game in a real window, side by side with a minimal SDL
 # program presenting one 800 x 480 texture at the display's rate, under a
-# virtual X server. Prints the share of one core each used, and the game's
-# share over the minimal program's.
-#   sh bench/window_cpu.sh [SECONDS]     (default 10 s a run; build first)
+# virtual X server. Each program runs a few seconds to settle (the game
+# loads), then its CPU time is read from /proc over the measured seconds.
+# Prints the share of one core each used, and the game's over the minimal
+# program's.
+#   sh bench/window_cpu.sh [SECONDS]     (default 10 s measured; build first)
+# The still-screen row needs xdotool (it presses Escape, which pauses the day
+# behind the exit confirmation); without it the row is skipped.
 set -eu
 cd "$(dirname "$0")/.."
 secs=${1:-10}
@@ -17,27 +21,50 @@ fi
 export SDL_AUDIODRIVER=dummy
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+settle=4
+hz=$(getconf CLK_TCK)
 
-# Prints the share of one core (user + system over wall time) the command took.
-cpu() {
-    /usr/bin/time -f "%e %U %S" -o "$data/time" "$@" >/dev/null 2>&1
-    awk '{ printf "%.1f", ($2 + $3) * 100 / $1 }' "$data/time"
+ticks_of() {  # user + system clock ticks of a process so far
+    awk '{ print $14 + $15 }' "/proc/$1/stat"
 }
 
-run() {  # label, seconds, then the game's arguments
-    label=$1 length=$2
+# Starts the command, lets it settle, runs the optional action, then prints
+# the share of one core it used over the measured seconds.
+cpu() {  # action, command...
+    action=$1
+    shift
+    "$@" >/dev/null 2>&1 &
+    pid=$!
+    sleep "$settle"
+    [ -n "$action" ] && { $action; sleep 1; }
+    t0=$(ticks_of "$pid")
+    sleep "$secs"
+    t1=$(ticks_of "$pid")
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    awk -v a="$t0" -v b="$t1" -v hz="$hz" -v s="$secs" 'BEGIN { printf "%.1f", (b - a) * 100 / hz / s }'
+}
+
+run() {  # label, action, then the game's arguments
+    label=$1 action=$2
     shift 2
     rm -rf "$data/save"
-    game=$(cpu build/salon --data-dir "$data/save" --frames "$((length * 20))" "$@")
-    minimal=$(cpu build/bench/window/minimal_present "$length")
+    game=$(cpu "$action" build/salon --data-dir "$data/save" "$@")
+    minimal=$(cpu "" build/bench/window/minimal_present "$((settle + secs + 5))")
     ratio=$(awk -v g="$game" -v m="$minimal" 'BEGIN { printf "%.2f", (m > 0 ? g / m : 0) }')
-    printf '%-36s game %5s %%   minimal %5s %%   game/minimal %s\n' "$label" "$game" "$minimal" "$ratio"
+    printf '%-40s game %5s %%   minimal %5s %%   game/minimal %s\n' "$label" "$game" "$minimal" "$ratio"
 }
 
-echo "CPU use of one core (Xvfb), the game's loading included:"
-# The start-up screen's intro runs about 9 s, then it waits for the play
-# button on a still picture.
-run "start-up intro, ${secs} s (animating)" "$secs"
-run "start-up, $((secs * 4)) s (mostly still)" "$((secs * 4))"
-run "salon day 1-1, ${secs} s (animating)" "$secs" --day 1-1
-run "salon day 3-8, ${secs} s (animating)" "$secs" --day 3-8
+press_escape() {
+    xdotool search --name "Zelvora Hair Salon" key Escape
+}
+
+echo "CPU use of one core over ${secs} s (Xvfb), after ${settle} s to settle:"
+run "start-up screen (twinkles, logo)" ""
+run "salon day 1-1 (animating)" "" --day 1-1
+run "salon day 3-8 (animating)" "" --day 3-8
+if command -v xdotool >/dev/null 2>&1; then
+    run "salon day 1-1 paused (still screen)" press_escape --day 1-1
+else
+    echo "still screen: skipped (install xdotool)"
+fi

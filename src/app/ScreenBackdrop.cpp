@@ -7,15 +7,16 @@ namespace app {
 
 namespace {
 
-// Wall colours of the three salons (ART.md), for the day, the tutorial and
-// the shop of that salon.
-constexpr std::uint32_t kSalonWall[] = {0xFBE3E8, 0xDDF3EE, 0xE9E1F5};
-constexpr std::uint32_t kMap = 0xBFE3F0;
-constexpr std::uint32_t kMenu = 0xFBE3E8;
+// The mean colour of each screen's left and right edges, so that the bars
+// continue the picture: the salon's wall and floor (for its day, tutorial and
+// shop), the map's paper, the menu's pink stripes.
+constexpr std::uint32_t kSalonEdge[] = {0xF5E4D8, 0xE8F0F0, 0xE0D7E2};
+constexpr std::uint32_t kMap = 0xF9E6EA;
+constexpr std::uint32_t kMenu = 0xFAE0E5;
 
 std::uint32_t salonWall() {
     int salon = data::DataGame::stageNow;
-    return kSalonWall[salon >= 1 && salon <= 3 ? salon - 1 : 0];
+    return kSalonEdge[salon >= 1 && salon <= 3 ? salon - 1 : 0];
 }
 
 }  // namespace
