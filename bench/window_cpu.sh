@@ -6,8 +6,10 @@
 # Prints the share of one core each used, and the game's over the minimal
 # program's.
 #   sh bench/window_cpu.sh [SECONDS]     (default 10 s measured; build first)
-# The still-screen row needs xdotool (it presses Escape, which pauses the day
-# behind the exit confirmation); without it the row is skipped.
+# The paused and hidden rows need xdotool (it presses Escape, which pauses
+# the day behind the exit confirmation, or unmaps the window); without it
+# they are skipped. Every screen of the game has some idle motion (the
+# owner breathes even in a paused day), so none is wholly still.
 set -eu
 cd "$(dirname "$0")/.."
 secs=${1:-10}
@@ -55,8 +57,15 @@ run() {  # label, action, then the game's arguments
     printf '%-40s game %5s %%   minimal %5s %%   game/minimal %s\n' "$label" "$game" "$minimal" "$ratio"
 }
 
+game_window() {
+    xdotool search --name "Zelvora Hair Salon" | head -1
+}
 press_escape() {
-    xdotool search --name "Zelvora Hair Salon" key Escape
+    xdotool windowfocus "$(game_window)"
+    xdotool key Escape
+}
+hide_window() {
+    xdotool windowunmap "$(game_window)"
 }
 
 echo "CPU use of one core over ${secs} s (Xvfb), after ${settle} s to settle:"
@@ -64,7 +73,8 @@ run "start-up screen (twinkles, logo)" ""
 run "salon day 1-1 (animating)" "" --day 1-1
 run "salon day 3-8 (animating)" "" --day 3-8
 if command -v xdotool >/dev/null 2>&1; then
-    run "salon day 1-1 paused (still screen)" press_escape --day 1-1
+    run "salon day 1-1 paused (confirmation)" press_escape --day 1-1
+    run "salon day 1-1, window hidden" hide_window --day 1-1
 else
-    echo "still screen: skipped (install xdotool)"
+    echo "paused and hidden rows: skipped (install xdotool)"
 fi
