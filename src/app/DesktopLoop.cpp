@@ -6,13 +6,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "app/Application.h"
 #include "app/FramePacer.h"
 #include "platform/WindowSettings.h"
 #include "runtime/Fonts.h"
-#include "runtime/FrameSignature.h"
+#include "runtime/FrameRecord.h"
 #include "runtime/SdlRenderer.h"
 #include "runtime/SoundMixer.h"
 
@@ -160,9 +161,47 @@ int DesktopLoop::run() {
         const double tickSeconds = 1.0 / stage.frameRate();
         double last = seconds();
         double accumulator = 0;
-        bool changed = true;            // something may look different since the last check
-        bool lost = true;               // the window's pixels must be drawn again whatever they show
-        std::uint64_t shown = 0;        // signature of the picture on screen
+        bool changed = true;  // something may look different since the last check
+        bool lost = true;     // the window's pixels must all be drawn again
+        // The picture is kept in a texture of the window's size, so that a
+        // frame in which only a figure moved redraws that figure's part and
+        // copies the rest; the record says what the texture shows.
+        SDL_Texture* canvas = nullptr;
+        int canvasW = 0, canvasH = 0;
+        rt::FrameRecord shown;
+        auto present = [&](int ow, int oh, rt::FrameRecord& now) {
+            std::optional<std::vector<rt::Rectangle>> areas;  // nullopt: all of it
+            if (!lost && canvas && canvasW == ow && canvasH == oh) {
+                areas = rt::FrameRecord::changedAreas(shown, now);
+                if (areas && areas->empty()) return false;
+            }
+            if (!canvas || canvasW != ow || canvasH != oh) {
+                if (canvas) SDL_DestroyTexture(canvas);
+                canvas = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ow, oh);
+                canvasW = ow, canvasH = oh;
+                areas.reset();
+            }
+            if (canvas && SDL_SetRenderTarget(sdl, canvas) == 0) {
+                if (!areas) app_.render(renderer, ow, oh);
+                for (const rt::Rectangle& area : areas ? *areas : std::vector<rt::Rectangle>{}) {
+                    renderer.pushClip(area);
+                    app_.render(renderer, ow, oh);
+                    renderer.popClip();
+                }
+                SDL_SetRenderTarget(sdl, nullptr);
+                SDL_RenderSetClipRect(sdl, nullptr);
+                SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+                SDL_RenderCopy(sdl, canvas, nullptr, nullptr);
+            } else {
+                // No texture to draw into: the whole picture, every time.
+                app_.render(renderer, ow, oh);
+            }
+            renderer.finish();
+            shown = std::move(now);
+            lost = false;
+            return true;
+        };
+
         while (!app_.quitRequested()) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
@@ -247,15 +286,9 @@ int DesktopLoop::run() {
             if (visible && (changed || lost)) {
                 int ow = 0, oh = 0;
                 SDL_GetRendererOutputSize(sdl, &ow, &oh);
-                rt::FrameSignature signature;
-                signature.add((std::uint64_t(std::uint32_t(ow)) << 32) | std::uint32_t(oh));
-                app_.render(signature, ow, oh);
-                if (lost || signature.value() != shown) {
-                    app_.render(renderer, ow, oh);
-                    renderer.finish();
-                    shown = signature.value();
-                    lost = false;
-                }
+                rt::FrameRecord now;
+                app_.render(now, ow, oh);
+                present(ow, oh, now);
                 changed = false;
             }
             if (rt::SoundMixer* mixer = rt::SoundMixer::current()) mixer->pump();
@@ -267,6 +300,7 @@ int DesktopLoop::run() {
             }
             sleepSeconds(pacer.finishFrame(seconds()));
         }
+        if (canvas) SDL_DestroyTexture(canvas);
     }
     app_.notice("exiting");
     if (hand) SDL_FreeCursor(hand);

@@ -85,6 +85,12 @@ int SdlRenderer::targetHeight() const {
 
 void SdlRenderer::clear(std::uint32_t argb) {
     SDL_SetRenderDrawColor(renderer_, Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24));
+    if (!clips_.empty()) {
+        // Redrawing one part of a kept picture: clear only that part.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, nullptr);
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
 }

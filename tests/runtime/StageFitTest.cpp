@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "runtime/FrameSignature.h"
+#include "runtime/FrameRecord.h"
 #include "runtime/SdlRenderer.h"
 #include "runtime/Shape.h"
 #include "runtime/Stage.h"
@@ -83,29 +83,71 @@ TEST(StageFit, BarsTakeTheScreensColourAndHideWhatLiesOffStage) {
     EXPECT_EQ(at(905, 240), 0xFF336699u);  // past it: the bar
 }
 
-TEST(FrameSignature, ChangesExactlyWhenThePictureDoes) {
+// Two records of the same tree: nothing to draw when nothing changed, the
+// old and new places of what moved, everything when the tree changed shape;
+// and drawing only those areas over the old picture gives the new picture.
+TEST(FrameRecord, RedrawsExactlyWhatChanged) {
     auto stage = std::make_shared<rt::Stage>();
-    auto shape = std::make_shared<rt::Shape>();
-    shape->graphics.beginFill(0x00FF00);
-    shape->graphics.drawRect(0, 0, 50, 50);
-    stage->addChild(shape);
-    auto signature = [&] {
-        rt::FrameSignature s;
-        stage->renderInto(s, 800, 480, 0xFFFFFF);
-        return s.value();
+    auto still = std::make_shared<rt::Shape>();
+    still->graphics.beginFill(0x0000FF);
+    still->graphics.drawRect(500, 100, 200, 200);
+    auto moving = std::make_shared<rt::Shape>();
+    moving->graphics.beginFill(0x00FF00, 0.5);
+    moving->graphics.drawRect(0, 0, 50, 50);
+    stage->addChild(still);
+    stage->addChild(moving);
+    auto record = [&] {
+        rt::FrameRecord r;
+        stage->renderInto(r, 800, 480, 0xFFFFFF);
+        return r;
     };
-    const auto first = signature();
-    EXPECT_EQ(signature(), first) << "a still screen must not be drawn again";
-    shape->setX(1);
-    const auto moved = signature();
-    EXPECT_NE(moved, first);
-    shape->setAlpha(0.5);
-    EXPECT_NE(signature(), moved);
-    shape->setAlpha(1);
-    shape->setX(0);
-    EXPECT_EQ(signature(), first);
-    shape->setVisible(false);
-    EXPECT_NE(signature(), first);
+    rt::SdlRenderer kept(800, 480);
+    stage->renderInto(kept, 800, 480, 0xFFFFFF);
+    rt::FrameRecord before = record();
+
+    auto same = rt::FrameRecord::changedAreas(before, record());
+    ASSERT_TRUE(same);
+    EXPECT_TRUE(same->empty()) << "a still screen must not be drawn again";
+
+    moving->setPosition(520, 120);  // onto the still square
+    moving->setAlpha(0.75);
+    rt::FrameRecord after = record();
+    auto areas = rt::FrameRecord::changedAreas(before, after);
+    ASSERT_TRUE(areas);
+    // The old place and the new are apart: two areas, neither the whole stage.
+    ASSERT_EQ(areas->size(), 2u);
+    for (const rt::Rectangle& r : *areas) EXPECT_LT(r.width * r.height, 100 * 100);
+    for (const rt::Rectangle& r : *areas) kept.pushClip(r), stage->renderInto(kept, 800, 480, 0xFFFFFF), kept.popClip();
+    kept.finish();
+    rt::SdlRenderer fresh(800, 480);
+    stage->renderInto(fresh, 800, 480, 0xFFFFFF);
+    fresh.finish();
+    EXPECT_EQ(kept.readPixels(), fresh.readPixels());
+
+    // A short move: the old place and the new overlap, and merge into one.
+    before = record();
+    moving->setPosition(540, 140);
+    after = record();
+    areas = rt::FrameRecord::changedAreas(before, after);
+    ASSERT_TRUE(areas);
+    ASSERT_EQ(areas->size(), 1u);
+    const rt::Rectangle* area = &areas->front();
+    EXPECT_LE(area->x, 520);
+    EXPECT_LE(area->y, 120);
+    EXPECT_GE(area->right(), 590);
+    EXPECT_GE(area->bottom(), 190);
+    EXPECT_LT(area->right(), 700) << "the still square's far side is not drawn again";
+    kept.pushClip(*area);
+    stage->renderInto(kept, 800, 480, 0xFFFFFF);
+    kept.popClip();
+    kept.finish();
+    rt::SdlRenderer again(800, 480);
+    stage->renderInto(again, 800, 480, 0xFFFFFF);
+    again.finish();
+    EXPECT_EQ(kept.readPixels(), again.readPixels());
+
+    moving->setVisible(false);  // one drawing fewer: the calls no longer line up
+    EXPECT_FALSE(rt::FrameRecord::changedAreas(after, record()));
 }
 
 }  // namespace
