@@ -234,6 +234,10 @@ int DesktopLoop::run() {
                                 break;
                         }
                         break;
+                    case SDL_RENDER_TARGETS_RESET:
+                    case SDL_RENDER_DEVICE_RESET:
+                        lost = true;  // the kept picture is gone with them
+                        break;
                     case SDL_APP_WILLENTERBACKGROUND:
                         toBackground();
                         break;
