@@ -87,6 +87,8 @@ void Application::notice(const std::string& event) {
     stage_->dispatchEvent(e);
 }
 
+void Application::render(rt::Renderer& renderer, int w, int h) { stage_->renderInto(renderer, w, h, kBackground); }
+
 void Application::render(rt::Renderer& renderer, const rt::Matrix& stageToTarget) {
     renderer.clear(0xFF000000u | kBackground);
     stage_->render(renderer, stageToTarget, 1.0);

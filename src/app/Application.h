@@ -48,6 +48,9 @@ public:
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
+    // Draws the stage into a target of w x h pixels, placed as the stage's
+    // fit says, on the game's background colour.
+    void render(rt::Renderer& renderer, int w, int h);
     // Clears to the background and draws the stage through stageToTarget.
     void render(rt::Renderer& renderer, const rt::Matrix& stageToTarget);
     static constexpr std::uint32_t kBackground = 0xFFF4E2;

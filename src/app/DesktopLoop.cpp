@@ -1,12 +1,19 @@
 #include "app/DesktopLoop.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <cmath>
 #include <cstdio>
-#include <memory>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "app/Application.h"
+#include "app/FramePacer.h"
+#include "platform/WindowSettings.h"
+#include "runtime/Fonts.h"
+#include "runtime/FrameRecord.h"
 #include "runtime/SdlRenderer.h"
 #include "runtime/SoundMixer.h"
 
@@ -15,11 +22,14 @@ namespace app {
 namespace {
 
 constexpr int kMaxTicksPerFrame = 5;  // after a stall, catch up this far and drop the rest
+constexpr const char* kTitle = "Zelvora Hair Salon";
+constexpr const char* kIcon = "/icon.png";
 
-int noDisplay(const char* what) {
-    std::fprintf(stderr, "salon: cannot open a window (%s: %s); run with --headless to play without a display\n", what,
-                 SDL_GetError());
-    return 2;
+// Drivers that open no window a player could see: a run on one of them
+// would go on for ever with nobody to play or close it.
+bool invisibleDriver(const char* driver) {
+    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+           std::strcmp(driver, "evdev") == 0;
 }
 
 bool overButton(rt::DisplayObject* o) {
@@ -28,28 +38,74 @@ bool overButton(rt::DisplayObject* o) {
     return false;
 }
 
+double displayPeriod(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return 1.0 / mode.refresh_rate;
+    return 1.0 / 60;
+}
+
+void setIcon(SDL_Window* window) {
+    std::string file = rt::Fonts::assetDir() + kIcon;
+    if (SDL_Surface* icon = IMG_Load(file.c_str())) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    } else {
+        std::fprintf(stderr, "salon: no window icon (%s)\n", IMG_GetError());
+    }
+}
+
+bool isFullscreenKey(const SDL_KeyboardEvent& k) {
+    if (k.repeat) return false;
+    if (k.keysym.sym == SDLK_F11) return true;
+    return (k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT);
+}
+
+void sleepSeconds(double s) {
+    if (s <= 0) return;
+    SDL_Delay(Uint32(std::lround(s * 1000)));
+}
+
 }  // namespace
+
+void DesktopLoop::reportNoDisplay(const char* what, const char* why) {
+    std::fprintf(stderr, "salon: cannot open a window (%s: %s); run with --headless to play without a display\n", what,
+                 why);
+}
 
 int DesktopLoop::run() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return noDisplay("video");
-    const Options& o = app_.options();
-    SDL_Window* window = SDL_CreateWindow("Salon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.windowWidth,
-                                          o.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) {
-        int status = noDisplay("window");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        reportNoDisplay("video", SDL_GetError());
+        return 2;
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver(); invisibleDriver(driver)) {
+        reportNoDisplay("video", (std::string("only the invisible '") + (driver ? driver : "?") + "' driver").c_str());
         SDL_Quit();
-        return status;
+        return 2;
+    }
+    const Options& o = app_.options();
+    platform::WindowSettings settings = platform::WindowSettings::load(o.dataDir);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window =
+        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.windowWidth, o.windowHeight, flags);
+    if (!window) {
+        reportNoDisplay("window", SDL_GetError());
+        SDL_Quit();
+        return 2;
     }
     SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl) sdl = SDL_CreateRenderer(window, -1, 0);
     if (!sdl) {
-        int status = noDisplay("renderer");
+        reportNoDisplay("renderer", SDL_GetError());
         SDL_DestroyWindow(window);
         SDL_Quit();
-        return status;
+        return 2;
     }
+    setIcon(window);
     if (rt::SoundMixer* mixer = rt::SoundMixer::current()) {
         std::string error;
         if (!mixer->openDevice(error))
@@ -57,7 +113,7 @@ int DesktopLoop::run() {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl, &info);
-    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    FramePacer pacer(displayPeriod(window), (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
     SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     bool handShown = false;
@@ -65,17 +121,87 @@ int DesktopLoop::run() {
     {
         rt::SdlRenderer renderer(sdl);
         rt::Stage& stage = app_.stage();
+        stage.setFit(settings.stretchToFit ? rt::Stage::Fit::Stretch : rt::Stage::Fit::KeepProportions);
         auto syncSize = [&] {
             int w = 0, h = 0;
             SDL_GetWindowSize(window, &w, &h);
             stage.setWindowSize(w, h);
         };
         syncSize();
+        auto toggleFullscreen = [&] {
+            settings.fullscreen = !settings.fullscreen;
+            if (SDL_SetWindowFullscreen(window, settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+                std::fprintf(stderr, "salon: full screen could not be changed (%s)\n", SDL_GetError());
+                settings.fullscreen = !settings.fullscreen;
+                return;
+            }
+            std::string error;
+            if (!settings.store(o.dataDir, error))
+                std::fprintf(stderr, "settings: full screen not remembered: %s\n", error.c_str());
+        };
+
+        // The window starts in the foreground. Coming back restores the state
+        // saved on going away, so "activate" only follows a "deactivate": the
+        // focus a new window gains would otherwise restore a state saved by
+        // nobody and stop a fade that a start with --day is running.
+        bool foreground = true;
+        auto toBackground = [&] {
+            if (!foreground) return;
+            foreground = false;
+            app_.notice("deactivate");
+        };
+        auto toForeground = [&] {
+            if (foreground) return;
+            foreground = true;
+            app_.notice("activate");
+        };
 
         const Uint64 freq = SDL_GetPerformanceFrequency();
+        auto seconds = [freq] { return double(SDL_GetPerformanceCounter()) / double(freq); };
         const double tickSeconds = 1.0 / stage.frameRate();
-        Uint64 last = SDL_GetPerformanceCounter();
+        double last = seconds();
         double accumulator = 0;
+        bool changed = true;  // something may look different since the last check
+        bool lost = true;     // the window's pixels must all be drawn again
+        // The picture is kept in a texture of the window's size, so that a
+        // frame in which only a figure moved redraws that figure's part and
+        // copies the rest; the record says what the texture shows.
+        SDL_Texture* canvas = nullptr;
+        int canvasW = 0, canvasH = 0;
+        rt::FrameRecord shown;
+        auto present = [&](int ow, int oh, rt::FrameRecord& now) {
+            std::optional<std::vector<rt::Rectangle>> areas;  // nullopt: all of it
+            if (!lost && canvas && canvasW == ow && canvasH == oh) {
+                areas = rt::FrameRecord::changedAreas(shown, now);
+                if (areas && areas->empty()) return false;
+            }
+            if (!canvas || canvasW != ow || canvasH != oh) {
+                if (canvas) SDL_DestroyTexture(canvas);
+                canvas = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ow, oh);
+                canvasW = ow, canvasH = oh;
+                areas.reset();
+            }
+            if (canvas && SDL_SetRenderTarget(sdl, canvas) == 0) {
+                if (!areas) app_.render(renderer, ow, oh);
+                for (const rt::Rectangle& area : areas ? *areas : std::vector<rt::Rectangle>{}) {
+                    renderer.pushClip(area);
+                    app_.render(renderer, ow, oh);
+                    renderer.popClip();
+                }
+                SDL_SetRenderTarget(sdl, nullptr);
+                SDL_RenderSetClipRect(sdl, nullptr);
+                SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+                SDL_RenderCopy(sdl, canvas, nullptr, nullptr);
+            } else {
+                // No texture to draw into: the whole picture, every time.
+                app_.render(renderer, ow, oh);
+            }
+            renderer.finish();
+            shown = std::move(now);
+            lost = false;
+            return true;
+        };
+
         while (!app_.quitRequested()) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
@@ -85,15 +211,38 @@ int DesktopLoop::run() {
                         app_.requestQuit();
                         break;
                     case SDL_WINDOWEVENT:
-                        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncSize();
-                        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app_.notice("deactivate");
-                        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app_.notice("activate");
+                        switch (e.window.event) {
+                            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                                syncSize();
+                                lost = true;
+                                break;
+                            case SDL_WINDOWEVENT_EXPOSED:
+                            case SDL_WINDOWEVENT_SHOWN:
+                            case SDL_WINDOWEVENT_RESTORED:
+                                lost = true;
+                                break;
+                            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                                pacer.setPeriod(displayPeriod(window));
+                                break;
+                            case SDL_WINDOWEVENT_FOCUS_LOST:
+                                toBackground();
+                                break;
+                            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                                toForeground();
+                                break;
+                            default:
+                                break;
+                        }
+                        break;
+                    case SDL_RENDER_TARGETS_RESET:
+                    case SDL_RENDER_DEVICE_RESET:
+                        lost = true;  // the kept picture is gone with them
                         break;
                     case SDL_APP_WILLENTERBACKGROUND:
-                        app_.notice("deactivate");
+                        toBackground();
                         break;
                     case SDL_APP_DIDENTERFOREGROUND:
-                        app_.notice("activate");
+                        toForeground();
                         break;
                     case SDL_MOUSEBUTTONDOWN:
                     case SDL_MOUSEBUTTONUP:
@@ -102,15 +251,19 @@ int DesktopLoop::run() {
                             stage.queuePointer(e.type == SDL_MOUSEBUTTONDOWN ? rt::Stage::PointerAction::Down
                                                                               : rt::Stage::PointerAction::Up,
                                                p.x, p.y);
+                            changed = true;
                         }
                         break;
                     case SDL_MOUSEMOTION: {
                         rt::Point p = stage.windowToStage(e.motion.x, e.motion.y);
                         stage.queuePointer(rt::Stage::PointerAction::Move, p.x, p.y);
+                        changed = true;  // a dragged figure follows at once
                         break;
                     }
                     case SDL_KEYDOWN:
-                        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                        if (isFullscreenKey(e.key))
+                            toggleFullscreen();
+                        else if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                             stage.queueKey("back");
                         break;
                     default:
@@ -118,23 +271,30 @@ int DesktopLoop::run() {
                 }
             }
 
-            Uint64 now = SDL_GetPerformanceCounter();
-            accumulator += double(now - last) / double(freq);
+            double now = seconds();
+            accumulator += now - last;
             last = now;
             int ticks = 0;
             while (accumulator >= tickSeconds && !app_.quitRequested()) {
                 accumulator -= tickSeconds;
                 app_.tick();
+                changed = true;
                 if (++ticks == kMaxTicksPerFrame) {
                     accumulator = 0;
                     break;
                 }
             }
 
-            int ow = 0, oh = 0;
-            SDL_GetRendererOutputSize(sdl, &ow, &oh);
-            app_.render(renderer, rt::Matrix::scaling(double(ow) / rt::Stage::kWidth, double(oh) / rt::Stage::kHeight));
-            renderer.finish();
+            const Uint32 state = SDL_GetWindowFlags(window);
+            const bool visible = !(state & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+            if (visible && (changed || lost)) {
+                int ow = 0, oh = 0;
+                SDL_GetRendererOutputSize(sdl, &ow, &oh);
+                rt::FrameRecord now;
+                app_.render(now, ow, oh);
+                present(ow, oh, now);
+                changed = false;
+            }
             if (rt::SoundMixer* mixer = rt::SoundMixer::current()) mixer->pump();
 
             bool wantHand = overButton(stage.hoverTarget());
@@ -142,8 +302,9 @@ int DesktopLoop::run() {
                 SDL_SetCursor(wantHand ? hand : arrow);
                 handShown = wantHand;
             }
-            if (!vsync) SDL_Delay(8);  // without vsync, do not spin a core
+            sleepSeconds(pacer.finishFrame(seconds()));
         }
+        if (canvas) SDL_DestroyTexture(canvas);
     }
     app_.notice("exiting");
     if (hand) SDL_FreeCursor(hand);

@@ -26,7 +26,7 @@ const char* Options::usage() {
            "  --fps N          logic ticks per second (default 20)\n"
            "  --window WxH     window size (default 800x480)\n"
            "  --headless       no window: read automation commands (JSON lines)\n"
-           "  --script FILE    read the commands from FILE instead of standard input\n"
+           "  --script FILE    read the commands from FILE (- or none: standard input)\n"
            "  --showcase       show the runtime showcase scene\n"
            "  --day S-D        open day D (1-15) of salon S (1-3) at start\n"
            "  --frames N       quit after N logic ticks\n"

@@ -2,13 +2,16 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "app/Application.h"
+#include "app/AssetFolder.h"
 #include "app/DesktopLoop.h"
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
+#include "app/ScreenBackdrop.h"
 #include "app/Showcase.h"
 #include "actors/OverlayClasses.h"
 #include "app/GameClasses.h"
@@ -36,7 +39,7 @@ int main(int argc, char** argv) {
     auto options = app::Options::parse(argc, argv, error);
     if (!options) {
         std::fprintf(stderr, "salon: %s\n", error.c_str());
-        return 1;
+        return 2;
     }
     if (options->help) {
         std::fputs(app::Options::usage(), stdout);
@@ -58,7 +61,24 @@ int main(int argc, char** argv) {
         SDL_free(pref);
     }
 
+    // Opened before anything runs, so that a script that cannot be read
+    // costs nothing and a run never starts on the wrong input.
+    std::ifstream scriptFile;
+    const bool fromStdin = options->script.empty() || options->script == "-";
+    if (options->headless && !fromStdin) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(options->script, ec)) scriptFile.open(options->script);
+        if (!scriptFile.is_open()) {
+            std::fprintf(stderr, "salon: --script: cannot read '%s'\n", options->script.c_str());
+            return 2;
+        }
+    }
+
     app::Application application(*options);
+    if (char* base = SDL_GetBasePath()) {
+        rt::Fonts::setAssetDir(app::findAssetFolder(base));
+        SDL_free(base);
+    }
     const std::string assets = rt::Fonts::assetDir();
     try {
         rt::Library::setCurrent(rt::Library::load(assets));
@@ -79,6 +99,7 @@ int main(int argc, char** argv) {
     // Told on screen when progress cannot be stored or read.
     ui::SaveNotice::install();
     application.setRoot(root);
+    application.stage().setBarColourSource([r = root.get()] { return app::screenBackdrop(*r); });
     app::registerGameClasses();
     shop::installRewardCheck(*root);
     app::registerGameCommands(application, *root);
@@ -110,11 +131,5 @@ int main(int argc, char** argv) {
     if (!options->headless) return app::DesktopLoop(application).run();
 
     app::HeadlessDriver driver(application);
-    if (options->script.empty()) return driver.run(std::cin, std::cout);
-    std::ifstream script(options->script);
-    if (!script) {
-        std::fprintf(stderr, "salon: cannot read the script '%s'\n", options->script.c_str());
-        return 1;
-    }
-    return driver.run(script, std::cout);
+    return driver.run(fromStdin ? std::cin : scriptFile, std::cout);
 }

@@ -18,7 +18,7 @@ struct Vertex {
 class Renderer {
 public:
     virtual ~Renderer() = default;
-    // 0xAARRGGBB.
+    // 0xAARRGGBB. Fills the whole target, or only the pushed clip if any.
     virtual void clear(std::uint32_t argb) = 0;
     // Draws the image so that its logical rectangle (0, 0, width, height)
     // maps through m onto the target.

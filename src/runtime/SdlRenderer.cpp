@@ -24,6 +24,16 @@ void mirror(SDL_Surface* s, int flip) {
         for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(row(y), row(y) + s->w, row(s->h - 1 - y));
 }
 
+// A backdrop covers the whole stage; drawn without blending it costs a GPU
+// (or a software GL) a fraction of the fill. Checked once per upload.
+bool fullyOpaque(const BitmapData& image) {
+    const std::uint32_t* p = image.pixels();
+    const size_t n = size_t(image.pixelWidth()) * image.pixelHeight();
+    for (size_t i = 0; i < n; ++i)
+        if ((p[i] >> 24) != 0xFF) return false;
+    return n > 0;
+}
+
 bool isSoftware(SDL_Renderer* r) {
     SDL_RendererInfo info{};
     return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -75,6 +85,12 @@ int SdlRenderer::targetHeight() const {
 
 void SdlRenderer::clear(std::uint32_t argb) {
     SDL_SetRenderDrawColor(renderer_, Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24));
+    if (!clips_.empty()) {
+        // Redrawing one part of a kept picture: clear only that part.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, nullptr);
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
 }
@@ -93,6 +109,7 @@ SDL_Texture* SdlRenderer::textureFor(BitmapData& image, bool smooth) {
         if (!c.texture) return nullptr;
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         c.version = image.version();
+        c.opaque = !software_ && fullyOpaque(image);
     }
     SDL_SetTextureScaleMode(c.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     c.smooth = smooth;
@@ -138,6 +155,9 @@ void SdlRenderer::drawImage(BitmapData& image, const Matrix& m, double alpha, bo
     if (m.isAxisAligned()) {
         // The fast path: a plain scaled copy, mirrored where a scale is negative.
         SDL_SetTextureAlphaMod(tex, a);
+        if (!software_)
+            SDL_SetTextureBlendMode(tex, textures_[image.id()].opaque && a == 255 ? SDL_BLENDMODE_NONE
+                                                                                 : SDL_BLENDMODE_BLEND);
         double dw = w * m.a, dh = h * m.d;
         SDL_FRect dst{float(m.tx + std::min(0.0, dw)), float(m.ty + std::min(0.0, dh)), float(std::abs(dw)),
                       float(std::abs(dh))};
@@ -160,6 +180,7 @@ void SdlRenderer::drawImage(BitmapData& image, const Matrix& m, double alpha, bo
         return;
     }
     SDL_SetTextureAlphaMod(tex, 255);
+    if (!software_) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     Point p[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({w, h}), m.apply({0, h})};
     float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     SDL_Vertex v[4];

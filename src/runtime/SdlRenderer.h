@@ -57,6 +57,7 @@ private:
         std::uint64_t version = 0;
         bool smooth = true;
         std::uint64_t lastUsed = 0;
+        bool opaque = false;  // every pixel has full alpha: drawn without blending
         // Software only: a copy already scaled (and mirrored) to the size it
         // was last drawn at twice running, so the next draws are plain blits.
         SDL_Texture* sized = nullptr;

@@ -35,12 +35,44 @@ void Stage::setWindowSize(int w, int h) {
     windowH_ = std::max(1, h);
 }
 
-Matrix Stage::stageToWindow() const {
-    return Matrix::scaling(double(windowW_) / kWidth, double(windowH_) / kHeight);
+Rectangle Stage::stageRectIn(int w, int h) const {
+    w = std::max(1, w);
+    h = std::max(1, h);
+    if (fit_ == Fit::Stretch) return {0, 0, double(w), double(h)};
+    double scale = std::min(double(w) / kWidth, double(h) / kHeight);
+    double sw = kWidth * scale, sh = kHeight * scale;
+    return {(w - sw) / 2, (h - sh) / 2, sw, sh};
 }
 
+Matrix Stage::stageToTarget(int w, int h) const {
+    Rectangle r = stageRectIn(w, h);
+    return Matrix::translation(r.x, r.y) * Matrix::scaling(r.width / kWidth, r.height / kHeight);
+}
+
+Matrix Stage::stageToWindow() const { return stageToTarget(windowW_, windowH_); }
+
 Point Stage::windowToStage(double wx, double wy) const {
-    return {wx * kWidth / windowW_, wy * kHeight / windowH_};
+    Rectangle r = stageRectIn(windowW_, windowH_);
+    return {(wx - r.x) * kWidth / r.width, (wy - r.y) * kHeight / r.height};
+}
+
+void Stage::renderInto(Renderer& renderer, int w, int h, std::uint32_t background) {
+    Rectangle r = stageRectIn(w, h);
+    const Matrix placement = stageToTarget(w, h);
+    if (r.x <= 0 && r.y <= 0 && r.width >= w && r.height >= h) {
+        renderer.clear(0xFF000000u | background);
+        render(renderer, placement, 1.0);
+        return;
+    }
+    renderer.clear(0xFF000000u | barColour());
+    auto f = [](double v) { return float(v); };
+    const auto cr = std::uint8_t(background >> 16), cg = std::uint8_t(background >> 8), cb = std::uint8_t(background);
+    const Vertex tl{f(r.x), f(r.y), cr, cg, cb, 255}, tr{f(r.right()), f(r.y), cr, cg, cb, 255},
+        br{f(r.right()), f(r.bottom()), cr, cg, cb, 255}, bl{f(r.x), f(r.bottom()), cr, cg, cb, 255};
+    renderer.drawTriangles({tl, tr, br, tl, br, bl});
+    renderer.pushClip(r);
+    render(renderer, placement, 1.0);
+    renderer.popClip();
 }
 
 void Stage::queuePointer(PointerAction action, double stageX, double stageY) {

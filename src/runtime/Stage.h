@@ -1,7 +1,8 @@
 #pragma once
-// The root of the display list: a fixed 800 x 480 document stretched to the
-// window in both axes (exact fit), the pointer mapped back, and the tick that
-// drives everything. Tick order:
+// The root of the display list: a fixed 800 x 480 document placed in the
+// window (stretched in both axes, or kept in proportion between bars), the
+// pointer mapped back through the same placement, and the tick that drives
+// everything. Tick order:
 //   0. deliver what came in since the last tick: pointer and key input, then
 //      the other phase-0 sources in the order they were added (due Timers,
 //      sound end notices, service results);
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "runtime/DisplayObjectContainer.h"
+#include "runtime/Renderer.h"
 
 namespace rt {
 
@@ -36,12 +38,30 @@ public:
     // first advances in tick t + 1 (MovieClip.h).
     static std::uint64_t ticksBegun();
 
-    // Exact fit: the stage fills the window, each axis scaled on its own.
+    // How the stage fills a window of another shape. Stretch (exact fit, each
+    // axis scaled on its own) is the device's; KeepProportions scales both
+    // axes alike and centres the stage between bars.
+    enum class Fit { Stretch, KeepProportions };
+    void setFit(Fit fit) { fit_ = fit; }
+    Fit fit() const { return fit_; }
     void setWindowSize(int w, int h);
     int windowWidth() const { return windowW_; }
     int windowHeight() const { return windowH_; }
     Point windowToStage(double wx, double wy) const;
     Matrix stageToWindow() const;
+    // The placement in any target of w x h pixels (the window's drawable
+    // may have more pixels than the window has points).
+    Matrix stageToTarget(int w, int h) const;
+    // The part of such a target the stage covers; the rest is bars.
+    Rectangle stageRectIn(int w, int h) const;
+    // The bars take the current screen's own background colour (0xRRGGBB),
+    // which only the game knows; without a source they are black.
+    void setBarColourSource(std::function<std::uint32_t()> source) { barColour_ = std::move(source); }
+    std::uint32_t barColour() const { return barColour_ ? barColour_() & 0xFFFFFFu : 0; }
+    // Draws the whole stage into a target of w x h pixels: the bars, the
+    // stage's own background (0xRRGGBB) and the display list, clipped to the
+    // stage so that nothing placed off the stage shows in the bars.
+    void renderInto(Renderer& renderer, int w, int h, std::uint32_t background);
 
     // Input, in stage coordinates; queued and delivered in phase 0. The pointer
     // position (and an object being dragged) follows at once, so a drag tracks
@@ -88,6 +108,8 @@ private:
     int frameRate_ = 20;
     std::uint64_t ticks_ = 0;
     int windowW_ = kWidth, windowH_ = kHeight;
+    Fit fit_ = Fit::Stretch;
+    std::function<std::uint32_t()> barColour_;
     double mouseX_ = 0, mouseY_ = 0;
     bool pointerDown_ = false;
     std::deque<PointerInput> pointerQueue_;

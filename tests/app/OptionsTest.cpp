@@ -60,4 +60,11 @@ TEST(Options, RejectsBadCommandLines) {
     }
 }
 
+TEST(Options, ScriptDashIsStandardInput) {
+    std::string error;
+    auto o = parse({"--headless", "--script", "-"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->script, "-");
+}
+
 }  // namespace

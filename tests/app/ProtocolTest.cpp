@@ -221,17 +221,18 @@ TEST(Protocol, EndOfInputEndsTheRunCleanly) {
     EXPECT_EQ(run.reply(0)["frame"], 5);
 }
 
-// A script that cannot be read ends the run with a line saying so, no crash.
+// A script that cannot be read is a bad option value: one line naming it,
+// status 2, no crash.
 TEST(Protocol, AScriptThatIsAFolderEndsTheRunWithAMessage) {
     auto dir = salontest::scratchDir("script-folder");
     std::string cmd = std::string("'") + SALON_BINARY + "' --headless --showcase --data-dir '" + (dir / "data").string() +
                       "' --script '" + dir.string() + "' >/dev/null 2>'" + (dir / "err.txt").string() + "'";
     int st = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(st)) << "the game died of a signal";
-    EXPECT_EQ(WEXITSTATUS(st), 1);
+    EXPECT_EQ(WEXITSTATUS(st), 2);
     std::ifstream in(dir / "err.txt");
     std::string err((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_NE(err.find("the commands cannot be read"), std::string::npos) << err;
+    EXPECT_NE(err.find("--script: cannot read"), std::string::npos) << err;
 }
 
 TEST(Protocol, FramesOptionEndsAHeadlessRun) {

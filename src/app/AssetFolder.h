@@ -1,0 +1,13 @@
+#pragma once
+// Where the game's run-time assets are, found from the binary's own folder so
+// that an installed game never reads a build folder: PREFIX/bin/salon uses
+// PREFIX/share/salon; a binary in the build folder uses the assets beside it.
+#include <string>
+
+namespace app {
+
+// The first of binaryDir/../share/salon and binaryDir/assets that holds the
+// layouts; binaryDir/assets when neither does (the start then names it).
+std::string findAssetFolder(const std::string& binaryDir);
+
+}  // namespace app

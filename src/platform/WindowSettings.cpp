@@ -1,0 +1,83 @@
+#include "platform/WindowSettings.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Settings.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace {
+
+// The file's object; an empty object when there is no file; nothing when it
+// exists but is not a readable JSON object.
+std::optional<json> readObject(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return json::object();
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file);
+    if (!in) return std::nullopt;
+    json j = json::parse(in, nullptr, false);
+    if (!j.is_object()) return std::nullopt;
+    return j;
+}
+
+void take(const json& j, const char* key, bool& field) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if (it->is_boolean())
+        field = it->get<bool>();
+    else
+        std::fprintf(stderr, "settings: \"%s\" wants true or false; the default is used\n", key);
+}
+
+}  // namespace
+
+WindowSettings WindowSettings::load(const std::string& dir) {
+    WindowSettings s;
+    if (auto j = readObject(fs::path(dir) / Settings::kFileName)) {
+        take(*j, "fullscreen", s.fullscreen);
+        take(*j, "stretchToFit", s.stretchToFit);
+    }
+    return s;
+}
+
+bool WindowSettings::store(const std::string& dir, std::string& error) const {
+    const fs::path file = fs::path(dir) / Settings::kFileName;
+    auto j = readObject(file);
+    if (!j) {
+        error = file.string() + " is not a readable JSON object; it is left as it is";
+        return false;
+    }
+    (*j)["fullscreen"] = fullscreen;
+    (*j)["stretchToFit"] = stretchToFit;
+    const fs::path tmp = file.string() + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        out << j->dump(2) << '\n';
+        out.flush();
+        if (!out) {
+            std::error_code ec;
+            fs::remove(tmp, ec);
+            error = "cannot write " + tmp.string();
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(tmp, file, ec);
+    if (ec) {
+        error = "cannot replace " + file.string() + ": " + ec.message();
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

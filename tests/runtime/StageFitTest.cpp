@@ -1,0 +1,153 @@
+// The stage's placement in windows of other shapes: the picture, the bars
+// and the pointer all go through the same transform.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "runtime/FrameRecord.h"
+#include "runtime/SdlRenderer.h"
+#include "runtime/Shape.h"
+#include "runtime/Stage.h"
+
+namespace {
+
+using Fit = rt::Stage::Fit;
+
+TEST(StageFit, KeptProportionsCentreTheStageBetweenBars) {
+    struct Case {
+        const char* what;
+        int w, h;
+        rt::Rectangle stage;
+    } cases[] = {
+        {"same shape, twice the size", 1600, 960, {0, 0, 1600, 960}},
+        {"wider: bars left and right", 1920, 960, {160, 0, 1600, 960}},
+        {"taller: bars above and below", 800, 800, {0, 160, 800, 480}},
+        {"a 4:3 monitor", 1024, 768, {0, 76.8, 1024, 614.4}},
+    };
+    rt::Stage stage;
+    stage.setFit(Fit::KeepProportions);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt::Rectangle r = stage.stageRectIn(c.w, c.h);
+        EXPECT_NEAR(r.x, c.stage.x, 1e-9);
+        EXPECT_NEAR(r.y, c.stage.y, 1e-9);
+        EXPECT_NEAR(r.width, c.stage.width, 1e-9);
+        EXPECT_NEAR(r.height, c.stage.height, 1e-9);
+        // The pointer maps back through the same placement, corners included.
+        stage.setWindowSize(c.w, c.h);
+        rt::Matrix m = stage.stageToWindow();
+        for (rt::Point p : {rt::Point{0, 0}, rt::Point{800, 480}, rt::Point{123.5, 321}}) {
+            rt::Point back = stage.windowToStage(m.apply(p).x, m.apply(p).y);
+            EXPECT_NEAR(back.x, p.x, 1e-9);
+            EXPECT_NEAR(back.y, p.y, 1e-9);
+        }
+    }
+}
+
+TEST(StageFit, StretchFillsTheWholeWindow) {
+    rt::Stage stage;
+    stage.setWindowSize(1920, 960);
+    EXPECT_EQ(stage.fit(), Fit::Stretch);  // the device's exact fit is the runtime's default
+    rt::Point p = stage.windowToStage(960, 480);
+    EXPECT_DOUBLE_EQ(p.x, 400);
+    EXPECT_DOUBLE_EQ(p.y, 240);
+    stage.setFit(Fit::KeepProportions);
+    p = stage.windowToStage(960, 480);
+    EXPECT_DOUBLE_EQ(p.x, 400);
+    EXPECT_DOUBLE_EQ(p.y, 240);
+    // In a bar the pointer lies off the stage, so it hits nothing on it.
+    p = stage.windowToStage(80, 480);
+    EXPECT_LT(p.x, 0);
+}
+
+// A 1000 x 480 window: 100 px bars either side in the screen's colour, the
+// stage's background inside, and a shape placed past the stage's right edge
+// does not spill into the bar.
+TEST(StageFit, BarsTakeTheScreensColourAndHideWhatLiesOffStage) {
+    auto stage = std::make_shared<rt::Stage>();
+    stage->setFit(Fit::KeepProportions);
+    stage->setBarColourSource([] { return 0x336699u; });
+    auto offStage = std::make_shared<rt::Shape>();
+    offStage->graphics.beginFill(0xFF0000);
+    offStage->graphics.drawRect(780, 0, 120, 480);
+    stage->addChild(offStage);
+    rt::SdlRenderer r(1000, 480);
+    stage->renderInto(r, 1000, 480, 0xFFF4E2);
+    r.finish();
+    auto px = r.readPixels();
+    auto at = [&](int x, int y) { return px[size_t(y) * 1000 + x]; };
+    EXPECT_EQ(at(10, 240), 0xFF336699u);
+    EXPECT_EQ(at(990, 10), 0xFF336699u);
+    EXPECT_EQ(at(300, 240), 0xFFFFF4E2u);
+    EXPECT_EQ(at(890, 240), 0xFFFF0000u);  // on the stage, inside its right edge
+    EXPECT_EQ(at(905, 240), 0xFF336699u);  // past it: the bar
+}
+
+// Two records of the same tree: nothing to draw when nothing changed, the
+// old and new places of what moved, everything when the tree changed shape;
+// and drawing only those areas over the old picture gives the new picture.
+TEST(FrameRecord, RedrawsExactlyWhatChanged) {
+    auto stage = std::make_shared<rt::Stage>();
+    auto still = std::make_shared<rt::Shape>();
+    still->graphics.beginFill(0x0000FF);
+    still->graphics.drawRect(500, 100, 200, 200);
+    auto moving = std::make_shared<rt::Shape>();
+    moving->graphics.beginFill(0x00FF00, 0.5);
+    moving->graphics.drawRect(0, 0, 50, 50);
+    stage->addChild(still);
+    stage->addChild(moving);
+    auto record = [&] {
+        rt::FrameRecord r;
+        stage->renderInto(r, 800, 480, 0xFFFFFF);
+        return r;
+    };
+    rt::SdlRenderer kept(800, 480);
+    stage->renderInto(kept, 800, 480, 0xFFFFFF);
+    rt::FrameRecord before = record();
+
+    auto same = rt::FrameRecord::changedAreas(before, record());
+    ASSERT_TRUE(same);
+    EXPECT_TRUE(same->empty()) << "a still screen must not be drawn again";
+
+    moving->setPosition(520, 120);  // onto the still square
+    moving->setAlpha(0.75);
+    rt::FrameRecord after = record();
+    auto areas = rt::FrameRecord::changedAreas(before, after);
+    ASSERT_TRUE(areas);
+    // The old place and the new are apart: two areas, neither the whole stage.
+    ASSERT_EQ(areas->size(), 2u);
+    for (const rt::Rectangle& r : *areas) EXPECT_LT(r.width * r.height, 100 * 100);
+    for (const rt::Rectangle& r : *areas) kept.pushClip(r), stage->renderInto(kept, 800, 480, 0xFFFFFF), kept.popClip();
+    kept.finish();
+    rt::SdlRenderer fresh(800, 480);
+    stage->renderInto(fresh, 800, 480, 0xFFFFFF);
+    fresh.finish();
+    EXPECT_EQ(kept.readPixels(), fresh.readPixels());
+
+    // A short move: the old place and the new overlap, and merge into one.
+    before = record();
+    moving->setPosition(540, 140);
+    after = record();
+    areas = rt::FrameRecord::changedAreas(before, after);
+    ASSERT_TRUE(areas);
+    ASSERT_EQ(areas->size(), 1u);
+    const rt::Rectangle* area = &areas->front();
+    EXPECT_LE(area->x, 520);
+    EXPECT_LE(area->y, 120);
+    EXPECT_GE(area->right(), 590);
+    EXPECT_GE(area->bottom(), 190);
+    EXPECT_LT(area->right(), 700) << "the still square's far side is not drawn again";
+    kept.pushClip(*area);
+    stage->renderInto(kept, 800, 480, 0xFFFFFF);
+    kept.popClip();
+    kept.finish();
+    rt::SdlRenderer again(800, 480);
+    stage->renderInto(again, 800, 480, 0xFFFFFF);
+    again.finish();
+    EXPECT_EQ(kept.readPixels(), again.readPixels());
+
+    moving->setVisible(false);  // one drawing fewer: the calls no longer line up
+    EXPECT_FALSE(rt::FrameRecord::changedAreas(after, record()));
+}
+
+}  // namespace
