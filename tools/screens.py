@@ -50,7 +50,9 @@ def shop(salon, work, out):
     data = os.path.join(work, "shop")
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
     file = os.path.join(out, "shop.png")
+    # The first visit's daily gem is collected first, as a player would.
     lines = [{"cmd": "show", "window": "Shop1", "stage": 1, "level": 2}, {"cmd": "step", "frames": 20},
+             {"cmd": "tap", "path": "Shop1/windowReward/bOkGetReward"}, {"cmd": "step", "frames": 20},
              {"cmd": "screenshot", "file": file}]
     proc = subprocess.run([salon, "--headless", "--data-dir", data], input="".join(json.dumps(l) + "\n" for l in lines),
                           capture_output=True, text=True, env=env)
