@@ -1,6 +1,7 @@
 #include "actors/Customer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/DataGame.h"
 #include "day/GameStep3.h"
@@ -149,12 +150,33 @@ void Customer::drawHearts() {
     }
 }
 
+void Customer::flashLastHeart() {
+    auto* row = part("oHati");
+    if (!row) return;
+    auto heart = row->getChildByName("oHati1");
+    if (!heart) return;
+    double scale = 1, alpha = 1;
+    if (hatiNow == 1 && idle && durasiHati > 0) {
+        // Faster as the heart's time runs out: from one beat a second to three.
+        const double left = 1.0 - static_cast<double>(counterIdle) / durasiHati;
+        const double beat = std::sin(counterIdle * (0.32 + 0.64 * (1 - left)));
+        // Never larger than the heart at rest, so the figure's bounds (what
+        // overlap tests read) stay as they are.
+        scale = 0.78 + 0.22 * (0.5 + 0.5 * beat);
+        alpha = 0.45 + 0.55 * (0.5 + 0.5 * beat);
+    }
+    heart->setScaleX(scale);
+    heart->setScaleY(scale);
+    heart->setAlpha(alpha);
+}
+
 void Customer::Update() {
     if (left_) return;
     // U1: one frame of the own timeline; the layout's loops jump back by
     // their frame actions, and the timeline never runs by itself.
     if (currentFrame() < totalFrames()) nextFrame();
     stop();
+    flashLastHeart();
     if (left_ || DataGame::WINTUTOR) return;
     day::GameStep3* game = day::GameStep3::GetInstance();
     if (!game) return;

@@ -12,6 +12,7 @@
 #include "actors/NailStation.h"
 #include "data/DataGame.h"
 #include "day/GameStep3.h"
+#include "day/TakingsBar.h"
 #include "runtime/Library.h"
 #include "shell/WindowRegistry.h"
 
@@ -26,6 +27,7 @@ void registerDayClasses() {
     rt::Library::registerClass<actors::NailStation>("NailStation");
     rt::Library::registerClass<actors::Clerk>("Clerk");
     rt::Library::registerClass<actors::ClerkCashier>("ClerkCashier");
+    rt::Library::registerClass<TakingsBar>("TakingsBar");
     actors::registerCustomerClasses();
     // One drawing per salon: "GameStep31" .. "GameStep33".
     shell::WindowRegistry::instance().add("GameStep3", [] {
