@@ -257,6 +257,7 @@ def hud(symbols):
                                           keys=at(366, 9))]},
         {"name": "cue", "spans": [span("c", 1, 1, symbol="TAKINGSCUE", name="oCue", keys=at(198, 36),
                                        visible=False)]}]}
+    symbols["DAYEFFECTS"] = {"class": "DayEffects", "actions": {"1": "stop"}, "totalFrames": 1, "layers": []}
     symbols["GOALTEXT"] = {"actions": {"1": "stop"}, "layers": [{"name": "caption", "spans": [
         span("g", 1, 1, text=caption("Goal")), span("x", 2, 2, text=caption("Expert"))]}]}
     # The pause button in each salon's accent, with a lighter hover look.
@@ -317,8 +318,17 @@ def screen(s):
         text("tMoney", "fontCalibri", 22, 342, 5, 78, "0"),
         one("bar", "TAKINGSBAR", 18, 37, "oTakings", playing=False),
     ])]
-    for sp in layers[-1][1][1:]:
+    # The HUD is drawn beneath the salon's figures, so that a customer at a
+    # top station keeps her balloon and hearts in sight over it; its unseen
+    # hit area stays on top, where taps have always met it.
+    hud_art = layers[-1][1][1:]
+    for sp in hud_art:
         sp["mouseEnabled"] = False
+    layers[-1] = ("hud", layers[-1][1][:1])
+    layers.insert(2, ("hudart", hud_art))
+    # Drawing-only effects (flying coins, a customer leaving in a huff) over
+    # the figures and the HUD.
+    layers += [("effects", [one("fx", "DAYEFFECTS", 0, 0, "oEffects", playing=False, mouseEnabled=False)])]
     # The day's overlays: the cash animation over the desk, the staff's rest
     # sign by the employees, and the opening and new-customer notice over all.
     dx, dy = c["desk"]
@@ -336,7 +346,7 @@ def tutorial_screen():
     """The tutorial's salon: salon 1's drawing without the day's clock, takings,
     staff and opening, with the prompt over it and the skip button."""
     sym = screen(1)
-    drop = {"hud", "clerks", "start", "newcust"}
+    drop = {"hud", "hudart", "clerks", "start", "newcust", "effects"}
     sym["layers"] = [l for l in sym["layers"] if l["name"] not in drop]
     sym["layers"].append({"name": "skip", "spans": [
         span("skip", 1, 1, symbol="TUTOR_SKIP", name="bSkip", keys=at(640, 8), playing=False)]})

@@ -11,6 +11,7 @@
 #include "actors/CutStation.h"
 #include "actors/NailStation.h"
 #include "data/DataGame.h"
+#include "day/DayEffects.h"
 #include "day/GameStep3.h"
 #include "day/TakingsBar.h"
 #include "runtime/Library.h"
@@ -28,6 +29,7 @@ void registerDayClasses() {
     rt::Library::registerClass<actors::Clerk>("Clerk");
     rt::Library::registerClass<actors::ClerkCashier>("ClerkCashier");
     rt::Library::registerClass<TakingsBar>("TakingsBar");
+    rt::Library::registerClass<DayEffects>("DayEffects");
     actors::registerCustomerClasses();
     // One drawing per salon: "GameStep31" .. "GameStep33".
     shell::WindowRegistry::instance().add("GameStep3", [] {

@@ -1,0 +1,212 @@
+#include "day/DayEffects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "actors/Customer.h"
+#include "data/DataGame.h"
+#include "day/GameStep3.h"
+#include "runtime/Bitmap.h"
+#include "runtime/BitmapData.h"
+#include "runtime/Library.h"
+#include "runtime/Sprite.h"
+#include "runtime/TextField.h"
+
+namespace day {
+
+bool DayEffects::enabled = true;
+
+namespace {
+
+double easeInOut(double t) { return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t); }
+
+std::shared_ptr<rt::DisplayObject> make(const std::string& symbol) {
+    try {
+        auto o = rt::Library::create(symbol);
+        if (o) o->setMouseEnabled(false);
+        return o;
+    } catch (const std::exception&) {
+        return nullptr;  // a drawing the library lacks: the effect goes without it
+    }
+}
+
+}  // namespace
+
+DayEffects::DayEffects() {
+    AddDispatcher();
+    stop();
+    setMouseEnabled(false);
+}
+
+void DayEffects::Update() {
+    auto* day = dynamic_cast<GameStep3*>(parent());
+    if (!day) return;
+    if (!started_) {
+        started_ = true;
+        money_ = day->jumUang;
+        lost_ = data::DataGame::lost;
+    }
+    if (enabled) {
+        if (day->jumUang > money_) {
+            const auto desk = day->getChildByName("oKasir");
+            spendCoins(desk ? int(desk->x()) + 70 : 670, desk ? int(desk->y()) + 14 : 350);
+        }
+        watchCustomers();
+    }
+    money_ = day->jumUang;
+    lost_ = data::DataGame::lost;
+    stepCoins();
+    stepHuffs();
+}
+
+void DayEffects::spendCoins(int fromX, int fromY) {
+    for (int i = 0; i < 5; ++i) {
+        auto art = make("HUD_COIN_IMG");
+        if (!art) return;
+        art->setVisible(false);
+        addChild(art);
+        coins_.push_back({art, double(fromX + (i % 2 ? 8 : -8)), double(fromY - i * 3), -2 * i});
+    }
+}
+
+void DayEffects::stepCoins() {
+    for (auto& c : coins_) {
+        ++c.frame;
+        if (c.frame < 0) continue;
+        const double t = std::min(1.0, double(c.frame) / kCoinFrames);
+        const double e = easeInOut(t);
+        // An arc up and over to the counter, shrinking as it lands.
+        const double x = c.fromX + (kCoinX - c.fromX) * e - 10;
+        const double y = c.fromY + (kCoinY - c.fromY) * e - 90 * std::sin(t * std::numbers::pi) - 10;
+        const double s = 1.0 - 0.3 * t;
+        c.art->setVisible(true);
+        c.art->setPosition(x, y);
+        c.art->setScaleX(s);
+        c.art->setScaleY(s);
+        c.art->setAlpha(t > 0.85 ? (1 - t) / 0.15 : 1);
+    }
+    coins_.erase(std::remove_if(coins_.begin(), coins_.end(),
+                                [this](Coin& c) {
+                                    if (c.frame < kCoinFrames) return false;
+                                    removeChild(c.art);
+                                    return true;
+                                }),
+                 coins_.end());
+}
+
+void DayEffects::watchCustomers() {
+    auto* day = dynamic_cast<GameStep3*>(parent());
+    // Who is still on the screen: update them; who has gone: remember the loss.
+    std::vector<Watched> still;
+    const bool lostOne = data::DataGame::lost > lost_;
+    bool shown = false;
+    for (auto& w : watched_) {
+        auto who = w.who.lock();
+        if (who && who->parent() == day) {
+            still.push_back(w);
+            continue;
+        }
+        // Gone this frame with the lost count up and no heart left to pay:
+        // she left unhappy.
+        if (lostOne && !shown && w.hearts <= 1) {
+            startHuff(w);
+            shown = true;
+        }
+    }
+    watched_ = std::move(still);
+    for (int i = 0, n = day->numChildren(); i < n; ++i) {
+        auto child = day->getChildAt(i);
+        auto* c = dynamic_cast<actors::Customer*>(child.get());
+        if (!c) continue;
+        auto it = std::find_if(watched_.begin(), watched_.end(),
+                               [&](const Watched& w) { return w.who.lock() == child; });
+        if (it == watched_.end()) {
+            Watched w;
+            w.who = child;
+            watched_.push_back(w);
+            it = watched_.end() - 1;
+        }
+        it->x = c->x();
+        it->y = c->y();
+        it->hearts = c->hatiNow;
+        ++it->age;
+        // A picture of her while she is down to her last heart, for leaving.
+        if (c->hatiNow <= 1 && (!it->picture || it->age % 10 == 0)) {
+            const rt::Rectangle b = c->getBounds(c);
+            if (b.width > 0 && b.height > 0 && b.width < 400 && b.height < 400) {
+                auto pic = std::make_shared<rt::BitmapData>(int(std::ceil(b.width)), int(std::ceil(b.height)));
+                pic->draw(*c, rt::Matrix::translation(-b.x, -b.y));
+                it->picture = pic;
+                it->picX = b.x;
+                it->picY = b.y;
+            }
+        }
+    }
+}
+
+void DayEffects::startHuff(const Watched& w) {
+    auto art = std::make_shared<rt::Sprite>();
+    art->setMouseEnabled(false);
+    Huff h;
+    h.art = art;
+    h.x = w.x;
+    h.y = w.y;
+    h.doorX = 469;
+    h.frame = 0;
+    if (auto door = parent() ? parent()->getChildByName("oClose") : nullptr) h.doorX = door->x() + 28;
+    if (w.picture) {
+        auto fig = std::make_shared<rt::Bitmap>(w.picture);
+        fig->setMouseEnabled(false);
+        auto holder = std::make_shared<rt::Sprite>();
+        holder->setMouseEnabled(false);
+        fig->setPosition(w.picX, w.picY);
+        holder->addChild(fig);
+        art->addChild(holder);
+        h.figure = holder;
+    }
+    if ((h.cloud = make("BOX_FX_STORM_IMG"))) art->addChild(h.cloud);
+    auto minus = std::make_shared<rt::TextField>("\xE2\x88\x92" "1", "fontCalibri", 24, 0xE8435A);
+    minus->setBold(true);
+    minus->setOutline(0xFFFFFF, 3);
+    minus->setBox(50, 30);
+    minus->setMouseEnabled(false);
+    art->addChild(minus);
+    h.minus = minus;
+    addChild(art);
+    huffs_.push_back(h);
+}
+
+void DayEffects::stepHuffs() {
+    for (auto& h : huffs_) {
+        ++h.frame;
+        const double t = double(h.frame) / kLeaveFrames;
+        // She stomps off toward the door: a bob on every step, fading out.
+        const double walk = std::min(1.0, t * 1.3);
+        const double x = h.x + (h.doorX - h.x) * walk * 0.6;
+        const double stomp = -std::abs(std::sin(h.frame * 0.9)) * 5;
+        if (h.figure) {
+            h.figure->setPosition(x, h.y + stomp);
+            h.figure->setRotation(std::sin(h.frame * 0.9) * 4);
+            h.figure->setAlpha(std::max(0.0, 1 - t * t));
+        }
+        if (h.cloud) {
+            h.cloud->setPosition(x, h.y - 150 + std::sin(h.frame * 0.5) * 2);
+            const double s = 0.55 * std::min(1.0, h.frame / 5.0);
+            h.cloud->setScaleX(s);
+            h.cloud->setScaleY(s);
+            h.cloud->setAlpha(std::max(0.0, 1 - std::max(0.0, t - 0.6) / 0.4));
+        }
+        h.minus->setPosition(h.x - 25, h.y - 120 - 30 * t);
+        h.minus->setAlpha(std::max(0.0, 1 - std::max(0.0, t - 0.5) / 0.5));
+    }
+    huffs_.erase(std::remove_if(huffs_.begin(), huffs_.end(),
+                                [this](Huff& h) {
+                                    if (h.frame < kLeaveFrames) return false;
+                                    removeChild(h.art);
+                                    return true;
+                                }),
+                 huffs_.end());
+}
+
+}  // namespace day
