@@ -10,6 +10,8 @@
 #include "runtime/Bitmap.h"
 #include "runtime/BitmapData.h"
 #include "runtime/Library.h"
+#include "runtime/MovieClip.h"
+#include "runtime/Shape.h"
 #include "runtime/Sprite.h"
 #include "runtime/TextField.h"
 
@@ -53,11 +55,98 @@ void DayEffects::Update() {
             spendCoins(desk ? int(desk->x()) + 70 : 670, desk ? int(desk->y()) + 14 : 350);
         }
         watchCustomers();
+        stepDrag(*day);
     }
     money_ = day->jumUang;
     lost_ = data::DataGame::lost;
     stepCoins();
     stepHuffs();
+    stepRefusal();
+}
+
+void DayEffects::stepDrag(GameStep3& day) {
+    auto* who = dynamic_cast<actors::Customer*>(day.tampungCust.get());
+    auto carried = carried_.lock();
+    if (carried && (!day.bolDrag || carried != day.tampungCust)) {
+        // Let go: back on the floor; nowhere new to be means a refusal.
+        carried->setDisplayOffset(0, 0);
+        auto* c = dynamic_cast<actors::Customer*>(carried.get());
+        if (c && c->tempatCust == carriedFrom_ && carried->parent() == &day) {
+            // A red disc with a white cross over where she was let go.
+            auto mark = std::make_shared<rt::Sprite>();
+            auto disc = std::make_shared<rt::Shape>();
+            disc->graphics.lineStyle(2.5, 0xFFFFFF);
+            disc->graphics.beginFill(0xE8435A);
+            disc->graphics.drawCircle(0, 0, 15);
+            mark->addChild(disc);
+            for (double r : {45.0, -45.0}) {
+                auto bar = std::make_shared<rt::Shape>();
+                bar->graphics.beginFill(0xFFFFFF);
+                bar->graphics.drawRoundRect(-9, -2.5, 18, 5, 5);
+                bar->setRotation(r);
+                mark->addChild(bar);
+            }
+            mark->setMouseEnabled(false);
+            refusal_ = mark;
+            refusal_->setMouseEnabled(false);
+            refusalFrame_ = 0;
+            const rt::Point g = carried->glideOffset();
+            refusal_->setPosition(carried->x() + g.x, carried->y() + g.y - 60);
+            addChild(refusal_);
+        }
+        carried_.reset();
+        carried = nullptr;
+    }
+    if (!shadow_) {
+        shadow_ = std::make_shared<rt::Shape>();
+        shadow_->graphics.beginFill(0x4A3B47, 0.22);
+        shadow_->graphics.drawRoundRect(-24, -6, 48, 12, 12);
+        shadow_->setMouseEnabled(false);
+        addChild(shadow_);
+        glow_ = std::make_shared<rt::Shape>();
+        glow_->setMouseEnabled(false);
+        addChildAt(glow_, 0);
+    }
+    if (!day.bolDrag || !who) {
+        shadow_->setVisible(false);
+        glow_->setVisible(false);
+        return;
+    }
+    if (!carried) {
+        carried_ = day.tampungCust;
+        carriedFrom_ = who->tempatCust;
+        glowFrame_ = 0;
+    }
+    who->setDisplayOffset(0, -8);
+    const rt::Point g = who->glideOffset();
+    shadow_->setVisible(true);
+    shadow_->setPosition(who->x() + g.x, who->y() + g.y);
+    // Free stations of the kind she asks for.
+    static const char* kinds[] = {"", "Bath", "Bath", "Cut", "Cut", "Blow", "Blow", "Cream", "Cream", "Mani", "Mani"};
+    auto balloon = std::dynamic_pointer_cast<rt::MovieClip>(who->getChildByName("oBalon"));
+    const std::string want = balloon && balloon->visible() ? balloon->currentLabel() : "";
+    glow_->graphics.clear();
+    const double pulse = 0.35 + 0.25 * std::sin(++glowFrame_ * 0.45);
+    for (int p = 1; p <= 10; ++p) {
+        auto st = day.getChildByName("oStation" + std::to_string(p));
+        if (!st || !st->visible() || want != kinds[p] || day.arrStation[size_t(p)] != 0) continue;
+        glow_->graphics.lineStyle(4, 0xFFE08A, pulse + 0.3);
+        glow_->graphics.beginFill(0xFFF3B0, pulse * 0.5);
+        glow_->graphics.drawRoundRect(st->x() - 4, st->y() - 4, 118, 98, 22);
+    }
+    glow_->setVisible(true);
+}
+
+void DayEffects::stepRefusal() {
+    if (!refusal_) return;
+    ++refusalFrame_;
+    // A quick shake, then gone.
+    refusal_->setX(refusal_->x() + (refusalFrame_ < 8 ? (refusalFrame_ % 2 ? 4 : -4) : 0));
+    refusal_->setAlpha(refusalFrame_ < 8 ? 1 : std::max(0.0, 1 - (refusalFrame_ - 8) / 6.0));
+    if (refusalFrame_ >= 14) {
+        removeChild(refusal_);
+        refusal_.reset();
+    }
 }
 
 void DayEffects::spendCoins(int fromX, int fromY) {

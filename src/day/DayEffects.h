@@ -10,15 +10,19 @@
 // One switch turns it off (the later "reduced motion" setting): when
 // DayEffects::enabled is false nothing is drawn.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "shell/BaseClip.h"
 
 namespace rt {
 class BitmapData;
+class Shape;
 }
 
 namespace day {
+
+class GameStep3;
 
 class DayEffects : public shell::BaseClip {
 public:
@@ -53,6 +57,15 @@ private:
         double x = 0, y = 0, doorX = 0;
         int frame = 0;
     };
+    // The carried customer: lifted, with a shadow; the free stations of her
+    // request glow; a drop that places her nowhere shows a cross.
+    std::weak_ptr<rt::DisplayObject> carried_;
+    std::string carriedFrom_;
+    std::shared_ptr<rt::Shape> shadow_, glow_;
+    std::shared_ptr<rt::DisplayObject> refusal_;
+    int glowFrame_ = 0, refusalFrame_ = 0;
+    void stepDrag(GameStep3& day);
+    void stepRefusal();
     bool started_ = false;
     int money_ = 0, lost_ = 0;
     std::vector<Coin> coins_;
