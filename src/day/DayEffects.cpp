@@ -56,6 +56,7 @@ void DayEffects::Update() {
         }
         watchCustomers();
         stepDrag(*day);
+        glideMoves(*day);
     }
     money_ = day->jumUang;
     lost_ = data::DataGame::lost;
@@ -135,6 +136,27 @@ void DayEffects::stepDrag(GameStep3& day) {
         glow_->graphics.drawRoundRect(st->x() - 4, st->y() - 4, 118, 98, 22);
     }
     glow_->setVisible(true);
+}
+
+void DayEffects::glideMoves(GameStep3& day) {
+    std::vector<Seen> now;
+    auto owner = day.getChildByName("oChar");
+    for (int i = 0, n = day.numChildren(); i < n; ++i) {
+        auto child = day.getChildAt(i);
+        if (child != owner && !dynamic_cast<actors::Customer*>(child.get())) continue;
+        auto it = std::find_if(seen_.begin(), seen_.end(), [&](const Seen& s) { return s.who.lock() == child; });
+        if (it != seen_.end()) {
+            const double dx = it->x - child->x(), dy = it->y - child->y();
+            const double dist = std::hypot(dx, dy);
+            const rt::Point g = child->glideOffset();
+            // Carried or already travelling (a drop's glide): leave it be.
+            const bool carried = day.bolDrag && child == day.tampungCust;
+            if (dist > 2 && !carried && g.x == 0 && g.y == 0)
+                child->glideFrom(dx, dy, std::clamp(dist * kMsPerUnit, kMinGlideMs, kMaxGlideMs));
+        }
+        now.push_back({child, child->x(), child->y()});
+    }
+    seen_ = std::move(now);
 }
 
 void DayEffects::stepRefusal() {

@@ -36,6 +36,8 @@ public:
     static constexpr double kCoinX = 328, kCoinY = 18;
     static constexpr int kCoinFrames = 14;
     static constexpr int kLeaveFrames = 34;
+    // A move's glide: this many ms per stage unit, within these bounds.
+    static constexpr double kMsPerUnit = 1.6, kMinGlideMs = 150, kMaxGlideMs = 420;
 
 private:
     struct Coin {
@@ -65,6 +67,14 @@ private:
     std::shared_ptr<rt::DisplayObject> refusal_;
     int glowFrame_ = 0, refusalFrame_ = 0;
     void stepDrag(GameStep3& day);
+    // Figures the day moves from place to place (customers, the owner):
+    // their drawing travels the way while their position is already there.
+    struct Seen {
+        std::weak_ptr<rt::DisplayObject> who;
+        double x = 0, y = 0;
+    };
+    std::vector<Seen> seen_;
+    void glideMoves(GameStep3& day);
     void stepRefusal();
     bool started_ = false;
     int money_ = 0, lost_ = 0;
