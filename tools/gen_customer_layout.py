@@ -70,7 +70,10 @@ SEGMENTS_3_GIRL = SEGMENTS + SPA_IDLE + spa("creambath on", 360) + [(None, 430, 
 ] + spa("creambath on2", 544)
 
 HEART_Y = -124
-HEART_STEP = 15
+HEART_STEP = 13
+# Hearts a little under their drawn size, so that the rows of customers on
+# neighbouring chairs (65-70 apart) never run into each other.
+HEART_SCALE = 0.9
 BALLOON_AT = (0, -134)   # above the hearts, centred: the figure keeps its bottom-centre origin
 ICON_AT = -24          # icon centre above the balloon's tail tip
 HIT = (-20, -104, 40, 104)
@@ -178,7 +181,8 @@ def common_symbols():
     s["CUSTOMER_HEART"] = frames_clip(["CUSTOMER_HEART_FULL_IMG", "CUSTOMER_HEART_EMPTY_IMG", "CUSTOMER_HEART_TOP_IMG"])
     s["CUSTOMER_HEARTS"] = {"layers": [{"name": "heart %d" % i, "spans": [
         {"id": "h%d" % i, "symbol": "CUSTOMER_HEART", "from": 1, "to": 1, "name": "oHati%d" % i,
-         "playing": False, "keys": [{"frame": 1, "x": (i - 3) * HEART_STEP}]}]} for i in range(1, 6)]}
+         "playing": False, "keys": [{"frame": 1, "x": (i - 3) * HEART_STEP, "scaleX": HEART_SCALE,
+                                      "scaleY": HEART_SCALE}]}]} for i in range(1, 6)]}
     # A heart that cracks in two; the halves tumble apart and fade.
     halves = []
     for side, dx, rot in (("LEFT", -6, -35), ("RIGHT", 6, 35)):

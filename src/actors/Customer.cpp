@@ -155,18 +155,14 @@ void Customer::flashLastHeart() {
     if (!row) return;
     auto heart = row->getChildByName("oHati1");
     if (!heart) return;
-    double scale = 1, alpha = 1;
+    double alpha = 1;
     if (hatiNow == 1 && idle && durasiHati > 0) {
         // Faster as the heart's time runs out: from one beat a second to three.
+        // Only its opacity beats, so the figure's bounds stay as they are.
         const double left = 1.0 - static_cast<double>(counterIdle) / durasiHati;
         const double beat = std::sin(counterIdle * (0.32 + 0.64 * (1 - left)));
-        // Never larger than the heart at rest, so the figure's bounds (what
-        // overlap tests read) stay as they are.
-        scale = 0.78 + 0.22 * (0.5 + 0.5 * beat);
-        alpha = 0.45 + 0.55 * (0.5 + 0.5 * beat);
+        alpha = 0.25 + 0.75 * (0.5 + 0.5 * beat);
     }
-    heart->setScaleX(scale);
-    heart->setScaleY(scale);
     heart->setAlpha(alpha);
 }
 
