@@ -171,6 +171,9 @@ def staff_art(art_dir):
                 write_if_changed(os.path.join(art_dir, "day", "clerk%d_%d_%s.svg" % (s, e, grade)),
                                  staff_people.employee_svg(s, e, improved))
         write_if_changed(os.path.join(art_dir, "day", "owner%d.svg" % s), staff_people.owner_svg(s))
+        for kind in staff_people.OWNER_TOOLS:
+            write_if_changed(os.path.join(art_dir, "day", "owner%d_%s.svg" % (s, kind)),
+                             staff_people.owner_tool_svg(kind, s))
     for e in (1, 2, 3, 4):
         write_if_changed(os.path.join(art_dir, "day", "tired%d.svg" % e),
                          staff_people.tired_svg(staff_people.EMPLOYEES[e]["skin"]))
@@ -199,7 +202,18 @@ def staff(symbols):
         segments = [("place%d" % s, "CLERK%d_%d_PLACE_IMG" % (s, e)) for s in (1, 2, 3)]
         segments += [("placeIM%d" % s, "CLERK%d_%d_PLACEIM_IMG" % (s, e)) for s in (1, 2, 3)]
         symbols[name] = looped(segments, cls, balloon=True, tired="CLERK_TIRED%d_IMG" % e)
+    for s in (1, 2, 3):
+        names = []
+        for kind in staff_people.OWNER_TOOLS:
+            names.append("OWNER%d_%s_IMG" % (s, kind.upper()))
+            symbols[names[-1]] = img("art/day/owner%d_%s.png" % (s, kind), *FEET)
+        symbols["OWNER%d_TOOL" % s] = per_frame(names, {k: i for i, k in enumerate(staff_people.OWNER_TOOLS, 1)})
     symbols["OWNER"] = looped([("place%d" % s, "OWNER%d_IMG" % s) for s in (1, 2, 3)], None, balloon=False)
+    # The tool in her hands: the day shows the one of the station she is at.
+    body = symbols["OWNER"]["layers"][0]["spans"]
+    symbols["OWNER"]["layers"].append({"name": "tool", "spans": [
+        dict(sp, id="t%d" % k, symbol="OWNER%d_TOOL" % (k + 1), name="oTool", playing=False)
+        for k, sp in enumerate(body)]})
 
 
 def looped(segments, cls, balloon, tired=None):

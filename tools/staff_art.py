@@ -189,12 +189,12 @@ def _badge():
             'stroke="%s" stroke-width="0.8"/>' % (SHARED["gold"], SHARED["gold_shade"]))
 
 
-def person(p, top, apron, trim, trousers, shoe, badge=False, skirt=None):
+def person(p, top, apron, trim, trousers, shoe, badge=False, skirt=None, tool=True):
     parts = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (W, H, W, H),
              '<ellipse cx="30" cy="107" rx="17" ry="3.6" fill="#000000" opacity="0.16"/>',
              _hair_back(p["style"], p["hair"]) if p["style"] == "ponytail" else "",
              _legs(trousers, shoe), _torso(top, p["skin"], skirt), _apron(apron, trim) if apron else "",
-             _arms(top, p["skin"], "hold"), _tool(p["tool"], trim)]
+             _arms(top, p["skin"], "hold"), _tool(p["tool"], trim) if tool else ""]
     if p["style"] != "ponytail":
         parts.append(_hair_back(p["style"], p["hair"]))
     else:
@@ -210,7 +210,24 @@ def person(p, top, apron, trim, trousers, shoe, badge=False, skirt=None):
 def owner_svg(salon):
     pal = SALONS[salon]
     return person(OWNER, OWNER_BLOUSE, "#FFFFFF", pal["accent"] if salon > 1 else "#D9566F", "#6B4E5E", "#C2475F",
-                  skirt=lighten(OWNER_BLOUSE, 0.25))
+                  skirt=lighten(OWNER_BLOUSE, 0.25), tool=False)
+
+
+# The owner's tools, one per frame of her oTool clip, in the hands of the
+# standing figure: what she works with at the station she stands at.
+OWNER_TOOLS = ["scissors", "towel", "dryer", "jar", "polish", "notes"]
+
+
+def owner_tool_svg(kind, salon):
+    trim = SALONS[salon]["accent"] if salon > 1 else "#D9566F"
+    if kind == "polish":
+        body = ('<g transform="translate(38 68)"><rect x="-2" y="-9" width="4" height="6" rx="1" fill="%s"/>'
+                '<rect x="-4.5" y="-4" width="9" height="10" rx="2.5" fill="#EC7063" stroke="#A8465C" '
+                'stroke-width="1.1"/></g>' % SHARED["gold"])
+    else:
+        body = _tool(kind, trim)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (W, H, W, H) +
+            body + "</svg>")
 
 
 def employee_svg(salon, employee, improved):

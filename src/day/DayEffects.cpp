@@ -57,6 +57,7 @@ void DayEffects::Update() {
         watchCustomers();
         stepDrag(*day);
         glideMoves(*day);
+        ownerTool(*day);
     }
     money_ = day->jumUang;
     lost_ = data::DataGame::lost;
@@ -157,6 +158,27 @@ void DayEffects::glideMoves(GameStep3& day) {
         now.push_back({child, child->x(), child->y()});
     }
     seen_ = std::move(now);
+}
+
+void DayEffects::ownerTool(GameStep3& day) {
+    auto owner = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(day.getChildByName("oChar"));
+    if (!owner) return;
+    auto tool = std::dynamic_pointer_cast<rt::MovieClip>(owner->getChildByName("oTool"));
+    if (!tool) return;
+    // By station pairs: wash, cut and colour, blow-dry, spa, manicure; the desk.
+    static const char* byPair[] = {"towel", "scissors", "dryer", "jar", "polish"};
+    std::string best = "scissors";
+    double nearest = 1e9;
+    for (int p = 1; p <= 10; ++p) {
+        auto st = day.getChildByName("oStation" + std::to_string(p));
+        if (!st || !st->visible()) continue;
+        const double d = std::hypot(st->x() + 55 - owner->x(), st->y() + 60 - owner->y());
+        if (d < nearest) nearest = d, best = byPair[(p - 1) / 2];
+    }
+    if (auto desk = day.getChildByName("oKasir")) {
+        if (std::hypot(desk->x() + 65 - owner->x(), desk->y() + 60 - owner->y()) < nearest) best = "notes";
+    }
+    if (tool->currentLabel() != best) tool->gotoAndStop(best);
 }
 
 void DayEffects::stepRefusal() {

@@ -75,6 +75,8 @@ private:
     };
     std::vector<Seen> seen_;
     void glideMoves(GameStep3& day);
+    // The owner holds the tool of the station she stands by.
+    void ownerTool(GameStep3& day);
     void stepRefusal();
     bool started_ = false;
     int money_ = 0, lost_ = 0;
