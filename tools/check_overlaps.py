@@ -7,9 +7,12 @@ and whether two shown balloons overlap. Rectangles come from the figures'
 positions and registration points (docs/coordinates.md); the drawing order
 is the order of the day screen's children.
 
-  python3 tools/check_overlaps.py --salon build/salon
+  python3 tools/check_overlaps.py --salon build/salon [--only 3] [--strict]
 
 Prints one JSON line per salon with the counts and the frames looked at.
+With --strict it fails when a balloon is covered or two balloons overlap
+(heart rows covered are reported: some chairs and the pay queue stand closer
+than a heart row is wide).
 """
 import argparse
 import json
@@ -118,10 +121,22 @@ def main():
     ap.add_argument("--salon", required=True, help="the game binary")
     ap.add_argument("--every", type=int, default=150)
     ap.add_argument("--frames", type=int, default=4500)
+    ap.add_argument("--only", type=int, choices=(1, 2, 3), help="one salon")
+    ap.add_argument("--strict", action="store_true", help="fail on a covered or overlapping balloon")
     args = ap.parse_args()
+    failed = False
     for salon, level in ((1, 11), (2, 11), (3, 11)):
-        print(json.dumps(run(args.salon, salon, level, args.every, args.frames)))
-    return 0
+        if args.only and salon != args.only:
+            continue
+        out = run(args.salon, salon, level, args.every, args.frames)
+        print(json.dumps(out))
+        if not out["frames_looked"]:
+            print("check_overlaps: salon %d: no frame looked at" % salon, file=sys.stderr)
+            failed = True
+        if args.strict and (out["covered_balloons"] or out["balloon_pairs"]):
+            print("check_overlaps: salon %d: balloons covered or overlapping" % salon, file=sys.stderr)
+            failed = True
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
