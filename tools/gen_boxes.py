@@ -124,11 +124,11 @@ def panel(salon, manicure):
         '<path d="M100,14 H280 L266,36 L280,58 H100 L114,36 Z" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>'
         '<path d="M114,21 H266" stroke="%s" stroke-width="3" stroke-linecap="round" opacity="0.8"/>'
         '%s'
-        '<g transform="translate(140,37)" fill="#FFFFFF"><path d="M0,-6 Q1,-1 6,0 Q1,1 0,6 Q-1,1 -6,0 Q-1,-1 0,-6 Z"/></g>'
-        '<g transform="translate(240,37)" fill="#FFFFFF"><path d="M0,-6 Q1,-1 6,0 Q1,1 0,6 Q-1,1 -6,0 Q-1,-1 0,-6 Z"/></g>') % (
+        '<g transform="translate(124,37) scale(0.8)" fill="#FFFFFF"><path d="M0,-6 Q1,-1 6,0 Q1,1 0,6 Q-1,1 -6,0 Q-1,-1 0,-6 Z"/></g>'
+        '<g transform="translate(256,37) scale(0.8)" fill="#FFFFFF"><path d="M0,-6 Q1,-1 6,0 Q1,1 0,6 Q-1,1 -6,0 Q-1,-1 0,-6 Z"/></g>') % (
         P.lighten(s["wall"], 0.6), s["wall"], s["wall"], s["wall_pattern"], P.outline(s["wall_pattern"]), m,
         s["accent"], P.outline(s["accent"]), s["accent_light"],
-        header_icon(salon, icon) if icon else ""))
+        header_icon(salon, icon, HEADER_TITLES["nails"]) if icon else ""))
 
 
 # The header icons of a hair box: scissors for a cut, a brush for a colour.
@@ -138,14 +138,29 @@ HEADER_ICONS = {
 }
 
 
-def header_icon(salon, path):
-    return ('<g transform="translate(190,37)" fill="#FFFFFF" stroke="%s" stroke-width="1.4" stroke-linejoin="round">'
-            '<path d="%s"/></g>' % (P.outline(P.SALONS[salon]["accent"]), path))
+# The ribbon's title beside its icon, so the box says what it is for.
+HEADER_TITLES = {"cut": "Cut", "colour": "Colour", "nails": "Nails"}
+
+
+def header_icon(salon, path, title=None):
+    """The header's icon, and with a title the icon and the word, centred on
+    the ribbon at (190, 37)."""
+    line = P.outline(P.SALONS[salon]["accent"])
+    if not title:
+        return ('<g transform="translate(190,37)" fill="#FFFFFF" stroke="%s" stroke-width="1.4" '
+                'stroke-linejoin="round"><path d="%s"/></g>' % (line, path))
+    half = (16 + 11 * len(title)) / 2
+    return ('<g transform="translate(%g,37)" fill="#FFFFFF" stroke="%s" stroke-width="1.4" stroke-linejoin="round">'
+            '<path d="%s"/></g>'
+            '<text x="%g" y="44.5" text-anchor="start" font-family="Quicksand" font-weight="700" font-size="21" '
+            'fill="#FFFFFF" stroke="%s" stroke-width="3.5" paint-order="stroke">%s</text>') % (
+        190 - half + 6, line, path, 190 - half + 20, line, title)
 
 
 def header_icon_svg(salon, kind):
-    """One icon alone, centred on its origin, for the oIcon clip."""
-    return svg((-14, -14, 28, 28), header_icon(salon, HEADER_ICONS[kind]).replace("translate(190,37)", "translate(0,0)"))
+    """The icon and title alone, centred on the clip's origin, for the oIcon clip."""
+    return svg((-70, -16, 140, 32), '<g transform="translate(-190,-37)">%s</g>' % header_icon(
+        salon, HEADER_ICONS[kind], HEADER_TITLES[kind]))
 
 
 def cape(salon):
@@ -293,7 +308,8 @@ def pick_frames(name):
     """
     fig, manicure = BOXES[name]
     if manicure:
-        return [("nail", a, 6, None) for a in range(0, 7)]
+        polish = {i: NAILS[i - 1][0] for i in range(1, 7)}
+        return [("nail", a, 6, polish) for a in range(0, 7)]
     f = C.FIGURES[fig]
     shades = {i: P.HAIR_COLOURS[i] for i in range(1, f["colours"] + 1)}
     return ([("colour", a, f["colours"], shades) for a in range(0, f["colours"] + 1)] +
@@ -336,7 +352,7 @@ def shared_symbols():
         icons = []
         for kind in HEADER_ICONS:
             n = "BOX_ICON%d_%s_IMG" % (salon, kind.upper())
-            s[n] = img("art/box/icon%d_%s.png" % (salon, kind), (-14, -14, 28, 28))
+            s[n] = img("art/box/icon%d_%s.png" % (salon, kind), (-70, -16, 140, 32))
             icons.append(n)
         s["BOX_ICON%d" % salon] = dict(C.frames_clip(icons, {"cut": 1, "colour": 2}), actions={"1": "stop"})
         for d in ("left", "right"):

@@ -70,7 +70,10 @@ SEGMENTS_3_GIRL = SEGMENTS + SPA_IDLE + spa("creambath on", 360) + [(None, 430, 
 ] + spa("creambath on2", 544)
 
 HEART_Y = -124
-HEART_STEP = 15
+HEART_STEP = 13
+# Hearts a little under their drawn size, so that the rows of customers on
+# neighbouring chairs (65-70 apart) never run into each other.
+HEART_SCALE = 0.9
 BALLOON_AT = (0, -134)   # above the hearts, centred: the figure keeps its bottom-centre origin
 ICON_AT = -24          # icon centre above the balloon's tail tip
 HIT = (-20, -104, 40, 104)
@@ -172,10 +175,14 @@ def common_symbols():
         "HEART_HALF_LEFT_IMG": {"image": "art/common/heart_half_left.png", "x": -8.5, "y": -7.5},
         "HEART_HALF_RIGHT_IMG": {"image": "art/common/heart_half_right.png", "x": -1.5, "y": -7.5},
     }
+    for salon in (1, 2, 3):
+        s["CUSTOMER_CAPE%d_IMG" % salon] = image("art/common/cape%d.png" % salon, G.CAPE_BOX)
+        s["CUSTOMER_TOWEL%d_IMG" % salon] = image("art/common/towel%d.png" % salon, G.CAPE_BOX)
     s["CUSTOMER_HEART"] = frames_clip(["CUSTOMER_HEART_FULL_IMG", "CUSTOMER_HEART_EMPTY_IMG", "CUSTOMER_HEART_TOP_IMG"])
     s["CUSTOMER_HEARTS"] = {"layers": [{"name": "heart %d" % i, "spans": [
         {"id": "h%d" % i, "symbol": "CUSTOMER_HEART", "from": 1, "to": 1, "name": "oHati%d" % i,
-         "playing": False, "keys": [{"frame": 1, "x": (i - 3) * HEART_STEP}]}]} for i in range(1, 6)]}
+         "playing": False, "keys": [{"frame": 1, "x": (i - 3) * HEART_STEP, "scaleX": HEART_SCALE,
+                                      "scaleY": HEART_SCALE}]}]} for i in range(1, 6)]}
     # A heart that cracks in two; the halves tumble apart and fade.
     halves = []
     for side, dx, rot in (("LEFT", -6, -35), ("RIGHT", 6, 35)):
@@ -381,6 +388,33 @@ def effects(segments):
     return t.layers
 
 
+# Which segments put on which station wear: the towel at the wash, the cape
+# at the mirror, the dryer and the spa (and none at the nail table, where the
+# hands show).
+WEAR = {"idle bath": "TOWEL", "keramas on": "TOWEL", "keramas done": "TOWEL",
+        "idle cut": "CAPE", "potong on": "CAPE", "potong done": "CAPE", "cat on": "CAPE", "cat done": "CAPE",
+        "idle blow": "CAPE", "dryer on": "CAPE", "dryer done": "CAPE",
+        "idle creambath": "CAPE", "creambath on": "CAPE", "creambath done": "CAPE",
+        "creambath on2": "CAPE", "creambath done2": "CAPE"}
+
+
+def station_wear(segments, salon):
+    """Spans of the towel or cape over the clothes while the customer sits at
+    a station, breathing with the clothes."""
+    spans = []
+    for label, first, length, kind, motion in segments:
+        wear = WEAR.get(label)
+        if not wear:
+            continue
+        last = first + length - 1
+        keys = [{"frame": first, "scaleY": 1, "tween": True},
+                {"frame": first + length // 2, "scaleY": 1.015, "tween": True},
+                {"frame": last, "scaleY": 1}] if motion == "bob" and length >= 6 else [{"frame": first}]
+        spans.append({"id": "%s@%d" % (wear.lower(), first), "symbol": "CUSTOMER_%s%d_IMG" % (wear, salon),
+                      "from": first, "to": last, "keys": keys})
+    return spans
+
+
 def figure(fig):
     segments, total, p = fig["segments"], fig["total"], fig["prefix"]
     head_keys, hair_keys = motion_keys(segments)
@@ -403,6 +437,8 @@ def figure(fig):
     layers = [
         layer("hair back", p + "_HAIRB", "oHairB", head_keys),
         layer("clothes", p + "_BAJU", "oBaju", breath_keys(segments)),
+        # over the clothes, under the head and the hair that falls on it
+        {"name": "station wear", "spans": station_wear(segments, fig["salon"])},
         layer("head", p + "_HEAD", "oHead", head_keys),
     ]
     # Salon-1 ears are a lone pair of earrings worn over the hair; the other

@@ -15,8 +15,9 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from palette import SALONS, SHARED, SKINS  # noqa: E402
+from palette import SALONS, SHARED  # noqa: E402
 from svgkit import write_if_changed  # noqa: E402
+import staff_art as staff_people  # noqa: E402
 
 STATION_KINDS = [  # class, art name, first station, salons it stands in
     ("BathStation", "wash", 1, (1, 2, 3)),
@@ -150,40 +151,6 @@ def close_sign():
 
 # --- staff drawings ----------------------------------------------------------
 
-def person_svg(uniform, trim, hair, skin, badge, apron=True, dress=False):
-    """A standing person 48 x 104, feet at the bottom centre."""
-    body = ('<path d="M10 96 L14 50 Q24 44 34 50 L38 96 Z" fill="%s"/>' % uniform if dress else
-            '<rect x="13" y="48" width="22" height="34" rx="8" fill="%s"/>'
-            '<rect x="16" y="80" width="7" height="20" rx="3" fill="#5B4A58"/>'
-            '<rect x="25" y="80" width="7" height="20" rx="3" fill="#5B4A58"/>' % uniform)
-    parts = [
-        '<svg xmlns="http://www.w3.org/2000/svg" width="48" height="104" viewBox="0 0 48 104">',
-        '<ellipse cx="24" cy="101" rx="15" ry="3" fill="#000" opacity="0.15"/>',
-        body,
-        '<rect x="8" y="52" width="7" height="24" rx="3.5" fill="%s"/>' % uniform,
-        '<rect x="33" y="52" width="7" height="24" rx="3.5" fill="%s"/>' % uniform,
-        '<circle cx="11.5" cy="77" r="3.5" fill="%s"/><circle cx="36.5" cy="77" r="3.5" fill="%s"/>' % (skin, skin),
-        '<rect x="21" y="40" width="6" height="8" fill="%s"/>' % skin,
-    ]
-    if apron:
-        parts.append('<path d="M17 54 H31 V80 Q24 84 17 80 Z" fill="#FFFFFF" opacity="0.9"/>'
-                     '<rect x="17" y="62" width="14" height="2.5" fill="%s"/>' % trim)
-    parts += [
-        '<ellipse cx="24" cy="26" rx="15" ry="16" fill="%s"/>' % hair,
-        '<circle cx="24" cy="28" r="12" fill="%s"/>' % skin,
-        '<path d="M11 26 Q12 10 24 10 Q37 10 37 26 Q30 16 20 18 Q14 20 11 26 Z" fill="%s"/>' % hair,
-        '<circle cx="19.5" cy="29" r="1.8" fill="#3B2B36"/><circle cx="28.5" cy="29" r="1.8" fill="#3B2B36"/>',
-        '<path d="M20.5 34 Q24 37 27.5 34" stroke="#B0546A" stroke-width="1.6" fill="none" stroke-linecap="round"/>',
-        '<circle cx="16.5" cy="33" r="2.2" fill="#F7A1B3" opacity="0.6"/>'
-        '<circle cx="31.5" cy="33" r="2.2" fill="#F7A1B3" opacity="0.6"/>',
-    ]
-    if badge:
-        parts.append('<path d="M24 52 l2.2 4.5 5 .7 -3.6 3.5 .9 5 -4.5 -2.4 -4.5 2.4 .9 -5 -3.6 -3.5 5 -.7 Z" '
-                     'fill="%s" stroke="%s" stroke-width="0.8"/>' % (SHARED["gold"], SHARED["gold_shade"]))
-    parts.append('</svg>')
-    return "".join(parts)
-
-
 def balloon_svg():
     """The tired employee's bubble: a cloud with a sleepy 'z' drawn in strokes."""
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="40" height="34" viewBox="0 0 40 34">'
@@ -196,32 +163,60 @@ def balloon_svg():
 
 
 def staff_art(art_dir):
-    hairs = ["#8A5A3B", "#3E3340", "#C8553D"]
+    """The owner (the tutorial's guide) and four distinct employees, per salon
+    and grade, and the tired look drawn over each employee's face."""
     for s in (1, 2, 3):
-        pal = SALONS[s]
-        for grade, badge in (("place", False), ("placeIM", True)):
-            write_if_changed(os.path.join(art_dir, "day", "clerk%d_%s.svg" % (s, grade)),
-                             person_svg(pal["accent"], pal["furniture"], hairs[s - 1], SKINS[s % len(SKINS)], badge))
-        write_if_changed(os.path.join(art_dir, "day", "owner%d.svg" % s),
-                         person_svg(SHARED["heart_full"], pal["accent"], "#F0C05A", SKINS[0], False, apron=False,
-                                    dress=True))
+        for e in (1, 2, 3, 4):
+            for grade, improved in (("place", False), ("placeIM", True)):
+                write_if_changed(os.path.join(art_dir, "day", "clerk%d_%d_%s.svg" % (s, e, grade)),
+                                 staff_people.employee_svg(s, e, improved))
+        write_if_changed(os.path.join(art_dir, "day", "owner%d.svg" % s), staff_people.owner_svg(s))
+        for kind in staff_people.OWNER_TOOLS:
+            write_if_changed(os.path.join(art_dir, "day", "owner%d_%s.svg" % (s, kind)),
+                             staff_people.owner_tool_svg(kind, s))
+    for e in (1, 2, 3, 4):
+        write_if_changed(os.path.join(art_dir, "day", "tired%d.svg" % e),
+                         staff_people.tired_svg(staff_people.EMPLOYEES[e]["skin"]))
     write_if_changed(os.path.join(art_dir, "day", "balloon.svg"), balloon_svg())
+    for name, drawing in staff_people.hud_icons().items():
+        write_if_changed(os.path.join(art_dir, "day", "hud_%s.svg" % name), drawing)
+
+
+# The employees' symbols: wash, blow-dry, spa (class Clerk) and the cashier.
+CLERK_SYMBOLS = {1: ("CLERK", "Clerk"), 2: ("CLERKBLOW", "Clerk"), 3: ("CLERKSPA", "Clerk"),
+                 4: ("CLERKCASHIER", "ClerkCashier")}
+FEET = (-staff_people.W / 2, -staff_people.H)
 
 
 def staff(symbols):
     for s in (1, 2, 3):
-        for grade in ("place", "placeIM"):
-            symbols["CLERK%d_%s_IMG" % (s, grade.upper())] = img("art/day/clerk%d_%s.png" % (s, grade), -24, -104)
-        symbols["OWNER%d_IMG" % s] = img("art/day/owner%d.png" % s, -24, -104)
+        for e in (1, 2, 3, 4):
+            for grade in ("place", "placeIM"):
+                symbols["CLERK%d_%d_%s_IMG" % (s, e, grade.upper())] = img(
+                    "art/day/clerk%d_%d_%s.png" % (s, e, grade), *FEET)
+        symbols["OWNER%d_IMG" % s] = img("art/day/owner%d.png" % s, *FEET)
+    for e in (1, 2, 3, 4):
+        symbols["CLERK_TIRED%d_IMG" % e] = img("art/day/tired%d.png" % e, *FEET)
     symbols["BALON_IMG"] = img("art/day/balloon.png")
-    segments = [("place%d" % s, "CLERK%d_PLACE_IMG" % s) for s in (1, 2, 3)]
-    segments += [("placeIM%d" % s, "CLERK%d_PLACEIM_IMG" % s) for s in (1, 2, 3)]
-    symbols["CLERK"] = looped(segments, "Clerk", balloon=True)
-    symbols["CLERKCASHIER"] = looped(segments, "ClerkCashier", balloon=True)
+    for e, (name, cls) in CLERK_SYMBOLS.items():
+        segments = [("place%d" % s, "CLERK%d_%d_PLACE_IMG" % (s, e)) for s in (1, 2, 3)]
+        segments += [("placeIM%d" % s, "CLERK%d_%d_PLACEIM_IMG" % (s, e)) for s in (1, 2, 3)]
+        symbols[name] = looped(segments, cls, balloon=True, tired="CLERK_TIRED%d_IMG" % e)
+    for s in (1, 2, 3):
+        names = []
+        for kind in staff_people.OWNER_TOOLS:
+            names.append("OWNER%d_%s_IMG" % (s, kind.upper()))
+            symbols[names[-1]] = img("art/day/owner%d_%s.png" % (s, kind), *FEET)
+        symbols["OWNER%d_TOOL" % s] = per_frame(names, {k: i for i, k in enumerate(staff_people.OWNER_TOOLS, 1)})
     symbols["OWNER"] = looped([("place%d" % s, "OWNER%d_IMG" % s) for s in (1, 2, 3)], None, balloon=False)
+    # The tool in her hands: the day shows the one of the station she is at.
+    body = symbols["OWNER"]["layers"][0]["spans"]
+    symbols["OWNER"]["layers"].append({"name": "tool", "spans": [
+        dict(sp, id="t%d" % k, symbol="OWNER%d_TOOL" % (k + 1), name="oTool", playing=False)
+        for k, sp in enumerate(body)]})
 
 
-def looped(segments, cls, balloon):
+def looped(segments, cls, balloon, tired=None):
     """One label per look; each plays a small breathing bob and loops on its own label."""
     spans, labels, actions = [], {}, {}
     for k, (label, image) in enumerate(segments):
@@ -236,6 +231,11 @@ def looped(segments, cls, balloon):
         total = len(segments) * LOOP
         layers.append({"name": "balloon", "spans": [span("b", 1, total, symbol="BALON_IMG", name="oBalon",
                                                          keys=at(8, -138))]})
+    if tired:
+        # The tired face, shown by the day's drawing while the tiredness balloon is up.
+        # Its spans breathe with the body's, so the face stays in place.
+        layers.insert(1, {"name": "tired", "spans": [dict(sp, id="t%d" % k, symbol=tired, name="oLelah",
+                                                          visible=False) for k, sp in enumerate(spans)]})
     sym = {"labels": labels, "actions": actions, "layers": layers}
     if cls:
         sym["class"] = cls
@@ -251,6 +251,27 @@ def hud(symbols):
         {"name": "num", "spans": [span("t", 1, 1, name="oUrutan", keys=at(-11, -9), text={
             "font": "myFont", "size": 14, "color": "#FFFFFF", "align": "center", "width": 22, "height": 18,
             "text": "1", "bold": True})]}]}
+    symbols["HUD_CLOCK_IMG"] = img("art/day/hud_clock.png")
+    symbols["HUD_COIN_IMG"] = img("art/day/hud_coin.png")
+    symbols["HUD_FLAG_IMG"] = img("art/day/hud_flag.png", -3, -16)
+    symbols["HUD_CROWN_IMG"] = img("art/day/hud_crown.png", -11, -19)
+    track = {"kind": "roundRect", "w": 396, "h": 8, "r": 4, "color": "#E9DCE3"}
+    fill = {"kind": "roundRect", "w": 396, "h": 8, "r": 4, "color": SHARED["gold"]}
+    cue = {"kind": "roundRect", "w": 170, "h": 30, "r": 15, "color": SHARED["gold"]}
+    symbols["TAKINGSCUE"] = {"layers": [
+        {"name": "pill", "spans": [span("p", 1, 1, shape=cue, keys=at(-85, -15))]},
+        {"name": "text", "spans": [span("t", 1, 1, name="tCue", keys=at(-85, -13), text={
+            "font": "fontCalibri", "size": 20, "color": "#FFFFFF", "align": "center", "width": 170,
+            "height": 28, "text": "Goal reached!", "bold": True})]}]}
+    symbols["TAKINGSBAR"] = {"class": "TakingsBar", "actions": {"1": "stop"}, "layers": [
+        {"name": "track", "spans": [span("tr", 1, 1, shape=track)]},
+        {"name": "fill", "spans": [span("f", 1, 1, shape=fill, name="oIsi")]},
+        {"name": "goal", "spans": [span("g", 1, 1, symbol="HUD_FLAG_IMG", name="oGoalMark", keys=at(300, 8))]},
+        {"name": "expert", "spans": [span("e", 1, 1, symbol="HUD_CROWN_IMG", name="oExpertMark",
+                                          keys=at(366, 9))]},
+        {"name": "cue", "spans": [span("c", 1, 1, symbol="TAKINGSCUE", name="oCue", keys=at(198, 36),
+                                       visible=False)]}]}
+    symbols["DAYEFFECTS"] = {"class": "DayEffects", "actions": {"1": "stop"}, "totalFrames": 1, "layers": []}
     symbols["GOALTEXT"] = {"actions": {"1": "stop"}, "layers": [{"name": "caption", "spans": [
         span("g", 1, 1, text=caption("Goal")), span("x", 2, 2, text=caption("Expert"))]}]}
     # The pause button in each salon's accent, with a lighter hover look.
@@ -261,7 +282,7 @@ def hud(symbols):
             span("up", 1, 1, symbol="UI_PAUSE%d_IMG" % s), span("over", 2, 2, symbol="UI_PAUSE%d_OVER_IMG" % s)]}]}
 
 def caption(text):
-    return {"font": "fontCalibri", "size": 13, "color": SHARED["text_dark"], "align": "left", "width": 60,
+    return {"font": "fontCalibri", "size": 16, "color": SHARED["text_dark"], "align": "left", "width": 60,
             "height": 18, "text": text}
 
 
@@ -287,25 +308,41 @@ def screen(s):
             stations.append(one("st%d" % n, cls, x, y, "oStation%d" % n, playing=False))
             checks.append(one("ck%d" % n, "CHECKMARK", x + 64, y + 45, "oCheck%d" % n, visible=False))
     layers += [("stations", stations), ("checks", checks)]
-    clerks = [one("c%d" % e, "CLERK" if e < 4 else "CLERKCASHIER", x, y, "oClerk%d" % e, playing=False)
+    clerks = [one("c%d" % e, CLERK_SYMBOLS[e][0], x, y, "oClerk%d" % e, playing=False)
               for e, (x, y) in enumerate(CLERK_HOME, 1)]
     layers += [("clerks", clerks),
                ("owner", [one("o", "OWNER", c["owner"][0], c["owner"][1], "oChar", playing=False)]),
                ("desk", [one("kasir", "KASIR", c["desk"][0], c["desk"][1], "oKasir", frame=s, playing=False)]),
                ("deskcheck", [one("ck11", "CHECKMARK", 760, 300, "oCheck11", visible=False)]),
                ("pause", [one("pause", "BTNPAUSE%d" % s, *c.get("pause", (748, 6)), "bPause", playing=False)])]
-    panel = {"kind": "roundRect", "w": 344, "h": 36, "r": 12, "color": "#FFFFFF", "alpha": 0.82}
+    panel = {"kind": "roundRect", "w": 420, "h": 48, "r": 14, "color": "#FFFFFF", "alpha": 0.86}
+    # The earlier, smaller panel stays as the HUD's unseen hit area, so the
+    # HUD blocks taps where it always did; everything drawn takes no hits.
+    blocker = {"kind": "roundRect", "w": 344, "h": 36, "r": 12, "color": "#FFFFFF", "alpha": 0}
     layers += [("hud", [
+        span("blocker", 1, 1, shape=blocker, keys=at(6, 4)),
         span("panel", 1, 1, shape=panel, keys=at(6, 4)),
-        span("dayc", 1, 1, text=caption("Day"), keys=at(14, 13)),
-        text("tDay", "myFont", 20, 42, 7, 34, "01"),
-        span("clock", 1, 1, shape={"kind": "circle", "r": 8, "color": SALONS[s]["accent"]}, keys=at(94, 22)),
-        text("tTime", "fontCalibri", 18, 106, 10, 56, "00:00"),
-        one("goalc", "GOALTEXT", 166, 13, "oGoalText", playing=False),
-        text("tGoal", "fontCalibri", 18, 206, 10, 50, "0"),
-        span("coin", 1, 1, shape={"kind": "circle", "r": 8, "color": SHARED["gold"]}, keys=at(272, 22)),
-        text("tMoney", "fontCalibri", 18, 284, 10, 62, "0"),
+        span("dayc", 1, 1, text=caption("Day"), keys=at(16, 9)),
+        text("tDay", "myFont", 24, 52, 2, 36, "01"),
+        span("clock", 1, 1, symbol="HUD_CLOCK_IMG", keys=at(96, 8)),
+        text("tTime", "fontCalibri", 22, 120, 5, 64, "00:00"),
+        one("goalc", "GOALTEXT", 192, 9, "oGoalText", playing=False),
+        text("tGoal", "fontCalibri", 22, 248, 5, 62, "0"),
+        span("coin", 1, 1, symbol="HUD_COIN_IMG", keys=at(318, 8)),
+        text("tMoney", "fontCalibri", 22, 342, 5, 78, "0"),
+        one("bar", "TAKINGSBAR", 18, 37, "oTakings", playing=False),
     ])]
+    # The HUD is drawn beneath the salon's figures, so that a customer at a
+    # top station keeps her balloon and hearts in sight over it; its unseen
+    # hit area stays on top, where taps have always met it.
+    hud_art = layers[-1][1][1:]
+    for sp in hud_art:
+        sp["mouseEnabled"] = False
+    layers[-1] = ("hud", layers[-1][1][:1])
+    layers.insert(2, ("hudart", hud_art))
+    # Drawing-only effects (flying coins, a customer leaving in a huff) over
+    # the figures and the HUD.
+    layers += [("effects", [one("fx", "DAYEFFECTS", 0, 0, "oEffects", playing=False, mouseEnabled=False)])]
     # The day's overlays: the cash animation over the desk, the staff's rest
     # sign by the employees, and the opening and new-customer notice over all.
     dx, dy = c["desk"]
@@ -323,7 +360,7 @@ def tutorial_screen():
     """The tutorial's salon: salon 1's drawing without the day's clock, takings,
     staff and opening, with the prompt over it and the skip button."""
     sym = screen(1)
-    drop = {"hud", "clerks", "start", "newcust"}
+    drop = {"hud", "hudart", "clerks", "start", "newcust", "effects"}
     sym["layers"] = [l for l in sym["layers"] if l["name"] not in drop]
     sym["layers"].append({"name": "skip", "spans": [
         span("skip", 1, 1, symbol="TUTOR_SKIP", name="bSkip", keys=at(640, 8), playing=False)]})

@@ -271,6 +271,34 @@ def fx_svgs():
     return out
 
 
+# What a customer wears at a station, drawn over her clothes (figure space,
+# feet at the origin): the salon's cape at the mirror, the dryer and the spa,
+# a towel round the shoulders at the wash.
+CAPE_BOX = (-34, -70, 68, 56)
+
+
+def cape_svg(salon):
+    s = P.SALONS[salon]
+    fill, line = s["accent_light"], P.outline(s["accent_light"])
+    return svg(CAPE_BOX, (
+        '<path d="M-12,-64 Q0,-60 12,-64 Q26,-58 30,-40 L32,-18 Q0,-12 -32,-18 L-30,-40 Q-26,-58 -12,-64 Z" '
+        'fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>'
+        '<path d="M-10,-63 Q0,-57 10,-63" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round"/>'
+        '<path d="M-20,-24 Q-22,-40 -16,-52 M20,-24 Q22,-40 16,-52 M0,-18 V-46" stroke="%s" stroke-width="1.4" '
+        'fill="none" opacity="0.45" stroke-linecap="round"/>'
+        '<path d="M-24,-48 Q-20,-56 -12,-58" stroke="#FFFFFF" stroke-width="2.2" fill="none" opacity="0.55" '
+        'stroke-linecap="round"/>') % (fill, line, s["accent"], line))
+
+
+def towel_svg(salon):
+    s = P.SALONS[salon]
+    return svg(CAPE_BOX, (
+        '<path d="M-24,-60 Q0,-52 24,-60 Q30,-56 28,-48 Q0,-38 -28,-48 Q-30,-56 -24,-60 Z" fill="#FFFFFF" '
+        'stroke="#A9B8C4" stroke-width="1.8" stroke-linejoin="round"/>'
+        '<path d="M-22,-52 Q0,-45 22,-52" stroke="%s" stroke-width="2" fill="none" stroke-linecap="round"/>')
+        % s["accent"])
+
+
 def generate(out):
     files = {}
     for look in LOOKS:
@@ -292,6 +320,9 @@ def generate(out):
         files["common/icon_%s.svg" % name] = icon_svg(name)
     for name, text in fx_svgs().items():
         files["fx/%s.svg" % name] = text
+    for salon in (1, 2, 3):
+        files["common/cape%d.svg" % salon] = cape_svg(salon)
+        files["common/towel%d.svg" % salon] = towel_svg(salon)
     changed = sum(write_if_changed(os.path.join(out, rel), text) for rel, text in files.items())
     print("gen_figures: %d files, %d changed" % (len(files), changed))
 

@@ -41,7 +41,7 @@ PLAY_MENU = (400, 316)   # centres of the main menu's buttons
 MORE_MENU = (400, 396)
 PUBLISHER = (14, 412)    # oPublisher, top-left
 STORE = (614, 412)       # oStore, top-left
-CONFIRM_BUTTONS = {"bMoreGames": (292, 375), "bExit": (512, 375)}
+CONFIRM_BUTTONS = {"bMoreGames": (292, 375), "bExit": (512, 375), "bKeep": (598, 138)}
 
 # The loading bar's fill inside PRELOAD_BAR (menu_art draws the track around it).
 FILL_X, FILL_Y, FILL_W, CAP = 13, 38, 346, 9
@@ -200,16 +200,18 @@ def main_menu():
 
 # ------------------------------------------------------- quit confirmation
 def confirmation():
-    sizes = {n: svg_size(n) for n in ("btn_more_games", "btn_quit")}
+    sizes = {n: svg_size(n) for n in ("btn_more_games", "btn_quit", "btn_keep")}
     return popup("Confirmation", "confirm_panel", svg_size("confirm_panel"), "ribbon_leave", 130,
                  [("more", "MENU_BTN_MOREGAMES", "bMoreGames", "btn_more_games", CONFIRM_BUTTONS["bMoreGames"]),
-                  ("quit", "MENU_BTN_QUIT", "bExit", "btn_quit", CONFIRM_BUTTONS["bExit"])],
+                  ("quit", "MENU_BTN_QUIT", "bExit", "btn_quit", CONFIRM_BUTTONS["bExit"]),
+                  ("keep", "MENU_BTN_KEEP", "bKeep", "btn_keep", CONFIRM_BUTTONS["bKeep"])],
                  image=img, sizes=sizes)
 
 
 def main():
     symbols = image_symbols()
-    for sym, art in (("MENU_BTN_PLAY", "btn_play"), ("MENU_BTN_MOREGAMES", "btn_more_games"), ("MENU_BTN_QUIT", "btn_quit")):
+    for sym, art in (("MENU_BTN_PLAY", "btn_play"), ("MENU_BTN_MOREGAMES", "btn_more_games"), ("MENU_BTN_QUIT", "btn_quit"),
+                     ("MENU_BTN_KEEP", "btn_keep")):
         symbols[sym] = bitmap_button(art)
     symbols.update({"MENU_PUBLISHER": plain_clip("publisher"), "MENU_STORE": plain_clip("store"), "MENU_LOGO": logo(),
                     "MENU_TWINKLE": twinkle("twinkle"), "MENU_TWINKLE_GOLD": twinkle("twinkle_gold"),

@@ -12,21 +12,31 @@ tokens, one per step: "C5", "C4+E4+G4" a chord, "x" the voice's own pitch,
 from a fixed seed) or "bed" (one sound for the whole length). Times are beats
 at "bpm" (60 unless given, so one beat is a second).
 
+An "arrangement" is a list of sections that each replay a stretch of the
+voices' material (the first "material" beats of their patterns) with voices
+muted, transposed or softer, so that a long tune (intro, themes, a bridge)
+is written once and rendered once per note. Its sections' beats add up to
+"length".
+
 Loops ("loop": true) last exactly "length" beats of a whole number of samples
 each; what rings past the end is wrapped round to the start, and beds are
 cross-faded over the seam, so the loop point never clicks. Every asset is
 peak-normalised so that its peak times the largest volume the game plays it
-at ("maxVolume") stays below full scale; "drive" first rounds off the mix's
+at ("maxVolume") stays below full scale, then scaled by "level" (1 unless
+given: music sits lower so that the effects stay clear over it); "drive"
+first rounds off the mix's
 rare peaks, so that a busy tune is not held quiet by them.
 
 Python standard library only; the same recipe always gives the same file.
 """
 import argparse
+import array
+import itertools
 import json
 import math
+import operator
 import os
 import random
-import struct
 import sys
 import wave
 
@@ -364,33 +374,39 @@ def echo(samples, spec, beat_n, circular):
     feedback = float(spec.get("feedback", 0.35))
     mix = float(spec.get("mix", 0.3))
     taps = int(spec.get("taps", 4))
-    n = len(samples)
     out = list(samples) if circular else list(samples) + [0.0] * (delay * taps)
     level = mix
     for k in range(1, taps + 1):
-        shift = delay * k
-        for i in range(n):
-            j = i + shift
-            if circular:
-                j %= n
-            out[j] += samples[i] * level
+        add_at(out, delay * k, samples, level, circular)
         level *= feedback
     return out
 
 
 # ---------------------------------------------------------------- the mix
 
+def _mix_into(buffer, start, samples, gain):
+    """buffer[start:start+len(samples)] += samples * gain, a slice at a time."""
+    end = start + len(samples)
+    scaled = samples if gain == 1.0 else map(operator.mul, samples, itertools.repeat(gain))
+    buffer[start:end] = map(operator.add, buffer[start:end], scaled)
+
+
 def add_at(buffer, start, samples, gain, circular):
     n = len(buffer)
     if circular:
-        for i, s in enumerate(samples):
-            buffer[(start + i) % n] += s * gain
+        # What runs past the end wraps round to the start, as many times as needed.
+        start %= n
+        pos = 0
+        while pos < len(samples):
+            take = min(len(samples) - pos, n - start)
+            _mix_into(buffer, start, samples[pos:pos + take], gain)
+            pos += take
+            start = 0
     else:
         need = start + len(samples) - n
         if need > 0:
             buffer.extend([0.0] * need)
-        for i, s in enumerate(samples):
-            buffer[start + i] += s * gain
+        _mix_into(buffer, start, samples, gain)
 
 
 def render_bed(voice, loop_n, rng, circular):
@@ -413,20 +429,55 @@ def render_bed(voice, loop_n, rng, circular):
     return out
 
 
-def render_voice(voice, index, recipe, beat_n, length_n, circular):
+def arrange(events, voice, sections):
+    """The voice's part of an arrangement: each section takes the notes of a
+    stretch of the recipe's material ("from", "beats") and plays them from the
+    end of the section before, transposed by its "transpose" (not for drums)
+    and its voice entry's, scaled by the entry's "vel", or not at all where
+    the entry says "mute"."""
+    out, at = [], 0.0
+    for sec in sections:
+        start, beats = float(sec.get("from", 0)), float(sec["beats"])
+        entry = sec.get("voices", {}).get(voice["name"], {})
+        if not entry.get("mute"):
+            shift = float(entry.get("transpose", 0)) + (0.0 if voice.get("drum") else float(sec.get("transpose", 0)))
+            ratio = 2.0 ** (shift / 12.0)
+            vel = float(entry.get("vel", 1.0))
+            for beat, freqs, length, v in events:
+                if start - 1e-9 <= beat < start + beats - 1e-9:
+                    out.append([beat - start + at, [f * ratio for f in freqs], length, v * vel])
+        at += beats
+    return out
+
+
+def arrangement_length(recipe):
+    return sum(float(sec["beats"]) for sec in recipe["arrangement"])
+
+
+def render_voice(voice, index, recipe, beat_n, length_n, circular, targets=None):
+    """The voice's samples; with targets ([(buffer, gain)]) its notes go
+    straight into those buffers instead, which spares a pass over the whole
+    length for a voice of few notes in a long tune."""
     rng = random.Random(int(recipe.get("seed", 1)) * 1000 + index)
     if voice.get("bed"):
         return render_bed(voice, length_n, rng, circular)
-    buffer = [0.0] * length_n
+    buffer = [0.0] * length_n if targets is None else None
     cache = {}
-    for beat, freqs, beats, vel in voice_events(voice, rng, recipe.get("length")):
+    events = voice_events(voice, rng, recipe.get("material", recipe.get("length")))
+    if recipe.get("arrangement"):
+        events = arrange(events, voice, recipe["arrangement"])
+    for beat, freqs, beats, vel in events:
         start = int(round(beat * beat_n))
         gate = max(1, int(round(beats * beat_n)))
         for f in freqs:
             key = (round(f, 3), gate)
             if key not in cache or voice.get("fresh"):
                 cache[key] = render_note(voice, f, gate, rng)
-            add_at(buffer, start, cache[key], vel, circular)
+            if targets is None:
+                add_at(buffer, start, cache[key], vel, circular)
+            else:
+                for target, gain in targets:
+                    add_at(target, start, cache[key], vel * gain, circular)
     return buffer
 
 
@@ -434,20 +485,28 @@ def render(recipe):
     bpm = float(recipe.get("bpm", 60.0))
     beat_n = int(round(RATE * 60.0 / bpm))
     circular = bool(recipe.get("loop"))
+    if recipe.get("arrangement") and float(recipe.get("length", 0)) != arrangement_length(recipe):
+        raise ValueError("the length (%s beats) is not the arrangement's %g" % (
+            recipe.get("length"), arrangement_length(recipe)))
     length_n = int(round(float(recipe.get("length", 0)) * beat_n))
     if circular and length_n <= 0:
         raise ValueError("a loop needs its length in beats")
     stereo = int(recipe.get("channels", 1)) == 2
     left, right = [0.0] * length_n, [0.0] * length_n
     for index, voice in enumerate(recipe["voices"]):
+        gain = float(voice.get("gain", 1.0))
+        pan = max(-1.0, min(1.0, float(voice.get("pan", 0.0)))) if stereo else 0.0
+        gains = [(left, gain * (1.0 - pan if pan > 0 else 1.0))]
+        if stereo:
+            gains.append((right, gain * (1.0 + pan if pan < 0 else 1.0)))
+        if recipe.get("arrangement") and not voice.get("echo") and not voice.get("bed"):
+            render_voice(voice, index, recipe, beat_n, length_n, circular, gains)
+            continue
         samples = render_voice(voice, index, recipe, beat_n, length_n, circular)
         if voice.get("echo"):
             samples = echo(samples, voice["echo"], beat_n, circular)
-        gain = float(voice.get("gain", 1.0))
-        pan = max(-1.0, min(1.0, float(voice.get("pan", 0.0)))) if stereo else 0.0
-        add_at(left, 0, samples, gain * (1.0 - pan if pan > 0 else 1.0), circular)
-        if stereo:
-            add_at(right, 0, samples, gain * (1.0 + pan if pan < 0 else 1.0), circular)
+        for target, g in gains:
+            add_at(target, 0, samples, g, circular)
     channels = [left, right] if stereo else [left]
     width = max(len(c) for c in channels)
     for c in channels:
@@ -456,13 +515,15 @@ def render(recipe):
         channels = finish_one_shot(channels)
     if recipe.get("drive"):
         channels = saturate(channels, float(recipe["drive"]))
-    return normalise(channels, float(recipe["maxVolume"]))
+    channels = normalise(channels, float(recipe["maxVolume"]))
+    level = float(recipe.get("level", 1.0))
+    return channels if level == 1.0 else [[v * level for v in c] for c in channels]
 
 
 def saturate(channels, drive):
     """Gentle tape-like saturation of the whole mix: rounds off the rare peaks
     where many voices meet, so the music is not held quiet by them."""
-    peak = max(max(abs(s) for s in c) for c in channels) or 1.0
+    peak = max(max(map(abs, c)) for c in channels) or 1.0
     k = drive / peak
     norm = math.tanh(drive)
     return [[math.tanh(k * s) / norm for s in c] for c in channels]
@@ -470,7 +531,7 @@ def saturate(channels, drive):
 
 def finish_one_shot(channels):
     """Trims the silent tail and fades the last 5 ms so the end never clicks."""
-    peak = max(max(abs(s) for s in c) for c in channels) or 1.0
+    peak = max(max(map(abs, c)) for c in channels) or 1.0
     end = max(len(c) for c in channels)
     while end > 1 and all(abs(c[end - 1]) < peak * 1e-4 for c in channels):
         end -= 1
@@ -485,7 +546,7 @@ def finish_one_shot(channels):
 
 
 def normalise(channels, max_volume):
-    peak = max(max(abs(s) for s in c) for c in channels)
+    peak = max(max(map(abs, c)) for c in channels)
     if peak <= 0:
         raise ValueError("the recipe renders silence")
     target = FULL_SCALE_TARGET / max(1.0, max_volume)
@@ -494,11 +555,12 @@ def normalise(channels, max_volume):
 
 
 def write_wav(path, channels):
-    frames = len(channels[0])
-    data = bytearray()
-    for i in range(frames):
-        for c in channels:
-            data += struct.pack("<h", max(-32767, min(32767, int(round(c[i] * 32767)))))
+    pcm = array.array("h", [0]) * (len(channels[0]) * len(channels))
+    for k, c in enumerate(channels):
+        pcm[k::len(channels)] = array.array("h", [max(-32767, min(32767, int(round(v * 32767)))) for v in c])
+    if sys.byteorder != "little":
+        pcm.byteswap()
+    data = pcm.tobytes()
     tmp = path + ".tmp"
     with wave.open(tmp, "wb") as w:
         w.setnchannels(len(channels))

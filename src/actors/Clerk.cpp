@@ -14,7 +14,17 @@ bool Clerk::improved(const std::string& label) {
     return label == "placeIM1" || label == "placeIM2" || label == "placeIM3";
 }
 
-void Clerk::Update() { waktuAnim = improved(currentLabel()) ? data::DataGame::CLERK_SAVING : 0; }
+void Clerk::showTiredLook(const rt::DisplayObjectContainer& clerk) {
+    auto face = clerk.getChildByName("oLelah");
+    if (!face) return;
+    auto balloon = clerk.getChildByName("oBalon");
+    face->setVisible(balloon && balloon->visible());
+}
+
+void Clerk::Update() {
+    waktuAnim = improved(currentLabel()) ? data::DataGame::CLERK_SAVING : 0;
+    showTiredLook(*this);
+}
 
 void Clerk::describe(rt::FieldSink& sink) const { sink.field("waktuAnim", waktuAnim); }
 

@@ -19,6 +19,9 @@ public:
 
     // Whether the label names an upgraded employee of some salon.
     static bool improved(const std::string& label);
+    // Drawing only: the tired face `oLelah` shows while the tiredness
+    // balloon does.
+    static void showTiredLook(const rt::DisplayObjectContainer& clerk);
 };
 
 }  // namespace actors

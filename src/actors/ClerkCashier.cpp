@@ -11,7 +11,10 @@ ClerkCashier::ClerkCashier() {
     stop();
 }
 
-void ClerkCashier::Update() { tips = Clerk::improved(currentLabel()) ? data::DataGame::CASHIER_TIPS : 0; }
+void ClerkCashier::Update() {
+    tips = Clerk::improved(currentLabel()) ? data::DataGame::CASHIER_TIPS : 0;
+    Clerk::showTiredLook(*this);
+}
 
 void ClerkCashier::describe(rt::FieldSink& sink) const { sink.field("tips", tips); }
 

@@ -1,6 +1,7 @@
 #include "actors/Customer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/DataGame.h"
 #include "ui/Global.h"
@@ -150,12 +151,29 @@ void Customer::drawHearts() {
     }
 }
 
+void Customer::flashLastHeart() {
+    auto* row = part("oHati");
+    if (!row) return;
+    auto heart = row->getChildByName("oHati1");
+    if (!heart) return;
+    double alpha = 1;
+    if (hatiNow == 1 && idle && durasiHati > 0) {
+        // Faster as the heart's time runs out: from one beat a second to three.
+        // Only its opacity beats, so the figure's bounds stay as they are.
+        const double left = 1.0 - static_cast<double>(counterIdle) / durasiHati;
+        const double beat = std::sin(counterIdle * (0.32 + 0.64 * (1 - left)));
+        alpha = 0.25 + 0.75 * (0.5 + 0.5 * beat);
+    }
+    heart->setAlpha(alpha);
+}
+
 void Customer::Update() {
     if (left_) return;
     // U1: one frame of the own timeline; the layout's loops jump back by
     // their frame actions, and the timeline never runs by itself.
     if (currentFrame() < totalFrames()) nextFrame();
     stop();
+    flashLastHeart();
     if (left_ || DataGame::WINTUTOR) return;
     shell::DayScreen* game = dayScreen();
     if (!game) return;

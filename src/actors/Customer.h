@@ -63,6 +63,8 @@ public:
     static int faceFrame(int hearts);
     // Draws hearts 1..hatiNow full with the highest marked, the rest empty.
     void drawHearts();
+    // Drawing only: the last heart beats while its patience runs out.
+    void flashLastHeart();
     // Shows a face frame on the look's face.
     void showFace(int frame);
     // The salon whose tables the customer reads.

@@ -11,7 +11,9 @@
 #include "actors/CutStation.h"
 #include "actors/NailStation.h"
 #include "data/DataGame.h"
+#include "day/DayEffects.h"
 #include "day/GameStep3.h"
+#include "day/TakingsBar.h"
 #include "runtime/Library.h"
 #include "shell/WindowRegistry.h"
 #include "ui/ClickRouting.h"
@@ -71,6 +73,8 @@ void registerDayClasses() {
     rt::Library::registerClass<actors::ClerkCashier>("ClerkCashier");
     // The login window the win window's share buttons open.
     ui::FacebookMain::registerClass();
+    rt::Library::registerClass<TakingsBar>("TakingsBar");
+    rt::Library::registerClass<DayEffects>("DayEffects");
     actors::registerCustomerClasses();
     addDayClicks();
     // One drawing per salon: "GameStep31" .. "GameStep33".

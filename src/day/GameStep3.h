@@ -188,6 +188,7 @@ public:
     void onMouseUp();
     // How long a dropped customer's drawing takes to reach its spot.
     static constexpr double kDropGlideMs = 200;
+    static constexpr double kPickGlideMs = 90;
     void onClickCustomer(const rt::DisplayObjectPtr& customer);
     // Tries the stations in turn; true when the customer was placed.
     bool placeCustomer(const rt::DisplayObjectPtr& customer);

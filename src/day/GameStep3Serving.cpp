@@ -83,8 +83,10 @@ void GameStep3::onDragCustomer(const rt::DisplayObjectPtr& customer, double stag
     auto* c = asCustomer(customer);
     tampungCust = customer;
     const rt::Point at = globalToLocal({stageX, stageY});
+    const double fromX = c->x(), fromY = c->y();
     c->setPosition(at.x, at.y);
-    c->glideFrom(0, 0, 0);  // under the finger now, not still travelling
+    // Under the finger now; only its drawing eases there over a few frames.
+    c->glideFrom(fromX - at.x, fromY - at.y, kPickGlideMs);
     // The drag holds the clock: an open box closing must not start it.
     c->idle = false;
     c->bolBox = false;

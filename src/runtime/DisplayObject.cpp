@@ -159,11 +159,14 @@ void DisplayObject::render(Renderer& renderer, const Matrix& parentToTarget, dou
     if (!visible_) return;
     double a = parentAlpha * alpha_;
     if (a <= 0) return;
+    Point off = lift_;
     if (glide_.durationMs > 0) {
-        const Point off = glideOffset();
-        if (off.x == 0 && off.y == 0) glide_ = {};
-        else return renderContent(renderer, parentToTarget * Matrix::translation(off.x, off.y) * transformMatrix(), a);
+        const Point g = glideOffset();
+        if (g.x == 0 && g.y == 0) glide_ = {};
+        off = {off.x + g.x, off.y + g.y};
     }
+    if (off.x != 0 || off.y != 0)
+        return renderContent(renderer, parentToTarget * Matrix::translation(off.x, off.y) * transformMatrix(), a);
     renderContent(renderer, parentToTarget * transformMatrix(), a);
 }
 

@@ -80,6 +80,10 @@ public:
     void glideFrom(double dx, double dy, double durationMs);
     // The shift the drawing has now; (0, 0) once the glide is over.
     Point glideOffset() const;
+    // A lasting shift of the drawing alone (a carried figure lifted off the
+    // floor), on top of any glide; position, bounds and hits ignore it.
+    void setDisplayOffset(double dx, double dy) { lift_ = {dx, dy}; }
+    Point displayOffset() const { return lift_; }
 
     // Draws this object and everything under it; toTarget maps its parent's
     // space to the renderer's target.
@@ -130,6 +134,7 @@ private:
     struct Glide {
         double dx = 0, dy = 0, startMs = 0, durationMs = 0;
     } glide_;
+    Point lift_{0, 0};
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

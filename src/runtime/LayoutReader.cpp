@@ -204,6 +204,7 @@ Timeline::Span LayoutReader::readSpan(const json& def) {
         throw BadField("frames " + std::to_string(span.from) + "-" + std::to_string(span.to) + " are not a range");
     span.name = text(def, "name", "");
     span.visible = flag(def, "visible", true);
+    span.mouseEnabled = flag(def, "mouseEnabled", true);
     span.frame = whole(def, "frame", 1);
     if (span.frame < 1) throw BadField("\"frame\" must be at least 1");
     if (field(def, "playing")) span.playing = flag(def, "playing", true);

@@ -213,6 +213,7 @@ void MovieClip::place(int track, int spanIndex, int frame) {
     DisplayObjectPtr object = Library::instantiate(timeline_, span);
     object->name = span.name;
     if (!span.visible) object->setVisible(false);
+    if (!span.mouseEnabled) object->setMouseEnabled(false);
     Timeline::Key k = Timeline::transformAt(span, frame);
     object->setFromTimeline(k.x, k.y, k.scaleX, k.scaleY, normalizedRotation(k.rotation), k.alpha);
     Slot& slot = slots_[size_t(track)];

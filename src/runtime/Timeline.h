@@ -54,6 +54,8 @@ public:
         std::vector<Key> keys;
         bool animated = false;  // its keys change the transform within the span
         bool visible = true;
+        // false: the object takes no pointer hits (a drawing over others).
+        bool mouseEnabled = true;
         int frame = 1;                 // start frame of a clip instance
         std::optional<bool> playing;   // default: plays when it has more than one frame
     };

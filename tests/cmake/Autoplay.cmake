@@ -19,3 +19,11 @@ salon_autoplay(salon2_day3_staff --stage 2 --level 3 --expect win --record ${sal
 # A new player from the very start: start-up screen, menu, map, the tutorial
 # skipped, day 1 won and continued, the map showing day 2 next.
 salon_autoplay(from_start --from-start --expect win --continue --expect-open 1-2)
+# Busy days of each salon: no customer's request balloon is covered by a
+# figure drawn in front of it and no two balloons overlap (tools/check_overlaps.py).
+foreach(salon 1 2 3)
+  add_test(NAME staging.salon${salon}_balloons
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/check_overlaps.py --salon $<TARGET_FILE:salon>
+            --only ${salon} --frames 3000 --strict)
+  set_tests_properties(staging.salon${salon}_balloons PROPERTIES TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endforeach()

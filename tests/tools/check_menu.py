@@ -136,14 +136,17 @@ class Menu(unittest.TestCase):
         self.assertEqual((dim["from"], dim["to"], dim["shape"]["w"], dim["shape"]["h"]), (1, 7, W, H))
         self.assertEqual(at(dim["keys"], 7)["alpha"], 1)
         boxes = []
-        for name, symbol in (("bExit", "MENU_BTN_QUIT"), ("bMoreGames", "MENU_BTN_MOREGAMES")):
+        # The way back to the game is a button a player sees, not only the Back key.
+        for name, symbol in (("bExit", "MENU_BTN_QUIT"), ("bMoreGames", "MENU_BTN_MOREGAMES"), ("bKeep", "MENU_BTN_KEEP")):
             span = named("Confirmation", name)[0]
             self.assertEqual((span["symbol"], span["from"], span["to"]), (symbol, 1, 7))
             p, box = rect("Confirmation", name, 7)
             self.assertEqual((p["scaleX"], p["alpha"]), (1, 1), name)
             self.assertTrue(on_stage(box), (name, box))
             boxes.append(box)
-        self.assertFalse(overlaps(*boxes))
+        for i, a in enumerate(boxes):
+            for b in boxes[i + 1:]:
+                self.assertFalse(overlaps(a, b), (a, b))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,94 @@
+#pragma once
+// Drawing-only effects of the salon day, laid over everything it watches and
+// taking no pointer hits: coins that fly from the cashier desk to the HUD's
+// takings when a payment lands, and a customer who runs out of patience
+// leaving in a huff (a picture of her stomping off toward the door under a
+// storm cloud, with a "-1" rising) after the day has already taken her off
+// the screen. It only reads the day (its takings, lost count and figures)
+// and never changes it, so play is the same with or without it.
+//
+// One switch turns it off (the later "reduced motion" setting): when
+// DayEffects::enabled is false nothing is drawn.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/BaseClip.h"
+
+namespace rt {
+class BitmapData;
+class Shape;
+}
+
+namespace day {
+
+class GameStep3;
+
+class DayEffects : public shell::BaseClip {
+public:
+    DayEffects();
+    std::string className() const override { return "DayEffects"; }
+    void Update() override;
+
+    static bool enabled;
+
+    // Where coins land: the HUD's coin, in the day's space.
+    static constexpr double kCoinX = 328, kCoinY = 18;
+    static constexpr int kCoinFrames = 14;
+    static constexpr int kLeaveFrames = 34;
+    // A move's glide: this many ms per stage unit, within these bounds.
+    static constexpr double kMsPerUnit = 1.6, kMinGlideMs = 150, kMaxGlideMs = 420;
+
+private:
+    struct Coin {
+        std::shared_ptr<rt::DisplayObject> art;
+        double fromX = 0, fromY = 0;
+        int frame = 0;  // below 0: still waiting to start
+    };
+    struct Watched {
+        std::weak_ptr<rt::DisplayObject> who;
+        double x = 0, y = 0;
+        int hearts = 0;
+        std::shared_ptr<rt::BitmapData> picture;  // taken while she is down to her last heart
+        double picX = 0, picY = 0;                // the picture's top-left from her feet
+        int age = 0;
+    };
+    struct Huff {
+        std::shared_ptr<rt::DisplayObjectContainer> art;
+        std::shared_ptr<rt::DisplayObject> figure, cloud, minus;
+        double x = 0, y = 0, doorX = 0;
+        int frame = 0;
+    };
+    // The carried customer: lifted, with a shadow; the free stations of her
+    // request glow; a drop that places her nowhere shows a cross.
+    std::weak_ptr<rt::DisplayObject> carried_;
+    std::string carriedFrom_;
+    std::shared_ptr<rt::Shape> shadow_, glow_;
+    std::shared_ptr<rt::DisplayObject> refusal_;
+    int glowFrame_ = 0, refusalFrame_ = 0;
+    void stepDrag(GameStep3& day);
+    // Figures the day moves from place to place (customers, the owner):
+    // their drawing travels the way while their position is already there.
+    struct Seen {
+        std::weak_ptr<rt::DisplayObject> who;
+        double x = 0, y = 0;
+    };
+    std::vector<Seen> seen_;
+    void glideMoves(GameStep3& day);
+    // The owner holds the tool of the station she stands by.
+    void ownerTool(GameStep3& day);
+    void stepRefusal();
+    bool started_ = false;
+    int money_ = 0, lost_ = 0;
+    std::vector<Coin> coins_;
+    std::vector<Watched> watched_;
+    std::vector<Huff> huffs_;
+
+    void watchCustomers();
+    void spendCoins(int fromX, int fromY);
+    void startHuff(const Watched& w);
+    void stepCoins();
+    void stepHuffs();
+};
+
+}  // namespace day

@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Plays busy days of each salon through the automation protocol (as
+tools/autoplay.py does) and, every few hundred frames, measures whether a
+customer's request balloon or heart row is covered by a figure drawn in
+front of it (another customer's body, a station, an employee, the owner),
+and whether two shown balloons overlap. Rectangles come from the figures'
+positions and registration points (docs/coordinates.md); the drawing order
+is the order of the day screen's children.
+
+  python3 tools/check_overlaps.py --salon build/salon [--only 3] [--strict]
+
+Prints one JSON line per salon with the counts and the frames looked at.
+With --strict it fails when a balloon is covered or two balloons overlap
+(heart rows covered are reported: some chairs and the pay queue stand closer
+than a heart row is wide).
+"""
+import argparse
+import json
+import os
+import shutil
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import autoplay as A  # noqa: E402
+
+BALLOON = (-22, -174, 44, 40)   # the balloon's box from the customer's feet
+HEARTS = (-33, -131, 66, 14)    # the heart row's box from the feet
+BODY = (-20, -104, 40, 104)     # the customer's hit area
+CLERK = (-24, -104, 48, 104)
+STATION = (0, 0, 110, 90)
+BOUGHT = {1: {}, 2: {"stageBuka": 2}, 3: {"stageBuka": 3}}
+ALL = {"equip": [True] * 11, "equipKursi": [True] * 4, "clerk": [True] * 5,
+       "upgrade1": [3] * 11, "upgrade2": [3] * 11, "upgrade3": [3] * 11}
+
+
+def rect(x, y, box):
+    return (x + box[0], y + box[1], box[2], box[3])
+
+
+def overlap(a, b, slack=2):
+    return (a[0] + slack < b[0] + b[2] and b[0] + slack < a[0] + a[2] and
+            a[1] + slack < b[1] + b[3] and b[1] + slack < a[1] + a[3])
+
+
+def measure(game):
+    tree = game.ok(cmd="tree", path="GameStep3", depth=1)["tree"]
+    order = {c["name"]: i for i, c in enumerate(tree.get("children", [])) if c.get("name")}
+    figures = []  # (name, index, rect, kind)
+    for c in tree.get("children", []):
+        name = c.get("name", "")
+        if not c.get("visible"):
+            continue
+        v = game.get("GameStep3/" + name, "x", "y") or {}
+        if name.startswith("oStation"):
+            figures.append((name, order[name], rect(v["x"], v["y"], STATION), "station"))
+        elif name.startswith("oClerk") or name == "oChar":
+            figures.append((name, order[name], rect(v["x"], v["y"], CLERK), "staff"))
+    found = {"covered_balloons": 0, "covered_hearts": 0, "balloon_pairs": 0}
+    balloons = []
+    for cust in game.ok(cmd="customers")["customers"]:
+        path = cust["path"]
+        name = path.split("/")[-1]
+        v = game.get(path, "x", "y") or {}
+        if name not in order:
+            continue
+        shown = (game.get(path + "/oBalon", "visible") or {}).get("visible")
+        # A customer covers with her body, her hearts and her shown balloon.
+        top = BALLOON[1] if shown else HEARTS[1]
+        figures.append((name, order[name], rect(v["x"], v["y"], (HEARTS[0], top, HEARTS[2], -top)), "customer"))
+        balloons.append((name, order[name], rect(v["x"], v["y"], BALLOON) if shown else None,
+                         rect(v["x"], v["y"], HEARTS)))
+    for name, index, balloon, hearts in balloons:
+        for other, oindex, orect, kind in figures:
+            if other == name or oindex < index:
+                continue
+            if balloon and overlap(balloon, orect):
+                found["covered_balloons"] += 1
+            if overlap(hearts, orect):
+                found["covered_hearts"] += 1
+                found.setdefault("by", []).append("%s under %s" % (name, other))
+    shown = [b for b in balloons if b[2]]
+    for i, a in enumerate(shown):
+        for b in shown[i + 1:]:
+            if overlap(a[2], b[2]):
+                found["balloon_pairs"] += 1
+    return found
+
+
+def run(binary, salon, level, every, frames):
+    data = tempfile.mkdtemp(prefix="overlaps-")
+    try:
+        record = dict(ALL, **BOUGHT[salon], levelBuka=level)
+        with open(os.path.join(data, "WenaSalonSO.json"), "w") as f:
+            json.dump(record, f)
+        game = A.Game(binary, data, 1)
+        player = A.Player(game, "")
+        game.ok(cmd="show", window="GameStep3", stage=salon, level=level)
+        shown = player.shown_stations()
+        total = {"covered_balloons": 0, "covered_hearts": 0, "balloon_pairs": 0}
+        looked, f = 0, 0
+        while f < frames:
+            game.ok(cmd="step", frames=3)
+            f += 3
+            day = game.fields("GameStep3")
+            if day is None or day.get("windowWin") or day.get("windowLose"):
+                break
+            player.turn(day, shown)
+            if f % every == 0 and not day.get("oBox"):
+                looked += 1
+                for k, n in measure(game).items():
+                    total[k] = total.get(k, [] if isinstance(n, list) else 0) + n
+        game.close()
+        return dict(total, salon=salon, level=level, frames_looked=looked)
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--salon", required=True, help="the game binary")
+    ap.add_argument("--every", type=int, default=150)
+    ap.add_argument("--frames", type=int, default=4500)
+    ap.add_argument("--only", type=int, choices=(1, 2, 3), help="one salon")
+    ap.add_argument("--strict", action="store_true", help="fail on a covered or overlapping balloon")
+    args = ap.parse_args()
+    failed = False
+    for salon, level in ((1, 11), (2, 11), (3, 11)):
+        if args.only and salon != args.only:
+            continue
+        out = run(args.salon, salon, level, args.every, args.frames)
+        print(json.dumps(out))
+        if not out["frames_looked"]:
+            print("check_overlaps: salon %d: no frame looked at" % salon, file=sys.stderr)
+            failed = True
+        if args.strict and (out["covered_balloons"] or out["balloon_pairs"]):
+            print("check_overlaps: salon %d: balloons covered or overlapping" % salon, file=sys.stderr)
+            failed = True
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
