@@ -1,0 +1,73 @@
+// The options window as a player reaches it: from the main menu's gear and
+// from the pause window's, its controls through taps, and what it set read
+// back by the next run on the same data folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "SalonProcess.h"
+
+namespace {
+
+using nlohmann::json;
+using salontest::runSalon;
+
+json fieldsOf(const salontest::SalonRun& run, size_t i) { return run.reply(i).at("fields"); }
+
+}  // namespace
+
+TEST(OptionsWindow, TapsChangeTheOptionsAndTheNextRunKeepsThem) {
+    const std::string name = "options-window";
+    std::filesystem::remove_all(salontest::scratchDir(name));
+    auto first = runSalon({R"({"cmd":"show","window":"MainMenu"})",
+                           R"({"cmd":"tap","path":"MainMenu/bOptions"})",
+                           R"({"cmd":"step","frames":8})",
+                           R"({"cmd":"tap","path":"Options/bMusicDown"})",
+                           R"({"cmd":"tap","path":"Options/bMusicDown"})",
+                           R"({"cmd":"tap","path":"Options/bEffectsDown"})",
+                           R"({"cmd":"tap","path":"Options/bRememberMute"})",
+                           R"({"cmd":"tap","path":"Options/bReducedMotion"})",
+                           R"({"cmd":"tap","path":"Options/bHudScale"})",
+                           R"({"cmd":"tap","path":"Options/bKeepProportions"})",
+                           R"({"cmd":"inspect","path":"Options"})",
+                           R"({"cmd":"get","path":"Options/tMusicVolume","props":["text"]})",
+                           R"({"cmd":"tap","path":"Options/bCloseOptions"})",
+                           R"({"cmd":"get","path":"Options","props":["name"]})"},
+                          name, "", false);
+    ASSERT_EQ(first.lines.size(), 14u) << first.err;
+    const json expected = {{"musicVolume", 80},   {"effectsVolume", 90},   {"rememberMute", true},
+                           {"reducedMotion", true}, {"hudScale", 125},      {"fullScreen", false},
+                           {"keepProportions", false}};
+    json fields = fieldsOf(first, 10);
+    for (auto& [key, value] : expected.items()) EXPECT_EQ(fields.at(key), value) << key;
+    EXPECT_EQ(first.reply(11)["values"]["text"], "80 %");
+    EXPECT_FALSE(first.reply(13)["ok"].get<bool>());  // closed
+
+    auto second = runSalon({R"({"cmd":"show","window":"MainMenu"})",
+                            R"({"cmd":"tap","path":"MainMenu/bOptions"})",
+                            R"({"cmd":"inspect","path":"Options"})"},
+                           name, "", false);
+    ASSERT_EQ(second.lines.size(), 3u) << second.err;
+    fields = fieldsOf(second, 2);
+    for (auto& [key, value] : expected.items()) EXPECT_EQ(fields.at(key), value) << key;
+}
+
+TEST(OptionsWindow, OpensOverThePausedDayWhichStaysPaused) {
+    auto run = runSalon({R"({"cmd":"show","window":"GameStep3","stage":1,"level":2})",
+                         R"({"cmd":"step","frames":80})",
+                         R"({"cmd":"tap","path":"GameStep3/bPause"})",
+                         R"({"cmd":"step","frames":20})",
+                         R"({"cmd":"get","path":"GameStep3/tTime","props":["text"]})",
+                         R"({"cmd":"tap","path":"GameStep3/PauseScreen/oPanel/bOptions"})",
+                         R"({"cmd":"step","frames":60})",
+                         R"({"cmd":"game"})",
+                         R"({"cmd":"get","path":"GameStep3/tTime","props":["text"]})",
+                         R"({"cmd":"tap","path":"Options/bCloseOptions"})",
+                         R"({"cmd":"get","path":"GameStep3/PauseScreen","props":["currentFrame"]})"},
+                        "options-pause", "", false);
+    ASSERT_EQ(run.lines.size(), 11u) << run.err;
+    EXPECT_EQ(run.reply(7)["state"], 3);  // STATE_PAUSED
+    EXPECT_EQ(run.reply(4)["values"], run.reply(8)["values"]);
+    EXPECT_EQ(run.reply(10)["values"]["currentFrame"], 7);  // the pause window at rest beneath
+}
