@@ -71,3 +71,30 @@ TEST(OptionsWindow, OpensOverThePausedDayWhichStaysPaused) {
     EXPECT_EQ(run.reply(4)["values"], run.reply(8)["values"]);
     EXPECT_EQ(run.reply(10)["values"]["currentFrame"], 7);  // the pause window at rest beneath
 }
+
+// Reduced motion only stills drawing: a day played by the same script, with
+// the option off and on, answers every command the same.
+TEST(OptionsWindow, ReducedMotionLeavesEveryReplyOfAPlayedDayTheSame) {
+    std::vector<std::string> script = {R"({"cmd":"show","window":"GameStep3","stage":1,"level":1})"};
+    for (int i = 0; i < 40; ++i) {
+        script.push_back(R"({"cmd":"step","frames":25})");
+        script.push_back(R"({"cmd":"customers"})");
+        // The first waiting customer goes to the wash, then is tapped for service.
+        script.push_back(R"({"cmd":"drag","from":"GameStep3/cust0","to":"GameStep3/oStation1","steps":4})");
+        script.push_back(R"({"cmd":"tap","path":"GameStep3/oStation1"})");
+        script.push_back(R"({"cmd":"game"})");
+    }
+    script.push_back(R"({"cmd":"record"})");
+    auto play = [&](bool reduced) {
+        const std::string name = reduced ? "motion-reduced" : "motion-full";
+        auto dir = salontest::scratchDir(name);
+        std::filesystem::remove_all(dir / "data");
+        std::filesystem::create_directories(dir / "data");
+        std::ofstream(dir / "data" / "settings.json") << (reduced ? R"({"reducedMotion":true})" : "{}");
+        return runSalon(script, name, "", false);
+    };
+    auto full = play(false);
+    auto reduced = play(true);
+    ASSERT_EQ(full.lines.size(), script.size()) << full.err;
+    EXPECT_EQ(full.lines, reduced.lines);
+}
