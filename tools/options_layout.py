@@ -95,10 +95,10 @@ def options_window():
 
 def import_window():
     y = 250 + oa.IMPORT_H / 2 - 12
-    t = rl.text("tImportText", 0, 0, 420, 84, 18, "center", rl.DARK, "")
+    t = rl.text("tImportText", 0, 0, 440, 96, 18, "center", rl.DARK, "")
     t["text"]["multiline"] = True
     t["to"] = 7
-    t["keys"] = rl.pop_keys(400, 287, 420, 84, POP)
+    t["keys"] = rl.pop_keys(400, 289, 440, 96, POP)
     return rl.popup("OptionsImport", "import_panel", (oa.IMPORT_W, oa.IMPORT_H), "ribbon_import", 250 - oa.IMPORT_H / 2 + 10,
                     [("yes", "BTN_OPT_IMPORT", "bYesImport", "btn_import", (300, y)),
                      ("no", "BTN_OPT_CANCEL", "bNoImport", "btn_cancel", (500, y)),

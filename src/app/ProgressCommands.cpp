@@ -15,6 +15,7 @@ void registerProgressCommands(CommandRegistry& registry) {
         return json{{"file", result.file}, {"message", result.message}};
     });
     registry.add("import", [](const json& c) {
+        if (std::string why = ui::OptionsWindow::whyNoImport(); !why.empty()) throw CommandError(why);
         auto result = data::RecordTransfer::importRecord(CommandFields::text(c, "file"));
         if (!result.ok) throw CommandError(result.message);
         return json{{"backup", result.file}, {"message", result.message}};

@@ -115,7 +115,16 @@ bool readPlain(const std::string& path, std::string& text, std::string& why) {
     return true;
 }
 
-std::string baseName(const std::string& path) { return fs::path(path).filename().string(); }
+// The file's name as the player is told it: its last part, cut short so a
+// long name cannot push the rest of the message out of its window.
+std::string shownName(const std::string& path) {
+    std::string name = fs::path(path).filename().string();
+    constexpr std::size_t kLongest = 40;
+    if (name.size() <= kLongest) return name;
+    std::size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 letters
+    return name.substr(0, cut) + "...";
+}
 
 }  // namespace
 
@@ -169,7 +178,7 @@ RecordTransfer::Result RecordTransfer::exportRecord() {
 
 RecordTransfer::Result RecordTransfer::importRecord(const std::string& path) {
     Result r;
-    const std::string shown = baseName(path);
+    const std::string shown = shownName(path);
     auto refuse = [&](const std::string& why) {
         r.message = "\"" + shown + "\" was not imported: " + why + ". Your progress is unchanged.";
         return r;
@@ -202,7 +211,8 @@ RecordTransfer::Result RecordTransfer::importRecord(const std::string& path) {
     }
     r.ok = true;
     r.file = backup;
-    r.message = "Progress imported from \"" + shown + "\". Your earlier progress is kept in " + backup;
+    r.message = "Progress imported from \"" + shown + "\". Your earlier progress is kept in the data folder as " +
+                fs::path(backup).filename().string() + ".";
     return r;
 }
 

@@ -65,15 +65,20 @@ void closeImport() {
     o.path.clear();
 }
 
-void confirmImport() {
+void showOutcome(const std::string& message) {
     auto& o = offer();
-    if (!o.window) return;
-    auto result = data::RecordTransfer::importRecord(o.path);
-    setText(*o.window, "tImportText", result.message);
+    setText(*o.window, "tImportText", message);
     for (const char* name : {"bYesImport", "bNoImport"})
         if (auto b = o.window->getChildByName(name)) b->setVisible(false);
     if (auto b = o.window->getChildByName("bOkImport")) b->setVisible(true);
     o.path.clear();
+}
+
+void confirmImport() {
+    auto& o = offer();
+    if (!o.window) return;
+    std::string why = OptionsWindow::whyNoImport();
+    showOutcome(why.empty() ? data::RecordTransfer::importRecord(o.path).message : why);
 }
 
 void addRows() {
@@ -162,6 +167,17 @@ void OptionsWindow::offerImport(const std::string& path) {
                 "\"? Your current progress is kept as a backup first.");
     if (auto b = o.window->getChildByName("bOkImport")) b->setVisible(false);
     top->addChild(o.window);
+    if (std::string why = whyNoImport(); !why.empty()) showOutcome(why);
+}
+
+std::string OptionsWindow::whyNoImport() {
+    const shell::Main* main = shell::Main::GetInstance();
+    if (!main) return "";
+    for (const char* screen : {"Task", "Shop1", "Shop2", "Shop3", "GameStep3", "Tutorial"})
+        if (main->windowOf(screen))
+            return "Progress can be imported only from the main menu. Start the game again and drop the "
+                   "file there. Your progress is unchanged.";
+    return "";
 }
 
 void OptionsWindow::refresh() {

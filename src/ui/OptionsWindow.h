@@ -39,6 +39,10 @@ public:
     // Asks whether to import the record file at path (a file dropped on the
     // game's window); the player's yes imports it.
     static void offerImport(const std::string& path);
+    // "" when progress may be replaced now, else why not. Only before play
+    // has begun: the map, the shops and the days hold what they read of the
+    // record and would store it back over the imported one.
+    static std::string whyNoImport();
 
     // Shows every control as the options now stand.
     void refresh();

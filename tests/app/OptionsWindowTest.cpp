@@ -98,3 +98,32 @@ TEST(OptionsWindow, ReducedMotionLeavesEveryReplyOfAPlayedDayTheSame) {
     ASSERT_EQ(full.lines.size(), script.size()) << full.err;
     EXPECT_EQ(full.lines, reduced.lines);
 }
+
+// A dropped file is imported only after the player's yes, and only before
+// play has begun: the map and the screens after it hold what they read of
+// the record and would store it back over the imported one.
+TEST(OptionsWindow, ADroppedFileAsksFirstAndOnlyTheMenuMayReplaceProgress) {
+    const std::string name = "options-drop";
+    std::filesystem::remove_all(salontest::scratchDir(name));
+    const std::string file = (salontest::scratchDir(name) / "data" / "progress-20260101-000000.json").string();
+    auto run = runSalon({R"({"cmd":"show","window":"MainMenu"})",
+                         R"({"cmd":"export"})",
+                         json{{"cmd", "drop"}, {"file", file}}.dump(),
+                         R"({"cmd":"step","frames":8})",
+                         R"({"cmd":"get","path":"OptionsImport/tImportText","props":["text"]})",
+                         R"({"cmd":"tap","path":"OptionsImport/bYesImport"})",
+                         R"({"cmd":"get","path":"OptionsImport/tImportText","props":["text"]})",
+                         R"({"cmd":"tap","path":"OptionsImport/bOkImport"})",
+                         R"({"cmd":"show","window":"Task"})",
+                         json{{"cmd", "import"}, {"file", file}}.dump(),
+                         json{{"cmd", "drop"}, {"file", file}}.dump(),
+                         R"({"cmd":"get","path":"OptionsImport/bYesImport","props":["visible"]})"},
+                        name, "", false);
+    ASSERT_EQ(run.lines.size(), 12u) << run.err;
+    EXPECT_EQ(run.reply(1)["file"], file);
+    EXPECT_EQ(run.reply(4)["values"]["text"].get<std::string>().rfind("Replace your progress", 0), 0u);
+    EXPECT_EQ(run.reply(6)["values"]["text"].get<std::string>().rfind("Progress imported from", 0), 0u);
+    EXPECT_FALSE(run.reply(9)["ok"].get<bool>());
+    EXPECT_NE(run.reply(9)["error"].get<std::string>().find("only from the main menu"), std::string::npos);
+    EXPECT_EQ(run.reply(11)["values"]["visible"], false);  // only OK is offered
+}
