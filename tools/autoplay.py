@@ -165,9 +165,7 @@ class Player:
             # covers that station most.
             box = self.game.get("GameStep3/oStation%d" % free[0], "x", "y", "width", "height")
             to = [box["x"] + box["width"] / 2, box["y"] + box["height"]]
-            # A customer standing behind the salon's furniture waits for a later turn.
-            if not self.game.send(cmd="drag", **{"from": path, "to": to}).get("ok"):
-                continue
+            self.game.ok(cmd="drag", **{"from": path, "to": to})
             self.game.ok(cmd="step", frames=1)
             self.actions["drag"] += 1
             stations = list(stations)

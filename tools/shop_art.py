@@ -21,6 +21,7 @@ import sys
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
 import palette  # noqa: E402
+import shop_places as P  # noqa: E402
 from results_art import button, coin, darker, gem, label, lighter, panel, ribbon, sparkle, svg  # noqa: E402
 from svgkit import sync_drawings  # noqa: E402
 
@@ -226,52 +227,68 @@ def hire_sign(n):
     body = ('<ellipse cx="32" cy="104" rx="22" ry="4" fill="%s" opacity="0.15"/>'
             '<path d="M12 102 L15 60 Q32 50 49 60 L52 102 Z" fill="%s" fill-opacity="0.85" stroke="%s" '
             'stroke-width="2.5" stroke-dasharray="6 4" stroke-linejoin="round"/>'
-            '<circle cx="32" cy="38" r="15" fill="%s" fill-opacity="0.85" stroke="%s" stroke-width="2.5" '
+            '<circle cx="32" cy="42" r="13" fill="%s" fill-opacity="0.85" stroke="%s" stroke-width="2.5" '
             'stroke-dasharray="6 4"/>' % (DARK, lighter(c, 0.75), line, lighter(c, 0.75), line))
     body += '<circle cx="32" cy="76" r="14" fill="#FFFFFF" stroke="%s" stroke-width="2"/>' % line
     body += STAFF_ICON[n](32, 76, 0.8)
-    body += ('<rect x="3" y="1" width="58" height="23" rx="11.5" fill="%s" stroke="%s" stroke-width="2"/>'
-             % (MINT, MINT_SHADE))
-    body += label(32, 18, "HIRE", 16, "#FFFFFF", MINT_SHADE, 3, spacing=1)
+    # the tag sits where every employee's count-down covers it while a hire is on its way
+    x, y, w, h = P.HIRE_TAG
+    body += ('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" stroke="%s" stroke-width="2"/>'
+             % (x, y, w, h, h / 2, MINT, MINT_SHADE))
+    body += label(x + w / 2, y + 17, "HIRE", 16, "#FFFFFF", MINT_SHADE, 3, spacing=1)
     return svg(64, 108, body)
 
 
 def staff_medal(n):
-    """An employee's portrait for the buy boxes: a bust in the kind's colour in a ring, its icon on a badge."""
+    """The ring of an employee's portrait in the buy boxes; the layout stands the salon day's own
+    figure of that employee in it, so the portrait is the employee the day and the shop show."""
     c = STAFF_COLOUR[n]
     line = darker(c, 0.25)
-    skin, hair = palette.SKINS[1], ["#8A5A3B", "#3E3340", "#C8553D", "#F0C05A"][n - 1]
     body = ('<circle cx="50" cy="53" r="46" fill="%s" opacity="0.18"/>'
             '<circle cx="50" cy="50" r="46" fill="%s" stroke="%s" stroke-width="2.5"/>'
-            '<clipPath id="m%d"><circle cx="50" cy="50" r="44"/></clipPath><g clip-path="url(#m%d)">'
-            '<path d="M14 104 Q16 70 50 68 Q84 70 86 104 Z" fill="%s" stroke="%s" stroke-width="2"/>'
-            '<path d="M38 70 L50 86 L62 70" fill="#FFFFFF" stroke="%s" stroke-width="1.5"/>'
-            '<rect x="44" y="56" width="12" height="14" fill="%s"/>'
-            '<ellipse cx="50" cy="40" rx="22" ry="23" fill="%s"/>'
-            '<circle cx="50" cy="44" r="17" fill="%s" stroke="%s" stroke-width="1.5"/>'
-            '<path d="M31 40 Q32 20 50 20 Q68 20 69 40 Q60 28 46 30 Q38 32 31 40 Z" fill="%s"/>'
-            '<circle cx="43.5" cy="45" r="2.4" fill="%s"/><circle cx="56.5" cy="45" r="2.4" fill="%s"/>'
-            '<path d="M44 52 Q50 57 56 52" fill="none" stroke="#B0546A" stroke-width="2" stroke-linecap="round"/>'
-            '<circle cx="39" cy="51" r="3" fill="#F7A1B3" opacity="0.6"/><circle cx="61" cy="51" r="3" '
-            'fill="#F7A1B3" opacity="0.6"/></g>'
-            % (DARK, lighter(c, 0.7), line, n, n, c, line, line, skin, hair, skin, darker(skin), hair, DARK, DARK))
-    body += '<circle cx="82" cy="80" r="15" fill="#FFFFFF" stroke="%s" stroke-width="2"/>' % line
-    body += STAFF_ICON[n](82, 80, 0.85)
+            '<ellipse cx="50" cy="88" rx="22" ry="5" fill="%s" opacity="0.18"/>'
+            % (DARK, lighter(c, 0.7), line, DARK))
     return svg(100, 100, body)
 
 
+def staff_icon(n):
+    """The kind's icon on the portrait's corner."""
+    line = darker(STAFF_COLOUR[n], 0.25)
+    body = '<circle cx="17" cy="17" r="15" fill="#FFFFFF" stroke="%s" stroke-width="2"/>' % line
+    body += STAFF_ICON[n](17, 17, 0.85)
+    return svg(34, 34, body)
+
+
+def truck_icon(x, y, fill="#FFFFFF", line=DARK):
+    """A small delivery van facing right, its top-left at (x, y), 18 x 11."""
+    return ('<path d="M%g %g h11 v8 h-11 Z M%g %g h4 l3 3.5 v4.5 h-7 Z" fill="%s" stroke="%s" stroke-width="1.2" '
+            'stroke-linejoin="round"/><circle cx="%g" cy="%g" r="1.9" fill="%s" stroke="%s" stroke-width="1"/>'
+            '<circle cx="%g" cy="%g" r="1.9" fill="%s" stroke="%s" stroke-width="1"/>'
+            % (x, y, x + 11, y + 2, fill, line, x + 3.5, y + 9, line, fill, x + 14, y + 9, line, fill))
+
+
+PARCEL, PARCEL_SHADE, PARCEL_LINE = "#E8C391", "#C99A5E", "#8C6434"
+
+
 def timer_plate():
-    """The count-down's plate: three digit wells with colons between them and a clock on its corner."""
-    body = ('<rect x="1" y="5" width="102" height="30" rx="10" fill="%s" opacity="0.3"/>'
-            '<rect x="1" y="3" width="102" height="30" rx="10" fill="#4A3B47" stroke="#FFFFFF" stroke-width="2"/>'
-            % DARK)
+    """A pending delivery: a parcel card that covers the whole place ('ON THE WAY' with a van over
+    the count-down's wells, the speed-up button below), so nothing of 'BUY' or 'HIRE' shows through."""
+    w, h = 114, 76
+    body = ('<rect x="1" y="3" width="%g" height="%g" rx="12" fill="%s" opacity="0.25"/>'
+            '<rect x="1" y="1" width="%g" height="%g" rx="12" fill="%s" stroke="%s" stroke-width="2"/>'
+            '<path d="M46 2 V%g M68 2 V%g" stroke="%s" stroke-width="5" opacity="0.35"/>'
+            '<path d="M2 13 Q2 2 13 2 H%g Q%g 2 %g 13 V16 H2 Z" fill="%s"/>'
+            % (w - 2, h - 3, DARK, w - 2, h - 3, PARCEL, PARCEL_LINE, h - 2, h - 2, PARCEL_SHADE,
+               w - 13, w - 2, w - 2, PARCEL_LINE))
+    body += truck_icon(8, 3)
+    body += label(66, 13.5, "ON THE WAY", 11, "#FFFFFF", None, spacing=0.6)
+    body += '<rect x="4" y="17" width="106" height="24" rx="8" fill="%s" stroke="#FFFFFF" stroke-width="1.5"/>' % DARK
     for x in (5, 37, 69):
-        body += '<rect x="%g" y="7" width="30" height="22" rx="6" fill="#FFFFFF" opacity="0.16"/>' % x
+        body += '<rect x="%g" y="18" width="30" height="22" rx="6" fill="#FFFFFF" opacity="0.16"/>' % x
     for x in (35.5, 67.5):
-        body += ('<circle cx="%g" cy="14" r="1.8" fill="#FFFFFF"/><circle cx="%g" cy="22" r="1.8" fill="#FFFFFF"/>'
+        body += ('<circle cx="%g" cy="25" r="1.8" fill="#FFFFFF"/><circle cx="%g" cy="33" r="1.8" fill="#FFFFFF"/>'
                  % (x, x))
-    body += clock_icon(104, 9, 8, GOLD, GOLD_LINE)
-    return svg(114, 36, body)
+    return svg(w, h, body)
 
 
 def skip_button(over):
@@ -289,7 +306,7 @@ def skip_button(over):
     body += '<path d="M60 9 V25" stroke="#FFFFFF" stroke-width="1.5" opacity="0.6"/>'
     body += label(76, 24, "10", 18, "#FFFFFF", GEM_LINE, 3.5, spacing=0)
     body += gem(96, 17, 15)
-    return svg(w, 38, body)
+    return svg(w, 36, body)
 
 
 # -------------------------------------------------------------- buy panel
@@ -401,7 +418,7 @@ def ok_button(over):
 
 # ---------------------------------------------------------------- picker
 def drawer():
-    w, h = 548, 116
+    w, h = 490, 116
     defs = ('<linearGradient id="dr" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FFFFFF"/>'
             '<stop offset="1" stop-color="#FCEBD3"/></linearGradient>')
     body = ('<rect x="4" y="8" width="%g" height="%g" rx="20" fill="%s" opacity="0.2"/>'
@@ -412,8 +429,8 @@ def drawer():
 
 def page_title(word):
     body = label(8, 16, word, 16, CORAL_LINE, None, anchor="start", spacing=1)
-    body += text(520, 16, "Tap a design to try it on", 14, SOFT, "end")
-    return svg(528, 22, body)
+    body += text(462, 16, "Tap a design to try it on", 14, SOFT, "end")
+    return svg(470, 22, body)
 
 
 def tile_glow():
@@ -435,12 +452,15 @@ def tile_owned():
 
 
 def owner_bubble():
-    """The owner's word to the player, tail at its lower left."""
-    w, h = 128, 58
-    body = ('<path d="M14 4 H%g Q%g 4 %g 16 V34 Q%g 46 %g 46 H34 L14 56 L20 46 H14 Q4 46 4 34 V16 Q4 4 14 4 Z" '
+    """The owner's word to the player in three short lines, tail at its lower right (the owner
+    stands right of it): narrow enough to stand between the staff's count-downs and the buy panel."""
+    w, h, bottom = 86, 72, 58
+    body = ('<path d="M14 4 H%g Q%g 4 %g 16 V%g Q%g %g %g %g H%g L%g %g L%g %g H14 Q4 %g 4 %g V16 Q4 4 14 4 Z" '
             'fill="#FFFFFF" stroke="#C98C97" stroke-width="2" stroke-linejoin="round"/>'
-            % (w - 14, w - 4, w - 4, w - 4, w - 14))
-    body += text(w / 2, 22, "Let&#8217;s make our", 14, DARK) + text(w / 2, 39, "salon shine!", 14, PINK_LINE)
+            % (w - 14, w - 4, w - 4, bottom - 12, w - 4, bottom, w - 14, bottom, w - 20, w - 8, h - 2, w - 34,
+               bottom, bottom, bottom - 12))
+    body += text(w / 2, 21, "Let&#8217;s make", 13, DARK) + text(w / 2, 36, "our salon", 13, DARK)
+    body += text(w / 2, 51, "shine!", 13, PINK_LINE)
     return svg(w, h, body)
 
 
@@ -530,12 +550,13 @@ def tut_picture(n):
         body += buy_tag().split("\n")[2].join(['<g transform="translate(19 118)">', '</g>'])
         body += gold_star(92, 30, 12) + sparkle(18, 36, 7, GOLD_LIGHT)
         return svg(w, h, body)
+    w = 114  # the count-down's own card, as a place shows it
     body = timer_plate().split("\n")[2].join(['<g transform="translate(0 40)">', '</g>'])
     for x, v in ((20, "02"), (52, "59"), (84, "59")):
-        body += ('<text x="%g" y="65" text-anchor="middle" font-family="Carlito" font-weight="700" font-size="18" '
+        body += ('<text x="%g" y="76" text-anchor="middle" font-family="Carlito" font-weight="700" font-size="18" '
                  'fill="#FFFFFF">%s</text>' % (x, v))
-    body += skip_button(False).split("\n")[2].join(['<g transform="translate(2 84)">', '</g>'])
-    body += clock_icon(55, 16, 13, "#FFFFFF", GEM_LINE) + sparkle(100, 12, 6, GEM_LIGHT)
+    body += skip_button(False).split("\n")[2].join(['<g transform="translate(3 80)">', '</g>'])
+    body += clock_icon(57, 16, 13, "#FFFFFF", GEM_LINE) + sparkle(102, 12, 6, GEM_LIGHT)
     return svg(w, h, body)
 
 
@@ -675,13 +696,14 @@ def drawings():
         "exchange_panel": exchange_panel(),
         "ribbon_exchange": ribbon(380, 72, GOLD, GOLD_LIGHT, GOLD_LINE, "GET MORE GOLD", 30),
         "confirm_panel": confirm_panel(),
-        "ribbon_confirm": ribbon(340, 72, GOLD, GOLD_LIGHT, GOLD_LINE, "TRADE GEMS?", 30),
+        "ribbon_confirm": ribbon(300, 60, GOLD, GOLD_LIGHT, GOLD_LINE, "TRADE GEMS?", 26),
         "daily_panel": daily_panel(),
         "ribbon_daily": ribbon(340, 72, GEM_SHADE, GEM_LIGHT, GEM_LINE, "DAILY GIFT", 32),
     }
     for n in (1, 2, 3, 4):
         d["hire%d" % n] = hire_sign(n)
         d["staff%d" % n] = staff_medal(n)
+        d["staff_icon%d" % n] = staff_icon(n)
         d["staff_name%d" % n] = caption(STAFF_NAMES[n])
         d["ket_clerk%dcoin" % n] = ket_page(["Pay with gold: your new", STAFF_SHORT[n] + " arrives",
                                              "in 6 hours and " + STAFF_DOES[n][0], STAFF_DOES[n][1]])

@@ -120,7 +120,7 @@ def background():
 # ------------------------------------------------------------------ places
 def timer():
     """tTime: the count-down's hours, minutes and seconds over a plate, and the speed-up button."""
-    digits = [one(n, "SHOP_DIGIT", x, 7, name=n) for n, x in (("hours", 5), ("minutes", 37), ("seconds", 69))]
+    digits = [one(n, "SHOP_DIGIT", x, 18, name=n) for n, x in (("hours", 5), ("minutes", 37), ("seconds", 69))]
     return {"layers": [layer("plate", [one("plate", img("timer_plate"), 0, 0)]), layer("digits", digits),
                        layer("skip", [one("skip", "SHOP_BTN_SKIP", 3, 40, name="btnDoneSkip")])]}
 
@@ -141,7 +141,7 @@ def hit_area(last, x, y, w, h):
 
 def station_place(s, kind):
     """Frame 1 the free place, "stat1" .. "stat3" (frames 2-4) the station at its level."""
-    art = [one("empty", salon_img(s, "station_empty"), 0, 0, 1, 1), one("tag", img("buy_tag"), 19, 66, 1, 1)]
+    art = [one("empty", salon_img(s, "station_empty"), 0, 0, 1, 1), one("tag", img("buy_tag"), 19, 61, 1, 1)]
     for lvl in (1, 2, 3):
         art.append(one("l%d" % lvl, salon_img(s, "station_%s_l%d" % (kind, lvl)), 0, 0, lvl + 1, lvl + 1))
     return {"labels": {"stat1": 2, "stat2": 3, "stat3": 4}, "actions": stops(4), "totalFrames": 4, "layers": [
@@ -269,19 +269,20 @@ def station_box(which):
     return sym
 
 
-def staff_box(which):
-    """Boxes 6 (hire: gold plain, gems upgraded) and 7 (upgrade with gems); labels "stat" + n + "1"."""
+def staff_box(which, s):
+    """Boxes 6 (hire: gold plain, gems upgraded) and 7 (upgrade with gems) of salon s; labels "stat" + n + "1".
+    Each salon has its own pair, so the portraits are the employees of the salon shown."""
     labels = {"stat%d1" % n: n for n in STAFF}
     names, pictures = [], []
     for n in STAFF:
         names.append(one("n%d" % n, img("staff_name%d" % n), 21, 62, n, n))
         if which == 6:
-            pictures.append(one("plain%d" % n, "SHOP_STAFF_BADGE", COL[0] + 60, 150, n, n, frame=2 * n - 1,
+            pictures.append(one("plain%d" % n, badge_symbol(s), COL[0] + 60, 150, n, n, frame=2 * n - 1,
                                 playing=False))
-            pictures.append(one("im%d" % n, "SHOP_STAFF_BADGE", COL[1] + 60, 150, n, n, frame=2 * n,
+            pictures.append(one("im%d" % n, badge_symbol(s), COL[1] + 60, 150, n, n, frame=2 * n,
                                 playing=False))
         else:
-            pictures.append(one("im%d" % n, "SHOP_STAFF_BADGE", 146, 146, n, n, frame=2 * n, playing=False))
+            pictures.append(one("im%d" % n, badge_symbol(s), 146, 146, n, n, frame=2 * n, playing=False))
     sym = {"labels": labels, "actions": stops(4), "totalFrames": 4}
     layers = [layer("title", [box_title("hire" if which == 6 else "train", 1, 4)]), layer("names", names)]
     if which == 6:
@@ -307,16 +308,25 @@ def staff_box(which):
     return sym
 
 
-def staff_badge():
-    """Centred on its origin: frame 2n - 1 employee n plain, frame 2n upgraded (a gold star on the ring)."""
-    art, stars = [], []
+def badge_symbol(s):
+    return "SHOP_STAFF_BADGE" + ("" if s == 1 else "_S%d" % s)
+
+
+def staff_badge(s):
+    """Centred on its origin: frame 2n - 1 employee n plain, frame 2n upgraded (a gold star on the ring).
+    The figure in the ring is the salon day's own picture of that employee in salon s."""
+    ring, figure, icons, stars = [], [], [], []
     for n in STAFF:
         for grade in (0, 1):
             f = 2 * n - 1 + grade
-            art.append(one("h%d" % f, img("staff%d" % n), -50, -50, f, f))
+            ring.append(one("r%d" % f, img("staff%d" % n), -50, -50, f, f))
+            look = "SHOP_S%d_CLERK_%s_IMG" % (s, "PLACEIM" if grade else "PLACE")
+            figure.append(span("f%d" % f, f, f, at(0, 40, f, scaleX=0.82, scaleY=0.82), symbol=look))
+            icons.append(one("i%d" % f, img("staff_icon%d" % n), 15, 13, f, f))
             if grade:
                 stars.append(one("s%d" % f, img("star"), 18, -52, f, f))
-    return {"actions": stops(8), "totalFrames": 8, "layers": [layer("art", art), layer("star", stars)]}
+    return {"actions": stops(8), "totalFrames": 8, "layers": [layer("ring", ring), layer("figure", figure),
+                                                              layer("icon", icons), layer("star", stars)]}
 
 
 KET_PAGES = ["coin", "gem"] + ["clerk%d%s" % (n, k) for n in STAFF for k in ("coin", "gem")]
@@ -358,9 +368,16 @@ def ket():
         layer("close", [popping("close", "SHOP_BTN_OKKET", "btnCloseKet", 74, 180)])]}
 
 
-def buy():
-    """oBuy: frame n holds box n; the close button and the explanation panel on every frame."""
-    boxes = [one("b%d" % f, "SHOP_BOX%d" % f, 0, 0, f, f, name="oBox%d" % f, playing=False) for f in range(1, 8)]
+def salon_symbol(name, s):
+    """Salon 1 keeps the plain name; salons 2 and 3 have their own drawing of the symbol."""
+    return name if s == 1 else "%s_S%d" % (name, s)
+
+
+def buy(s):
+    """oBuy: frame n holds box n; the close button and the explanation panel on every frame. The staff
+    boxes (6 and 7) are the salon's own, the others shared."""
+    boxes = [one("b%d" % f, salon_symbol("SHOP_BOX%d" % f, s) if f >= 6 else "SHOP_BOX%d" % f, 0, 0, f, f,
+                 name="oBox%d" % f, playing=False) for f in range(1, 8)]
     return {"actions": stops(7), "totalFrames": 7, "layers": [
         layer("panel", [one("panel", img("buy_panel"), 0, 0, 1, 7)]),
         layer("boxes", boxes),
@@ -369,7 +386,9 @@ def buy():
 
 
 # ---------------------------------------------------------------- picker
-TILE_STEP, TILE_Y = 88, 30
+# Six tiles at nine tenths in a drawer that ends where the buy panel begins,
+# so the box of a design being tried never covers the last tile.
+TILE_STEP, TILE_Y, TILE_SCALE = 78, 32, 0.9
 
 
 def tile(kind, picture=False):
@@ -400,8 +419,9 @@ def pages():
     tiles = []
     for f, (kind, name) in enumerate((("wall", "oWall"), ("floor", "oFloor")), 1):
         for i in range(1, 7):
-            tiles.append(one("%s%d" % (kind, i), "SHOP_TILE_" + kind.upper(), 14 + (i - 1) * TILE_STEP, TILE_Y, f, f,
-                             name="%s%d" % (name, i), playing=False))
+            tiles.append(span("%s%d" % (kind, i), f, f, at(14 + (i - 1) * TILE_STEP, TILE_Y, f, scaleX=TILE_SCALE,
+                                                          scaleY=TILE_SCALE),
+                              symbol="SHOP_TILE_" + kind.upper(), name="%s%d" % (name, i), playing=False))
     return {"actions": stops(2), "totalFrames": 2, "layers": [
         layer("drawer", [one("drawer", img("drawer"), 0, 0, 1, 2)]),
         layer("title", [one("walls", img("page_walls"), 10, 6, 1, 1), one("floors", img("page_floors"), 10, 6, 2, 2)]),
@@ -508,7 +528,7 @@ def windows():
     out["WINDOWTAMBAHCOIN"] = popup("WINDOWTAMBAHCOIN", "exchange_panel", sz["exchange_panel"], "ribbon_exchange", 90,
                                     offers, image=img, sizes=sz)
     out["WINDOWTAMBAHCOINPOPUP"] = popup("WINDOWTAMBAHCOINPOPUP", "confirm_panel", sz["confirm_panel"],
-                                         "ribbon_confirm", 136,
+                                         "ribbon_confirm", 162,
                                          [("no", "SHOP_BTN_CANCELCOIN", "bCancelCoin", "btn_no", (310, 372)),
                                           ("yes", "SHOP_BTN_OKCOIN", "bOKCoin", "btn_yes", (490, 372))],
                                          texts=(popup_text("oText", 226, 261, 348, 34, 22),), image=img, sizes=sz,
@@ -531,7 +551,7 @@ def screen(s):
                  one("plant", salon_img(s, "plant"), *P.PLANT),
                  one("k0", salon_img(s, "chair"), *P.CHAIRS[0]), one("k1", salon_img(s, "chair"), *P.CHAIRS[1]),
                  one("desk", salon_img(s, "desk"), *P.DESK), one("owner", "SHOP_S%d_OWNER_IMG" % s, ox, oy),
-                 one("bubble", img("owner_bubble"), ox + 26, oy - 104)]
+                 one("bubble", img("owner_bubble"), ox + P.BUBBLE[0], oy + P.BUBBLE[1])]
     gx, gy = P.GOLD_CHIP
     ex, ey = P.GEM_CHIP
     header = [one("gold", img("chip_gold"), gx, gy), one("gem", img("chip_gem"), ex, ey),
@@ -549,7 +569,7 @@ def screen(s):
         layer("header", header),
         layer("start", [one("start", "SHOP_BTN_START", *P.START_BTN, name="bFinish")]),
         layer("picker", [one("picker", "SHOP_PILIH", 0, 0, name="oPilih", playing=False)]),
-        layer("buy", [one("buy", "SHOP_BUY", *P.BUY_AT, name="oBuy", playing=False, visible=False)]),
+        layer("buy", [one("buy", salon_symbol("SHOP_BUY", s), *P.BUY_AT, name="oBuy", playing=False, visible=False)]),
         layer("tutorial", [one("tutorial", "SHOP_TUTORIAL", 0, 0, name="oShop")])]}
 
 
@@ -578,11 +598,14 @@ def main():
         for n in STAFF:
             symbols["SHOP_CLERK%d_%d" % (n, s)] = clerk_place(s, n)
         symbols["Shop%d" % s] = screen(s)
+        symbols[salon_symbol("SHOP_BUY", s)] = buy(s)
+        symbols[salon_symbol("SHOP_BOX6", s)] = staff_box(6, s)
+        symbols[salon_symbol("SHOP_BOX7", s)] = staff_box(7, s)
+        symbols[badge_symbol(s)] = staff_badge(s)
     symbols.update({
         "SHOP_BG": background(), "SHOP_TIMER": timer(), "SHOP_DIGIT": digit(),
-        "SHOP_BUY": buy(), "SHOP_BOX1": box_walls(), "SHOP_BOX2": box_chair(), "SHOP_BOX3": station_box(3),
-        "SHOP_BOX4": station_box(4), "SHOP_BOX5": station_box(5), "SHOP_BOX6": staff_box(6), "SHOP_BOX7": staff_box(7),
-        "SHOP_STAFF_BADGE": staff_badge(), "SHOP_KET": ket(), "SHOP_KET_PAGES": ket_pages(),
+        "SHOP_BOX1": box_walls(), "SHOP_BOX2": box_chair(), "SHOP_BOX3": station_box(3),
+        "SHOP_BOX4": station_box(4), "SHOP_BOX5": station_box(5), "SHOP_KET": ket(), "SHOP_KET_PAGES": ket_pages(),
         "SHOP_TILE_WALL": tile("wall"), "SHOP_TILE_FLOOR": tile("floor"),
         "SHOP_DECOR_WALL": tile("wall", picture=True), "SHOP_DECOR_FLOOR": tile("floor", picture=True),
         "SHOP_PAGES": pages(), "SHOP_PILIH": picker(),

@@ -43,7 +43,11 @@ CLERKS = {1: (282, 210), 2: (310, 410), 3: (572, 210), 4: (736, 392)}
 # face, over an employee's head or, in the bottom row, over the figure, so
 # that no two count-downs ever cover each other.
 STATION_TIMER = (-2, 14)
-CLERK_TIMERS = {1: (-57, -152), 2: (-57, -100), 3: (-57, -152), 4: (-57, -100)}
+# The "HIRE" tag of a staff place not filled, in the sign's own space (64 x 108,
+# feet at (32, 108)): every employee's count-down covers it while a hire is on
+# its way, as a station's count-down covers its "BUY" tag.
+HIRE_TAG = (3, 7, 58, 23)
+CLERK_TIMERS = {1: (-57, -152), 2: (-57, -102), 3: (-57, -152), 4: (-57, -102)}
 
 # Waiting chairs 0 and 1 come with the salon; 2 and 3 are sold here.
 CHAIRS = {0: (604, 138), 1: (672, 138), 2: (604, 214), 3: (672, 214)}
@@ -52,8 +56,10 @@ RUG = (565, 238)         # the salon's rug, at three quarters, under the chairs
 PLANT = (748, 128)
 
 # The salon owner greets the player in the middle of the room, where the
-# salon has no station.
-OWNER = {1: (432, 300), 2: (432, 404), 3: (432, 404)}
+# salon has no station, her bubble on her left, clear of the staff's
+# count-downs: the buy panel (x 500 on) would cover anything right of her.
+OWNER = {1: (476, 300), 2: (476, 410), 3: (476, 410)}
+BUBBLE = (-104, -98)          # the bubble's top-left from the owner's feet, 86 x 72
 
 # Wall decor: clear of the header's chips and buttons (y < 60 left of 512).
 DECOR = [("door_closed", (528, 8)), ("clock", (626, 22)), ("picture", (678, 54)), ("shelf", (176, 62))]
@@ -70,5 +76,5 @@ TABS = {1: (8, 414), 2: (142, 414)}   # oTab1 walls, oTab2 floors, 128 x 58 each
 # The buy panel (oBuy) at the right, 292 x 344, and the picker's drawer.
 BUY_AT = (500, 62)
 BUY_SIZE = (292, 344)
-DRAWER_AT = (8, 296)          # open; 548 x 116
-DRAWER_SIZE = (548, 116)
+DRAWER_AT = (8, 296)          # open; 490 x 116, left of the buy panel
+DRAWER_SIZE = (490, 116)

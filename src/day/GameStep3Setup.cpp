@@ -63,6 +63,10 @@ GameStep3::GameStep3() {
     setUpKasir();
     hideCheckMarks();
     if (stage == 2 && oRest) oRest->setX(496);
+    // The staff-room sign only shows the rest; its drawing (the sleepy z's
+    // rising while someone rests) must never take a drag meant for a
+    // customer on the waiting chairs above it.
+    if (oRest) ui::Global::setMouseEnabled(oRest.get(), false);
     // Without a hired cashier the player takes the payments at the desk.
     if (oKasir) oKasir->setMouseEnabled(!DataGame::flag("clerk", 4));
     layStations();

@@ -96,7 +96,11 @@ void DisplayObject::setHeight(double h) {
 
 bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
     if (!shapeFlag) return getBounds(root_const()).contains(stageX, stageY);
-    Point local = globalToLocal({stageX, stageY});
+    // A drawing flattened to a line (scaled to 0 while it turns) covers no
+    // pixel; its singular transform would bring every point to its origin.
+    const Matrix m = concatenatedMatrix();
+    if (m.a * m.d - m.b * m.c == 0) return false;
+    Point local = m.inverted().apply({stageX, stageY});
     return hitContent(local.x, local.y, true);
 }
 

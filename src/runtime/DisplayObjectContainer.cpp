@@ -205,7 +205,11 @@ int DisplayObjectContainer::findTarget(double stageX, double stageY, DisplayObje
             return 1;
         }
     }
-    if (hitOwnContent(globalToLocal({stageX, stageY}).x, globalToLocal({stageX, stageY}).y, true)) {
+    // Its own drawing, unless flattened to a line (as in hitTestPoint).
+    const Matrix m = concatenatedMatrix();
+    if (m.a * m.d - m.b * m.c == 0) return result;
+    const Point local = m.inverted().apply({stageX, stageY});
+    if (hitOwnContent(local.x, local.y, true)) {
         if (mouseEnabled()) {
             target = this;
             return 1;

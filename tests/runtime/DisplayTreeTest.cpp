@@ -184,6 +184,25 @@ TEST_F(PointerRouting, TargetRules) {
     EXPECT_EQ(pressAt(70, 70), "panel");
 }
 
+TEST_F(PointerRouting, ADrawingScaledToNothingTakesNoHit) {
+    // Half-way through a turn a sign's width is 0: it must not take the
+    // touches of the whole stage, which its singular transform maps onto its
+    // first pixel.
+    auto sign = box(300, 300, 40, 40, "sign");
+    auto face = std::make_shared<rt::Shape>();
+    face->graphics.beginFill(0xFFFFFF);
+    face->graphics.drawRect(0, 0, 40, 40);
+    sign->addChild(face);
+    stage->addChild(sign);
+    EXPECT_EQ(pressAt(310, 310), "sign");
+    sign->setScaleX(0);
+    EXPECT_EQ(pressAt(10, 10), "panel");
+    EXPECT_EQ(pressAt(70, 70), "button");
+    EXPECT_EQ(pressAt(310, 310), "none");
+    sign->setScaleX(1);
+    EXPECT_EQ(pressAt(310, 310), "sign");
+}
+
 TEST_F(PointerRouting, ClickBubblesFromTargetToStage) {
     stage->queuePointer(rt::Stage::PointerAction::Down, 70, 70);
     stage->queuePointer(rt::Stage::PointerAction::Up, 71, 70);

@@ -162,8 +162,85 @@ class Shop(unittest.TestCase):
         self.assertTrue(on_stage(open_box), open_box)
         self.assertFalse(overlap(open_box, stage_box(shop, "bFinish")))
         self.assertEqual(SYMBOLS["SHOP_PILIH"]["actions"], {"1": "stop", "9": "stop", "17": "gotoAndStop:1"})
+        # the box of a design being tried never covers a tile of the drawer
+        for f in range(1, 8):
+            self.assertFalse(overlap(open_box, placed(buy, 1, box("SHOP_BUY", f, ("oKet",)))), f)
         ket = named("SHOP_KET", "oBox", 1)
         self.assertGreaterEqual(placed(ket, 1, box("SHOP_KET_PAGES"))[1] + P.BUY_AT[1], H, "hidden on frame 1")
+
+    def test_a_pending_delivery_covers_the_buy_and_hire_tags_of_its_place(self):
+        # the count-down is the delivery's look: nothing of "BUY" or "HIRE" shows beside it
+        def inside(a, b):
+            return b[0] <= a[0] and a[2] <= b[2] and b[1] <= a[1] and a[3] <= b[3]
+        timer = box("SHOP_TIMER")
+        for s in (1, 2, 3):
+            for first in (1, 3, 5):
+                place = "SHOP_STATION_%s_%d" % (P.kind(first).upper(), s)
+                tag = [x for x in spans(place) if x.get("symbol") == "SHOP_BUY_TAG_IMG"]
+                self.assertEqual(len(tag), 1, place)
+                self.assertTrue(inside(placed(tag[0], 1, image_box("SHOP_BUY_TAG_IMG")),
+                                       placed(named(place, "tTime", 1), 1, timer)), place)
+            for n in (1, 2, 3, 4):
+                place = "SHOP_CLERK%d_%d" % (n, s)
+                sign = [x for x in spans(place) if x.get("symbol") == "SHOP_HIRE%d_IMG" % n]
+                self.assertEqual(len(sign), 1, place)
+                x, y, w, h = P.HIRE_TAG
+                tag = placed(sign[0], 1, (x, y, x + w, y + h))
+                self.assertTrue(inside(tag, placed(named(place, "tTime", 1), 1, timer)), (place, tag))
+
+    def test_the_owners_bubble_stands_clear_of_the_buy_panel_places_and_count_downs(self):
+        for s in (1, 2, 3):
+            shop = "Shop%d" % s
+            bubble = [x for x in spans(shop) if x.get("symbol") == "SHOP_OWNER_BUBBLE_IMG"]
+            self.assertEqual(len(bubble), 1, shop)
+            b = placed(bubble[0], 1, image_box("SHOP_OWNER_BUBBLE_IMG"))
+            self.assertLessEqual(b[2], P.BUY_AT[0], (shop, b))
+            for n in range(1, 5 + 2 * s):
+                place = named(shop, "oStation%d" % n)
+                self.assertFalse(overlap(b, stage_box(shop, "oStation%d" % n, 1, 2, ("tTime",))), (shop, n))
+                self.assertFalse(overlap(b, placed(place, 1, placed(named(place["symbol"], "tTime", 1), 1,
+                                                                    box("SHOP_TIMER")))), (shop, n))
+            for n in (1, 2, 3, 4):
+                place = named(shop, "oClerk%d" % n)
+                self.assertFalse(overlap(b, stage_box(shop, "oClerk%d" % n, 1, 2, ("tTime",))), (shop, n))
+                self.assertFalse(overlap(b, placed(place, 1, placed(named(place["symbol"], "tTime", 1), 1,
+                                                                    box("SHOP_TIMER")))), (shop, n))
+
+    def test_the_staff_portraits_are_the_salons_own_figures(self):
+        # boxes 6 and 7 show employee n as the salon day and the shop's places draw it
+        for s in (1, 2, 3):
+            buy = named("Shop%d" % s, "oBuy")["symbol"]
+            for f, grades in ((6, ("place", "placeIM")), (7, ("placeIM",))):
+                staff_box = named(buy, "oBox%d" % f, f)["symbol"]
+                for n in (1, 2, 3, 4):
+                    badges = [x for x in spans(staff_box) if x["from"] <= n <= x["to"] and "BADGE" in x.get("symbol", "")]
+                    self.assertEqual(len(badges), len(grades), (staff_box, n))
+                    for badge, grade in zip(badges, grades):
+                        frame = badge.get("frame", 1)
+                        looks = [SYMBOLS[x["symbol"]]["image"] for x in spans(badge["symbol"])
+                                 if x["from"] <= frame <= x["to"] and "CLERK" in x.get("symbol", "")]
+                        self.assertEqual(looks, ["art/day/clerk%d_%s.png" % (s, grade)], (staff_box, n, grade))
+                        place = SYMBOLS["SHOP_CLERK%d_%d" % (n, s)]
+                        hired = [SYMBOLS[x["symbol"]]["image"] for x in spans("SHOP_CLERK%d_%d" % (n, s))
+                                 if x["from"] <= (2 if grade == "place" else 3) <= x["to"]
+                                 and "CLERK" in x.get("symbol", "")]
+                        self.assertEqual(hired, looks, place)
+
+    def test_the_pop_ups_dim_the_shop_alike(self):
+        # the confirmation opens over the exchange window, which dims the shop already
+        def dim_of(win):
+            shape = [x for x in spans(win) if "shape" in x][0]["shape"]
+            return shape["color"], shape["alpha"]
+        alike = {win: dim_of(win) for win in ("WINDOWSPEEDUP", "WINDOWNOTCOINPOPUP", "WINDOWTAMBAHCOIN",
+                                               "WINDOWREWARDGEMDAILY")}
+        self.assertEqual(len(set(alike.values())), 1, alike)
+        self.assertLess(dim_of("WINDOWTAMBAHCOINPOPUP")[1], alike["WINDOWTAMBAHCOIN"][1])
+
+    def test_the_confirmation_ribbon_clears_the_exchange_windows_ribbon(self):
+        def ribbon(win):
+            r = [x for x in spans(win) if x.get("id") == "ribbon"][0]
+            return placed(r, 7, image_box(r["symbol"]))
+        self.assertFalse(overlap(ribbon("WINDOWTAMBAHCOINPOPUP"), ribbon("WINDOWTAMBAHCOIN")))
 
     def test_tiles_and_pictures_show_the_design_their_label_names(self):
         for sym, kind in (("SHOP_TILE_WALL", "wall"), ("SHOP_TILE_FLOOR", "floor"), ("SHOP_DECOR_WALL", "wall"),
