@@ -127,3 +127,28 @@ TEST(OptionsWindow, ADroppedFileAsksFirstAndOnlyTheMenuMayReplaceProgress) {
     EXPECT_NE(run.reply(9)["error"].get<std::string>().find("only from the main menu"), std::string::npos);
     EXPECT_EQ(run.reply(11)["values"]["visible"], false);  // only OK is offered
 }
+
+// The larger HUD grows the day's HUD by a quarter from its corner and leaves
+// the pause button and the salon where they are.
+TEST(OptionsWindow, TheLargerHudGrowsTheHudAlone) {
+    auto measure = [](int scale) {
+        const std::string name = "hud-" + std::to_string(scale);
+        auto dir = salontest::scratchDir(name);
+        std::filesystem::remove_all(dir / "data");
+        std::filesystem::create_directories(dir / "data");
+        std::ofstream(dir / "data" / "settings.json") << json{{"hudScale", scale}}.dump();
+        auto run = runSalon({R"({"cmd":"show","window":"GameStep3","stage":1,"level":2})",
+                             R"({"cmd":"get","path":"GameStep3/tMoney","props":["x","y","width","height"]})",
+                             R"({"cmd":"get","path":"GameStep3/bPause","props":["x","y","width","height"]})",
+                             R"({"cmd":"get","path":"GameStep3/oStation1","props":["x","y","width","height"]})"},
+                            name, "", false);
+        EXPECT_EQ(run.lines.size(), 4u) << run.err;
+        return run;
+    };
+    auto normal = measure(100), larger = measure(125);
+    const json a = normal.reply(1)["values"], b = larger.reply(1)["values"];
+    EXPECT_NEAR(b["width"].get<double>(), a["width"].get<double>() * 1.25, 0.01);
+    EXPECT_NEAR(b["x"].get<double>() - 6, (a["x"].get<double>() - 6) * 1.25, 0.01);
+    EXPECT_EQ(normal.reply(2)["values"], larger.reply(2)["values"]);
+    EXPECT_EQ(normal.reply(3)["values"], larger.reply(3)["values"]);
+}
