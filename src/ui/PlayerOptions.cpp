@@ -13,6 +13,10 @@ PlayerOptions::WindowHook& windowHook() {
     static PlayerOptions::WindowHook hook;
     return hook;
 }
+std::function<void(double)>& hudHook() {
+    static std::function<void(double)> hook;
+    return hook;
+}
 void applyLevels(const platform::PlayerSettings& s) {
     SoundGame::BGM.setLevel(s.musicVolume / 100.0);
     SoundGame::SFX.setLevel(s.effectsVolume / 100.0);
@@ -74,6 +78,7 @@ void PlayerOptions::setReducedMotion(bool on) {
 
 void PlayerOptions::setHudScale(int percent) {
     settings().hudScale = percent >= 125 ? 125 : 100;
+    if (hudHook()) hudHook()(hudScale());
     store({"hudScale"});
 }
 
@@ -88,6 +93,8 @@ void PlayerOptions::setKeepProportions(bool on) {
     if (windowHook()) windowHook()(current().fullscreen, current().stretchToFit);
     store({"stretchToFit"});
 }
+
+void PlayerOptions::setHudHook(std::function<void(double)> hook) { hudHook() = std::move(hook); }
 
 void PlayerOptions::setWindowHook(WindowHook hook) { windowHook() = std::move(hook); }
 

@@ -9,7 +9,8 @@
 //   PlayerOptions::reducedMotion()   the day's visual-only motion and effects
 //                                    stay still while it is set (never the
 //                                    game's logic or timings)
-//   PlayerOptions::hudScale()        1 or 1.25, the salon day's HUD
+//   PlayerOptions::hudScale()        1 or 1.25, the salon day's HUD, which
+//                                    setHudHook(f) shows at once
 //   PlayerOptions::setWindowHook(f)  the desktop loop: f(fullscreen,
 //                                    stretchToFit) applies a changed window
 //                                    option; the loop tells windowChanged()
@@ -41,6 +42,9 @@ public:
 
     static bool reducedMotion() { return current().reducedMotion; }
     static double hudScale() { return current().hudScale / 100.0; }
+
+    // The day's HUD: shown at once at a new scale (day::HudScale).
+    static void setHudHook(std::function<void(double scale)> hook);
 
     using WindowHook = std::function<void(bool fullscreen, bool stretchToFit)>;
     static void setWindowHook(WindowHook hook);

@@ -151,4 +151,21 @@ TEST(OptionsWindow, TheLargerHudGrowsTheHudAlone) {
     EXPECT_NEAR(b["x"].get<double>() - 6, (a["x"].get<double>() - 6) * 1.25, 0.01);
     EXPECT_EQ(normal.reply(2)["values"], larger.reply(2)["values"]);
     EXPECT_EQ(normal.reply(3)["values"], larger.reply(3)["values"]);
+
+    // Switched on over the paused day, it shows at once; off again, as before.
+    std::filesystem::remove_all(salontest::scratchDir("hud-live"));
+    auto live = runSalon({R"({"cmd":"show","window":"GameStep3","stage":1,"level":2})",
+                          R"({"cmd":"step","frames":80})",
+                          R"({"cmd":"tap","path":"GameStep3/bPause"})",
+                          R"({"cmd":"step","frames":20})",
+                          R"({"cmd":"tap","path":"GameStep3/PauseScreen/oPanel/bOptions"})",
+                          R"({"cmd":"step","frames":8})",
+                          R"({"cmd":"tap","path":"Options/bHudScale"})",
+                          R"({"cmd":"get","path":"GameStep3/tMoney","props":["x","y","width","height"]})",
+                          R"({"cmd":"tap","path":"Options/bHudScale"})",
+                          R"({"cmd":"get","path":"GameStep3/tMoney","props":["x","y","width","height"]})"},
+                         "hud-live", "", false);
+    ASSERT_EQ(live.lines.size(), 10u) << live.err;
+    EXPECT_EQ(live.reply(7)["values"], b);
+    EXPECT_EQ(live.reply(9)["values"], a);
 }
