@@ -41,7 +41,10 @@ void setText(rt::DisplayObjectContainer& parent, const std::string& name, const 
 }
 
 void refreshOpen() {
-    if (auto& w = instance()) w->refresh();
+    auto& w = instance();
+    if (!w) return;
+    if (!PlayerOptions::notKept().empty()) w->note(PlayerOptions::notKept());
+    w->refresh();
 }
 
 void stepVolume(bool music, int by) {

@@ -17,6 +17,10 @@ std::function<void(double)>& hudHook() {
     static std::function<void(double)> hook;
     return hook;
 }
+std::string& notKeptText() {
+    static std::string text;
+    return text;
+}
 void applyLevels(const platform::PlayerSettings& s) {
     SoundGame::BGM.setLevel(s.musicVolume / 100.0);
     SoundGame::SFX.setLevel(s.effectsVolume / 100.0);
@@ -31,11 +35,17 @@ platform::PlayerSettings& PlayerOptions::settings() {
 
 const platform::PlayerSettings& PlayerOptions::current() { return settings(); }
 
+const std::string& PlayerOptions::notKept() { return notKeptText(); }
+
 void PlayerOptions::store(std::initializer_list<const char*> keys) {
     if (!platform::Services::installed()) return;
     std::string error;
-    if (!settings().store(platform::Services::get().dataDir, error, keys))
-        std::fprintf(stderr, "options: not kept for the next start: %s\n", error.c_str());
+    if (settings().store(platform::Services::get().dataDir, error, keys)) {
+        notKeptText().clear();
+        return;
+    }
+    std::fprintf(stderr, "options: not kept for the next start: %s\n", error.c_str());
+    notKeptText() = "This change is used now but cannot be kept for the next start: " + error + ".";
 }
 
 void PlayerOptions::applyAtStart() {

@@ -17,6 +17,7 @@
 //                                    when the player toggles full screen
 //                                    by key
 #include <functional>
+#include <string>
 
 #include "platform/PlayerSettings.h"
 
@@ -39,6 +40,10 @@ public:
     static void setKeepProportions(bool on);
     // The mute button changed SoundGame::isMuted.
     static void muteChanged();
+
+    // Why the last change could not be kept for the next start ("" when it
+    // was): the options window says so.
+    static const std::string& notKept();
 
     static bool reducedMotion() { return current().reducedMotion; }
     static double hudScale() { return current().hudScale / 100.0; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ScriptedServicesFixture.h"
 #include "ui/PlayerOptions.h"
 #include "ui/SoundGame.h"
@@ -81,4 +83,19 @@ TEST_F(PlayerOptionsTest, TheWindowHookHearsFullScreenAndProportions) {
     PlayerOptions::setKeepProportions(false);
     PlayerOptions::setWindowHook(nullptr);
     EXPECT_EQ(heard, (std::vector<std::pair<bool, bool>>{{true, false}, {true, true}}));
+}
+
+// A settings file the player broke by hand is never written over: the
+// change is used for this run and the window is told why it is not kept.
+TEST_F(PlayerOptionsTest, AnUnreadableSettingsFileIsLeftAloneAndTheChangeSaysSo) {
+    const auto file = dir_ / "settings.json";
+    { std::ofstream(file) << "{broken\n"; }
+    PlayerOptions::setMusicVolume(40);
+    EXPECT_DOUBLE_EQ(SoundGame::BGM.level, 0.4);
+    EXPECT_NE(PlayerOptions::notKept().find("cannot be kept"), std::string::npos);
+    std::ifstream in(file);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "{broken\n");
+    std::filesystem::remove(file);
+    PlayerOptions::setMusicVolume(50);
+    EXPECT_TRUE(PlayerOptions::notKept().empty());
 }
