@@ -10,6 +10,7 @@
 #include "runtime/SoundMixer.h"
 #include "runtime/SteppedTimeSource.h"
 #include "runtime/TimerScheduler.h"
+#include "ui/PlayerOptions.h"
 
 namespace app {
 
@@ -48,6 +49,8 @@ void Application::installLayers() {
     auto& device = *platform::Services::get().device;
     device.keepScreenAwake(true);
     device.suppressSystemBack();
+    // The player's sound levels and remembered mute, before any sound plays.
+    ui::PlayerOptions::applyAtStart();
 }
 
 Application::~Application() {

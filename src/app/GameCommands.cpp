@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/CommandFields.h"
 #include "app/CustomerCommands.h"
+#include "app/ProgressCommands.h"
 #include "data/DataGame.h"
 #include "shell/Main.h"
 #include "shell/WindowRegistry.h"
@@ -29,6 +30,7 @@ json filledWindows(const shell::Main& root) {
 void registerGameCommands(Application& app, shell::Main& root, CommandRegistry& registry) {
     shell::Main* main = &root;
     registerCustomerCommands(app, registry);
+    registerProgressCommands(registry);
     registry.add("game", [main](const json&) {
         return json{{"state", main->state},
                     {"tempstate", main->tempstate},

@@ -5,7 +5,9 @@
 #include "data/DataGame.h"
 #include "day/DayParts.h"
 #include "day/GameStep3.h"
+#include "day/HudScale.h"
 #include "ui/Global.h"
+#include "ui/PlayerOptions.h"
 #include "ui/MobileMain.h"
 #include "ui/SoundGame.h"
 #include "platform/Services.h"
@@ -73,6 +75,7 @@ GameStep3::GameStep3() {
     layEmployees();
     setUpClerks();
     setTexts();
+    HudScale::apply(*this, ui::PlayerOptions::hudScale());
     createStartOverlay();
     counterTime = DataGame::tableAt("waktustage" + num(stage), level) * 20;
     showClock();

@@ -4,7 +4,9 @@
 #include "data/DataGame.h"
 #include "day/DayParts.h"
 #include "day/GameStep3.h"
+#include "day/HudScale.h"
 #include "ui/Global.h"
+#include "ui/PlayerOptions.h"
 #include "ui/SoundGame.h"
 #include "shell/DayScreen.h"
 
@@ -34,6 +36,7 @@ GameStep3::GameStep3(TutorialDay) {
     // The desk always takes taps: there is no cashier employee.
     if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
     layTutorialSalon();
+    HudScale::apply(*this, ui::PlayerOptions::hudScale());
     counterTime = 0;
     if (oChar) oChar->gotoAndPlay("place1");
     if (oRest) oRest->gotoAndStop("stg 1 rest idle");

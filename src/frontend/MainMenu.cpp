@@ -4,6 +4,7 @@
 #include "ui/Global.h"
 #include "ui/MobileMain.h"
 #include "ui/NotificationMain.h"
+#include "ui/OptionsWindow.h"
 #include "ui/SoundGame.h"
 #include "runtime/Event.h"
 
@@ -26,6 +27,8 @@ MainMenu::MainMenu() {
     }
     if (auto publisher = getChildByName("oPublisher"))
         publisher->addEventListener(rt::MouseEvent::MOUSE_DOWN, [](rt::Event&) { ui::Global::moreGames(); });
+    // The player's options, in the sky's free upper left corner.
+    ui::OptionsWindow::addGear(*this, 16, 14);
 }
 
 }  // namespace frontend

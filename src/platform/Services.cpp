@@ -25,6 +25,8 @@ std::unique_ptr<Services> Services::desktop(const std::string& dataDir, std::uin
     rt::SharedObject::setDataDir(dataDir);
     std::unique_ptr<Services> s(new Services);
     s->settings = Settings::load(dataDir, true);
+    s->player = PlayerSettings::load(dataDir);
+    s->dataDir = dataDir;
     s->random.setSeed(seed);
     s->clock = std::make_unique<DesktopClock>();
     s->advertising = std::make_unique<Advertising>(s->log, s->settings.showAdFrames);
@@ -41,6 +43,8 @@ std::unique_ptr<Services> Services::scripted(const std::string& dataDir, std::ui
     std::unique_ptr<Services> s(new Services);
     s->scripted_ = true;
     s->settings = Settings::load(dataDir, false);
+    s->player = PlayerSettings::load(dataDir);
+    s->dataDir = dataDir;
     s->random.setSeed(seed);
     s->clock = std::make_unique<ScriptedClock>();
     s->advertising = std::make_unique<Advertising>(s->log, s->settings.showAdFrames);

@@ -18,6 +18,7 @@
 #include "platform/FacebookClient.h"
 #include "platform/MemoryRelease.h"
 #include "platform/NotificationScheduler.h"
+#include "platform/PlayerSettings.h"
 #include "platform/Random.h"
 #include "platform/ServiceLog.h"
 #include "platform/ServiceResults.h"
@@ -54,6 +55,10 @@ public:
     ServiceLog log;
     ServiceResults results;
     Settings settings;
+    // The player's options, read from the same file; dataDir is where both
+    // and the saved record live.
+    PlayerSettings player;
+    std::string dataDir;
     Random random;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Advertising> advertising;

@@ -14,6 +14,10 @@ public:
     static constexpr int kRestFrame = 7;
     static constexpr int kCloseFrame = 8;
     static constexpr int kClosedFrame = 14;
+    // The options gear (routed as "bOptions"), top-left in the panel's own
+    // space, whose origin is the panel's centre.
+    static constexpr const char* kOptionsGear = "BTN_OPTIONS";
+    static constexpr double kOptionsGearX = 38, kOptionsGearY = 36;
 };
 
 }  // namespace shell

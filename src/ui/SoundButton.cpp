@@ -1,6 +1,7 @@
 #include "ui/SoundButton.h"
 
 #include "data/DataGame.h"
+#include "ui/PlayerOptions.h"
 #include "ui/SoundGame.h"
 
 namespace ui {
@@ -22,6 +23,7 @@ void SoundButton::onClick(rt::MouseEvent&) {
     else
         SoundGame::muteSound();
     SoundGame::isMuted = !SoundGame::isMuted;
+    PlayerOptions::muteChanged();
     showState();
 }
 

@@ -19,7 +19,7 @@ void SoundManager::playSound(const std::string& id, double volume, int repeatCou
     if (it == sounds.end())
         throw SoundError("The sound you are trying to play (" + id +
                          ") is not in the Sound Manager. Try adding it to the Sound Manager first.");
-    auto channel = it->second->play(startMs, repeatCount, {_isMuted ? 0.0 : volume, pan});
+    auto channel = it->second->play(startMs, repeatCount, {_isMuted ? 0.0 : volume * level, pan});
     if (!channel) return;
     currPlayingSounds[id] = Playing{channel, it->second, volume};
     rt::SoundChannel* raw = channel.get();
@@ -40,10 +40,15 @@ void SoundManager::stopSound(const std::string& id) {
 void SoundManager::muteAll(bool flag) {
     for (auto& [id, p] : currPlayingSounds) {
         rt::SoundTransform t = p.channel->soundTransform();
-        t.volume = flag ? 0.0 : p.volume;
+        t.volume = flag ? 0.0 : p.volume * level;
         p.channel->setSoundTransform(t);
     }
     _isMuted = flag;
+}
+
+void SoundManager::setLevel(double value) {
+    level = value < 0 ? 0 : value > 1 ? 1 : value;
+    if (!_isMuted) muteAll(false);
 }
 
 std::shared_ptr<rt::SoundChannel> SoundManager::getSoundChannel(const std::string& id) const {
@@ -59,6 +64,7 @@ void SoundManager::reset() {
     currPlayingSounds.clear();
     sounds.clear();
     _isMuted = false;
+    level = 1;
 }
 
 }  // namespace ui

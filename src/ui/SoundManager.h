@@ -29,6 +29,10 @@ public:
     std::map<std::string, std::shared_ptr<rt::Sound>> sounds;
     std::map<std::string, Playing> currPlayingSounds;
     bool _isMuted = false;
+    // The player's level for the whole registry (0 to 1): every channel
+    // sounds at its own volume times this, so the sounds' volumes stay the
+    // relative levels. Stored volumes are the sounds' own.
+    double level = 1;
 
     void addSound(const std::string& id, std::shared_ptr<rt::Sound> sound);
     void removeSound(const std::string& id);
@@ -38,6 +42,8 @@ public:
                    double startMs = 0);
     void stopSound(const std::string& id);
     void muteAll(bool flag);
+    // A new level, heard at once on every playing channel unless muted.
+    void setLevel(double value);
     std::shared_ptr<rt::SoundChannel> getSoundChannel(const std::string& id) const;
 
     // Stops everything and forgets every sound (a new run, or a test).

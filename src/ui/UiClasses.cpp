@@ -6,6 +6,7 @@
 #include "ui/BitmapButton.h"
 #include "ui/BmpButton.h"
 #include "ui/ClickRouting.h"
+#include "ui/OptionsWindow.h"
 #include "ui/SoundButton.h"
 
 namespace ui {
@@ -27,6 +28,7 @@ void registerUiClasses() {
     rt::Library::registerClass<BitmapButton>("BitmapButton");
     rt::Library::registerClass<BmpButton>("BmpButton");
     ClickRouting::add("bResumeGame", resumeGame);
+    OptionsWindow::registerClass();
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -160,4 +161,48 @@ TEST_F(SoundGameTest, DelayedEffectsPlayOnTheirFrame) {
     // A missing asset is no error: nothing is registered or played.
     SoundGame::playSFX("SOUNDNONE", "none.wav");
     EXPECT_FALSE(SoundGame::SFX.soundIsAdded("SOUNDNONE"));
+}
+
+// The player's levels scale the sounds' own volumes on the mixer's channels,
+// for what plays now and what starts later, and survive a mute.
+TEST_F(SoundGameTest, PlayerLevelsReachTheChannelsAsShareOfEachSoundsVolume) {
+    SoundGame::playBGM("BGMUSIC", "menu.wav", 0.5);
+    SoundGame::playSFX("SOUNDCASH", "cash.wav", 0.7);
+    SoundGame::BGM.setLevel(0.4);
+    SoundGame::SFX.setLevel(0.5);
+    auto music = SoundGame::BGM.getSoundChannel("BGMUSIC");
+    EXPECT_DOUBLE_EQ(music->soundTransform().volume, 0.5 * 0.4);
+    EXPECT_DOUBLE_EQ(SoundGame::SFX.getSoundChannel("SOUNDCASH")->soundTransform().volume, 0.7 * 0.5);
+    SoundGame::playSFX("SOUNDCLICK", "click.wav", 0.3);
+    auto click = SoundGame::SFX.getSoundChannel("SOUNDCLICK");
+    EXPECT_DOUBLE_EQ(click->soundTransform().volume, 0.3 * 0.5);
+
+    SoundGame::muteSound();
+    SoundGame::SFX.setLevel(1.0);  // a change while muted stays silent
+    EXPECT_DOUBLE_EQ(click->soundTransform().volume, 0.0);
+    SoundGame::unmuteSound();
+    EXPECT_DOUBLE_EQ(click->soundTransform().volume, 0.3);
+    EXPECT_DOUBLE_EQ(music->soundTransform().volume, 0.5 * 0.4);
+
+    SoundGame::BGM.setLevel(0.0);
+    EXPECT_DOUBLE_EQ(music->soundTransform().volume, 0.0);
+}
+
+// What the mixer puts out follows the effects level: half the level, half
+// the loudness of the same effect. The mixer ramps a change across the block
+// it mixes next, so the block's last twentieth tells the new level.
+TEST_F(SoundGameTest, EffectsLevelIsHeardInTheMixersOutput) {
+    auto peak = [] {
+        auto out = rt::SoundMixer::current()->capture(200);
+        float p = 0;
+        for (size_t i = out.size() - out.size() / 20; i < out.size(); ++i) p = std::max(p, std::fabs(out[i]));
+        return p;
+    };
+    SoundGame::playSFX("SOUNDCASH", "cash.wav", 0.7);
+    const float full = peak();
+    ASSERT_GT(full, 0.01f);
+    SoundGame::SFX.setLevel(0.5);
+    EXPECT_NEAR(peak() / full, 0.5, 0.04);
+    SoundGame::SFX.setLevel(0.0);
+    EXPECT_LT(peak() / full, 0.06);
 }

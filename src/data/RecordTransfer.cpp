@@ -1,0 +1,219 @@
+#include "data/RecordTransfer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "data/DataGame.h"
+#include "data/RecordSchema.h"
+#include "platform/Services.h"
+#include "runtime/JsonDepth.h"
+#include "runtime/SharedObject.h"
+
+namespace data {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace {
+
+constexpr int kMaxDepth = 32;
+
+std::string folder() {
+    if (platform::Services::installed() && !platform::Services::get().dataDir.empty())
+        return platform::Services::get().dataDir;
+    return rt::SharedObject::dataDir();
+}
+
+// The local date and time of the game's clock, as 20261224-183005.
+std::string stamp() {
+    std::int64_t ms = 0;
+    int offsetMin = 0;
+    if (platform::Services::installed()) {
+        const auto& clock = *platform::Services::get().clock;
+        ms = clock.nowUtcMs();
+        offsetMin = clock.timezoneOffsetMin();
+    }
+    std::time_t t = static_cast<std::time_t>(ms / 1000 + std::int64_t(offsetMin) * 60);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &tm);
+    return text;
+}
+
+// Writes text whole to a new file: a temporary name first, renamed when it
+// is complete, so a failed write leaves nothing that looks like a record.
+bool writeNew(const fs::path& file, const std::string& text, std::string& error) {
+    const fs::path tmp = file.string() + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out) {
+            std::error_code ec;
+            fs::remove(tmp, ec);
+            error = "cannot write " + tmp.string();
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(tmp, file, ec);
+    if (ec) {
+        error = "cannot write " + file.string() + ": " + ec.message();
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+// The file's text when it is a plain file of a record's size; never waits on
+// a pipe or a device.
+bool readPlain(const std::string& path, std::string& text, std::string& why) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        why = errno == ENOENT ? "there is no such file" : std::string("it cannot be opened (") + std::strerror(errno) + ")";
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        why = "it is not a plain file";
+        return false;
+    }
+    if (std::uint64_t(st.st_size) > RecordTransfer::kMaxFileBytes) {
+        ::close(fd);
+        why = "it is far larger than any saved progress";
+        return false;
+    }
+    text.clear();
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            why = std::string("it cannot be read (") + std::strerror(errno) + ")";
+            return false;
+        }
+        if (n == 0) break;
+        text.append(buffer, std::size_t(n));
+        if (text.size() > RecordTransfer::kMaxFileBytes) {
+            ::close(fd);
+            why = "it is far larger than any saved progress";
+            return false;
+        }
+    }
+    ::close(fd);
+    return true;
+}
+
+// The file's name as the player is told it: its last part, cut short so a
+// long name cannot push the rest of the message out of its window.
+std::string shownName(const std::string& path) {
+    std::string name = fs::path(path).filename().string();
+    constexpr std::size_t kLongest = 40;
+    if (name.size() <= kLongest) return name;
+    std::size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 letters
+    return name.substr(0, cut) + "...";
+}
+
+}  // namespace
+
+std::string RecordTransfer::freeName(const std::string& stem) {
+    const fs::path dir = folder();
+    const std::string base = stem + "-" + stamp();
+    fs::path file = dir / (base + ".json");
+    std::error_code ec;
+    for (int n = 2; fs::exists(file, ec) || fs::exists(file.string() + ".tmp", ec); ++n)
+        file = dir / (base + "-" + std::to_string(n) + ".json");
+    return file.string();
+}
+
+std::string RecordTransfer::checkRecord(const json& keys) {
+    if (!keys.is_object()) return "it is not saved progress of this game";
+    int known = 0;
+    for (const auto& spec : RecordSchema::keys()) {
+        auto it = keys.find(spec.name);
+        if (it == keys.end() || it->is_null()) continue;
+        ++known;
+        auto usable = [&](const json& v) { return spec.accepts(v) || spec.clamped(v).has_value(); };
+        if (spec.isArray()) {
+            if (!it->is_array() || it->size() != std::size_t(spec.size))
+                return "its \"" + spec.name + "\" is damaged";
+            // Slot 0 is a filler the game never reads.
+            for (int i = 1; i < spec.size; ++i)
+                if (!usable((*it)[std::size_t(i)])) return "its \"" + spec.name + "\" is damaged";
+        } else if (!usable(*it)) {
+            return "its \"" + spec.name + "\" is damaged";
+        }
+    }
+    if (known == 0) return "it is not saved progress of this game";
+    return "";
+}
+
+RecordTransfer::Result RecordTransfer::exportRecord() {
+    Result r;
+    if (!DataGame::loaded()) DataGame::LOAD();
+    DataGame::storePending();
+    const std::string file = freeName("progress");
+    std::string error;
+    if (!writeNew(file, DataGame::SOWenaSalon().data.dump(1) + "\n", error)) {
+        r.message = "Your progress could not be exported: " + error + ".";
+        return r;
+    }
+    r.ok = true;
+    r.file = file;
+    r.message = "Your progress was exported to " + file;
+    return r;
+}
+
+RecordTransfer::Result RecordTransfer::importRecord(const std::string& path) {
+    Result r;
+    const std::string shown = shownName(path);
+    auto refuse = [&](const std::string& why) {
+        r.message = "\"" + shown + "\" was not imported: " + why + ". Your progress is unchanged.";
+        return r;
+    };
+    std::string text, why;
+    if (!readPlain(path, text, why)) return refuse(why);
+    if (rt::JsonDepth::of(text) > kMaxDepth) return refuse("it is not saved progress of this game");
+    json keys = json::parse(text, nullptr, false);
+    if (keys.is_discarded()) return refuse("it is damaged or not saved progress");
+    if (std::string bad = checkRecord(keys); !bad.empty()) return refuse(bad);
+
+    if (!DataGame::loaded()) DataGame::LOAD();
+    DataGame::storePending();
+    auto& record = DataGame::SOWenaSalon();
+    const std::string backup = freeName("progress-before-import");
+    std::string error;
+    if (!writeNew(backup, record.data.dump(1) + "\n", error))
+        return refuse("the current progress could not be kept as a backup first (" + error + ")");
+
+    json before = record.data;
+    record.data = std::move(keys);
+    record.markDirty();
+    DataGame::LOAD();  // fills in what an older record lacks, and stores
+    if (record.dirty()) {
+        // Not stored: play goes on with the progress as it was.
+        record.data = std::move(before);
+        record.markDirty();
+        DataGame::storePending();
+        return refuse("it could not be stored (" + record.lastError() + ")");
+    }
+    r.ok = true;
+    r.file = backup;
+    r.message = "Progress imported from \"" + shown + "\". Your earlier progress is kept in the data folder as " +
+                fs::path(backup).filename().string() + ".";
+    return r;
+}
+
+}  // namespace data
