@@ -10,12 +10,14 @@
 #include <string>
 
 #include "app/Application.h"
+#include "app/FileDrop.h"
 #include "app/FramePacer.h"
 #include "platform/WindowSettings.h"
 #include "runtime/Fonts.h"
 #include "runtime/FrameRecord.h"
 #include "runtime/SdlRenderer.h"
 #include "runtime/SoundMixer.h"
+#include "ui/PlayerOptions.h"
 
 namespace app {
 
@@ -138,6 +140,7 @@ int DesktopLoop::run() {
             std::string error;
             if (!settings.store(o.dataDir, error))
                 std::fprintf(stderr, "settings: full screen not remembered: %s\n", error.c_str());
+            ui::PlayerOptions::windowChanged(settings.fullscreen, settings.stretchToFit);
         };
 
         // The window starts in the foreground. Coming back restores the state
@@ -163,6 +166,20 @@ int DesktopLoop::run() {
         double accumulator = 0;
         bool changed = true;  // something may look different since the last check
         bool lost = true;     // the window's pixels must all be drawn again
+        // The options window changes the window through the same steps as the
+        // keys; it keeps the choice in the settings itself.
+        struct HookGuard {
+            ~HookGuard() { ui::PlayerOptions::setWindowHook({}); }
+        } hookGuard;
+        ui::PlayerOptions::setWindowHook([&](bool fullscreen, bool stretchToFit) {
+            if (fullscreen != settings.fullscreen &&
+                SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+                settings.fullscreen = fullscreen;
+            settings.stretchToFit = stretchToFit;
+            stage.setFit(stretchToFit ? rt::Stage::Fit::Stretch : rt::Stage::Fit::KeepProportions);
+            syncSize();
+            lost = true;
+        });
         // The picture is kept in a texture of the window's size, so that a
         // frame in which only a figure moved redraws that figure's part and
         // copies the rest; the record says what the texture shows.
@@ -260,6 +277,10 @@ int DesktopLoop::run() {
                         changed = true;  // a dragged figure follows at once
                         break;
                     }
+                    case SDL_DROPFILE:
+                        app::takeDroppedFile(e.drop.file);
+                        changed = true;
+                        break;
                     case SDL_KEYDOWN:
                         if (isFullscreenKey(e.key))
                             toggleFullscreen();

@@ -14,6 +14,7 @@
 #include "runtime/Shape.h"
 #include "runtime/Sprite.h"
 #include "runtime/TextField.h"
+#include "ui/PlayerOptions.h"
 
 namespace day {
 
@@ -44,6 +45,8 @@ DayEffects::DayEffects() {
 void DayEffects::Update() {
     auto* day = dynamic_cast<GameStep3*>(parent());
     if (!day) return;
+    // The player may ask for less motion in the options, even over a paused day.
+    enabled = !ui::PlayerOptions::reducedMotion();
     if (!started_) {
         started_ = true;
         money_ = day->jumUang;

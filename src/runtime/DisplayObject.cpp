@@ -138,8 +138,14 @@ bool DisplayObject::dispatchEvent(Event& event) {
     return true;
 }
 
+namespace {
+bool glidesEnabled = true;
+}  // namespace
+
+void DisplayObject::setGlidesEnabled(bool on) { glidesEnabled = on; }
+
 void DisplayObject::glideFrom(double dx, double dy, double durationMs) {
-    if (!(durationMs > 0) || !std::isfinite(dx) || !std::isfinite(dy)) {
+    if (!glidesEnabled || !(durationMs > 0) || !std::isfinite(dx) || !std::isfinite(dy)) {
         glide_ = {};
         return;
     }

@@ -78,6 +78,8 @@ public:
     // position (what hit tests, overlaps and layering read) is already final:
     // a moved object seems to travel there.
     void glideFrom(double dx, double dy, double durationMs);
+    // Off, every glide is a jump (a player who asked for less motion).
+    static void setGlidesEnabled(bool on);
     // The shift the drawing has now; (0, 0) once the glide is over.
     Point glideOffset() const;
     // A lasting shift of the drawing alone (a carried figure lifted off the

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/Services.h"
+#include "runtime/DisplayObject.h"
 #include "ui/SoundGame.h"
 
 namespace ui {
@@ -51,6 +52,7 @@ void PlayerOptions::store(std::initializer_list<const char*> keys) {
 void PlayerOptions::applyAtStart() {
     const auto& s = current();
     applyLevels(s);
+    rt::DisplayObject::setGlidesEnabled(!s.reducedMotion);
     if (s.rememberMute && s.muted && !SoundGame::isMuted) {
         SoundGame::isMuted = true;
         SoundGame::muteSound();
@@ -83,6 +85,7 @@ void PlayerOptions::muteChanged() {
 
 void PlayerOptions::setReducedMotion(bool on) {
     settings().reducedMotion = on;
+    rt::DisplayObject::setGlidesEnabled(!on);
     store({"reducedMotion"});
 }
 
