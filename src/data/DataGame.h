@@ -84,6 +84,9 @@ public:
     static int levelNow;
     static int served;
     static int lost;
+    // Which kind of day was made last ("tutorial" or "game"), as the protocol
+    // reports it; written only as a day is made. Rules ask the day itself
+    // (shell::DayScreen::isTutorial).
     static bool WINTUTOR;
     static std::string WINDOWNOW;
     static bool DARIBUTTONTUTOR;

@@ -56,7 +56,7 @@ void GameStep3::onClickKasir() {
     if (!check || check->visible() || arrAntrian.empty() || arrUrutanCust.size() >= 5) return;
     const bool first = arrUrutanCust.empty();
     // The tutorial's desk is silent behind orders already given.
-    if (!tutorial || first) ui::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
+    if (!isTutorial() || first) ui::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
     arrUrutanCust.push_back(11);
     arrSimpanUrutan.push_back(tampungCust);
     check->setVisible(true);

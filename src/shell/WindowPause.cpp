@@ -8,7 +8,7 @@ WindowPause::WindowPause() {
     addFrameScript(kRestFrame, [this] { stop(); });
     addFrameScript(kClosedFrame, [this] {
         stop();
-        if (DayScreen* day = DayScreen::running()) day->onContinue();
+        if (DayScreen* day = DayScreen::current()) day->onContinue();
     });
 }
 

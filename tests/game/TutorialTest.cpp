@@ -41,6 +41,8 @@ TEST_F(TutorialDay, OneCustomerThroughTheWholeScriptThenTheFirstDay) {
     auto& t = start();
     EXPECT_TRUE(DataGame::WINTUTOR);
     EXPECT_EQ(DataGame::WINDOWNOW, "tutorial");
+    EXPECT_TRUE(t.isTutorial());
+    EXPECT_EQ(shell::DayScreen::current(), &t);
     EXPECT_EQ(step(), 1);
     EXPECT_TRUE(station(1).visible() && station(3).visible() && station(5).visible());
     EXPECT_FALSE(station(2).visible() || station(4).visible() || station(6).visible());
