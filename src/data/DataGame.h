@@ -24,8 +24,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "runtime/Geometry.h"
 
 namespace rt {
@@ -129,20 +127,11 @@ public:
     static const double CLICKVOL, CASHVOL, MENUVOL, BGMVOL, BELLOPENVOL, CLEARCONGVOL, TRUEVOL, KERAMASVOL,
         BLOWVOL, KANDYEVOL, KANCUTVOL, KANNAILVOL;
 
-    // --- Automation protocol ----------------------------------------------
-    // The record in memory, or as stored on the device now.
-    static nlohmann::json recordJson(bool stored);
-    // The run values by name.
-    static nlohmann::json runValuesJson();
-
     // Back to the state of a new launch: record closed (reopened from the
     // current data folder on next use), run values and expert goals restored.
     static void reset();
 
 private:
-    static nlohmann::json readValue(const std::string& key, int index, bool indexed);
-    static void writeValue(const std::string& key, int index, bool indexed, const nlohmann::json& value);
-    static void warnOnce(const std::string& key, const std::string& what);
     static void checkOpenedRecord(rt::SharedObject& record);
     static void resetRunValues();
 

@@ -94,12 +94,15 @@ void DataGame::storePending() {
     if (record_ && record_->dirty()) store();
 }
 
-void DataGame::warnOnce(const std::string& key, const std::string& what) {
+namespace {
+// The record's values as JSON stay inside this file: readers and writers
+// get numbers, flags and texts.
+void warnOnce(const std::string& key, const std::string& what) {
     if (!warned().insert(key).second) return;
     std::cerr << "DataGame: saved record key \"" << key << "\" " << what << "\n";
 }
 
-json DataGame::readValue(const std::string& key, int index, bool indexed) {
+json readValue(const std::string& key, int index, bool indexed) {
     const RecordKey* spec = RecordSchema::find(key);
     if (!spec) {
         warnOnce(key, "is not a key of the record");
@@ -113,7 +116,7 @@ json DataGame::readValue(const std::string& key, int index, bool indexed) {
         warnOnce(key, "read outside its " + std::to_string(spec->size) + " slots (slot " + std::to_string(index) + ")");
         return nullptr;
     }
-    const json& keys = keysOf(SOWenaSalon());
+    const json& keys = keysOf(DataGame::SOWenaSalon());
     auto it = keys.find(key);
     if (it == keys.end() || it->is_null()) {
         warnOnce(key, "is missing; reading its default");
@@ -142,7 +145,7 @@ json DataGame::readValue(const std::string& key, int index, bool indexed) {
     return *value;
 }
 
-void DataGame::writeValue(const std::string& key, int index, bool indexed, const json& value) {
+void writeValue(const std::string& key, int index, bool indexed, const json& value) {
     const RecordKey* spec = RecordSchema::find(key);
     auto refuse = [&](const std::string& why) {
         std::cerr << "DataGame: write to saved record key \"" << key << "\" refused: " << why << "\n";
@@ -153,7 +156,7 @@ void DataGame::writeValue(const std::string& key, int index, bool indexed, const
     json bounded = value;
     if (auto c = spec->clamped(value)) bounded = *c;
     if (!spec->accepts(bounded)) return refuse("value " + value.dump() + " not allowed");
-    auto& record = SOWenaSalon();
+    auto& record = DataGame::SOWenaSalon();
     if (!indexed) {
         keysOf(record)[key] = bounded;
     } else {
@@ -165,6 +168,7 @@ void DataGame::writeValue(const std::string& key, int index, bool indexed, const
     }
     record.markDirty();
 }
+}  // namespace
 
 std::int64_t DataGame::num(const std::string& key) {
     return RecordSchema::wholeNumber(readValue(key, 0, false)).value_or(0);
