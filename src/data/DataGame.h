@@ -147,6 +147,13 @@ public:
     static const std::string myFont;
     static const std::string fontCalibri;
 
+    // The shop's prices (rules/prices.json): gold, or gems for the IM ones.
+    struct Prices {
+        int hargaStationBaru, hargaStationUpgrade, hargaStationIM, hargaKursi, hargaFloorWall, hargaClerk, hargaClerkIM;
+    };
+    // One object for the whole run: loading the rules changes its values.
+    static const Prices& prices();
+
     // --- Sounds: asset names and volumes ----------------------------------
     // Read with the rules (rules/sounds.json); empty names and silence
     // before them.

@@ -1,5 +1,6 @@
-// The values the salon's station figures answer by upgrade level, and what
-// a paying customer's hearts do to its bill: both read with the rules.
+// The values the salon's station figures answer by upgrade level, what a
+// paying customer's hearts do to its bill and the shop's prices: all read
+// with the rules.
 #include <algorithm>
 
 #include "data/DataGame.h"
@@ -14,6 +15,8 @@ const DataGame::StationLevel* DataGame::stationLevel(int level) {
 const DataGame::PaymentRow& DataGame::paymentRow(int hearts) {
     return rulesStore().payments[static_cast<size_t>(std::clamp(hearts, 0, 5))];
 }
+
+const DataGame::Prices& DataGame::prices() { return rulesStore().prices; }
 
 int DataGame::payment(int salon, int hearts, int bill, int tip) {
     const PaymentRow& row = paymentRow(hearts);

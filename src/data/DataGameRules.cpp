@@ -34,7 +34,7 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-const char* const kRuleFiles[] = {"days", "looks", "staff", "payments", "sounds"};
+const char* const kRuleFiles[] = {"days", "looks", "staff", "payments", "prices", "sounds"};
 
 using Problems = std::vector<std::string>;
 
@@ -282,6 +282,16 @@ void buildPayments(const json& doc, RulesStore& out) {
             wholeAt(row, "salon1BillPercent"), wholeAt(row, "laterBillPercent"), wholeAt(row, "tipChange")};
 }
 
+void buildPrices(const json& doc, RulesStore& out) {
+    DataGame::Prices& p = out.prices;
+    const std::map<std::string, int*> fields = {
+        {"hargaStationBaru", &p.hargaStationBaru}, {"hargaStationUpgrade", &p.hargaStationUpgrade},
+        {"hargaStationIM", &p.hargaStationIM},     {"hargaKursi", &p.hargaKursi},
+        {"hargaFloorWall", &p.hargaFloorWall},     {"hargaClerk", &p.hargaClerk},
+        {"hargaClerkIM", &p.hargaClerkIM}};
+    for (const auto& row : doc["prices"]) *fields.at(row["price"].get<std::string>()) = wholeAt(row, "amount");
+}
+
 struct Sounds {
     std::string files[kSoundCount];
     double volumes[kSoundCount] = {};
@@ -322,6 +332,7 @@ Problems readRules(const fs::path& rulesDir, const fs::path& contractDir, RulesS
     buildLooks(docs["looks"], built, problems);
     buildStaff(docs["staff"], built);
     buildPayments(docs["payments"], built);
+    buildPrices(docs["prices"], built);
     buildSounds(docs["sounds"], heard);
     if (problems.empty() && store) *store = std::move(built);
     if (problems.empty() && sounds) *sounds = std::move(heard);

@@ -16,6 +16,7 @@ struct RulesStore {
     std::map<std::string, DataGame::PointTable> points;
     std::array<DataGame::StationLevel, 3> stationLevels{};  // levels 1-3
     std::array<DataGame::PaymentRow, 6> payments{};         // hearts 0-5
+    DataGame::Prices prices{};
     bool loaded = false;
 };
 

@@ -138,6 +138,15 @@ TEST_F(DataGameTables, TheRulesFilesHoldTheSpecifiedTables) {
         EXPECT_EQ(row.laterBillPercent, 100) << h;
         EXPECT_EQ(row.tipChange, h <= 3 ? -3 : h == 4 ? -1 : 0) << h;
     }
+    // The shop's prices: gold, gems for the IM ones.
+    const auto& price = DataGame::prices();
+    EXPECT_EQ(price.hargaStationBaru, 1200);
+    EXPECT_EQ(price.hargaStationUpgrade, 1800);
+    EXPECT_EQ(price.hargaStationIM, 30);
+    EXPECT_EQ(price.hargaKursi, 800);
+    EXPECT_EQ(price.hargaFloorWall, 130);
+    EXPECT_EQ(price.hargaClerk, 5000);
+    EXPECT_EQ(price.hargaClerkIM, 50);
     const SpecifiedSound sounds[] = {
         {DataGame::CLICKSOUND, DataGame::CLICKVOL, "click.wav", 0.3},
         {DataGame::CASH, DataGame::CASHVOL, "cash.wav", 0.7},
