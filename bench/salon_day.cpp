@@ -47,6 +47,7 @@ struct BusyDay {
         for (int e = 1; e <= 4; ++e) DataGame::setFlag("clerk", e, true);
         rt::Fonts::setAssetDir(SALON_ASSET_DIR);
         rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
+        if (!DataGame::rulesLoaded()) DataGame::loadRules(SALON_ASSET_DIR);
         shell::registerShellClasses();
         actors::registerOverlayClasses();
         day::registerDayClasses();

@@ -51,6 +51,7 @@ struct ShopBench {
         if (!loaded) {
             rt::Fonts::setAssetDir(SALON_ASSET_DIR);
             rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
+            data::DataGame::loadRules(SALON_ASSET_DIR);
             loaded = true;
         }
         shell::registerShellClasses();

@@ -48,7 +48,7 @@ Customer::Customer() : BaseClip("update") {
 shell::DayScreen* Customer::dayScreen() { return shell::DayScreen::current(); }
 
 void Customer::create() {
-    if (shell::DayScreen* game = dayScreen(); game && !DataGame::WINTUTOR)
+    if (shell::DayScreen* game = dayScreen(); game && !game->isTutorial())
         if (const auto* made = game->customers()) createdBefore_ = int(made->size());
     chooseLookAndHair();
     cekCustomerBaru();
@@ -66,7 +66,7 @@ void Customer::create() {
 int Customer::oneTo(int k) { return platform::Services::get().random.oneTo(k); }
 
 std::vector<int>* Customer::bag() const {
-    shell::DayScreen* screen = shell::DayScreen::running();
+    shell::DayScreen* screen = shell::DayScreen::current();
     return screen ? screen->lookBag() : nullptr;
 }
 
@@ -87,7 +87,7 @@ void Customer::chooseLookAndHair() {
 }
 
 void Customer::cekCustomerBaru() {
-    if (DataGame::WINDOWNOW != "game" || DataGame::stageNow != 1) return;
+    if (const shell::DayScreen* game = dayScreen(); (game && game->isTutorial()) || DataGame::stageNow != 1) return;
     for (const auto& n : kNewcomers1) {
         if (n.day == DataGame::levelNow && n.before == createdBefore_) {
             frameNow = n.look;
@@ -174,9 +174,9 @@ void Customer::Update() {
     if (currentFrame() < totalFrames()) nextFrame();
     stop();
     flashLastHeart();
-    if (left_ || DataGame::WINTUTOR) return;
+    if (left_) return;
     shell::DayScreen* game = dayScreen();
-    if (!game) return;
+    if (!game || game->isTutorial()) return;
     // U3: an open choice box holds every waiting customer's clock.
     const bool boxOpen = game->choiceBoxOpen();
     if (boxOpen && idle) {

@@ -45,7 +45,7 @@ void Customer::endFrame(Service service) {
     idle = true;
     stop();
     RemoveDispatcher();
-    shell::DayScreen* day = shell::DayScreen::running();
+    shell::DayScreen* day = shell::DayScreen::current();
     if (!day) return;
     switch (service) {
         case Service::Bath: return day->randomBalonBath(*this);

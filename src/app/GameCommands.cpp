@@ -1,6 +1,7 @@
 #include "app/GameCommands.h"
 
 #include "app/Application.h"
+#include "app/DataGameJson.h"
 #include "app/CommandFields.h"
 #include "app/CustomerCommands.h"
 #include "app/ProgressCommands.h"
@@ -37,7 +38,7 @@ void registerGameCommands(Application& app, shell::Main& root, CommandRegistry& 
                     {"windowKe", main->windowKe},
                     {"windowDari", main->windowDari},
                     {"windows", filledWindows(*main)},
-                    {"DataGame", data::DataGame::runValuesJson()}};
+                    {"DataGame", runValuesJson()}};
     });
     registry.add("record", [](const json& c) {
         bool stored = false;
@@ -45,7 +46,7 @@ void registerGameCommands(Application& app, shell::Main& root, CommandRegistry& 
             if (!it->is_boolean()) throw CommandError("'stored' must be true or false");
             stored = it->get<bool>();
         }
-        return json{{"record", data::DataGame::recordJson(stored)}};
+        return json{{"record", recordJson(stored)}};
     });
     registry.add("show", [main, &app](const json& c) {
         const std::string window = F::text(c, "window");

@@ -87,6 +87,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "salon: the game's layouts in %s/layouts cannot be read:\n%s\n", assets.c_str(), e.what());
         return 1;
     }
+    try {
+        data::DataGame::loadRules(assets);
+    } catch (const std::exception& e) {
+        // The build checks the rules too; this is a damaged or edited install.
+        std::fprintf(stderr, "salon: the game's rules in %s/rules are not right; the game does not start:\n%s", assets.c_str(), e.what());
+        return 1;
+    }
     ui::SoundGame::setAssetDir(assets + "/sounds");
 
     // The game's root and window manager.

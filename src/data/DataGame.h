@@ -1,7 +1,8 @@
 #pragma once
 // The game's shared data: the saved record SOWenaSalon with its defaults, the
-// constant tables that tune every day and salon, the sound constants and the
-// values of the current run. A static class, like Global.
+// tables that tune every day and salon and the sound constants (the game's
+// rules, read from assets/rules at start-up) and the values of the current
+// run. A static class, like Global.
 //
 // The record is read and written through typed accessors by key name
 // ("upgrade" + salon). A value that is missing, of the wrong kind, outside
@@ -23,8 +24,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "runtime/Geometry.h"
 
@@ -84,12 +83,28 @@ public:
     static int levelNow;
     static int served;
     static int lost;
+    // Which kind of day was made last ("tutorial" or "game"), as the protocol
+    // reports it; written only as a day is made. Rules ask the day itself
+    // (shell::DayScreen::isTutorial).
     static bool WINTUTOR;
     static std::string WINDOWNOW;
     static bool DARIBUTTONTUTOR;
     static bool CEKBGM;
     static bool bolTambahLvl;
     static bool isTodayReward;
+
+    // --- Rules ----------------------------------------------------------------
+    // The tables, station levels, payments and sounds below are the game's
+    // rules, read once at start-up from assetDir/rules/*.json and checked
+    // against their contracts in assetDir/rules/contracts/. Bad rules throw
+    // std::runtime_error with one line a problem, each naming file, table and
+    // row ("rules/days.json: days: row 3 (salon 1, day 3): goal: ..."), and
+    // leave the rules as they were.
+    static void loadRules(const std::string& assetDir);
+    // The same check of rulesDir against contractDir, without loading: the
+    // problems, empty when the rules agree with their contracts.
+    static std::vector<std::string> checkRules(const std::string& rulesDir, const std::string& contractDir);
+    static bool rulesLoaded();
 
     // --- Tables -------------------------------------------------------------
     // The table of that name; an empty table (noted) for an unknown name.
@@ -111,6 +126,18 @@ public:
         int plusMoney;        // money added to each service
     };
     static const StationLevel* stationLevel(int level);
+
+    // What a paying customer's hearts (0-5; fewer reads as 0, more as 5) do
+    // to its bill: the share of the bill paid in salon 1 and in the later
+    // salons, in percent, and what is added to the look's tip.
+    struct PaymentRow {
+        int salon1BillPercent;
+        int laterBillPercent;
+        int tipChange;
+    };
+    static const PaymentRow& paymentRow(int hearts);
+    // The amount a customer pays: its bill by its hearts, plus its tip.
+    static int payment(int salon, int hearts, int bill, int tip);
     // Share of a service's length an upgraded employee saves; money an
     // upgraded cashier adds to each payment.
     static constexpr double CLERK_SAVING = 0.5;
@@ -120,26 +147,26 @@ public:
     static const std::string myFont;
     static const std::string fontCalibri;
 
-    // --- Sounds: asset names and volumes ----------------------------------
-    static const std::string CLICKSOUND, CASH, MENU, BGM, BELLOPEN, CLEARCONG, TRUE, KERAMAS, BLOW, KANANDYE,
-        KANANCUT, KANANNAIL;
-    static const double CLICKVOL, CASHVOL, MENUVOL, BGMVOL, BELLOPENVOL, CLEARCONGVOL, TRUEVOL, KERAMASVOL,
-        BLOWVOL, KANDYEVOL, KANCUTVOL, KANNAILVOL;
+    // The shop's prices (rules/prices.json): gold, or gems for the IM ones.
+    struct Prices {
+        int hargaStationBaru, hargaStationUpgrade, hargaStationIM, hargaKursi, hargaFloorWall, hargaClerk, hargaClerkIM;
+    };
+    // One object for the whole run: loading the rules changes its values.
+    static const Prices& prices();
 
-    // --- Automation protocol ----------------------------------------------
-    // The record in memory, or as stored on the device now.
-    static nlohmann::json recordJson(bool stored);
-    // The run values by name.
-    static nlohmann::json runValuesJson();
+    // --- Sounds: asset names and volumes ----------------------------------
+    // Read with the rules (rules/sounds.json); empty names and silence
+    // before them.
+    static const std::string &CLICKSOUND, &CASH, &MENU, &BGM, &BELLOPEN, &CLEARCONG, &TRUE, &KERAMAS, &BLOW, &KANANDYE,
+        &KANANCUT, &KANANNAIL;
+    static const double &CLICKVOL, &CASHVOL, &MENUVOL, &BGMVOL, &BELLOPENVOL, &CLEARCONGVOL, &TRUEVOL, &KERAMASVOL,
+        &BLOWVOL, &KANDYEVOL, &KANCUTVOL, &KANNAILVOL;
 
     // Back to the state of a new launch: record closed (reopened from the
     // current data folder on next use), run values and expert goals restored.
     static void reset();
 
 private:
-    static nlohmann::json readValue(const std::string& key, int index, bool indexed);
-    static void writeValue(const std::string& key, int index, bool indexed, const nlohmann::json& value);
-    static void warnOnce(const std::string& key, const std::string& what);
     static void checkOpenedRecord(rt::SharedObject& record);
     static void resetRunValues();
 

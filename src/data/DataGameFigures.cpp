@@ -1,11 +1,26 @@
-// The values the salon's station figures answer by upgrade level.
+// The values the salon's station figures answer by upgrade level, what a
+// paying customer's hearts do to its bill and the shop's prices: all read
+// with the rules.
+#include <algorithm>
+
 #include "data/DataGame.h"
+#include "data/RulesStore.h"
 
 namespace data {
 
 const DataGame::StationLevel* DataGame::stationLevel(int level) {
-    static const StationLevel levels[] = {{3.5, 0, 0}, {3, 0.1, 5}, {2, 0.25, 10}};
-    return level >= 1 && level <= 3 ? &levels[level - 1] : nullptr;
+    return level >= 1 && level <= 3 ? &rulesStore().stationLevels[static_cast<size_t>(level - 1)] : nullptr;
+}
+
+const DataGame::PaymentRow& DataGame::paymentRow(int hearts) {
+    return rulesStore().payments[static_cast<size_t>(std::clamp(hearts, 0, 5))];
+}
+
+const DataGame::Prices& DataGame::prices() { return rulesStore().prices; }
+
+int DataGame::payment(int salon, int hearts, int bill, int tip) {
+    const PaymentRow& row = paymentRow(hearts);
+    return bill * (salon == 1 ? row.salon1BillPercent : row.laterBillPercent) / 100 + tip + row.tipChange;
 }
 
 }  // namespace data

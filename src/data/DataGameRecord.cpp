@@ -1,9 +1,15 @@
-// DataGame: the saved record, its defaults and its typed accessors.
+// DataGame: the saved record, its keys and defaults, and its typed accessors.
+// The record is JSON only inside this file.
 #include <algorithm>
+#include <cmath>
 #include <iostream>
+#include <optional>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "data/DataGame.h"
+#include "data/RecordTransfer.h"
 #include "data/RecordSchema.h"
 #include "data/SaveStatus.h"
 #include "runtime/SharedObject.h"
@@ -11,6 +17,149 @@
 namespace data {
 
 using nlohmann::json;
+
+namespace {
+
+// The keys of the saved record: kind, shape, default and the LOAD group of
+// each, plus the values a key may hold. Every value read from the record is
+// judged against this, so a damaged record reads as defaults where it is
+// damaged and nowhere else.
+struct RecordKey {
+    enum class Kind { Number, Flag, Text };
+
+    std::string name;
+    Kind kind;
+    int size;  // 0 for a single value, else the number of slots
+    nlohmann::json defaults;  // the value, or the whole array
+    int group;  // LOAD fills groups in order, keyed on their first key
+    // Numbers: the values the game can use (a value outside reads as the
+    // default). Texts: the allowed values, when not empty.
+    std::int64_t min = INT64_MIN;
+    std::int64_t max = INT64_MAX;
+    std::vector<std::string> texts;
+    // Numbers beyond min..max read (and write) as the nearer bound instead of
+    // the default: amounts, where a bound is the closest value the game can
+    // produce.
+    bool clamps = false;
+
+    bool isArray() const { return size > 0; }
+    // Default of one slot (of the value itself for a single value).
+    const nlohmann::json& slotDefault(int index) const;
+    // Whether a stored value may stand for one value of this key.
+    bool accepts(const nlohmann::json& value) const;
+    // For a clamping key, a whole number brought within its bounds; else none.
+    std::optional<std::int64_t> clamped(const nlohmann::json& value) const;
+};
+
+// The number of a JSON value when it is a whole number that fits.
+std::optional<std::int64_t> wholeNumber(const json& value);
+using Kind = RecordKey::Kind;
+
+json filled(int size, const json& value) { return json(std::vector<json>(static_cast<size_t>(size), value)); }
+
+std::vector<RecordKey> makeKeys() {
+    const json designs = {1, 2, 1, 1, 1, 1, 1};  // design 1 owned from the start
+    std::vector<RecordKey> k;
+    auto number = [&](const char* name, int group, std::int64_t dflt, std::int64_t lo, std::int64_t hi) {
+        k.push_back({name, Kind::Number, 0, dflt, group, lo, hi, {}});
+    };
+    auto flag = [&](const char* name, int group, bool dflt) { k.push_back({name, Kind::Flag, 0, dflt, group, INT64_MIN, INT64_MAX, {}}); };
+    auto numbers = [&](const char* name, int group, json dflt, std::int64_t lo, std::int64_t hi) {
+        int size = static_cast<int>(dflt.size());
+        k.push_back({name, Kind::Number, size, std::move(dflt), group, lo, hi, {}});
+    };
+    auto flags = [&](const char* name, int group, json dflt) {
+        int size = static_cast<int>(dflt.size());
+        k.push_back({name, Kind::Flag, size, std::move(dflt), group, INT64_MIN, INT64_MAX, {}});
+    };
+
+    numbers("expert", 1, filled(46, 1), 1, 31);  // 1, 15, 31: frames of the day button
+    numbers("moneyLvl", 2, filled(46, 0), 0, RecordSchema::DAY_TAKINGS_CEILING);
+    k.back().clamps = true;
+    number("totalUang", 3, 0, 0, RecordSchema::GOLD_CEILING);
+    k.back().clamps = true;
+    number("totalGem", 3, 0, 0, RecordSchema::GEM_CEILING);
+    k.back().clamps = true;
+    number("clerkBaru", 3, 0, 0, INT64_MAX);
+    flag("bolClerkBaru", 3, false);
+    flag("repeatNotif", 4, true);
+    number("tanggalBuka", 5, 0, 0, INT64_MAX);
+    number("stageBuka", 6, 1, 1, 3);
+    flag("notifKeluar", 6, false);
+    number("levelBuka", 7, 1, 1, 15);
+    flags("equip", 8, {true, true, false, true, false, true, false, true, false, true, false});
+    flags("equipKursi", 8, {true, true, false, false});
+    for (const char* name : {"upgrade1", "upgrade2", "upgrade3"}) numbers(name, 9, filled(11, 1), 1, 3);
+    for (const char* name : {"saveTime1", "saveTime2", "saveTime3"}) numbers(name, 10, filled(15, 0), 0, INT64_MAX);
+    flags("clerk", 11, filled(5, false));
+    k.push_back({"upClerk", Kind::Text, 5, filled(5, "place"), 11, INT64_MIN, INT64_MAX, {"place", "placeIM"}});
+    flag("finishStage", 12, false);
+    number("showPlay", 13, 0, INT64_MIN, INT64_MAX);
+    for (const char* name : {"floorTile1", "floorTile2", "floorTile3", "wallTile1", "wallTile2", "wallTile3"})
+        numbers(name, 14, designs, 1, 2);
+    numbers("equipFloor", 14, filled(4, 1), 1, 6);
+    numbers("equipWall", 14, filled(4, 1), 1, 6);
+    return k;
+}
+
+const json& RecordKey::slotDefault(int index) const { return isArray() ? defaults.at(index) : defaults; }
+
+bool RecordKey::accepts(const json& value) const {
+    switch (kind) {
+        case Kind::Flag:
+            return value.is_boolean();
+        case Kind::Text: {
+            if (!value.is_string()) return false;
+            if (texts.empty()) return true;
+            const auto& s = value.get_ref<const std::string&>();
+            for (const auto& t : texts)
+                if (s == t) return true;
+            return false;
+        }
+        case Kind::Number: {
+            auto n = wholeNumber(value);
+            return n && *n >= min && *n <= max;
+        }
+    }
+    return false;
+}
+
+std::optional<std::int64_t> RecordKey::clamped(const json& value) const {
+    if (!clamps || kind != Kind::Number) return std::nullopt;
+    auto n = wholeNumber(value);
+    if (!n) return std::nullopt;
+    return std::clamp(*n, min, max);
+}
+
+const std::vector<RecordKey>& schemaKeys() {
+    static const std::vector<RecordKey> all = makeKeys();
+    return all;
+}
+
+const RecordKey* findKey(const std::string& name) {
+    for (const auto& key : schemaKeys())
+        if (key.name == name) return &key;
+    return nullptr;
+}
+
+std::optional<std::int64_t> wholeNumber(const json& value) {
+    if (value.is_number_integer() && !value.is_number_unsigned()) return value.get<std::int64_t>();
+    if (value.is_number_unsigned()) {
+        auto u = value.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+        return static_cast<std::int64_t>(u);
+    }
+    if (value.is_number_float()) {
+        // Any JSON number is a number: 250.0 is 250. Fractions and numbers
+        // beyond 64 bits are not values the game ever writes.
+        double d = value.get<double>();
+        if (!std::isfinite(d) || d != std::floor(d) || d < -9.2e18 || d > 9.2e18) return std::nullopt;
+        return static_cast<std::int64_t>(d);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::shared_ptr<rt::SharedObject> DataGame::record_;
 bool DataGame::loaded_ = false;
@@ -43,7 +192,7 @@ json& keysOf(rt::SharedObject& record) {
 namespace {
 bool holdsAnyKey(const json& record) {
     if (!record.is_object()) return false;
-    for (const auto& key : RecordSchema::keys())
+    for (const auto& key : schemaKeys())
         if (record.contains(key.name)) return true;
     return false;
 }
@@ -69,7 +218,7 @@ void DataGame::checkOpenedRecord(rt::SharedObject& record) {
 void DataGame::LOAD() {
     auto& record = SOWenaSalon();
     json& keys = keysOf(record);
-    const auto& schema = RecordSchema::keys();
+    const auto& schema = schemaKeys();
     for (size_t i = 0; i < schema.size(); ++i) {
         bool firstOfGroup = i == 0 || schema[i - 1].group != schema[i].group;
         if (!firstOfGroup || !isMissing(keys, schema[i].name)) continue;
@@ -94,13 +243,16 @@ void DataGame::storePending() {
     if (record_ && record_->dirty()) store();
 }
 
-void DataGame::warnOnce(const std::string& key, const std::string& what) {
+namespace {
+// The record's values as JSON stay inside this file: readers and writers
+// get numbers, flags and texts.
+void warnOnce(const std::string& key, const std::string& what) {
     if (!warned().insert(key).second) return;
     std::cerr << "DataGame: saved record key \"" << key << "\" " << what << "\n";
 }
 
-json DataGame::readValue(const std::string& key, int index, bool indexed) {
-    const RecordKey* spec = RecordSchema::find(key);
+json readValue(const std::string& key, int index, bool indexed) {
+    const RecordKey* spec = findKey(key);
     if (!spec) {
         warnOnce(key, "is not a key of the record");
         return nullptr;
@@ -113,7 +265,7 @@ json DataGame::readValue(const std::string& key, int index, bool indexed) {
         warnOnce(key, "read outside its " + std::to_string(spec->size) + " slots (slot " + std::to_string(index) + ")");
         return nullptr;
     }
-    const json& keys = keysOf(SOWenaSalon());
+    const json& keys = keysOf(DataGame::SOWenaSalon());
     auto it = keys.find(key);
     if (it == keys.end() || it->is_null()) {
         warnOnce(key, "is missing; reading its default");
@@ -142,8 +294,8 @@ json DataGame::readValue(const std::string& key, int index, bool indexed) {
     return *value;
 }
 
-void DataGame::writeValue(const std::string& key, int index, bool indexed, const json& value) {
-    const RecordKey* spec = RecordSchema::find(key);
+void writeValue(const std::string& key, int index, bool indexed, const json& value) {
+    const RecordKey* spec = findKey(key);
     auto refuse = [&](const std::string& why) {
         std::cerr << "DataGame: write to saved record key \"" << key << "\" refused: " << why << "\n";
     };
@@ -153,7 +305,7 @@ void DataGame::writeValue(const std::string& key, int index, bool indexed, const
     json bounded = value;
     if (auto c = spec->clamped(value)) bounded = *c;
     if (!spec->accepts(bounded)) return refuse("value " + value.dump() + " not allowed");
-    auto& record = SOWenaSalon();
+    auto& record = DataGame::SOWenaSalon();
     if (!indexed) {
         keysOf(record)[key] = bounded;
     } else {
@@ -165,12 +317,13 @@ void DataGame::writeValue(const std::string& key, int index, bool indexed, const
     }
     record.markDirty();
 }
+}  // namespace
 
 std::int64_t DataGame::num(const std::string& key) {
-    return RecordSchema::wholeNumber(readValue(key, 0, false)).value_or(0);
+    return wholeNumber(readValue(key, 0, false)).value_or(0);
 }
 std::int64_t DataGame::num(const std::string& key, int index) {
-    return RecordSchema::wholeNumber(readValue(key, index, true)).value_or(0);
+    return wholeNumber(readValue(key, index, true)).value_or(0);
 }
 bool DataGame::flag(const std::string& key) {
     json v = readValue(key, 0, false);
@@ -218,6 +371,30 @@ void DataGame::reset() {
     SaveStatus::reset();
     resetRunValues();
     for (int s = 1; s <= SALONS; ++s) computeExpertGoals(s);
+}
+
+std::string RecordTransfer::checkRecord(const std::string& text) {
+    const json keys = json::parse(text, nullptr, false);
+    if (keys.is_discarded()) return "it is damaged or not saved progress";
+    if (!keys.is_object()) return "it is not saved progress of this game";
+    int known = 0;
+    for (const auto& spec : schemaKeys()) {
+        auto it = keys.find(spec.name);
+        if (it == keys.end() || it->is_null()) continue;
+        ++known;
+        auto usable = [&](const json& v) { return spec.accepts(v) || spec.clamped(v).has_value(); };
+        if (spec.isArray()) {
+            if (!it->is_array() || it->size() != std::size_t(spec.size))
+                return "its \"" + spec.name + "\" is damaged";
+            // Slot 0 is a filler the game never reads.
+            for (int i = 1; i < spec.size; ++i)
+                if (!usable((*it)[std::size_t(i)])) return "its \"" + spec.name + "\" is damaged";
+        } else if (!usable(*it)) {
+            return "its \"" + spec.name + "\" is damaged";
+        }
+    }
+    if (known == 0) return "it is not saved progress of this game";
+    return "";
 }
 
 }  // namespace data

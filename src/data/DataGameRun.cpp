@@ -1,7 +1,5 @@
-// DataGame: the values of the current run, and the record and run values as
-// the automation protocol reports them.
+// DataGame: the values of the current run.
 #include "data/DataGame.h"
-#include "runtime/SharedObject.h"
 
 namespace data {
 
@@ -27,26 +25,6 @@ void DataGame::resetRunValues() {
     CEKBGM = false;
     bolTambahLvl = false;
     isTodayReward = false;
-}
-
-nlohmann::json DataGame::recordJson(bool stored) {
-    auto& record = SOWenaSalon();
-    return stored ? record.readStored() : record.data;
-}
-
-nlohmann::json DataGame::runValuesJson() {
-    return {
-        {"stageNow", stageNow},
-        {"levelNow", levelNow},
-        {"served", served},
-        {"lost", lost},
-        {"WINTUTOR", WINTUTOR},
-        {"WINDOWNOW", WINDOWNOW},
-        {"DARIBUTTONTUTOR", DARIBUTTONTUTOR},
-        {"CEKBGM", CEKBGM},
-        {"bolTambahLvl", bolTambahLvl},
-        {"isTodayReward", isTodayReward},
-    };
 }
 
 }  // namespace data

@@ -138,27 +138,6 @@ std::string RecordTransfer::freeName(const std::string& stem) {
     return file.string();
 }
 
-std::string RecordTransfer::checkRecord(const json& keys) {
-    if (!keys.is_object()) return "it is not saved progress of this game";
-    int known = 0;
-    for (const auto& spec : RecordSchema::keys()) {
-        auto it = keys.find(spec.name);
-        if (it == keys.end() || it->is_null()) continue;
-        ++known;
-        auto usable = [&](const json& v) { return spec.accepts(v) || spec.clamped(v).has_value(); };
-        if (spec.isArray()) {
-            if (!it->is_array() || it->size() != std::size_t(spec.size))
-                return "its \"" + spec.name + "\" is damaged";
-            // Slot 0 is a filler the game never reads.
-            for (int i = 1; i < spec.size; ++i)
-                if (!usable((*it)[std::size_t(i)])) return "its \"" + spec.name + "\" is damaged";
-        } else if (!usable(*it)) {
-            return "its \"" + spec.name + "\" is damaged";
-        }
-    }
-    if (known == 0) return "it is not saved progress of this game";
-    return "";
-}
 
 RecordTransfer::Result RecordTransfer::exportRecord() {
     Result r;
@@ -186,9 +165,8 @@ RecordTransfer::Result RecordTransfer::importRecord(const std::string& path) {
     std::string text, why;
     if (!readPlain(path, text, why)) return refuse(why);
     if (rt::JsonDepth::of(text) > kMaxDepth) return refuse("it is not saved progress of this game");
+    if (std::string bad = checkRecord(text); !bad.empty()) return refuse(bad);
     json keys = json::parse(text, nullptr, false);
-    if (keys.is_discarded()) return refuse("it is damaged or not saved progress");
-    if (std::string bad = checkRecord(keys); !bad.empty()) return refuse(bad);
 
     if (!DataGame::loaded()) DataGame::LOAD();
     DataGame::storePending();

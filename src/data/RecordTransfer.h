@@ -11,9 +11,8 @@
 // "progress-before-import-DATE.json". The names of what is written come from
 // the clock alone: the imported file's name and content never choose where
 // anything goes.
+#include <cstddef>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace data {
 
@@ -32,8 +31,10 @@ public:
     static Result exportRecord();
     static Result importRecord(const std::string& path);
 
-    // Why the keys are no record the game can load, or "" when they are one.
-    static std::string checkRecord(const nlohmann::json& keys);
+    // Why the text is no record the game can load, or "" when it is one:
+    // judged key by key as the saved record is (with the record's own keys,
+    // so it lives beside them).
+    static std::string checkRecord(const std::string& text);
 
     // The file name for now in the data folder, not yet taken.
     static std::string freeName(const std::string& stem);

@@ -37,7 +37,9 @@ public:
 
     // --- The tutorial day is a salon day of its own class (Tutorial) with a
     // few rules changed; these are the places where it differs -----------
-    bool tutorial = false;
+    // Fixed by the constructor: the tutorial's own set-up is the only way to
+    // make one.
+    bool isTutorial() const override { return tutorial_; }
     // A seated newcomer's first request: 1 (wash) or 2 (cut or colour).
     virtual int firstRequest();
     virtual void onSeated(actors::Customer&) {}
@@ -405,6 +407,7 @@ protected:
     void putOnTop(const rt::DisplayObjectPtr& object);
 
 private:
+    const bool tutorial_ = false;
     // The inspect fields of each concern, in its own file.
     void describeCashier(rt::FieldSink& sink) const;
     void describeBoxes(rt::FieldSink& sink) const;

@@ -31,11 +31,7 @@ void GameStep3::setUpKasir() {
         coin->hilangCustomer = [this](actors::kachinganim* a) { hilangCustomer(a); };
 }
 
-int GameStep3::hargaBayar(int salon, int hearts, int bill, int tip) {
-    if (hearts >= 5) return bill + tip;
-    if (hearts == 4) return (salon == 1 ? bill * 80 / 100 : bill) + tip - 1;
-    return (salon == 1 ? bill * hearts * 20 / 100 : bill) + tip - 3;
-}
+int GameStep3::hargaBayar(int salon, int hearts, int bill, int tip) { return DataGame::payment(salon, hearts, bill, tip); }
 
 int GameStep3::segmenKasir(int hearts) {
     const auto& s = actors::kachinganim::kSegments;
@@ -56,7 +52,7 @@ void GameStep3::onClickKasir() {
     if (!check || check->visible() || arrAntrian.empty() || arrUrutanCust.size() >= 5) return;
     const bool first = arrUrutanCust.empty();
     // The tutorial's desk is silent behind orders already given.
-    if (!tutorial || first) ui::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
+    if (!isTutorial() || first) ui::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
     arrUrutanCust.push_back(11);
     arrSimpanUrutan.push_back(tampungCust);
     check->setVisible(true);

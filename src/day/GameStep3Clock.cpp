@@ -16,7 +16,7 @@ void GameStep3::Update() {
     stepGoal();
     if (counterTime > 0) {
         if (dayRunning()) --counterTime;
-    } else if (!tutorial) {
+    } else if (!isTutorial()) {
         // The tutorial has no clock: it never closes.
         if (oClose && oClose->currentFrame() == 1) oClose->gotoAndPlay(kCloseFrom);
         bolCust = false;

@@ -48,7 +48,7 @@ void GameStep3::onPause() {
     PauseScreen->name = "PauseScreen";
     PauseScreen->setPosition(0, 0);
     addChild(PauseScreen);
-    if (tutorial) offerNoWayToTheMap();
+    if (isTutorial()) offerNoWayToTheMap();
     SoundGame::pauseSFX();
     for (int i = 1; i <= 4; ++i) {
         bolSoundLoop[i] = SoundGame::SFX.soundIsPlaying(kStationLoops[i]);

@@ -195,7 +195,7 @@ void GameStep3::shareDay(int gems) {
 
 void GameStep3::addPopUpWarning() {
     // The tutorial's way out is its skip button; its pause leaves nothing.
-    if (tutorial) return;
+    if (isTutorial()) return;
     // Only over the pause window at rest, not while it closes.
     rt::MovieClip* pause = pauseScreen();
     if (!pause || pause->currentFrame() > shell::WindowPause::kRestFrame || winWarning || leavingDay) return;

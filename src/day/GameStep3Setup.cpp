@@ -36,10 +36,9 @@ void GameStep3::hideCheckMarks() {
 
 void GameStep3::becomeInstance() {
     shell::DayScreen::setCurrent(this);
-    // While the tutorial runs, the figures and buttons call "the day screen"
-    // of the tutorial.
-    if (tutorial) shell::DayScreen::setTutorialDay(this);
-    else shell::DayScreen::setSalonDay(this);
+    // The run values the protocol reports follow the day's one answer.
+    DataGame::WINTUTOR = isTutorial();
+    DataGame::WINDOWNOW = isTutorial() ? "tutorial" : "game";
 }
 
 GameStep3::GameStep3() {
@@ -50,13 +49,11 @@ GameStep3::GameStep3() {
     becomeInstance();
     AddDispatcher();
     ui::SoundGame::playBGM("BGMUSIC", DataGame::BGM, DataGame::BGMVOL);
-    DataGame::WINDOWNOW = "game";
     DataGame::served = 0;
     DataGame::lost = 0;
     forgetPausedSounds();
     prepareBags();
     DataGame::computeExpertGoals(stage);
-    DataGame::WINTUTOR = false;
     findParts();
     setFonts();
     jedaCustomer = DataGame::table("jedaCustomer" + num(stage));
@@ -93,8 +90,6 @@ GameStep3::~GameStep3() {
     // A newer day screen may already have taken the place.
     if (shell::DayScreen::current() != this) return;
     shell::DayScreen::setCurrent(nullptr);
-    if (tutorial) shell::DayScreen::setTutorialDay(nullptr);
-    else shell::DayScreen::setSalonDay(nullptr);
 }
 
 int GameStep3::overallDay() const { return DataGame::overallDay(stage, level); }

@@ -14,15 +14,12 @@ namespace day {
 
 using data::DataGame;
 
-GameStep3::GameStep3(TutorialDay) {
-    tutorial = true;
+GameStep3::GameStep3(TutorialDay) : tutorial_(true) {
     stage = 1;
     level = DataGame::levelNow;
     becomeInstance();
     AddDispatcher();
-    DataGame::WINDOWNOW = "tutorial";
     DataGame::stageNow = 1;
-    DataGame::WINTUTOR = true;
     ui::SoundGame::playBGM("BGMUSIC", DataGame::BGM, DataGame::BGMVOL);
     forgetPausedSounds();
     prepareBags();

@@ -47,15 +47,15 @@ public:
     // screen, has paid, or has already gone is left alone.
     virtual void customerLeaves(rt::MovieClip&) {}
 
-    // The day screen the figures on screen live on: the last one made, until
-    // it goes; nullptr when there is none.
+    // The one answer to "is this the tutorial": the tutorial day is a salon
+    // day that differs only through its hooks, and every rule that changes
+    // on it asks its day here.
+    virtual bool isTutorial() const { return false; }
+
+    // The day screen the figures and buttons on screen live on: the last one
+    // made, until it goes; nullptr when there is none.
     static DayScreen* current();
     static void setCurrent(DayScreen* day);
-    // The running day screen for the buttons: the tutorial day while it
-    // runs, the salon day otherwise; nullptr when that screen is gone.
-    static DayScreen* running();
-    static void setSalonDay(DayScreen* day);
-    static void setTutorialDay(DayScreen* day);
 };
 
 }  // namespace shell

@@ -18,7 +18,7 @@ WindowPause::WindowPause() {
     addFrameScript(kRestFrame, [this] { stop(); });
     addFrameScript(kClosedFrame, [this] {
         stop();
-        if (DayScreen* day = DayScreen::running()) day->onContinue();
+        if (DayScreen* day = DayScreen::current()) day->onContinue();
     });
 }
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataGame.h"
 #include "shell/BaseClip.h"
 
 namespace rt {
@@ -39,14 +40,14 @@ public:
     // The live shop, or nullptr.
     static Shop* GetInstance();
 
-    // --- Prices --------------------------------------------------------------
-    static constexpr int hargaStationBaru = 1200;     // gold, 3 hours
-    static constexpr int hargaStationUpgrade = 1800;  // gold, level 1 to 2, 8 hours
-    static constexpr int hargaStationIM = 30;         // gems, to level 3 at once
-    static constexpr int hargaKursi = 800;            // gold
-    static constexpr int hargaFloorWall = 130;        // gold
-    static constexpr int hargaClerk = 5000;           // gold, 6 hours
-    static constexpr int hargaClerkIM = 50;           // gems: hired upgraded, or upgraded
+    // --- Prices (the game's rules: rules/prices.json) -------------------------
+    static inline const int& hargaStationBaru = data::DataGame::prices().hargaStationBaru;        // gold, 3 hours
+    static inline const int& hargaStationUpgrade = data::DataGame::prices().hargaStationUpgrade;  // gold, level 1 to 2, 8 hours
+    static inline const int& hargaStationIM = data::DataGame::prices().hargaStationIM;  // gems, to level 3 at once
+    static inline const int& hargaKursi = data::DataGame::prices().hargaKursi;          // gold
+    static inline const int& hargaFloorWall = data::DataGame::prices().hargaFloorWall;  // gold
+    static inline const int& hargaClerk = data::DataGame::prices().hargaClerk;          // gold, 6 hours
+    static inline const int& hargaClerkIM = data::DataGame::prices().hargaClerkIM;  // gems: hired upgraded, or upgraded
     // Buy panel frames, one box each.
     enum Box { kBoxDecor = 1, kBoxChair, kBoxUpgrade, kBoxNewStation, kBoxLevel3, kBoxHire, kBoxClerkUp };
 

@@ -16,7 +16,7 @@ namespace {
 // The running day screen's pause window plays its closing; on its last frame
 // it calls the day's onContinue itself.
 void resumeGame(rt::MovieClip&) {
-    shell::DayScreen* day = shell::DayScreen::running();
+    shell::DayScreen* day = shell::DayScreen::current();
     if (!day) return;
     if (rt::MovieClip* pause = day->pauseScreen()) pause->gotoAndPlay(8);
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,9 +25,25 @@ struct SalonRun {
     nlohmann::json reply(size_t i) const { return nlohmann::json::parse(lines.at(i)); }
 };
 
+// The scratch folders this test program made go when it ends: under CTest
+// each test is a process of its own, so they go with their test.
+struct ScratchFolders {
+    std::set<std::filesystem::path> made;
+    ~ScratchFolders() {
+        std::error_code ignored;
+        for (const auto& dir : made) std::filesystem::remove_all(dir, ignored);
+    }
+};
+
+inline ScratchFolders& scratchFolders() {
+    static ScratchFolders folders;
+    return folders;
+}
+
 inline std::filesystem::path scratchDir(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("salon-test-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::create_directories(dir);
+    scratchFolders().made.insert(dir);
     return dir;
 }
 

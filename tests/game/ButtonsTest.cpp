@@ -40,7 +40,7 @@ protected:
         stage->addChild(button);
     }
     void TearDown() override {
-        shell::DayScreen::setSalonDay(nullptr);
+        shell::DayScreen::setCurrent(nullptr);
         ui::SoundGame::reset();
         rt::SoundMixer::uninstall();
     }
@@ -72,7 +72,7 @@ TEST_F(Buttons, ResumeIsRoutedFromATransparentCornerToo) {
     DayWithPause day;
     day.pause = rt::Library::create<shell::WindowPause>("WindowPause");
     stage->addChild(day.pause);
-    shell::DayScreen::setSalonDay(&day);
+    shell::DayScreen::setCurrent(&day);
     for (int i = 0; i < 10; ++i) stage->tick();
     ASSERT_EQ(day.pause->currentFrame(), 7);
 

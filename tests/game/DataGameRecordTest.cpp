@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/DataGameJson.h"
 #include "data/DataGame.h"
 #include "data/RecordSchema.h"
 #include "runtime/SharedObject.h"
@@ -89,7 +90,7 @@ protected:
 TEST_F(DataGameRecord, FreshRecordAfterLoad) {
     DataGame::LOAD();
     EXPECT_EQ(stored(), freshRecord());
-    EXPECT_EQ(DataGame::recordJson(false), freshRecord());
+    EXPECT_EQ(app::recordJson(false), freshRecord());
 
     EXPECT_EQ(DataGame::num("stageBuka"), 1);
     EXPECT_EQ(DataGame::num("levelBuka"), 1);
@@ -157,7 +158,7 @@ TEST_P(PartialLoad, LaterKeysOfAGroupWhoseFirstKeyExistsStayMissing) {
     record.erase(GetParam().stillMissing);
     writeRecord(record);
     DataGame::LOAD();
-    EXPECT_FALSE(DataGame::recordJson(false).contains(GetParam().stillMissing));
+    EXPECT_FALSE(app::recordJson(false).contains(GetParam().stillMissing));
     EXPECT_FALSE(stored().contains(GetParam().stillMissing));
     EXPECT_EQ(stored()[GetParam().present], freshRecord()[GetParam().present]);
 }
@@ -435,11 +436,11 @@ TEST_F(DataGameRecord, PendingChangesReachStorageOnTheNextStore) {
     DataGame::LOAD();
     DataGame::setNum("totalUang", 130);  // the gold exchange stores nothing itself
     EXPECT_EQ(stored()["totalUang"], 0);
-    EXPECT_EQ(DataGame::recordJson(false)["totalUang"], 130);
-    EXPECT_EQ(DataGame::recordJson(true)["totalUang"], 0);
+    EXPECT_EQ(app::recordJson(false)["totalUang"], 130);
+    EXPECT_EQ(app::recordJson(true)["totalUang"], 0);
     DataGame::storePending();
     EXPECT_EQ(stored()["totalUang"], 130);
-    EXPECT_EQ(DataGame::recordJson(true)["totalUang"], 130);
+    EXPECT_EQ(app::recordJson(true)["totalUang"], 130);
 }
 
 TEST_F(DataGameRecord, RunValuesStartAsAtLaunch) {
@@ -448,7 +449,7 @@ TEST_F(DataGameRecord, RunValuesStartAsAtLaunch) {
     DataGame::WINDOWNOW = "tutorial";
     DataGame::isTodayReward = true;
     relaunch();
-    EXPECT_EQ(DataGame::runValuesJson(), json({{"stageNow", 1},
+    EXPECT_EQ(app::runValuesJson(), json({{"stageNow", 1},
                                                {"levelNow", 1},
                                                {"served", 0},
                                                {"lost", 0},

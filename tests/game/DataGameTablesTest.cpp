@@ -20,28 +20,161 @@ protected:
     void TearDown() override { DataGame::reset(); }
 };
 
-// The expert goals as published with the day tables, days 1-15 of each salon.
-const std::vector<std::vector<int>> kPublishedExpertGoals = {
-    {280, 315, 350, 385, 420, 455, 490, 490, 525, 560, 595, 630, 665, 700, 770},
-    {875, 945, 980, 1015, 1050, 1085, 1120, 1155, 1225, 1295, 1330, 1365, 1400, 1435, 1435},
-    {1470, 1505, 1540, 1575, 1610, 1645, 1680, 1715, 1750, 1785, 1820, 1855, 1890, 1925, 1960},
+// The game's tables as they are specified, in one place: the rules files
+// must read as exactly these. Each row is one table by the name the game
+// reads it under; the day rows of the look bags stand for every day they
+// cover. Slot 0 of a table is the filler.
+struct Specified {
+    std::string name;
+    Table values;
 };
 
-TEST_F(DataGameTables, AllFortyFiveExpertGoalsAreDerivedFromTheGoals) {
-    for (int s = 1; s <= 3; ++s) {
-        DataGame::computeExpertGoals(s);
-        const Table& ex = DataGame::table(name("goalex", s));
-        ASSERT_EQ(ex.size(), 16u);
-        for (int d = 1; d <= 15; ++d) {
-            EXPECT_EQ(ex[d], kPublishedExpertGoals[s - 1][d - 1]) << "salon " << s << " day " << d;
-            EXPECT_EQ(DataGame::expertGoal(DataGame::tableAt(name("goal", s), d)), ex[d]);
+std::vector<Specified> specifiedTables() {
+    std::vector<Specified> all = {
+        {"goal1", {0, 200, 225, 250, 275, 300, 325, 350, 375, 400, 425, 450, 475, 500, 525, 575}},
+        {"goalex1", {0, 280, 315, 350, 385, 420, 455, 490, 490, 525, 560, 595, 630, 665, 700, 770}},
+        {"waktustage1", {0, 40, 45, 50, 55, 57, 60, 63, 65, 67, 70, 75, 80, 85, 90, 95}},
+        {"goal2", {0, 650, 700, 725, 750, 775, 800, 825, 850, 900, 950, 975, 1000, 1025, 1050, 1075}},
+        {"goalex2", {0, 875, 945, 980, 1015, 1050, 1085, 1120, 1155, 1225, 1295, 1330, 1365, 1400, 1435, 1435}},
+        {"waktustage2", {0, 90, 95, 100, 105, 110, 115, 120, 125, 130, 135, 140, 145, 150, 155, 160}},
+        {"goal3", {0, 1100, 1125, 1150, 1175, 1200, 1225, 1250, 1275, 1300, 1325, 1350, 1375, 1400, 1425, 1450}},
+        {"goalex3", {0, 1470, 1505, 1540, 1575, 1610, 1645, 1680, 1715, 1750, 1785, 1820, 1855, 1890, 1925, 1960}},
+        {"waktustage3", {0, 165, 170, 175, 180, 185, 190, 195, 200, 205, 210, 215, 220, 225, 230, 240}},
+        {"defaultHati1", {0, 3, 3, 3, 3, 3, 3, 3, 3}},
+        {"durasiHati1", {0, 800, 800, 800, 400, 1000, 1000, 600, 800}},
+        {"tips1", {0, 5, 5, 5, 9, 9, 3, 3, 10}},
+        {"defaultHati2", {0, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+        {"durasiHati2", {0, 800, 800, 800, 400, 1000, 700, 600, 1000, 600, 800}},
+        {"tips2", {0, 5, 5, 5, 10, 8, 9, 3, 3, 3, 10}},
+        {"defaultHati3", {0, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+        {"durasiHati3", {0, 800, 800, 600, 800, 1000, 700, 600, 1000, 600, 1000, 700, 800}},
+        {"tips3", {0, 5, 5, 10, 10, 9, 9, 3, 3, 3, 3, 5, 10}},
+        {"jedaCustomer1", {0, 80, 60, 80, 60, 80}},
+        {"jedaCustomer2", {0, 150, 100, 80, 100, 150}},
+        {"jedaCustomer3", {0, 200, 100, 80, 100, 150}},
+        {"durasiClerk", {0, 3, 3, 3, 5}},
+    };
+    struct BagRow {
+        int salon, firstDay, lastDay;
+        Table girls, boys;
+    };
+    const BagRow bags[] = {
+        {1, 1, 2, {1, 2, 3}, {}},
+        {1, 3, 5, {1, 2, 3, 4}, {}},
+        {1, 6, 8, {1, 2, 3, 4, 5, 6}, {}},
+        {1, 9, 11, {1, 2, 3, 4, 5, 6, 7}, {}},
+        {1, 12, 15, {1, 2, 3, 4, 5, 6, 7, 8}, {}},
+        {2, 1, 2, {1, 2, 3}, {}},
+        {2, 3, 5, {1, 2, 3, 4}, {}},
+        {2, 6, 8, {1, 2, 3, 4, 5}, {8, 8, 8}},
+        {2, 9, 11, {1, 2, 3, 4, 5, 6}, {8, 9, 8, 9}},
+        {2, 12, 12, {1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 8, 9}},
+        {2, 13, 13, {1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 8, 10}},
+        {2, 14, 14, {1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 9, 10}},
+        {2, 15, 15, {1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 8, 9, 10}},
+        {3, 1, 2, {1, 2}, {7, 8}},
+        {3, 3, 5, {1, 2, 3}, {7, 8, 9}},
+        {3, 6, 8, {1, 2, 3, 4}, {7, 8, 9, 10}},
+        {3, 9, 11, {1, 2, 3, 4, 5}, {7, 8, 9, 10, 11}},
+        {3, 12, 15, {1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}},
+    };
+    for (const auto& b : bags)
+        for (int d = b.firstDay; d <= b.lastDay; ++d) {
+            all.push_back({name("arrRandCust", b.salon, d), b.girls});
+            all.push_back({name("arrRandCustCowok", b.salon, d), b.boys});
         }
+    return all;
+}
+
+struct SpecifiedPoints {
+    std::string name;
+    DataGame::PointTable points;
+};
+
+const std::vector<SpecifiedPoints> kSpecifiedPoints = {
+    {"posStation1", {{0, 0}, {120, 120}, {245, 120}, {110, 220}, {250, 220}, {105, 330}, {250, 330}}},
+    {"posClerk1", {{0, 0}, {370, 280}, {370, 370}, {40, 360}, {760, 372}}},
+    {"posClerk2", {{0, 0}, {65, 150}, {50, 260}, {40, 360}, {760, 372}}},
+    {"posClerk3", {{0, 0}, {65, 150}, {50, 260}, {40, 360}, {760, 372}}},
+    {"posTambahCust", {{0, 0}, {469, 95}, {730, 160}, {469, 95}}},
+    {"posCloseShop", {{0, 0}, {442.3, 61.5}, {701.05, 103.55}, {442.3, 61.5}}},
+    {"posKursiTunggu", {{0, 0}, {15, 10}, {-110, -10}, {20, 0}}},
+};
+
+struct SpecifiedSound {
+    const std::string& file;
+    const double& volume;
+    const char* expectedFile;
+    double expectedVolume;
+};
+
+TEST_F(DataGameTables, TheRulesFilesHoldTheSpecifiedTables) {
+    for (const auto& t : specifiedTables()) EXPECT_EQ(DataGame::table(t.name), t.values) << t.name;
+    for (const auto& t : kSpecifiedPoints) {
+        const auto& got = DataGame::points(t.name);
+        ASSERT_EQ(got.size(), t.points.size()) << t.name;
+        for (size_t i = 1; i < got.size(); ++i) {
+            EXPECT_DOUBLE_EQ(got[i].x, t.points[i].x) << t.name << " " << i;
+            EXPECT_DOUBLE_EQ(got[i].y, t.points[i].y) << t.name << " " << i;
+        }
+    }
+    // Station levels 1-3: seconds per service, patience share, money.
+    const double levels[3][3] = {{3.5, 0, 0}, {3, 0.1, 5}, {2, 0.25, 10}};
+    for (int l = 1; l <= 3; ++l) {
+        const auto* got = DataGame::stationLevel(l);
+        ASSERT_NE(got, nullptr);
+        EXPECT_DOUBLE_EQ(got->waktuAnim, levels[l - 1][0]) << l;
+        EXPECT_DOUBLE_EQ(got->plusPatience, levels[l - 1][1]) << l;
+        EXPECT_EQ(got->plusMoney, levels[l - 1][2]) << l;
+    }
+    EXPECT_EQ(DataGame::stationLevel(0), nullptr);
+    EXPECT_EQ(DataGame::stationLevel(4), nullptr);
+    // Payments by hearts: salon 1 pays b x h x 20 / 100 up to 3 hearts, 80 %
+    // with 4, all with 5; the later salons the whole bill; the tip loses 3,
+    // 1 and nothing.
+    for (int h = 0; h <= 5; ++h) {
+        const auto& row = DataGame::paymentRow(h);
+        EXPECT_EQ(row.salon1BillPercent, h <= 3 ? h * 20 : h == 4 ? 80 : 100) << h;
+        EXPECT_EQ(row.laterBillPercent, 100) << h;
+        EXPECT_EQ(row.tipChange, h <= 3 ? -3 : h == 4 ? -1 : 0) << h;
+    }
+    // The shop's prices: gold, gems for the IM ones.
+    const auto& price = DataGame::prices();
+    EXPECT_EQ(price.hargaStationBaru, 1200);
+    EXPECT_EQ(price.hargaStationUpgrade, 1800);
+    EXPECT_EQ(price.hargaStationIM, 30);
+    EXPECT_EQ(price.hargaKursi, 800);
+    EXPECT_EQ(price.hargaFloorWall, 130);
+    EXPECT_EQ(price.hargaClerk, 5000);
+    EXPECT_EQ(price.hargaClerkIM, 50);
+    const SpecifiedSound sounds[] = {
+        {DataGame::CLICKSOUND, DataGame::CLICKVOL, "click.wav", 0.3},
+        {DataGame::CASH, DataGame::CASHVOL, "cash.wav", 0.7},
+        {DataGame::MENU, DataGame::MENUVOL, "menu.wav", 0.5},
+        {DataGame::BGM, DataGame::BGMVOL, "bgm.wav", 0.5},
+        {DataGame::BELLOPEN, DataGame::BELLOPENVOL, "bell_open.wav", 0.6},
+        {DataGame::CLEARCONG, DataGame::CLEARCONGVOL, "highlight_02.wav", 0.4},
+        {DataGame::TRUE, DataGame::TRUEVOL, "true.wav", 0.2},
+        {DataGame::KERAMAS, DataGame::KERAMASVOL, "keramas.wav", 1.4},
+        {DataGame::BLOW, DataGame::BLOWVOL, "blow.wav", 1.2},
+        {DataGame::KANANDYE, DataGame::KANDYEVOL, "kanDye.wav", 1.6},
+        {DataGame::KANANCUT, DataGame::KANCUTVOL, "kananCut.wav", 1.6},
+        {DataGame::KANANNAIL, DataGame::KANNAILVOL, "kananNail.wav", 1.5},
+    };
+    for (const auto& s : sounds) {
+        EXPECT_EQ(s.file, s.expectedFile);
+        EXPECT_DOUBLE_EQ(s.volume, s.expectedVolume) << s.expectedFile;
     }
 }
 
-TEST_F(DataGameTables, ExpertGoalsHoldBeforeTheFirstDayIsSetUp) {
-    EXPECT_EQ(DataGame::tableAt("goalex1", 1), 280);
-    EXPECT_EQ(DataGame::tableAt("goalex3", 15), 1960);
+TEST_F(DataGameTables, ExpertGoalsAreDerivedFromTheGoalsAndHoldBeforeTheFirstDay) {
+    for (int s = 1; s <= 3; ++s) {
+        const Table before = DataGame::table(name("goalex", s));
+        DataGame::computeExpertGoals(s);
+        EXPECT_EQ(DataGame::table(name("goalex", s)), before) << s;
+        for (int d = 1; d <= 15; ++d)
+            EXPECT_EQ(DataGame::expertGoal(DataGame::tableAt(name("goal", s), d)), DataGame::tableAt(name("goalex", s), d));
+    }
 }
 
 struct ExpertCase {
@@ -71,41 +204,6 @@ TEST_F(DataGameTables, SharedExpertGoalsOfNeighbouringDays) {
     EXPECT_EQ(DataGame::tableAt("goalex2", 15), 1435);
 }
 
-struct BagCase {
-    int salon, firstDay, lastDay;
-    Table girls, boys;
-};
-void PrintTo(const BagCase& c, std::ostream* os) { *os << c.salon << ":" << c.firstDay << "-" << c.lastDay; }
-
-class LookBags : public ::testing::TestWithParam<BagCase> {};
-
-TEST_P(LookBags, EveryDayOfTheRowHasItsBags) {
-    const auto& c = GetParam();
-    for (int d = c.firstDay; d <= c.lastDay; ++d) {
-        EXPECT_EQ(DataGame::table(name("arrRandCust", c.salon, d)), c.girls) << c.salon << "/" << d;
-        EXPECT_EQ(DataGame::table(name("arrRandCustCowok", c.salon, d)), c.boys) << c.salon << "/" << d;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, LookBags,
-    ::testing::Values(BagCase{1, 1, 2, {1, 2, 3}, {}}, BagCase{1, 3, 5, {1, 2, 3, 4}, {}},
-                      BagCase{1, 6, 8, {1, 2, 3, 4, 5, 6}, {}}, BagCase{1, 9, 11, {1, 2, 3, 4, 5, 6, 7}, {}},
-                      BagCase{1, 12, 15, {1, 2, 3, 4, 5, 6, 7, 8}, {}}, BagCase{2, 1, 2, {1, 2, 3}, {}},
-                      BagCase{2, 3, 5, {1, 2, 3, 4}, {}}, BagCase{2, 6, 8, {1, 2, 3, 4, 5}, {8, 8, 8}},
-                      BagCase{2, 9, 11, {1, 2, 3, 4, 5, 6}, {8, 9, 8, 9}},
-                      BagCase{2, 12, 12, {1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 8, 9}},
-                      BagCase{2, 13, 13, {1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 8, 10}},
-                      BagCase{2, 14, 14, {1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 9, 10}},
-                      BagCase{2, 15, 15, {1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 8, 9, 10}},
-                      BagCase{3, 1, 2, {1, 2}, {7, 8}}, BagCase{3, 3, 5, {1, 2, 3}, {7, 8, 9}},
-                      BagCase{3, 6, 8, {1, 2, 3, 4}, {7, 8, 9, 10}}, BagCase{3, 9, 11, {1, 2, 3, 4, 5}, {7, 8, 9, 10, 11}},
-                      BagCase{3, 12, 15, {1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}),
-    [](const auto& info) {
-        const auto& c = info.param;
-        return "salon" + std::to_string(c.salon) + "day" + std::to_string(c.firstDay) + "to" + std::to_string(c.lastDay);
-    });
-
 // Salon 2 brings boys from day 6 on, and look 8 leads every boys' bag.
 TEST_F(DataGameTables, SalonTwoHasBoysFromDaySix) {
     for (int d = 1; d <= 15; ++d) {
@@ -114,44 +212,6 @@ TEST_F(DataGameTables, SalonTwoHasBoysFromDaySix) {
         if (!boys.empty()) {
             EXPECT_EQ(boys.front(), 8) << d;
         }
-    }
-}
-
-TEST_F(DataGameTables, LookTablesCoverEveryLookOfTheirSalon) {
-    const int looks[] = {0, 8, 10, 12};
-    for (int s = 1; s <= 3; ++s)
-        for (const char* stem : {"defaultHati", "durasiHati", "tips"}) {
-            const Table& t = DataGame::table(name(stem, s));
-            ASSERT_EQ(t.size(), static_cast<size_t>(looks[s] + 1)) << stem << s;
-            for (int look = 1; look <= looks[s]; ++look) EXPECT_GT(t[look], 0) << stem << s << " look " << look;
-        }
-    EXPECT_EQ(DataGame::tableAt("durasiHati1", 4), 400);
-    EXPECT_EQ(DataGame::tableAt("tips2", 4), 10);
-    EXPECT_EQ(DataGame::tableAt("durasiHati3", 10), 1000);
-    EXPECT_EQ(DataGame::tableAt("tips3", 11), 5);
-}
-
-TEST_F(DataGameTables, DayAndEmployeeTables) {
-    EXPECT_EQ(DataGame::tableAt("waktustage1", 1) * 20, 800);
-    EXPECT_EQ(DataGame::tableAt("waktustage3", 15), 240);
-    EXPECT_EQ(DataGame::tableAt("goal2", 1), 650);
-    EXPECT_EQ(DataGame::table("durasiClerk"), (Table{0, 3, 3, 3, 5}));
-    EXPECT_EQ(DataGame::table("jedaCustomer1"), (Table{0, 80, 60, 80, 60, 80}));
-    EXPECT_EQ(DataGame::table("jedaCustomer3"), (Table{0, 200, 100, 80, 100, 150}));
-}
-
-TEST_F(DataGameTables, PositionTables) {
-    auto at = [](const std::string& table, int i) { return DataGame::pointAt(table, i); };
-    EXPECT_DOUBLE_EQ(at("posStation1", 6).x, 250);
-    EXPECT_DOUBLE_EQ(at("posStation1", 6).y, 330);
-    EXPECT_DOUBLE_EQ(at("posClerk1", 4).x, 760);
-    EXPECT_DOUBLE_EQ(at("posCloseShop", 2).x, 701.05);
-    EXPECT_DOUBLE_EQ(at("posCloseShop", 2).y, 103.55);
-    EXPECT_DOUBLE_EQ(at("posKursiTunggu", 2).x, -110);
-    EXPECT_DOUBLE_EQ(at("posTambahCust", 2).y, 160);
-    for (int e = 0; e <= 4; ++e) {
-        EXPECT_EQ(at("posClerk2", e).x, at("posClerk3", e).x);
-        EXPECT_EQ(at("posClerk2", e).y, at("posClerk3", e).y);
     }
 }
 

@@ -4,6 +4,7 @@
 
 
 #include "ScriptedServicesFixture.h"
+#include "app/DataGameJson.h"
 #include "data/DataGame.h"
 #include "ui/NotificationMain.h"
 #include "platform/Services.h"
@@ -24,7 +25,7 @@ protected:
     }
     const auto& notices() { return services().notifications->pending(); }
     std::int64_t now() { return services().clock->nowUtcMs(); }
-    std::int64_t stored(const char* key, int slot) { return DataGame::recordJson(true)[key][slot].get<std::int64_t>(); }
+    std::int64_t stored(const char* key, int slot) { return app::recordJson(true)[key][slot].get<std::int64_t>(); }
 
 };
 
@@ -75,7 +76,7 @@ TEST_F(DeliveriesTest, ASpeedUpCostsTenGemsAndCancelsTheNotice) {
     EXPECT_EQ(DataGame::num("totalGem"), 9);
     DataGame::setNum("totalGem", 10);
     EXPECT_TRUE(Deliveries::speedUp(6));
-    EXPECT_EQ(DataGame::recordJson(true)["totalGem"], 0);
+    EXPECT_EQ(app::recordJson(true)["totalGem"], 0);
     EXPECT_TRUE(DataGame::flag("equip", 6));
     EXPECT_FALSE(notices().count(6005));
 }

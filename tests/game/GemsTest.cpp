@@ -3,6 +3,7 @@
 
 
 #include "ScriptedServicesFixture.h"
+#include "app/DataGameJson.h"
 #include "data/DataGame.h"
 #include "platform/ScriptedClock.h"
 #include "platform/Services.h"
@@ -24,8 +25,8 @@ TEST_F(Gems, OneGemPerPeriodFromTheFirstVisitHoweverLongTheGameWasClosed) {
     const std::int64_t first = clock().nowUtcMs();
     EXPECT_EQ(DailyReward::onShopBuilt(), first + day);
     EXPECT_TRUE(DataGame::isTodayReward) << "the first visit ever";
-    EXPECT_EQ(DataGame::recordJson(true)["tanggalBuka"], first);
-    EXPECT_EQ(DataGame::recordJson(true)["totalGem"], 1) << "stored with its period";
+    EXPECT_EQ(app::recordJson(true)["tanggalBuka"], first);
+    EXPECT_EQ(app::recordJson(true)["totalGem"], 1) << "stored with its period";
     DataGame::isTodayReward = false;
     EXPECT_EQ(DailyReward::onShopBuilt(), first + day);
     EXPECT_FALSE(DataGame::isTodayReward) << "a later visit in the same period";
@@ -34,8 +35,8 @@ TEST_F(Gems, OneGemPerPeriodFromTheFirstVisitHoweverLongTheGameWasClosed) {
     clock().advanceMs(3 * day + day / 2);
     EXPECT_EQ(DailyReward::onPeriodEnded(), first + 4 * day) << "the next gem twelve hours on";
     EXPECT_TRUE(DataGame::isTodayReward);
-    EXPECT_EQ(DataGame::recordJson(true)["tanggalBuka"], first + 3 * day);
-    EXPECT_EQ(DataGame::recordJson(true)["totalGem"], 2) << "one gem for three and a half days";
+    EXPECT_EQ(app::recordJson(true)["tanggalBuka"], first + 3 * day);
+    EXPECT_EQ(app::recordJson(true)["totalGem"], 2) << "one gem for three and a half days";
 }
 
 TEST_F(Gems, ACountDownEndingEarlyAfterAnOffsetChangeGrantsNothing) {

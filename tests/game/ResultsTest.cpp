@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CustomerFixture.h"
+#include "app/DataGameJson.h"
 #include "day/Progression.h"
 #include "ui/ClickRouting.h"
 #include "platform/ScriptedFacebookClient.h"
@@ -108,7 +109,7 @@ TEST_F(Results, ThreePlaysOfDayOneStoreOnlyWhatImprovesTheBest) {
         EXPECT_EQ(winPart("bShareOne").visible(), p.shareOne);
         EXPECT_EQ(winPart("bShareTwo").visible(), p.shareTwo);
         EXPECT_EQ(DataGame::num("totalUang") - goldBefore, p.gold);
-        const auto stored = DataGame::recordJson(true);
+        const auto stored = app::recordJson(true);
         EXPECT_EQ(stored["moneyLvl"][1], p.best);
         EXPECT_EQ(stored["expert"][1], p.grade);
         EXPECT_EQ(boxText("tTotal"), std::to_string(p.takings));
@@ -189,7 +190,7 @@ TEST_F(Results, ASuccessfulShareGrantsItsGemsOnceHoweverOftenPressed) {
     click("bShareOne", share);
     click("bShareOne", share);  // a second post before the first came back
     ticks(2);
-    EXPECT_EQ(DataGame::recordJson(true)["totalGem"], 1);
+    EXPECT_EQ(app::recordJson(true)["totalGem"], 1);
     EXPECT_EQ(day_->totalGemShare, 1);
     EXPECT_FALSE(winPart("bShareOne").visible());
     EXPECT_FALSE(winPart("bShareTwo").visible());
@@ -269,7 +270,7 @@ TEST_F(Results, LeavingFromThePauseStoresNothingAndTheNextDayStartsClean) {
     auto& d = running(1, 1);
     DataGame::served = 4;
     d.jumUang = 500;
-    const auto before = DataGame::recordJson(true);
+    const auto before = app::recordJson(true);
     d.onPause();
     SoundGame::arrPosition = {1200};  // an effect the pause had saved
     rt::MovieClip button;
@@ -282,7 +283,7 @@ TEST_F(Results, LeavingFromThePauseStoresNothingAndTheNextDayStartsClean) {
     click("bYesWarning", button);
     EXPECT_EQ(main_->state, shell::Main::STATE_FADEIN);
     EXPECT_EQ(main_->windowKe, "Task");
-    EXPECT_EQ(DataGame::recordJson(true), before);
+    EXPECT_EQ(app::recordJson(true), before);
     auto& next = open(1, 2);
     EXPECT_EQ(DataGame::served, 0);
     EXPECT_TRUE(SoundGame::arrPosition.empty());
@@ -321,7 +322,7 @@ TEST_F(Results, ContinueOpensTheNextDayOnlyFromTheOpenDay) {
         day::Progression::apply(c.playedStage, c.playedLevel);
         EXPECT_EQ(DataGame::num("stageBuka"), c.stageAfter);
         EXPECT_EQ(DataGame::num("levelBuka"), c.levelAfter);
-        EXPECT_EQ(DataGame::recordJson(true), DataGame::recordJson(false)) << "stored";
+        EXPECT_EQ(app::recordJson(true), app::recordJson(false)) << "stored";
         EXPECT_EQ(DataGame::bolTambahLvl, c.tambah);
         EXPECT_EQ(DataGame::flag("finishStage"), c.finish);
         EXPECT_EQ(DataGame::flag("notifKeluar"), c.notif);

@@ -194,7 +194,8 @@ TEST_F(SalonDay, SetUpStartsTheDayFromCleanCountersAndBags) {
     EXPECT_FALSE(DataGame::WINTUTOR);
     EXPECT_EQ(DataGame::WINDOWNOW, "game");
     EXPECT_EQ(GameStep3::GetInstance(), &screen);
-    EXPECT_EQ(shell::DayScreen::running(), &screen);
+    EXPECT_EQ(shell::DayScreen::current(), &screen);
+    EXPECT_FALSE(screen.isTutorial());
     EXPECT_EQ(screen.counterTime, 800);
     EXPECT_EQ(screen.tTime->text(), "00:40");
     EXPECT_EQ(screen.tTime->font(), "fontCalibri");
@@ -203,7 +204,7 @@ TEST_F(SalonDay, SetUpStartsTheDayFromCleanCountersAndBags) {
     EXPECT_TRUE(screen.arrGabunganOrang.empty());
     screen_.reset();
     EXPECT_EQ(GameStep3::GetInstance(), nullptr);
-    EXPECT_EQ(shell::DayScreen::running(), nullptr);
+    EXPECT_EQ(shell::DayScreen::current(), nullptr);
 }
 
 TEST_F(SalonDay, BoysJoinTheBagsInSalonTwoFromDaySixAndInSalonThree) {

@@ -24,13 +24,10 @@ protected:
         shell::registerShellClasses();
         ui::registerUiClasses();
         stage = std::make_shared<rt::Stage>();
-        shell::DayScreen::setSalonDay(&salon);
-        shell::DayScreen::setTutorialDay(&tutorial);
+        shell::DayScreen::setCurrent(&salon);
     }
     void TearDown() override {
-        shell::DayScreen::setSalonDay(nullptr);
-        shell::DayScreen::setTutorialDay(nullptr);
-        data::DataGame::WINTUTOR = false;
+        shell::DayScreen::setCurrent(nullptr);
         ui::SoundGame::reset();
     }
     void ticks(int n) {
@@ -61,14 +58,14 @@ TEST_F(ShellClips, PauseWindowRestsOnFrameSevenAndClosesIntoTheRunningDay) {
     EXPECT_EQ(salon.continues, 1);
 
     // While the tutorial day runs, its continue is the one called.
-    data::DataGame::WINTUTOR = true;
+    shell::DayScreen::setCurrent(&tutorial);
     pause->gotoAndPlay(8);
     ticks(6);
     EXPECT_EQ(tutorial.continues, 1);
     EXPECT_EQ(salon.continues, 1);
 
     // With the day gone, closing calls nobody.
-    shell::DayScreen::setTutorialDay(nullptr);
+    shell::DayScreen::setCurrent(nullptr);
     pause->gotoAndPlay(8);
     ticks(6);
     EXPECT_EQ(tutorial.continues, 1);

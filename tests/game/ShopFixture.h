@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/DataGameJson.h"
 #include "data/DataGame.h"
 #include "platform/ScriptedClock.h"
 #include "platform/Services.h"
@@ -255,7 +256,7 @@ protected:
     platform::ScriptedClock& clock() {
         return dynamic_cast<platform::ScriptedClock&>(*platform::Services::get().clock);
     }
-    nlohmann::json stored() { return data::DataGame::recordJson(true); }
+    nlohmann::json stored() { return app::recordJson(true); }
     nlohmann::json calls() { return platform::Services::get().log.calls(); }
 
     rt::MovieClip* part(const rt::DisplayObject* in, const std::string& path) {

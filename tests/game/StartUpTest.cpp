@@ -9,6 +9,7 @@
 #include <string>
 
 #include "actors/OverlayClasses.h"
+#include "app/DataGameJson.h"
 #include "data/DataGame.h"
 #include "day/DayWindows.h"
 #include "ui/ClickRouting.h"
@@ -98,7 +99,7 @@ TEST_F(StartUp, ThePlayButtonRunsTheClosingOnceTheMenuBeneathAndTheMenuLoadsTheR
     // The menu filled the record in and scheduled the daily reminder once.
     auto& s = platform::Services::get();
     EXPECT_TRUE(s.notifications->pending().count(6020));
-    EXPECT_FALSE(DataGame::recordJson(true)["repeatNotif"]);
+    EXPECT_FALSE(app::recordJson(true)["repeatNotif"]);
     EXPECT_TRUE(s.advertising->placements().at("ZelvoraBannerHomepage").wouldShow);
     EXPECT_TRUE(ui::SoundGame::BGM.soundIsPlaying("BGMUSIC"));
     // Play goes on to the map, the home banner taken off first.

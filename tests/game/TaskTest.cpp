@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "actors/OverlayClasses.h"
+#include "app/DataGameJson.h"
 #include "data/DataGame.h"
 #include "day/DayWindows.h"
 #include "ui/ClickRouting.h"
@@ -168,7 +169,7 @@ TEST_F(DayMap, ANewSalonsNoticeShowsOnceAndScrollsOnToItsPage) {
     const double page1 = m.oBG->y();
     EXPECT_TRUE(m.oNotif->visible());
     EXPECT_EQ(m.oNotif->currentLabel(), "stage 1");
-    EXPECT_FALSE(DataGame::recordJson(true)["notifKeluar"]) << "stored before the player can react";
+    EXPECT_FALSE(app::recordJson(true)["notifKeluar"]) << "stored before the player can react";
     for (int i = 0; i < 80 && m.oNotif->currentFrame() != 60; ++i) ticks(1);
     ASSERT_EQ(m.oNotif->currentFrame(), 60);
     ASSERT_TRUE(ui::ClickRouting::route("bNextStage", inNotice("bNextStage")));
@@ -282,7 +283,7 @@ TEST_F(DayMap, TheLastDayWonShowsTheFinalNoticeOnceAndReplaysFromThen) {
     DataGame::setFlag("finishStage", true);
     auto& m = show();
     EXPECT_EQ(m.oNotif->currentLabel(), "stage 3");
-    EXPECT_EQ(DataGame::recordJson(true)["showPlay"], 1);
+    EXPECT_EQ(app::recordJson(true)["showPlay"], 1);
     EXPECT_EQ(day(3, 15).currentFrame(), 18) << "the expert clearing plays";
     for (int s = 1; s <= 3; ++s)
         for (int d = 1; d <= 15; ++d) EXPECT_NE(day(s, d).currentLabel(), "animpasif");
@@ -311,7 +312,7 @@ TEST_F(DayMap, AStageShareGrantsTenGemsOnceAndAFailureNothing) {
     ui::ClickRouting::route("bShareTen", inNotice("bShareTen"));
     ui::ClickRouting::route("bShareTen", inNotice("bShareTen"));  // before the first came back
     ticks(2);
-    EXPECT_EQ(DataGame::recordJson(true)["totalGem"], 10);
+    EXPECT_EQ(app::recordJson(true)["totalGem"], 10);
     EXPECT_FALSE(inNotice("bShareTen").visible());
     ASSERT_TRUE(m.winRewardGemMuncul);
     EXPECT_EQ(text(dynamic_cast<rt::DisplayObjectContainer&>(*m.winRewardGemMuncul), "oText"), "10");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ServingFixture.h"
+#include "app/DataGameJson.h"
 #include "data/DataGame.h"
 #include "runtime/TextField.h"
 #include "tutorial/Tutorial.h"
@@ -37,10 +38,12 @@ protected:
 };
 
 TEST_F(TutorialDay, OneCustomerThroughTheWholeScriptThenTheFirstDay) {
-    const auto before = DataGame::recordJson(true);
+    const auto before = app::recordJson(true);
     auto& t = start();
     EXPECT_TRUE(DataGame::WINTUTOR);
     EXPECT_EQ(DataGame::WINDOWNOW, "tutorial");
+    EXPECT_TRUE(t.isTutorial());
+    EXPECT_EQ(shell::DayScreen::current(), &t);
     EXPECT_EQ(step(), 1);
     EXPECT_TRUE(station(1).visible() && station(3).visible() && station(5).visible());
     EXPECT_FALSE(station(2).visible() || station(4).visible() || station(6).visible());
@@ -121,7 +124,7 @@ TEST_F(TutorialDay, OneCustomerThroughTheWholeScriptThenTheFirstDay) {
     rt::MouseEvent press(rt::MouseEvent::CLICK, true, 0, 0);
     ok.dispatchEvent(press);
     EXPECT_EQ(main_->windowKe, "GameStep3") << "a fresh record goes on into day 1";
-    EXPECT_EQ(DataGame::recordJson(true), before) << "the tutorial stores nothing";
+    EXPECT_EQ(app::recordJson(true), before) << "the tutorial stores nothing";
 }
 
 TEST_F(TutorialDay, ItsPauseOffersNoWayToTheMap) {

@@ -11,10 +11,22 @@
 
 namespace fixture {
 
+// The folders tempDir made go when the test program ends (one test a
+// process under CTest).
+struct TempDirs {
+    std::vector<std::filesystem::path> made;
+    ~TempDirs() {
+        std::error_code ignored;
+        for (const auto& dir : made) std::filesystem::remove_all(dir, ignored);
+    }
+};
+
 inline std::string tempDir(const std::string& name) {
+    static TempDirs dirs;
     auto dir = std::filesystem::temp_directory_path() /
                ("salon-" + name + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(dir);
+    dirs.made.push_back(dir);
     return dir.string();
 }
 

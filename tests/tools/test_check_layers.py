@@ -3,6 +3,7 @@
 passes; one upward, one from a screen into another, a relative path out of
 a folder and a folder the table lacks each fail, naming file and line."""
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -24,6 +25,8 @@ app:    base shell day map shop
 class LayerCheckTest(unittest.TestCase):
     def tree(self, files, table=TABLE):
         root = tempfile.mkdtemp()
+        # The scratch tree goes with the test.
+        self.addCleanup(shutil.rmtree, root, True)
         files = dict(files)
         files.setdefault("src/layers.txt", table)
         for layer in ("base", "shell", "day", "map", "shop", "app"):

@@ -1,0 +1,33 @@
+#pragma once
+// The game's rules as the data layer holds them once they are read from the
+// asset folder's rules/ (DataGameRules.cpp): the named tables, the station
+// levels, the payment rows and the sounds. Only the data layer's own files
+// use this; everyone else reads through DataGame.
+#include <array>
+#include <map>
+#include <string>
+
+#include "data/DataGame.h"
+
+namespace data {
+
+struct RulesStore {
+    std::map<std::string, DataGame::Table> tables;
+    std::map<std::string, DataGame::PointTable> points;
+    std::array<DataGame::StationLevel, 3> stationLevels{};  // levels 1-3
+    std::array<DataGame::PaymentRow, 6> payments{};         // hearts 0-5
+    DataGame::Prices prices{};
+    bool loaded = false;
+};
+
+RulesStore& rulesStore();
+
+// The sound constants, in this order of their names: their storage lives
+// with the constants (DataGameSounds.cpp), so that they read the same before
+// and after start-up.
+inline constexpr const char* kSoundNames[] = {"CLICKSOUND", "CASH",    "MENU",     "BGM",      "BELLOPEN", "CLEARCONG",
+                                              "TRUE",       "KERAMAS", "BLOW",     "KANANDYE", "KANANCUT", "KANANNAIL"};
+inline constexpr int kSoundCount = 12;
+void installSound(int index, const std::string& file, double volume);
+
+}  // namespace data
