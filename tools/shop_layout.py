@@ -68,9 +68,10 @@ def image_symbols():
         for n in names:
             out[salon_img(s, n)] = {"image": "art/salon%d/%s.png" % (s, n), "x": 0, "y": 0}
         # The salon day's staff and owner, registered at their feet.
-        for grade in ("place", "placeIM"):
-            out["SHOP_S%d_CLERK_%s_IMG" % (s, grade.upper())] = {"image": "art/day/clerk%d_%s.png" % (s, grade),
-                                                                   "x": -24, "y": -104}
+        for n in STAFF:
+            for grade in ("place", "placeIM"):
+                out["SHOP_S%d_CLERK%d_%s_IMG" % (s, n, grade.upper())] = {
+                    "image": "art/day/clerk%d_%d_%s.png" % (s, n, grade), "x": -24, "y": -104}
         out["SHOP_S%d_OWNER_IMG" % s] = {"image": "art/day/owner%d.png" % s, "x": -24, "y": -104}
     return out
 
@@ -155,8 +156,8 @@ def clerk_place(s, n):
     return {"actions": stops(3), "totalFrames": 3, "layers": [
         hit_area(3, -30, -108, 60, 108),
         layer("art", [one("hire", img("hire%d" % n), -32, -108, 1, 1),
-                      one("plain", "SHOP_S%d_CLERK_PLACE_IMG" % s, 0, 0, 2, 2),
-                      one("im", "SHOP_S%d_CLERK_PLACEIM_IMG" % s, 0, 0, 3, 3),
+                      one("plain", "SHOP_S%d_CLERK%d_PLACE_IMG" % (s, n), 0, 0, 2, 2),
+                      one("im", "SHOP_S%d_CLERK%d_PLACEIM_IMG" % (s, n), 0, 0, 3, 3),
                       one("star", img("star"), 4, -114, 3, 3)]),
         layer("time", [one("time", "SHOP_TIMER", *P.CLERK_TIMERS[n], 1, 3, name="tTime", playing=False)])]}
 
@@ -320,7 +321,7 @@ def staff_badge(s):
         for grade in (0, 1):
             f = 2 * n - 1 + grade
             ring.append(one("r%d" % f, img("staff%d" % n), -50, -50, f, f))
-            look = "SHOP_S%d_CLERK_%s_IMG" % (s, "PLACEIM" if grade else "PLACE")
+            look = "SHOP_S%d_CLERK%d_%s_IMG" % (s, n, "PLACEIM" if grade else "PLACE")
             figure.append(span("f%d" % f, f, f, at(0, 40, f, scaleX=0.82, scaleY=0.82), symbol=look))
             icons.append(one("i%d" % f, img("staff_icon%d" % n), 15, 13, f, f))
             if grade:

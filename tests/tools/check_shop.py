@@ -34,7 +34,8 @@ W, H = 800, 480
 SYMBOLS = layout_symbols.load("shop.json")
 overlap = layout_symbols.overlaps
 # Art the shop borrows from the salon day's generated figures (baked at build time).
-GENERATED = {"art/day/clerk%d_%s.png" % (s, g): (48, 104) for s in (1, 2, 3) for g in ("place", "placeIM")}
+GENERATED = {"art/day/clerk%d_%d_%s.png" % (s, n, g): (48, 104)
+             for s in (1, 2, 3) for n in (1, 2, 3, 4) for g in ("place", "placeIM")}
 GENERATED.update({"art/day/owner%d.png" % s: (48, 104) for s in (1, 2, 3)})
 
 
@@ -219,7 +220,7 @@ class Shop(unittest.TestCase):
                         frame = badge.get("frame", 1)
                         looks = [SYMBOLS[x["symbol"]]["image"] for x in spans(badge["symbol"])
                                  if x["from"] <= frame <= x["to"] and "CLERK" in x.get("symbol", "")]
-                        self.assertEqual(looks, ["art/day/clerk%d_%s.png" % (s, grade)], (staff_box, n, grade))
+                        self.assertEqual(looks, ["art/day/clerk%d_%d_%s.png" % (s, n, grade)], (staff_box, n, grade))
                         place = SYMBOLS["SHOP_CLERK%d_%d" % (n, s)]
                         hired = [SYMBOLS[x["symbol"]]["image"] for x in spans("SHOP_CLERK%d_%d" % (n, s))
                                  if x["from"] <= (2 if grade == "place" else 3) <= x["to"]
