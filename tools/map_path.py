@@ -5,12 +5,16 @@ Shared by the map's art (the road drawn on the background) and its layout
 page-1 stage units; the background is 800 x 1280 and the code shows its rows
 800-1280 for salon 1, 400-880 for salon 2 and 0-480 for salon 3.
 """
-import math
-
-# The road's bends on salon 1's page, from day 1 at the bottom to day 15 at the
-# top; salon 2's page is its mirror (about x = 380), salon 3's the same again.
-BENDS = [(400, 424), (484, 416), (556, 378), (636, 320), (590, 256), (450, 246), (300, 256),
-         (170, 244), (100, 186), (146, 118), (270, 104), (400, 106)]
+# The day buttons on salon 1's page, from day 1 at the bottom to day 15 at the
+# top, and so the road's bends; salon 2's page is its mirror (about x = 380),
+# salon 3's the same again. Three rows 100 apart, each row's buttons 120 apart
+# and half a step from the next row's, so a crown (26 either side of the
+# centre) never meets the ribbon tails (31 either side) of a badge above it.
+# Rows at y 140-340: a badge with its crown (60 up) and tails (58 down) stands
+# whole below the header on its page and wholly off the stage on the next.
+ROWS = (340, 240, 140)
+BENDS = ([(x, ROWS[0]) for x in (320, 440, 560, 680)] + [(x, ROWS[1]) for x in (620, 500, 380, 260, 140)]
+         + [(x, ROWS[2]) for x in (80, 200, 320, 440, 560, 680)])
 MIRROR_X = 760
 DAYS = 15
 BG_W, BG_H = 800, 1280
@@ -39,32 +43,13 @@ def catmull(points, steps=60):
     return out
 
 
-def evenly(line, count):
-    """count points spread at equal distances along a polyline, rounded."""
-    dist = [0.0]
-    for a, b in zip(line, line[1:]):
-        dist.append(dist[-1] + math.dist(a, b))
-    out, j = [], 0
-    for i in range(count):
-        t = dist[-1] * i / (count - 1)
-        while j < len(dist) - 2 and dist[j + 1] < t:
-            j += 1
-        f = (t - dist[j]) / max(1e-9, dist[j + 1] - dist[j])
-        a, b = line[j], line[j + 1]
-        out.append((round(a[0] + (b[0] - a[0]) * f), round(a[1] + (b[1] - a[1]) * f)))
-    return out
-
-
 STEPS = 40
 
 
 def days(salon):
     """The 15 button centres of a salon, in page-1 stage units (its own page):
-    equally spaced along the road between the page's first and last bend."""
-    first = 1 + (salon - 1) * len(BENDS)  # the road starts with one point below the stage
-    part = road()[first * STEPS:(first + len(BENDS) - 1) * STEPS + 1]
-    oy = page_offset(salon)
-    return evenly([(x, y - oy) for x, y in part], DAYS)
+    the road's bends themselves."""
+    return bends(salon)
 
 
 def stage_position(salon, day):
@@ -76,7 +61,7 @@ def stage_position(salon, day):
 def road():
     """The whole road in background units: in from the bottom edge, through
     the three pages, ending at salon 3's last day."""
-    pts = [(400, BG_H + 30)]
+    pts = [(BENDS[0][0], BG_H + 30)]
     for s in (1, 2, 3):
         oy = page_offset(s)
         pts += [(x, y + oy) for x, y in bends(s)]

@@ -182,7 +182,7 @@ def page_scenery(salon, rnd):
     def Y(y):
         return bg_row(salon, y)
     out = meadow(salon, rnd)
-    out += '<g transform="translate(%g %g) scale(0.72)">%s</g>' % (X(205), Y(394), shop(0, 0, salon))
+    out += '<g transform="translate(%g %g) scale(0.72)">%s</g>' % (X(170), Y(394), shop(0, 0, salon))
     # bushes along the sides and inside the bends
     for x, y, r in ((60, 300, 20), (300, 340, 15), (700, 360, 16), (470, 180, 17), (40, 130, 14), (680, 250, 14)):
         out += bush(X(x), Y(y), r, p["leaf"])

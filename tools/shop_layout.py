@@ -17,6 +17,7 @@ TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
 import svgkit  # noqa: E402
 import shop_places as P  # noqa: E402
+import staff_art  # noqa: E402
 from results_layout import centre_keys, dim, pop_keys, popup, span, write_or_check  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
@@ -72,8 +73,8 @@ def image_symbols():
             for improved in (False, True):
                 grade = "placeIM" if improved else "place"
                 out[clerk_look(s, n, improved)] = {"image": "art/day/clerk%d_%d_%s.png" % (s, n, grade),
-                                                   "x": -24, "y": -104}
-        out["SHOP_S%d_OWNER_IMG" % s] = {"image": "art/day/owner%d.png" % s, "x": -24, "y": -104}
+                                                   "x": -staff_art.W / 2, "y": -staff_art.H}
+        out["SHOP_S%d_OWNER_IMG" % s] = {"image": "art/day/owner%d.png" % s, "x": -staff_art.W / 2, "y": -staff_art.H}
     return out
 
 
@@ -152,6 +153,11 @@ def station_place(s, kind):
         layer("time", [one("time", "SHOP_TIMER", *P.STATION_TIMER, 1, 4, name="tTime", playing=False)])]}
 
 
+# The day's staff drawings are 60 x 112; the shop's places were planned for a
+# figure of 54 x 100, beside the stations' count-downs.
+STAFF_SCALE = 0.9
+
+
 def clerk_look(s, n, improved):
     """The salon day's own picture of employee n in salon s, at its feet."""
     return "SHOP_S%d_CLERK%d_%s_IMG" % (s, n, "PLACEIM" if improved else "PLACE")
@@ -162,8 +168,10 @@ def clerk_place(s, n):
     return {"actions": stops(3), "totalFrames": 3, "layers": [
         hit_area(3, -30, -108, 60, 108),
         layer("art", [one("hire", img("hire%d" % n), -32, -108, 1, 1),
-                      one("plain", clerk_look(s, n, False), 0, 0, 2, 2),
-                      one("im", clerk_look(s, n, True), 0, 0, 3, 3),
+                      span("plain", 2, 2, at(0, 0, 2, scaleX=STAFF_SCALE, scaleY=STAFF_SCALE),
+                           symbol=clerk_look(s, n, False)),
+                      span("im", 3, 3, at(0, 0, 3, scaleX=STAFF_SCALE, scaleY=STAFF_SCALE),
+                           symbol=clerk_look(s, n, True)),
                       one("star", img("star"), 4, -114, 3, 3)]),
         layer("time", [one("time", "SHOP_TIMER", *P.CLERK_TIMERS[n], 1, 3, name="tTime", playing=False)])]}
 

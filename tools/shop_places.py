@@ -11,7 +11,7 @@ station or wall being bought stays in view on the left.
 W, H = 800, 480
 STATION = (110, 90)      # a station place, registered top-left
 CHAIR = (64, 70)         # a waiting chair, registered top-left
-CLERK = (48, 104)        # an employee figure, registered at the feet
+CLERK = (54, 101)        # an employee figure as the shop draws it, registered at the feet
 
 # Station rows (top edge) and the two pair columns (left edge of each station).
 ROWS = (122, 218, 314)

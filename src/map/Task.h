@@ -79,6 +79,8 @@ private:
     void startScroll(double by);
     // The arrows for the page statPage names.
     void showArrows();
+    // The header's salon for the page statPage names.
+    void showHeader();
     void unlockDays();
     void placeOwner();
     void hookButtons();

@@ -23,6 +23,12 @@ void Task::showArrows() {
     if (oAtas) oAtas->setVisible(statPage != 3 && !oneSalon);
 }
 
+void Task::showHeader() {
+    // The plaque names the salon whose page is on screen (or being scrolled
+    // to), so that a look back at salon 1 does not read "SALON 3".
+    if (oMap) oMap->gotoAndStop(statPage);
+}
+
 void Task::onClickAtas() {
     ui::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
     const int highest = int(DataGame::num("stageBuka"));
@@ -30,6 +36,7 @@ void Task::onClickAtas() {
     ++statPage;
     startScroll(kPage);
     showArrows();
+    showHeader();
 }
 
 void Task::onClickBawah() {
@@ -38,6 +45,7 @@ void Task::onClickBawah() {
     --statPage;
     startScroll(-kPage);
     showArrows();
+    showHeader();
 }
 
 void Task::nextSTagePopUp() {
@@ -52,6 +60,7 @@ void Task::nextSTagePopUp() {
     counterPage = from + kPage * (page - statPage);
     statPage = page;
     showArrows();
+    showHeader();
 }
 
 void Task::Update() {

@@ -129,7 +129,7 @@ void Task::enter() {
     totEarning = 0;
     for (int n = 0; n <= 45; ++n) totEarning += DataGame::num("moneyLvl", n);
     if (tMoney) tMoney->setText(num(totEarning));
-    if (oMap) oMap->gotoAndStop(stageBuka);
+    showHeader();  // the salon of the page shown: stageBuka, or the completed one under its notice
     unlockDays();
     if (auto* day = textIn(oMap.get(), "tDay")) day->setText(num(overall(stageBuka, levelBuka)));
 

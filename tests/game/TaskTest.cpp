@@ -207,6 +207,34 @@ TEST_F(DayMap, TheArrowsScrollOnlyBetweenOpenPagesAndNeverDuringAScroll) {
     EXPECT_FALSE(m.oBawah->visible());
 }
 
+// The header names the salon of the page on screen, while its day stays the
+// open day's overall number.
+TEST_F(DayMap, TheHeaderFollowsThePageShown) {
+    opened(3, 5);
+    auto& m = show();
+    EXPECT_EQ(m.oMap->currentFrame(), 3);
+    struct Step {
+        void (daymap::Task::*click)();
+        int frame;
+    };
+    for (const Step& step : {Step{&daymap::Task::onClickBawah, 2}, Step{&daymap::Task::onClickBawah, 1}, Step{&daymap::Task::onClickBawah, 1},
+                             Step{&daymap::Task::onClickAtas, 2}, Step{&daymap::Task::onClickAtas, 3}, Step{&daymap::Task::onClickAtas, 3}}) {
+        (m.*step.click)();
+        ticks(12);
+        EXPECT_EQ(m.oMap->currentFrame(), step.frame);
+        EXPECT_EQ(text(*m.oMap, "tDay"), "35");
+    }
+    // Under a new salon's notice the completed salon's page is shown, and
+    // its button scrolls the header on with the page.
+    opened(2, 1);
+    DataGame::setFlag("notifKeluar", true);
+    auto& notice = show();
+    EXPECT_EQ(notice.oMap->currentFrame(), 1);
+    for (int i = 0; i < 80 && notice.oNotif->currentFrame() != 60; ++i) ticks(1);
+    ASSERT_TRUE(ui::ClickRouting::route("bNextStage", inNotice("bNextStage")));
+    EXPECT_EQ(notice.oMap->currentFrame(), 2);
+}
+
 // After either button of a new salon's notice, pressed on the resting notice
 // or before it rests, the page count names the page shown, and the arrows
 // move only between real pages: from page 1 up to the highest open one.

@@ -4,6 +4,9 @@
 - the committed art and layout are what their generators write;
 - the 45 day buttons stand on their pages, apart, clear of the header, the
   bottom buttons and the arrows;
+- on every page each badge, with its crown, stars and ribbon tails, is either
+  whole on the stage below the header or wholly off it, and no part of a
+  badge runs into a part of another;
 - the day button's played segments rest on their stops, its number field
   lives through all 48 frames, and a play from frame 18 shows a whole badge;
 - each notice rests with exactly its buttons whole on the stage;
@@ -36,6 +39,12 @@ def named(symbol, name):
 
 def button_size(symbol):
     img = SYMBOLS[SYMBOLS[symbol]["layers"][0]["spans"][0]["symbol"]]["image"]
+    with open(os.path.join(ROOT, "assets", img[:-4] + ".svg"), encoding="utf-8") as f:
+        head = f.read(300)
+    return float(head.split('width="')[1].split('"')[0]), float(head.split('height="')[1].split('"')[0])
+
+
+def button_size_image(img):
     with open(os.path.join(ROOT, "assets", img[:-4] + ".svg"), encoding="utf-8") as f:
         head = f.read(300)
     return float(head.split('width="')[1].split('"')[0]), float(head.split('height="')[1].split('"')[0])
@@ -76,6 +85,43 @@ class Map(unittest.TestCase):
             for i, a in enumerate(page):
                 for b in page[i + 1:]:
                     self.assertGreaterEqual(math.dist(a, b), 70, (salon, a, b))
+
+    def test_whole_badges_on_every_page_none_running_into_another(self):
+        # The parts of a badge at rest, as boxes about its centre; the expert
+        # badge (31) carries the most, the cleared one (15) a star instead of
+        # the crown.
+        def parts(frame):
+            out = []
+            for s in spans("MAP_DAY"):
+                art = SYMBOLS.get(s.get("symbol"), {})
+                if "image" not in art or not s["from"] <= frame <= s["to"] or s["symbol"] == "MAP_DAY_GLOW_IMG":
+                    continue
+                p = at(s.get("keys"), frame)
+                if p["alpha"] == 0 or p["scaleX"] == 0:
+                    continue
+                w, h = button_size_image(art["image"])
+                x0, y0 = p["x"] + art["x"] * p["scaleX"], p["y"] + art["y"] * p["scaleY"]
+                out.append((x0, y0, x0 + w * p["scaleX"], y0 + h * p["scaleY"]))
+            return out
+        looks = {frame: parts(frame) for frame in (1, 15, 31, 32)}
+        centres = {(s, d): at(named("Task", "oLvl%d%d" % (s, d))[0]["keys"], 1) for s in (1, 2, 3) for d in range(1, 16)}
+        for page in (1, 2, 3):
+            shown = []
+            for (s, d), p in centres.items():
+                x, y = p["x"], p["y"] + 400 * (page - 1)
+                for frame, boxes in looks.items():
+                    moved = [(a + x, b + y, c + x, e + y) for a, b, c, e in boxes]
+                    top, bottom = min(b[1] for b in moved), max(b[3] for b in moved)
+                    left, right = min(b[0] for b in moved), max(b[2] for b in moved)
+                    off = bottom <= 0 or top >= H
+                    self.assertTrue(off or (top >= 64 and bottom <= H and left >= 0 and right <= W),
+                                    "page %d: day %d-%d on frame %d is cut (%g..%g)" % (page, s, d, frame, top, bottom))
+                    if not off and frame == 31:
+                        shown.append(((s, d), moved))
+            for i, (a, pa) in enumerate(shown):
+                for b, pb in shown[i + 1:]:
+                    # boxes of round parts meet at their empty corners first: a few units are no contact
+                    self.assertFalse(any(overlaps(u, v, 4) for u in pa for v in pb), (page, a, b))
 
     def test_owner_stands_by_the_first_day_and_waits(self):
         owner = named("Task", "oChar")[0]

@@ -25,6 +25,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 from preview import at  # noqa: E402
 import shop_places as P  # noqa: E402
+import staff_art  # noqa: E402
 import svgkit  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -34,9 +35,9 @@ W, H = 800, 480
 SYMBOLS = layout_symbols.load("shop.json")
 overlap = layout_symbols.overlaps
 # Art the shop borrows from the salon day's generated figures (baked at build time).
-GENERATED = {"art/day/clerk%d_%d_%s.png" % (s, n, g): (48, 104)
+GENERATED = {"art/day/clerk%d_%d_%s.png" % (s, n, g): (staff_art.W, staff_art.H)
              for s in (1, 2, 3) for n in (1, 2, 3, 4) for g in ("place", "placeIM")}
-GENERATED.update({"art/day/owner%d.png" % s: (48, 104) for s in (1, 2, 3)})
+GENERATED.update({"art/day/owner%d.png" % s: (staff_art.W, staff_art.H) for s in (1, 2, 3)})
 
 
 def spans(symbol):
