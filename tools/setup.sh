@@ -5,7 +5,8 @@ set -eu
 
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
 nlohmann-json3-dev librsvg2-bin fonts-crosextra-carlito fonts-quicksand \
-libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3"
+libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 \
+clang libclang-rt-14-dev"
 
 missing=""
 for p in $PACKAGES; do
