@@ -20,9 +20,10 @@ KINDS = {"Bath": (1, 2), "Cut": (3, 4), "Blow": (5, 6), "Cream": (7, 8), "Mani":
 
 
 class Game:
-    def __init__(self, binary, data_dir, seed):
+    def __init__(self, binary, data_dir, seed, recording=""):
+        extra = ["--record", recording] if recording else []
         self.proc = subprocess.Popen(
-            [binary, "--headless", "--data-dir", data_dir, "--seed", str(seed)],
+            [binary, "--headless", "--data-dir", data_dir, "--seed", str(seed)] + extra,
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
 
     def send(self, **cmd):
@@ -202,6 +203,8 @@ def main():
     ap.add_argument("--expect-open", default="",
                     help="with --continue: fail unless the record then opens salon-day S-D")
     ap.add_argument("--fresh", action="store_true", help="start from an empty data folder")
+    ap.add_argument("--recording", default="",
+                    help="have the game write the run to this file for a replay (salon --replay)")
     args = ap.parse_args()
     if args.fresh and os.path.isdir(args.data_dir):
         shutil.rmtree(args.data_dir)
@@ -217,7 +220,7 @@ def main():
         record.update(json.loads(args.record))
         with open(path, "w") as f:
             json.dump(record, f)
-    game = Game(args.salon, args.data_dir, args.seed)
+    game = Game(args.salon, args.data_dir, args.seed, args.recording)
     player = Player(game, args.shots)
     if args.from_start:
         # As a player: the start-up screen, the menu, the map's play button,

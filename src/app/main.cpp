@@ -6,9 +6,12 @@
 #include <iostream>
 
 #include "app/Application.h"
+#include "app/CommandRegistry.h"
 #include "app/DesktopLoop.h"
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
+#include "app/Recorder.h"
+#include "app/Replayer.h"
 #include "app/Showcase.h"
 #include "actors/OverlayClasses.h"
 #include "app/GameClasses.h"
@@ -56,6 +59,16 @@ int main(int argc, char** argv) {
         }
         options->dataDir = pref;
         SDL_free(pref);
+    }
+
+    // A replay takes its start from the recording; a recording notes it.
+    std::unique_ptr<app::Recorder> recorder;
+    std::unique_ptr<app::Replayer> replayer;
+    if (!options->replay.empty()) replayer = app::Replayer::open(*options, error);
+    if (!options->record.empty()) recorder = app::Recorder::open(*options, error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "salon: %s\n", error.c_str());
+        return 1;
     }
 
     app::Application application(*options);
@@ -107,7 +120,16 @@ int main(int argc, char** argv) {
         root->start("Preloader");
     }
 
+    if (recorder) recorder->attach(application, app::CommandRegistry::instance());
+    if (replayer) replayer->attach(application, app::CommandRegistry::instance());
+    struct FinishRecording {
+        app::Recorder* recorder;
+        ~FinishRecording() {
+            if (recorder) recorder->finish();
+        }
+    } finishRecording{recorder.get()};
     if (!options->headless) return app::DesktopLoop(application).run();
+    if (replayer) return replayer->runHeadless();
 
     app::HeadlessDriver driver(application);
     if (options->script.empty()) return driver.run(std::cin, std::cout);
