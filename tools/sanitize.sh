@@ -9,7 +9,10 @@ set -eu
 cd "$(dirname "$0")/.."
 dir=build-sanitize
 mkdir -p "$dir"
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DSALON_WERROR=ON \
+# -O1 with line tables only: sanitizer reports keep their file and line,
+# and the build takes far less time than with full debug information.
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+    -DCMAKE_CXX_COMPILER=clang++ -DSALON_WERROR=ON \
     -DSALON_TESTS=ON -DSALON_BENCH=OFF -DSALON_FUZZ=ON >"$dir/configure.log" 2>&1 || {
     cat "$dir/configure.log" >&2
     exit 1
