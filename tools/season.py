@@ -17,7 +17,8 @@ shop's count-down is let tick.
 
 The report: per day the goal, the expert goal, takings, served and lost
 customers, tries, gold and gems before and after the shop and what was
-bought, as JSON, and takings against the goals as a PNG
+bought, and the game's resident memory after the day (the season is one
+process), as JSON, and takings against the goals as a PNG
 (python3-matplotlib).
 
   python3 tools/season.py --salon build/salon --out docs/balance
@@ -47,6 +48,14 @@ def expert_goal(goal):
 def balances(game):
     rec = game.ok(cmd="record")["record"]
     return rec.get("totalUang"), rec.get("totalGem"), rec
+
+
+def rss_mb(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return round(int(line.split()[1]) / 1024.0, 2)
+    return None
 
 
 def windows(game):
@@ -147,6 +156,9 @@ def main():
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--days", type=int, default=45)
     ap.add_argument("--tries", type=int, default=3)
+    ap.add_argument("--rounds", type=int, default=1,
+                    help="play the season this many times in one process, memory sampled after every day "
+                         "(rounds after the first open each day directly); writes memory.json")
     args = ap.parse_args()
     shutil.rmtree(args.data_dir, ignore_errors=True)
     os.makedirs(args.out, exist_ok=True)
@@ -192,16 +204,37 @@ def main():
                 tap(game, fields["windowLose"] + "/bTryAgain", 60)
                 continue
             break
+        entry["rss_mb"] = rss_mb(game.proc.pid)  # the game's memory after the day
         print(json.dumps(entry), flush=True)
         report.append(entry)
         if result != "win":
             break
         if visible(game, "Task/oNotif"):
             tap(game, "Task/oNotif/bNextStage", 60)
+    # Endurance: the season again in the same process, each day opened
+    # directly (all are open by now) and played; memory after every day.
+    memory = [[e.get("rss_mb") for e in report]]
+    for _ in range(1, args.rounds):
+        round_rss = []
+        for n in range(args.days):
+            game.ok(cmd="show", window="GameStep3", stage=n // 15 + 1, level=n % 15 + 1)
+            autoplay.play_day(game, player, 20000)
+            round_rss.append(rss_mb(game.proc.pid))
+            print(json.dumps({"round": len(memory) + 1, "day": n + 1, "rss_mb": round_rss[-1]}), flush=True)
+        memory.append(round_rss)
     game.close()
+    if args.rounds > 1:
+        flat = [m for r in memory for m in r if m is not None]
+        with open(os.path.join(args.out, "memory.json"), "w") as f:
+            json.dump({"rss_mb_by_round": memory, "first_day": flat[0], "last_day": flat[-1],
+                       "highest": max(flat), "growth_mb": round(flat[-1] - flat[0], 2),
+                       "growth_last_round_mb": round(memory[-1][-1] - memory[-1][0], 2),
+                       "growth_round_end_to_end_mb": round(memory[-1][-1] - memory[0][-1], 2)}, f, indent=1)
     with open(os.path.join(args.out, "season.json"), "w") as f:
         json.dump(report, f, indent=1)
     plot(report, os.path.join(args.out, "season.png"))
+    if args.rounds > 1:
+        return 0
     return 0 if len(report) == args.days and all(e.get("result") == "win" for e in report) else 1
 
 
