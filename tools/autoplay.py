@@ -20,9 +20,10 @@ KINDS = {"Bath": (1, 2), "Cut": (3, 4), "Blow": (5, 6), "Cream": (7, 8), "Mani":
 
 
 class Game:
-    def __init__(self, binary, data_dir, seed):
+    def __init__(self, binary, data_dir, seed, recording=""):
+        extra = ["--record", recording] if recording else []
         self.proc = subprocess.Popen(
-            [binary, "--headless", "--data-dir", data_dir, "--seed", str(seed)],
+            [binary, "--headless", "--data-dir", data_dir, "--seed", str(seed)] + extra,
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
 
     def send(self, **cmd):
@@ -62,6 +63,22 @@ def child_names(game, path):
     return [c for c in reply["tree"].get("children", [])]
 
 
+def find_shown(game, root, name, depth=8):
+    """The path of the first shown object called name under root, or None."""
+    def find(node, path):
+        for c in node.get("children", []):
+            p = path + "/" + c["name"] if path else c["name"]
+            if c["name"] == name and c.get("visible"):
+                return p
+            if c.get("visible"):
+                found = find(c, p)
+                if found:
+                    return found
+        return None
+    reply = game.send(cmd="tree", path=root, depth=depth)
+    return find(reply.get("tree", {}), root) if reply.get("ok") else None
+
+
 class Player:
     def __init__(self, game, shots):
         self.game = game
@@ -74,6 +91,11 @@ class Player:
             return
         self.taken.add(name)
         self.game.ok(cmd="screenshot", file=os.path.join(self.shots, name + ".png"))
+
+    def close_notice(self):
+        """Closes a notice that pauses the day (a new customer's introduction)."""
+        path = find_shown(self.game, "", "oContCust")
+        return bool(path) and self.game.send(cmd="tap", path=path).get("ok")
 
     def shown_stations(self):
         shown = {}
@@ -181,6 +203,30 @@ class Player:
                 self.shot("queue")
 
 
+def play_day(game, player, max_frames):
+    """Plays the salon day on screen to its end: (result, frames, its fields)."""
+    shown = player.shown_stations()
+    frames = 0
+    result = None
+    while frames < max_frames:
+        game.ok(cmd="step", frames=3)
+        frames += 3
+        day = game.fields("GameStep3")
+        if day is None:
+            break
+        if day.get("windowWin") or day.get("windowLose"):
+            result = "win" if day.get("windowWin") else "lose"
+            game.ok(cmd="step", frames=80)
+            player.shot(result)
+            break
+        if frames % 30 == 3 and player.close_notice():
+            continue
+        player.turn(day, shown)
+        if frames % 600 == 0:
+            player.shot("busy%d" % (frames // 600))
+    return result, frames, game.fields("GameStep3") or {}
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--salon", required=True, help="the game binary")
@@ -200,6 +246,8 @@ def main():
     ap.add_argument("--expect-open", default="",
                     help="with --continue: fail unless the record then opens salon-day S-D")
     ap.add_argument("--fresh", action="store_true", help="start from an empty data folder")
+    ap.add_argument("--recording", default="",
+                    help="have the game write the run to this file for a replay (salon --replay)")
     args = ap.parse_args()
     if args.fresh and os.path.isdir(args.data_dir):
         shutil.rmtree(args.data_dir)
@@ -215,7 +263,7 @@ def main():
         record.update(json.loads(args.record))
         with open(path, "w") as f:
             json.dump(record, f)
-    game = Game(args.salon, args.data_dir, args.seed)
+    game = Game(args.salon, args.data_dir, args.seed, args.recording)
     player = Player(game, args.shots)
     if args.from_start:
         # As a player: the start-up screen, the menu, the map's play button,
@@ -231,25 +279,8 @@ def main():
             game.ok(cmd="step", frames=40)
     else:
         game.ok(cmd="show", window="GameStep3", stage=args.stage, level=args.level)
-    shown = player.shown_stations()
-    frames = 0
-    result = None
-    while frames < args.max_frames:
-        game.ok(cmd="step", frames=3)
-        frames += 3
-        day = game.fields("GameStep3")
-        if day is None:
-            break
-        if day.get("windowWin") or day.get("windowLose"):
-            result = "win" if day.get("windowWin") else "lose"
-            game.ok(cmd="step", frames=80)
-            player.shot(result)
-            break
-        player.turn(day, shown)
-        if frames % 600 == 0:
-            player.shot("busy%d" % (frames // 600))
+    result, frames, day = play_day(game, player, args.max_frames)
     out = {"result": result, "frames": frames, "actions": player.actions}
-    day = game.fields("GameStep3") or {}
     out["jumUang"] = day.get("jumUang")
     out["game"] = {k: v for k, v in game.ok(cmd="game").items() if k not in ("ok", "frame")}
     if result == "win" and args.cont:

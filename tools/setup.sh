@@ -6,7 +6,7 @@ set -eu
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
 nlohmann-json3-dev librsvg2-bin fonts-crosextra-carlito fonts-quicksand \
 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 \
-desktop-file-utils appstream"
+desktop-file-utils appstream clang libclang-rt-14-dev python3-matplotlib"
 
 missing=""
 for p in $PACKAGES; do

@@ -35,9 +35,12 @@ void Application::installLayers() {
     // Headless runs get the scripted services and a monotonic clock that moves
     // 1000 / fps ms per tick; a window gets the desktop set and the steady clock.
     const std::string dir = options_.dataDir.empty() ? rt::SharedObject::dataDir() : options_.dataDir;
-    platform::Services::install(options_.headless ? platform::Services::scripted(dir, seed_)
-                                                  : platform::Services::desktop(dir, seed_));
-    if (options_.headless) steppedTime_ = std::make_shared<rt::SteppedTimeSource>();
+    const bool scripted = options_.headless || options_.scriptedServices;
+    platform::Services::install(scripted ? platform::Services::scripted(dir, seed_)
+                                         : platform::Services::desktop(dir, seed_));
+    // A recorded or replayed window run counts time in ticks too, so that
+    // it plays the same again.
+    if (options_.headless || options_.deterministic()) steppedTime_ = std::make_shared<rt::SteppedTimeSource>();
     rt::TimerScheduler::instance().setTimeSource(steppedTime_);
     // Phase 0 after input: due Timers, sound end notices, service results.
     rt::TimerScheduler::instance().installOn(*stage_);
@@ -69,11 +72,16 @@ void Application::setRoot(std::shared_ptr<rt::DisplayObjectContainer> root) {
 }
 
 void Application::tick() {
+    if (observer_) {
+        observer_->beforeTick();
+        if (quit_) return;
+    }
     if (steppedTime_) steppedTime_->advanceFrame(stage_->frameRate());
     stage_->tick();
     if (platform::Services::get().device->quitRequested()) quit_ = true;
     monotonicMs_ += 1000.0 / stage_->frameRate();
     if (options_.frames >= 0 && stage_->tickCount() >= std::uint64_t(options_.frames)) quit_ = true;
+    if (observer_) observer_->afterTick();
 }
 
 void Application::notice(const std::string& event) {
@@ -81,6 +89,7 @@ void Application::notice(const std::string& event) {
         if (exited_) return;
         exited_ = true;
     }
+    if (observer_) observer_->noticed(event);
     if (event == "deactivate" || event == "exiting") {
         data::DataGame::storePending();
         rt::SharedObject::flushAll();

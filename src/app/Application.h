@@ -45,6 +45,21 @@ public:
     // changes still waiting for a store. "exiting" is sent once.
     void notice(const std::string& event);
 
+    // Sees every tick and notice (a replay's recorder or player). A tick
+    // begins with beforeTick, which may ask to quit instead (the tick is then
+    // not run), and ends with afterTick.
+    class Observer {
+    public:
+        virtual ~Observer() = default;
+        virtual void beforeTick() {}
+        virtual void afterTick() {}
+        virtual void noticed(const std::string&) {}
+    };
+    void setObserver(Observer* observer) { observer_ = observer; }
+    // A replay plays: the window's own input and focus changes are ignored.
+    bool replaying() const { return replaying_; }
+    void setReplaying(bool on) { replaying_ = on; }
+
     void requestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
@@ -66,6 +81,8 @@ private:
     std::shared_ptr<rt::SteppedTimeSource> steppedTime_;  // headless only
     bool quit_ = false;
     bool exited_ = false;
+    Observer* observer_ = nullptr;
+    bool replaying_ = false;
 };
 
 }  // namespace app

@@ -222,6 +222,11 @@ int DesktopLoop::run() {
         while (!app_.quitRequested()) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
+                // A replay plays its recorded input; the window's own only
+                // closes it or resizes it.
+                if (app_.replaying() && e.type != SDL_QUIT && e.type != SDL_APP_TERMINATING &&
+                    !(e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+                    continue;
                 switch (e.type) {
                     case SDL_QUIT:
                     case SDL_APP_TERMINATING:

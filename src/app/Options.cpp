@@ -30,6 +30,8 @@ const char* Options::usage() {
            "  --showcase       show the runtime showcase scene\n"
            "  --day S-D        open day D (1-15) of salon S (1-3) at start\n"
            "  --frames N       quit after N logic ticks\n"
+           "  --record FILE    write the seed, the start and every input to FILE for a replay\n"
+           "  --replay FILE    play the run recorded in FILE again (with an empty --data-dir)\n"
            "  --version        print the version\n"
            "  --help           print this help\n";
 }
@@ -59,6 +61,12 @@ std::optional<Options> Options::parse(int argc, const char* const* argv, std::st
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
             if (o.dataDir.empty()) return error = "--data-dir needs a folder", std::nullopt;
+        } else if (a == "--record" || a == "--replay") {
+            std::string& file = a == "--record" ? o.record : o.replay;
+            if (!value(file)) return std::nullopt;
+            if (file.empty()) return error = std::string(a) + " needs a file", std::nullopt;
+            if (!o.record.empty() && !o.replay.empty())
+                return error = "--record and --replay cannot be used together", std::nullopt;
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--seed") {

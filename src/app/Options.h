@@ -18,6 +18,11 @@ struct Options {
     bool version = false;
     bool help = false;
     long long frames = -1;  // quit after this many logic ticks; -1: run on
+    std::string record;  // --record FILE: write the run's inputs for a replay
+    std::string replay;  // --replay FILE: play a recorded run again
+    bool scriptedServices = false;  // a replay of a headless run keeps its services in a window
+
+    bool deterministic() const { return !record.empty() || !replay.empty(); }
 
     // Parses argv; on a bad command line returns nullopt and sets error.
     static std::optional<Options> parse(int argc, const char* const* argv, std::string& error);

@@ -8,9 +8,12 @@
 
 #include "app/Application.h"
 #include "app/AssetFolder.h"
+#include "app/CommandRegistry.h"
 #include "app/DesktopLoop.h"
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
+#include "app/Recorder.h"
+#include "app/Replayer.h"
 #include "app/ScreenBackdrop.h"
 #include "app/Showcase.h"
 #include "actors/OverlayClasses.h"
@@ -74,6 +77,16 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A replay takes its start from the recording; a recording notes it.
+    std::unique_ptr<app::Recorder> recorder;
+    std::unique_ptr<app::Replayer> replayer;
+    if (!options->replay.empty()) replayer = app::Replayer::open(*options, error);
+    if (!options->record.empty()) recorder = app::Recorder::open(*options, error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "salon: %s\n", error.c_str());
+        return 1;
+    }
+
     app::Application application(*options);
     if (char* base = SDL_GetBasePath()) {
         rt::Fonts::setAssetDir(app::findAssetFolder(base));
@@ -135,7 +148,16 @@ int main(int argc, char** argv) {
         root->start("Preloader");
     }
 
+    if (recorder) recorder->attach(application, app::CommandRegistry::instance());
+    if (replayer) replayer->attach(application, app::CommandRegistry::instance());
+    struct FinishRecording {
+        app::Recorder* recorder;
+        ~FinishRecording() {
+            if (recorder) recorder->finish();
+        }
+    } finishRecording{recorder.get()};
     if (!options->headless) return app::DesktopLoop(application).run();
+    if (replayer) return replayer->runHeadless();
 
     app::HeadlessDriver driver(application);
     return driver.run(fromStdin ? std::cin : scriptFile, std::cout);

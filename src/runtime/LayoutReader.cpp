@@ -41,11 +41,13 @@ double number(const json& obj, const char* key, double fallback) {
 int whole(const json& obj, const char* key, int fallback) {
     const json* v = field(obj, key);
     if (!v) return fallback;
-    if (!v->is_number() || v->get<double>() != double(v->get<long long>()))
-        throw BadField(std::string("\"") + key + "\" must be a whole number");
-    if (std::abs(v->get<long long>()) > kMaxFrames)
+    // Judged as a double: a number beyond long long has no whole value to
+    // convert to (the conversion itself would be undefined).
+    const double d = v->is_number() ? v->get<double>() : 0.5;
+    if (d != std::floor(d)) throw BadField(std::string("\"") + key + "\" must be a whole number");
+    if (std::fabs(d) > kMaxFrames)
         throw BadField(std::string("\"") + key + "\" is beyond " + std::to_string(kMaxFrames));
-    return int(v->get<long long>());
+    return int(d);
 }
 
 bool flag(const json& obj, const char* key, bool fallback) {

@@ -76,13 +76,17 @@ void Stage::renderInto(Renderer& renderer, int w, int h, std::uint32_t backgroun
 }
 
 void Stage::queuePointer(PointerAction action, double stageX, double stageY) {
+    if (inputObserver_) inputObserver_->pointerQueued(action, stageX, stageY);
     mouseX_ = stageX;
     mouseY_ = stageY;
     moveDragged();
     pointerQueue_.push_back({action, stageX, stageY});
 }
 
-void Stage::queueKey(const std::string& key) { keyQueue_.push_back(key); }
+void Stage::queueKey(const std::string& key) {
+    if (inputObserver_) inputObserver_->keyQueued(key);
+    keyQueue_.push_back(key);
+}
 
 void Stage::addPhase0Source(std::function<void()> source) { phase0_.push_back(std::move(source)); }
 
@@ -104,6 +108,7 @@ void Stage::moveDragged() {
 }
 
 void Stage::deliverInput() {
+    if (inputObserver_) inputObserver_->delivered();
     while (!pointerQueue_.empty()) {
         PointerInput in = pointerQueue_.front();
         pointerQueue_.pop_front();

@@ -74,6 +74,16 @@ public:
     bool pointerDown() const { return pointerDown_; }
     // Delivers the queued input now (phase 0 does this on every tick).
     void deliverInput();
+    // Sees every input as it is queued and every delivery (a replay's
+    // recorder); nullptr: none.
+    class InputObserver {
+    public:
+        virtual ~InputObserver() = default;
+        virtual void pointerQueued(PointerAction action, double stageX, double stageY) = 0;
+        virtual void keyQueued(const std::string& key) = 0;
+        virtual void delivered() = 0;
+    };
+    void setInputObserver(InputObserver* observer) { inputObserver_ = observer; }
 
     // Drag: the object's position follows the pointer keeping the offset it
     // had when the drag began (or its origin under the pointer).
@@ -119,6 +129,7 @@ private:
     std::weak_ptr<DisplayObject> hover_;
     std::weak_ptr<DisplayObject> dragged_;
     double dragDx_ = 0, dragDy_ = 0;
+    InputObserver* inputObserver_ = nullptr;
 };
 
 }  // namespace rt

@@ -28,6 +28,11 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o->script, "s.jsonl");
     EXPECT_TRUE(o->showcase);
     EXPECT_EQ(o->frames, 40);
+    EXPECT_FALSE(o->deterministic());
+    auto r = parse({"--record", "run.jsonl"}, error);
+    ASSERT_TRUE(r) << error;
+    EXPECT_EQ(r->record, "run.jsonl");
+    EXPECT_TRUE(r->deterministic());
     EXPECT_EQ(o->daySalon, 3);
     EXPECT_EQ(o->dayNumber, 12);
 }
@@ -52,6 +57,8 @@ TEST(Options, RejectsBadCommandLines) {
         {{"--frames", "1.5"}, "--frames"},   {{"--data-dir", ""}, "--data-dir"}, {{"--colour"}, "unknown option"},
         {{"--day", "4-1"}, "--day"},         {{"--day", "1-16"}, "--day"},     {{"--day", "0-3"}, "--day"},
         {{"--day", "2"}, "--day"},           {{"--day", "1-x"}, "--day"},      {{"--day"}, "needs a value"},
+        {{"--record", ""}, "--record needs a file"}, {{"--replay"}, "needs a value"},
+        {{"--record", "a.jsonl", "--replay", "b.jsonl"}, "cannot be used together"},
     };
     for (const auto& [args, part] : cases) {
         std::string error;

@@ -58,6 +58,10 @@ const Broken kBroken[] = {
      "layouts/test.json: A: contains itself (A > B > A)"},
     {"absurd frame count", R"({ "A": )" CLIP(R"("totalFrames": 1000000000,)", "") "}", nullptr,
      "layouts/test.json: A: \"totalFrames\" is beyond 100000"},
+    {"frame count beyond any whole number", R"({ "A": )" CLIP(R"("totalFrames": 2.2e97,)", "") "}", nullptr,
+     "layouts/test.json: A: \"totalFrames\" is beyond 100000"},
+    {"fractional frame count", R"({ "A": )" CLIP(R"("totalFrames": 2.5,)", "") "}", nullptr,
+     "layouts/test.json: A: \"totalFrames\" must be a whole number"},
     {"neither image nor clip", R"({ "A": { "x": 1 } })", nullptr,
      "layouts/test.json: A: has neither \"image\" nor \"layers\""},
 

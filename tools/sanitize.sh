@@ -1,0 +1,27 @@
+#!/bin/sh
+# The second build of the tests: clang with AddressSanitizer and UBSan into
+# build-sanitize/, running what reads outside input (the runtime's and the
+# platform's unit tests, the saved record's, the shop's stored state's and
+# the command line's and protocol's tests) and a short run of each fuzz target
+# (docs/fuzzing.md). The art, sound and scenario tests stay in the plain build:
+# they prove the same code again, only slower.
+set -eu
+cd "$(dirname "$0")/.."
+dir=build-sanitize
+mkdir -p "$dir"
+# -O1 with line tables only: sanitizer reports keep their file and line,
+# and the build takes far less time than with full debug information.
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+    -DCMAKE_CXX_COMPILER=clang++ -DSALON_WERROR=ON \
+    -DSALON_TESTS=ON -DSALON_BENCH=OFF -DSALON_FUZZ=ON >"$dir/configure.log" 2>&1 || {
+    cat "$dir/configure.log" >&2
+    exit 1
+}
+cmake --build "$dir" -j"$(nproc)" --target runtime_tests platform_tests game_tests app_tests \
+    fuzz_record fuzz_layout fuzz_protocol
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+# Leaks are reported too; a report fails the test.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300 -L '^(runtime_tests|platform_tests|fuzz)$'
+ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300 \
+    -R '^(DataGame|Groups/PartialLoad|Files/DamagedRecord|SaveNotice|Deliveries|DeliveriesTest|Reward|ShopTest|Options|JsonLine|DisplayPath|ObjectProperties|GameCommands|PlatformCommandsTest|Protocol|DataFolderRecovery|Folders/DataFolder)\.'
