@@ -69,6 +69,16 @@ public:
     static void setFlag(const std::string& key, int index, bool value);
     static void setText(const std::string& key, int index, const std::string& value);
 
+    // The record's keys as the typed accessors read them (0 slots: a single
+    // value), for tools that walk the whole record.
+    struct KeyShape {
+        enum class Kind { Number, Flag, Text };
+        std::string name;
+        Kind kind;
+        int slots;
+    };
+    static std::vector<KeyShape> recordKeys();
+
     // Overall day number 1-45 of day 1-15 of salon 1-3.
     static int overallDay(int salon, int day) { return DAYS_PER_SALON * (salon - 1) + day; }
     // Overall day number of the day being played (stageNow, levelNow).

@@ -397,4 +397,15 @@ std::string RecordTransfer::checkRecord(const std::string& text) {
     return "";
 }
 
+std::vector<DataGame::KeyShape> DataGame::recordKeys() {
+    std::vector<KeyShape> shapes;
+    for (const auto& key : schemaKeys()) {
+        const auto kind = key.kind == Kind::Number ? KeyShape::Kind::Number
+                          : key.kind == Kind::Flag ? KeyShape::Kind::Flag
+                                                   : KeyShape::Kind::Text;
+        shapes.push_back({key.name, kind, key.isArray() ? key.size : 0});
+    }
+    return shapes;
+}
+
 }  // namespace data

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "data/DataGame.h"
-#include "data/RecordSchema.h"
 #include "runtime/FileOps.h"
 #include "runtime/SharedObject.h"
 #include "FuzzScratch.h"
@@ -21,19 +20,19 @@ public:
 
 void readEveryKey() {
     using data::DataGame;
-    using Kind = data::RecordKey::Kind;
-    for (const auto& key : data::RecordSchema::keys()) {
-        const int slots = key.isArray() ? key.size : 1;
-        for (int i = 0; i < slots; ++i) {
+    using Kind = DataGame::KeyShape::Kind;
+    for (const auto& key : DataGame::recordKeys()) {
+        const bool array = key.slots > 0;
+        for (int i = 0; i < (array ? key.slots : 1); ++i) {
             switch (key.kind) {
                 case Kind::Number:
-                    key.isArray() ? DataGame::num(key.name, i) : DataGame::num(key.name);
+                    array ? DataGame::num(key.name, i) : DataGame::num(key.name);
                     break;
                 case Kind::Flag:
-                    key.isArray() ? DataGame::flag(key.name, i) : DataGame::flag(key.name);
+                    array ? DataGame::flag(key.name, i) : DataGame::flag(key.name);
                     break;
                 case Kind::Text:
-                    if (key.isArray()) DataGame::text(key.name, i);
+                    if (array) DataGame::text(key.name, i);
                     break;
             }
         }
