@@ -12,25 +12,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include "actors/OverlayClasses.h"
 #include "app/Application.h"
 #include "app/CommandRegistry.h"
+#include "app/GameClasses.h"
 #include "app/GameCommands.h"
 #include "app/HeadlessDriver.h"
 #include "app/RuntimeCommands.h"
-#include "day/DayWindows.h"
-#include "frontend/FrontWindows.h"
-#include "map/MapWindows.h"
+#include "data/DataGame.h"
 #include "platform/Services.h"
 #include "runtime/Fonts.h"
 #include "runtime/Library.h"
 #include "shell/Main.h"
-#include "shell/ShellWindows.h"
-#include "tutorial/TutorialWindows.h"
+#include "shop/ShopWindows.h"
 #include "ui/MobileMain.h"
 #include "ui/NotificationMain.h"
 #include "ui/SoundGame.h"
-#include "ui/UiClasses.h"
 #include "FuzzScratch.h"
 
 namespace {
@@ -67,6 +63,7 @@ struct Game {
         application = std::make_unique<app::Application>(options);
         rt::Fonts::setAssetDir(SALON_ASSET_DIR);
         rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
+        data::DataGame::loadRules(SALON_ASSET_DIR);
         ui::SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
         auto root = std::make_shared<shell::Main>();
         root->advanceDelayedSounds = [] { ui::SoundGame::checkDelaySFX(); };
@@ -74,13 +71,8 @@ struct Game {
         root->firstFrame = [] { ui::NotificationMain::init(); };
         ui::MobileMain::init();
         application->setRoot(root);
-        shell::registerShellClasses();
-        ui::registerUiClasses();
-        actors::registerOverlayClasses();
-        day::registerDayClasses();
-        daymap::registerMapClasses();
-        frontend::registerFrontClasses();
-        tutorial::registerTutorialClasses();
+        app::registerGameClasses();
+        shop::installRewardCheck(*root);
         app::registerGameCommands(*application, *root);
         ui::MobileMain::installLifecycle(application->stage());
         root->start("Preloader");
