@@ -22,7 +22,7 @@ void Clerk::showTiredLook(const rt::DisplayObjectContainer& clerk) {
 }
 
 void Clerk::Update() {
-    waktuAnim = improved(currentLabel()) ? data::DataGame::CLERK_SAVING : 0;
+    waktuAnim = improved(currentLabel()) ? data::DataGame::service().improvedSaving : 0;
     showTiredLook(*this);
 }
 

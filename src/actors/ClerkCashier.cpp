@@ -12,7 +12,7 @@ ClerkCashier::ClerkCashier() {
 }
 
 void ClerkCashier::Update() {
-    tips = Clerk::improved(currentLabel()) ? data::DataGame::CASHIER_TIPS : 0;
+    tips = Clerk::improved(currentLabel()) ? data::DataGame::service().improvedCashierTips : 0;
     Clerk::showTiredLook(*this);
 }
 

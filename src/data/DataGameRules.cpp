@@ -274,6 +274,9 @@ void buildStaff(const json& doc, RulesStore& out) {
     DataGame::Table serves(5, 0);
     for (const auto& row : doc["employees"]) serves[static_cast<size_t>(wholeAt(row, "employee"))] = wholeAt(row, "servesBeforeRest");
     out.tables["durasiClerk"] = std::move(serves);
+    const json& service = doc["service"].at(0);
+    out.service = {wholeAt(service, "baseMoney"), service["improvedSaving"].get<double>(),
+                   wholeAt(service, "improvedCashierTips")};
 }
 
 void buildPayments(const json& doc, RulesStore& out) {
@@ -288,8 +291,12 @@ void buildPrices(const json& doc, RulesStore& out) {
         {"hargaStationBaru", &p.hargaStationBaru}, {"hargaStationUpgrade", &p.hargaStationUpgrade},
         {"hargaStationIM", &p.hargaStationIM},     {"hargaKursi", &p.hargaKursi},
         {"hargaFloorWall", &p.hargaFloorWall},     {"hargaClerk", &p.hargaClerk},
-        {"hargaClerkIM", &p.hargaClerkIM}};
+        {"hargaClerkIM", &p.hargaClerkIM},         {"hargaSpeedUp", &p.hargaSpeedUp}};
     for (const auto& row : doc["prices"]) *fields.at(row["price"].get<std::string>()) = wholeAt(row, "amount");
+    DataGame::DeliveryHours& h = out.deliveryHours;
+    const std::map<std::string, int*> periods = {
+        {"newStation", &h.newStation}, {"stationUpgrade", &h.stationUpgrade}, {"employee", &h.employee}};
+    for (const auto& row : doc["deliveries"]) *periods.at(row["delivery"].get<std::string>()) = wholeAt(row, "hours");
 }
 
 struct Sounds {
