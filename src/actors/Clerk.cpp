@@ -1,5 +1,7 @@
 #include "actors/Clerk.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/DataGame.h"
 #include "runtime/FieldSink.h"
 

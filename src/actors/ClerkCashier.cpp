@@ -1,5 +1,7 @@
 #include "actors/ClerkCashier.h"
 
+#include <nlohmann/json.hpp>
+
 #include "actors/Clerk.h"
 #include "data/DataGame.h"
 #include "runtime/FieldSink.h"

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Settings.h"
 #include "runtime/JsonDepth.h"
 

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/JsonDepth.h"
 #include "runtime/SafeWrite.h"
 

@@ -6,7 +6,7 @@
 // value of the wrong type keeps its default (noted on standard error).
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 
