@@ -174,6 +174,10 @@ public:
         int newStation, stationUpgrade, employee;
     };
     static const DeliveryHours& deliveryHours();
+    // How many stations the shop offers in a salon (rules/prices.json:
+    // stations, by the salon each is first offered in): always stations
+    // 1 to that number, 0 outside salons 1-3.
+    static int stationsOffered(int salon);
 
     // --- Sounds: asset names and volumes ----------------------------------
     // Read with the rules (rules/sounds.json); empty names and silence

@@ -20,6 +20,10 @@ const DataGame::Prices& DataGame::prices() { return rulesStore().prices; }
 
 const DataGame::DeliveryHours& DataGame::deliveryHours() { return rulesStore().deliveryHours; }
 
+int DataGame::stationsOffered(int salon) {
+    return salon >= 1 && salon <= SALONS ? rulesStore().stationsOffered[static_cast<size_t>(salon)] : 0;
+}
+
 const DataGame::Service& DataGame::service() { return rulesStore().service; }
 
 int DataGame::payment(int salon, int hearts, int bill, int tip) {

@@ -18,6 +18,7 @@ struct RulesStore {
     std::array<DataGame::PaymentRow, 6> payments{};         // hearts 0-5
     DataGame::Prices prices{};
     DataGame::DeliveryHours deliveryHours{};
+    std::array<int, 4> stationsOffered{};  // by salon 1-3; slot 0 the filler
     DataGame::Service service{};
     bool loaded = false;
 };

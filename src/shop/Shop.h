@@ -149,7 +149,7 @@ private:
     void showPlace(int slot);
     void showBackground();
     bool employeesShown() const;
-    int stationCount() const { return 4 + 2 * salon_; }
+    int stationCount() const { return data::DataGame::stationsOffered(salon_); }
 
     // Boxes
     rt::MovieClip* openBox(int frame);

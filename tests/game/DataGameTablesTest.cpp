@@ -153,6 +153,10 @@ TEST_F(DataGameTables, TheRulesFilesHoldTheSpecifiedTables) {
     EXPECT_EQ(hours.newStation, 3);
     EXPECT_EQ(hours.stationUpgrade, 8);
     EXPECT_EQ(hours.employee, 6);
+    // The shop's stations: 1-6 from salon 1, the hair spa's 7-8 from salon 2,
+    // the manicure's 9-10 from salon 3.
+    const int offered[] = {0, 6, 8, 10, 0};
+    for (int s = 0; s <= 4; ++s) EXPECT_EQ(DataGame::stationsOffered(s), offered[s]) << s;
     // A service earns 20 before its station's bonus; an improved employee
     // saves half of each service, an improved cashier adds 10 to a payment.
     const auto& service = DataGame::service();

@@ -60,6 +60,8 @@ std::vector<Damage> damages() {
          "rules/prices.json: deliveries: row 3 (delivery chair): delivery: \"chair\" is not one of"},
         {"deliveryAtOnce", "prices", [](json& j) { j["deliveries"][0]["hours"] = 0; },
          "rules/prices.json: deliveries: row 1 (delivery newStation): hours: must be a whole number from 1 to 720"},
+        {"stationOfferedTooEarly", "prices", [](json& j) { j["stations"][6]["firstSalon"] = 3; },
+         "rules/prices.json: stations: row 8 (station 8): firstSalon: comes before station 7's salon 3"},
         {"notJson", "staff", [](json& j) { j = "{"; }, "rules/staff.json: is not an object of tables"},
     };
 }
