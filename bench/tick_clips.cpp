@@ -4,6 +4,8 @@
 // under 100 microseconds a tick.
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/Library.h"
 #include "runtime/Stage.h"
 

@@ -1,5 +1,7 @@
 #include "actors/Clerk.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/DataGame.h"
 #include "runtime/FieldSink.h"
 
@@ -22,7 +24,7 @@ void Clerk::showTiredLook(const rt::DisplayObjectContainer& clerk) {
 }
 
 void Clerk::Update() {
-    waktuAnim = improved(currentLabel()) ? data::DataGame::CLERK_SAVING : 0;
+    waktuAnim = improved(currentLabel()) ? data::DataGame::service().improvedSaving : 0;
     showTiredLook(*this);
 }
 

@@ -1,5 +1,7 @@
 #include "actors/ClerkCashier.h"
 
+#include <nlohmann/json.hpp>
+
 #include "actors/Clerk.h"
 #include "data/DataGame.h"
 #include "runtime/FieldSink.h"
@@ -12,7 +14,7 @@ ClerkCashier::ClerkCashier() {
 }
 
 void ClerkCashier::Update() {
-    tips = Clerk::improved(currentLabel()) ? data::DataGame::CASHIER_TIPS : 0;
+    tips = Clerk::improved(currentLabel()) ? data::DataGame::service().improvedCashierTips : 0;
     Clerk::showTiredLook(*this);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "data/DataGame.h"
 #include "ui/Global.h"
 #include "platform/Services.h"

@@ -1,5 +1,7 @@
 #include "actors/Station.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/DataGame.h"
 #include "ui/Global.h"
 #include "runtime/FieldSink.h"

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "app/ShowcaseButton.h"
 #include "runtime/FieldSink.h"
 #include "runtime/Stage.h"

@@ -1,5 +1,7 @@
 #include "app/ShowcaseButton.h"
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/FieldSink.h"
 
 namespace app {

@@ -148,21 +148,36 @@ public:
     static const PaymentRow& paymentRow(int hearts);
     // The amount a customer pays: its bill by its hearts, plus its tip.
     static int payment(int salon, int hearts, int bill, int tip);
-    // Share of a service's length an upgraded employee saves; money an
-    // upgraded cashier adds to each payment.
-    static constexpr double CLERK_SAVING = 0.5;
-    static constexpr int CASHIER_TIPS = 10;
+    // What a wash, blow-dry or spa service earns and what an improved
+    // employee does better (rules/staff.json: service).
+    struct Service {
+        int baseMoney;            // added to the bill before the station's plusMoney
+        double improvedSaving;    // share of a service's length an improved employee saves
+        int improvedCashierTips;  // money an improved cashier adds to each payment it takes
+    };
+    static const Service& service();
 
     // Fonts carried with the game, as paths under the asset folder.
     static const std::string myFont;
     static const std::string fontCalibri;
 
-    // The shop's prices (rules/prices.json): gold, or gems for the IM ones.
+    // The shop's prices (rules/prices.json): gold, or gems for the IM ones
+    // and for finishing a delivery at once (hargaSpeedUp).
     struct Prices {
-        int hargaStationBaru, hargaStationUpgrade, hargaStationIM, hargaKursi, hargaFloorWall, hargaClerk, hargaClerkIM;
+        int hargaStationBaru, hargaStationUpgrade, hargaStationIM, hargaKursi, hargaFloorWall, hargaClerk, hargaClerkIM,
+            hargaSpeedUp;
     };
     // One object for the whole run: loading the rules changes its values.
     static const Prices& prices();
+    // Hours until what gold buys arrives (rules/prices.json: deliveries).
+    struct DeliveryHours {
+        int newStation, stationUpgrade, employee;
+    };
+    static const DeliveryHours& deliveryHours();
+    // How many stations the shop offers in a salon (rules/prices.json:
+    // stations, by the salon each is first offered in): always stations
+    // 1 to that number, 0 outside salons 1-3.
+    static int stationsOffered(int salon);
 
     // --- Sounds: asset names and volumes ----------------------------------
     // Read with the rules (rules/sounds.json); empty names and silence

@@ -1,6 +1,6 @@
 // The values the salon's station figures answer by upgrade level, what a
-// paying customer's hearts do to its bill and the shop's prices: all read
-// with the rules.
+// paying customer's hearts do to its bill, what a service earns, the shop's
+// prices and delivery hours: all read with the rules.
 #include <algorithm>
 
 #include "data/DataGame.h"
@@ -17,6 +17,14 @@ const DataGame::PaymentRow& DataGame::paymentRow(int hearts) {
 }
 
 const DataGame::Prices& DataGame::prices() { return rulesStore().prices; }
+
+const DataGame::DeliveryHours& DataGame::deliveryHours() { return rulesStore().deliveryHours; }
+
+int DataGame::stationsOffered(int salon) {
+    return salon >= 1 && salon <= SALONS ? rulesStore().stationsOffered[static_cast<size_t>(salon)] : 0;
+}
+
+const DataGame::Service& DataGame::service() { return rulesStore().service; }
 
 int DataGame::payment(int salon, int hearts, int bill, int tip) {
     const PaymentRow& row = paymentRow(hearts);

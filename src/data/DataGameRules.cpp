@@ -274,6 +274,9 @@ void buildStaff(const json& doc, RulesStore& out) {
     DataGame::Table serves(5, 0);
     for (const auto& row : doc["employees"]) serves[static_cast<size_t>(wholeAt(row, "employee"))] = wholeAt(row, "servesBeforeRest");
     out.tables["durasiClerk"] = std::move(serves);
+    const json& service = doc["service"].at(0);
+    out.service = {wholeAt(service, "baseMoney"), service["improvedSaving"].get<double>(),
+                   wholeAt(service, "improvedCashierTips")};
 }
 
 void buildPayments(const json& doc, RulesStore& out) {
@@ -282,14 +285,32 @@ void buildPayments(const json& doc, RulesStore& out) {
             wholeAt(row, "salon1BillPercent"), wholeAt(row, "laterBillPercent"), wholeAt(row, "tipChange")};
 }
 
-void buildPrices(const json& doc, RulesStore& out) {
+void buildPrices(const json& doc, RulesStore& out, Problems& problems) {
     DataGame::Prices& p = out.prices;
     const std::map<std::string, int*> fields = {
         {"hargaStationBaru", &p.hargaStationBaru}, {"hargaStationUpgrade", &p.hargaStationUpgrade},
         {"hargaStationIM", &p.hargaStationIM},     {"hargaKursi", &p.hargaKursi},
         {"hargaFloorWall", &p.hargaFloorWall},     {"hargaClerk", &p.hargaClerk},
-        {"hargaClerkIM", &p.hargaClerkIM}};
+        {"hargaClerkIM", &p.hargaClerkIM},         {"hargaSpeedUp", &p.hargaSpeedUp}};
     for (const auto& row : doc["prices"]) *fields.at(row["price"].get<std::string>()) = wholeAt(row, "amount");
+    DataGame::DeliveryHours& h = out.deliveryHours;
+    const std::map<std::string, int*> periods = {
+        {"newStation", &h.newStation}, {"stationUpgrade", &h.stationUpgrade}, {"employee", &h.employee}};
+    for (const auto& row : doc["deliveries"]) *periods.at(row["delivery"].get<std::string>()) = wholeAt(row, "hours");
+    // The shop shows stations 1 to n of a salon: a later station may not
+    // come to an earlier salon than the one before it.
+    std::map<int, int> firstSalon;
+    for (const auto& row : doc["stations"]) firstSalon[wholeAt(row, "station")] = wholeAt(row, "firstSalon");
+    const json& stations = doc["stations"];
+    for (size_t i = 0; i < stations.size(); ++i) {
+        const int n = wholeAt(stations[i], "station");
+        if (n > 1 && firstSalon[n] < firstSalon[n - 1])
+            problems.push_back("rules/prices.json: stations: " + rowName(stations[i], json{"station"}, i) +
+                               ": firstSalon: comes before station " + num(n - 1) + "'s salon " + num(firstSalon[n - 1]));
+    }
+    for (int s = 1; s <= DataGame::SALONS; ++s)
+        for (const auto& [n, first] : firstSalon)
+            if (first <= s) out.stationsOffered[static_cast<size_t>(s)] = n;
 }
 
 struct Sounds {
@@ -332,7 +353,7 @@ Problems readRules(const fs::path& rulesDir, const fs::path& contractDir, RulesS
     buildLooks(docs["looks"], built, problems);
     buildStaff(docs["staff"], built);
     buildPayments(docs["payments"], built);
-    buildPrices(docs["prices"], built);
+    buildPrices(docs["prices"], built, problems);
     buildSounds(docs["sounds"], heard);
     if (problems.empty() && store) *store = std::move(built);
     if (problems.empty() && sounds) *sounds = std::move(heard);

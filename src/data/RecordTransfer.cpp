@@ -9,12 +9,12 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include "data/DataGame.h"
 #include "data/RecordSchema.h"
 #include "platform/Services.h"
 #include "runtime/JsonDepth.h"
+#include "runtime/SafeWrite.h"
 #include "runtime/SharedObject.h"
 
 namespace data {
@@ -52,26 +52,14 @@ std::string stamp() {
 // Writes text whole to a new file: a temporary name first, renamed when it
 // is complete, so a failed write leaves nothing that looks like a record.
 bool writeNew(const fs::path& file, const std::string& text, std::string& error) {
-    const fs::path tmp = file.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(tmp, ec);
-            error = "cannot write " + tmp.string();
-            return false;
-        }
+    rt::WriteFailure why;
+    if (rt::writeFileSafely(file.string(), text, why)) return true;
+    switch (why.step) {
+    case rt::WriteFailure::Step::Replace: error = "cannot write " + file.string() + ": " + why.reason; break;
+    case rt::WriteFailure::Step::SyncFolder: error = "the folder of " + file.string() + " did not sync: " + why.reason; break;
+    default: error = "cannot write " + why.temporary; break;
     }
-    std::error_code ec;
-    fs::rename(tmp, file, ec);
-    if (ec) {
-        error = "cannot write " + file.string() + ": " + ec.message();
-        fs::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    return false;
 }
 
 // The file's text when it is a plain file of a record's size; never waits on

@@ -1,7 +1,7 @@
 #pragma once
 // The game's rules as the data layer holds them once they are read from the
 // asset folder's rules/ (DataGameRules.cpp): the named tables, the station
-// levels, the payment rows and the sounds. Only the data layer's own files
+// levels, the payment rows, the prices and delivery hours and the sounds. Only the data layer's own files
 // use this; everyone else reads through DataGame.
 #include <array>
 #include <map>
@@ -17,6 +17,9 @@ struct RulesStore {
     std::array<DataGame::StationLevel, 3> stationLevels{};  // levels 1-3
     std::array<DataGame::PaymentRow, 6> payments{};         // hearts 0-5
     DataGame::Prices prices{};
+    DataGame::DeliveryHours deliveryHours{};
+    std::array<int, 4> stationsOffered{};  // by salon 1-3; slot 0 the filler
+    DataGame::Service service{};
     bool loaded = false;
 };
 

@@ -47,7 +47,7 @@ public:
     // Whether a customer placed at a cut-and-colour station may ask for a colour.
     virtual bool colourAtCutStation() const { return true; }
     virtual void onOrdered(actors::Customer&) {}
-    virtual int servicePrice(int plusMoney) const { return 20 + plusMoney; }
+    virtual int servicePrice(int plusMoney) const;
     virtual void onServiceEnded(actors::Customer&) {}
     virtual void onBoxOpened() {}
     // After every layering: what the tutorial keeps above the salon.

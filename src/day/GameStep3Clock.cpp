@@ -1,6 +1,8 @@
 // The salon day's per-frame step: the clock and the closing; the other steps
 // (employees, serving, seating, arrivals, cashier) join in their order.
 #include "day/GameStep3.h"
+
+#include <nlohmann/json.hpp>
 #include "ui/Global.h"
 #include "runtime/FieldSink.h"
 #include "runtime/TextField.h"

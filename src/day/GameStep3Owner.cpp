@@ -26,6 +26,8 @@ std::string loopSound(int place) {
 
 }  // namespace
 
+int GameStep3::servicePrice(int plusMoney) const { return DataGame::service().baseMoney + plusMoney; }
+
 void GameStep3::startOwnerMove(int place) {
     if (place == 11) {
         // To the desk, drawn just above it; the move's target is the desk.

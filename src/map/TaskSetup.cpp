@@ -4,6 +4,8 @@
 // salon-completion notices.
 #include "map/Task.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/DataGame.h"
 #include "ui/Global.h"
 #include "ui/MobileMain.h"

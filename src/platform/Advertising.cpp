@@ -1,5 +1,7 @@
 #include "platform/Advertising.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ServiceLog.h"
 #include "runtime/TimerScheduler.h"
 

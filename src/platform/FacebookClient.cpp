@@ -1,5 +1,7 @@
 #include "platform/FacebookClient.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ServiceLog.h"
 #include "platform/ServiceResults.h"
 

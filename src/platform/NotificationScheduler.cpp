@@ -1,5 +1,7 @@
 #include "platform/NotificationScheduler.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ServiceLog.h"
 
 namespace platform {

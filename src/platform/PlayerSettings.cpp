@@ -6,6 +6,8 @@
 #include <fstream>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Settings.h"
 #include "runtime/JsonDepth.h"
 
@@ -112,24 +114,7 @@ bool PlayerSettings::store(const std::string& dir, std::string& error,
         for (const char* key : keys) (*j)[key] = ours.at(key);
     std::error_code ec;
     fs::create_directories(dir, ec);
-    const fs::path tmp = file.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << j->dump(2) << '\n';
-        out.flush();
-        if (!out) {
-            fs::remove(tmp, ec);
-            error = "cannot write " + tmp.string();
-            return false;
-        }
-    }
-    fs::rename(tmp, file, ec);
-    if (ec) {
-        error = "cannot replace " + file.string() + ": " + ec.message();
-        fs::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    return Settings::writeFile(file.string(), j->dump(2) + "\n", error);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/ServiceLog.h"
 
+#include <nlohmann/json.hpp>
+
 namespace platform {
 
 std::size_t ServiceLog::cost(const Entry& e) {
@@ -14,7 +16,9 @@ void ServiceLog::dropOldest() {
     ++dropped_;
 }
 
-void ServiceLog::add(const std::string& service, const std::string& call, nlohmann::json args) {
+void ServiceLog::add(const std::string& service, const std::string& call) { add(service, call, nlohmann::json::object()); }
+
+void ServiceLog::add(const std::string& service, const std::string& call, const nlohmann::json& args) {
     Entry e{service, call, args.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
     e.service.shrink_to_fit();
     e.call.shrink_to_fit();

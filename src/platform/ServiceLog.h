@@ -9,7 +9,7 @@
 #include <deque>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 
@@ -18,7 +18,8 @@ public:
     static constexpr std::size_t kMaxEntries = 2000;
     static constexpr std::size_t kMaxBytes = 256 * 1024;
 
-    void add(const std::string& service, const std::string& call, nlohmann::json args = nlohmann::json::object());
+    void add(const std::string& service, const std::string& call);
+    void add(const std::string& service, const std::string& call, const nlohmann::json& args);
     // [{"service","call","args"}, ...], oldest first.
     nlohmann::json calls() const;
     std::size_t size() const { return entries_.size(); }

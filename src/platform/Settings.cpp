@@ -7,7 +7,10 @@
 #include <fstream>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/JsonDepth.h"
+#include "runtime/SafeWrite.h"
 
 namespace platform {
 
@@ -105,12 +108,24 @@ Settings Settings::load(const std::string& dir, bool writeDefaults) {
     if (writeDefaults) {
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
-        std::ofstream out(file);
-        out << s.toJson().dump(2) << '\n';
-        out.close();
-        if (!out) std::fprintf(stderr, "settings: %s could not be written; the defaults are used\n", file.c_str());
+        // Whole or not at all: a half-written file would refuse every later store.
+        std::string error;
+        if (!writeFile(file.string(), s.toJson().dump(2) + "\n", error))
+            std::fprintf(stderr, "settings: %s could not be written (%s); the defaults are used\n", file.c_str(),
+                         error.c_str());
     }
     return s;
+}
+
+bool Settings::writeFile(const std::string& file, const std::string& text, std::string& error) {
+    rt::WriteFailure why;
+    if (rt::writeFileSafely(file, text, why)) return true;
+    switch (why.step) {
+    case rt::WriteFailure::Step::Replace: error = "cannot replace " + file + ": " + why.reason; break;
+    case rt::WriteFailure::Step::SyncFolder: error = "the folder of " + file + " did not sync: " + why.reason; break;
+    default: error = "cannot write " + why.temporary; break;
+    }
+    return false;
 }
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 // value of the wrong type keeps its default (noted on standard error).
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 
@@ -30,6 +30,11 @@ public:
     static Settings load(const std::string& dir, bool writeDefaults);
     nlohmann::json toJson() const;
     void apply(const nlohmann::json& j);
+
+    // Writes a settings file whole (rt::writeFileSafely); false with the
+    // player's words for what failed ("cannot write ....tmp", "cannot
+    // replace ...: why").
+    static bool writeFile(const std::string& file, const std::string& text, std::string& error);
 };
 
 }  // namespace platform

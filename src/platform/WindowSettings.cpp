@@ -58,26 +58,7 @@ bool WindowSettings::store(const std::string& dir, std::string& error) const {
     }
     (*j)["fullscreen"] = fullscreen;
     (*j)["stretchToFit"] = stretchToFit;
-    const fs::path tmp = file.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << j->dump(2) << '\n';
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(tmp, ec);
-            error = "cannot write " + tmp.string();
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(tmp, file, ec);
-    if (ec) {
-        error = "cannot replace " + file.string() + ": " + ec.message();
-        fs::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    return Settings::writeFile(file.string(), j->dump(2) + "\n", error);
 }
 
 }  // namespace platform

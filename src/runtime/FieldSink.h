@@ -1,7 +1,7 @@
 #pragma once
 // Receives an object's fields by their code names, for the automation
 // protocol's inspect command. Each class lists its fields once in describe().
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace rt {

@@ -9,6 +9,8 @@
 #include <set>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/Library.h"
 
 namespace rt {

@@ -3,7 +3,7 @@
 // over: unknown symbols, missing images, spans, keys, labels and actions
 // outside the timeline, duplicate instance names on one frame, symbols that
 // contain themselves. Each problem is one "file: symbol: what is wrong" line.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>

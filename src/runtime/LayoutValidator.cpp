@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/LayoutReader.h"
 #include "runtime/Library.h"
 

@@ -6,7 +6,7 @@
 // the registration point. One "file: symbol: what is wrong" line a problem.
 #include <functional>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

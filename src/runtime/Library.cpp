@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/LayoutReader.h"
 #include "runtime/LibraryBitmap.h"
 #include "runtime/Shape.h"

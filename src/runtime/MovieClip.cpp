@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/Library.h"
 #include "runtime/Stage.h"
 #include "runtime/Symbol.h"

@@ -41,7 +41,7 @@
 //   heart->addFrameScript(3, [&] { heart->stop(); });
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 

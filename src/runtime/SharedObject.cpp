@@ -18,6 +18,7 @@
 
 #include "runtime/FileOps.h"
 #include "runtime/JsonDepth.h"
+#include "runtime/SafeWrite.h"
 
 namespace rt {
 
@@ -115,31 +116,6 @@ std::string brokenStamp() {
     std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
                   tm.tm_hour, tm.tm_min, tm.tm_sec, int(ms % 1000));
     return text;
-}
-
-bool writeAll(int fd, const std::string& text, std::size_t& written) {
-    written = 0;
-    while (written < text.size()) {
-        ssize_t n = ops().write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        written += std::size_t(n);
-    }
-    return true;
-}
-
-bool syncFolder(const std::string& dir) {
-    int fd = ops().open(dir.c_str(), O_RDONLY | O_DIRECTORY, 0);
-    if (fd < 0) return false;
-    int r = ops().fsync(fd);
-    int saved = errno;
-    ops().close(fd);
-    errno = saved;
-    return r == 0;
 }
 
 }  // namespace
@@ -328,7 +304,7 @@ bool SharedObject::flush() {
     int fd = ops().open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
     if (fd < 0) return fail("cannot create " + tmp, errno);
     std::size_t written = 0;
-    if (!writeAll(fd, text, written)) {
+    if (!writeAll(fd, text, written, ops())) {
         int err = errno;
         ops().close(fd);
         ops().unlink(tmp.c_str());
@@ -370,7 +346,7 @@ bool SharedObject::flush() {
         ops().unlink(tmp.c_str());
         return fail("cannot replace " + record, err);
     }
-    if (!syncFolder(dir_)) return fail("the new record is in place but the folder " + dir_ + " did not sync", errno);
+    if (!syncFolder(dir_, ops())) return fail("the new record is in place but the folder " + dir_ + " did not sync", errno);
     recordTrusted_ = true;
     dirty_ = false;
     lastError_.clear();

@@ -1,5 +1,7 @@
 #include "shell/Main.h"
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/FieldSink.h"
 #include "runtime/Timer.h"
 #include "shell/BaseClip.h"

@@ -30,10 +30,13 @@ int Deliveries::noticeId(int slot) {
 }
 
 int Deliveries::hours(int slot) {
-    if (isEmployee(slot)) return kEmployeeHours;
+    const DataGame::DeliveryHours& h = DataGame::deliveryHours();
+    if (isEmployee(slot)) return h.employee;
     if (!isStation(slot)) return 0;
-    return DataGame::flag("equip", slot) ? kUpgradeHours : kNewStationHours;
+    return DataGame::flag("equip", slot) ? h.stationUpgrade : h.newStation;
 }
+
+int Deliveries::speedUpGems() { return DataGame::prices().hargaSpeedUp; }
 
 std::string Deliveries::noticeText(int slot) {
     if (isEmployee(slot)) return std::string("Boss, your new ") + kEmployeeNames[slot - 10] + " has come. Let's get work.";
@@ -83,8 +86,8 @@ bool Deliveries::speedUp(int slot) {
     // Only a delivery on its way: confirmed after it arrived, it costs nothing.
     if (endOf(slot, 1) == 0 && endOf(slot, 2) == 0 && endOf(slot, 3) == 0) return false;
     const std::int64_t gems = DataGame::num("totalGem");
-    if (gems < kSpeedUpGems) return false;
-    DataGame::setNum("totalGem", gems - kSpeedUpGems);
+    if (gems < speedUpGems()) return false;
+    DataGame::setNum("totalGem", gems - speedUpGems());
     ui::NotificationMain::cancel(noticeId(slot));
     complete(slot);
     return true;

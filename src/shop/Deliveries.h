@@ -1,8 +1,8 @@
 #pragma once
-// Deliveries of what the shop sells for gold: a station (new, 3 hours; its
-// upgrade to level 2, 8 hours) or an employee (6 hours) arrives after a
-// real-time period whose end lives in the saved record, announced by a local
-// notice; a delivery completes by time or, for 10 gems, at once.
+// Deliveries of what the shop sells for gold: a station (new, or its upgrade
+// to level 2) or an employee arrives after a real-time period (hours by kind
+// in the rules) whose end lives in the saved record, announced by a local
+// notice; a delivery completes by time or, for a few gems, at once.
 //
 // Slots: 1-10 the stations, 11-14 the employees 1-4 (10 + n), 20 the daily
 // reward's period.
@@ -20,8 +20,8 @@ public:
     Deliveries() = delete;
 
     static constexpr int kRewardSlot = 20;
-    static constexpr int kSpeedUpGems = 10;
-    static constexpr int kNewStationHours = 3, kUpgradeHours = 8, kEmployeeHours = 6;
+    // Gems that finish a delivery at once (the rules' hargaSpeedUp).
+    static int speedUpGems();
 
     static bool isStation(int slot) { return slot >= 1 && slot <= 10; }
     static bool isEmployee(int slot) { return slot >= 11 && slot <= 14; }
@@ -42,7 +42,7 @@ public:
     // The delivery has arrived: the station owned (or at level 2) or the
     // employee hired, the end cleared, the record stored.
     static void complete(int slot);
-    // At once for 10 gems: false, changing nothing, with fewer gems or with
+    // At once for speedUpGems(): false, changing nothing, with fewer gems or with
     // nothing pending for the slot.
     static bool speedUp(int slot);
 };

@@ -41,12 +41,12 @@ public:
     static Shop* GetInstance();
 
     // --- Prices (the game's rules: rules/prices.json) -------------------------
-    static inline const int& hargaStationBaru = data::DataGame::prices().hargaStationBaru;        // gold, 3 hours
-    static inline const int& hargaStationUpgrade = data::DataGame::prices().hargaStationUpgrade;  // gold, level 1 to 2, 8 hours
+    static inline const int& hargaStationBaru = data::DataGame::prices().hargaStationBaru;        // gold, then a delivery
+    static inline const int& hargaStationUpgrade = data::DataGame::prices().hargaStationUpgrade;  // gold, level 1 to 2, then a delivery
     static inline const int& hargaStationIM = data::DataGame::prices().hargaStationIM;  // gems, to level 3 at once
     static inline const int& hargaKursi = data::DataGame::prices().hargaKursi;          // gold
     static inline const int& hargaFloorWall = data::DataGame::prices().hargaFloorWall;  // gold
-    static inline const int& hargaClerk = data::DataGame::prices().hargaClerk;          // gold, 6 hours
+    static inline const int& hargaClerk = data::DataGame::prices().hargaClerk;          // gold, then a delivery
     static inline const int& hargaClerkIM = data::DataGame::prices().hargaClerkIM;  // gems: hired upgraded, or upgraded
     // Buy panel frames, one box each.
     enum Box { kBoxDecor = 1, kBoxChair, kBoxUpgrade, kBoxNewStation, kBoxLevel3, kBoxHire, kBoxClerkUp };
@@ -149,7 +149,7 @@ private:
     void showPlace(int slot);
     void showBackground();
     bool employeesShown() const;
-    int stationCount() const { return 4 + 2 * salon_; }
+    int stationCount() const { return data::DataGame::stationsOffered(salon_); }
 
     // Boxes
     rt::MovieClip* openBox(int frame);

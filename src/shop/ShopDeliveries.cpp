@@ -1,7 +1,7 @@
 // Deliveries on screen: a count-down on every pending item, the item shown
 // anew when it arrives (by time, by the delivery watch while the shop was not
 // looking, or by a speed-up), and the speed-up window that completes a
-// pending delivery for 10 gems.
+// pending delivery for a few gems.
 #include "shop/Shop.h"
 
 #include <cmath>
@@ -146,7 +146,7 @@ void Shop::speedUpYes() {
     if (!winSpeedUp || winNotEnoughCoin) return;
     const int slot = speedUpSlot();
     if (!slot || Deliveries::endOf(slot, salon_) == 0) return speedUpNo();
-    if (DataGame::num("totalGem") < Deliveries::kSpeedUpGems) {
+    if (DataGame::num("totalGem") < Deliveries::speedUpGems()) {
         winNotEnoughCoin = openPopUp("WINDOWNOTCOINPOPUP", "winNotEnoughCoin");
         ui::PopUp::closeOnClick(ui::PopUp::part(winNotEnoughCoin, "bCloseNotEnough"), [this] { closeNotEnough(); });
         return;

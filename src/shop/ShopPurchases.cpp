@@ -94,7 +94,7 @@ void Shop::beliClerkCoin() {
     bought();
     showClerk(n);
     // The whole period shows at once, before the first tick.
-    if (oClerk[n]) tampilWaktu(*oClerk[n], Deliveries::kEmployeeHours, 0, 0);
+    if (oClerk[n]) tampilWaktu(*oClerk[n], Deliveries::hours(10 + n), 0, 0);
 }
 
 void Shop::beliClerkIM() {

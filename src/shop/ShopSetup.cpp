@@ -3,6 +3,8 @@
 // picker and the background; the places' looks; leaving for the day or the map.
 #include "shop/Shop.h"
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/FieldSink.h"
 #include "shell/Main.h"
 #include "shop/CountDown.h"

@@ -1,5 +1,7 @@
 #include "tutorial/Tutorial.h"
 
+#include <nlohmann/json.hpp>
+
 #include "actors/Customer.h"
 #include "data/DataGame.h"
 #include "ui/Global.h"

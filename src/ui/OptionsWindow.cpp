@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "data/RecordTransfer.h"
 #include "runtime/FieldSink.h"
 #include "runtime/Library.h"

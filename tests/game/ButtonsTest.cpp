@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "ui/BitmapButton.h"
 #include "ui/BmpButton.h"
 #include "ui/SoundGame.h"

@@ -147,6 +147,22 @@ TEST_F(DataGameTables, TheRulesFilesHoldTheSpecifiedTables) {
     EXPECT_EQ(price.hargaFloorWall, 130);
     EXPECT_EQ(price.hargaClerk, 5000);
     EXPECT_EQ(price.hargaClerkIM, 50);
+    EXPECT_EQ(price.hargaSpeedUp, 10);
+    // Gold purchases arrive after hours: a new station, its upgrade, an employee.
+    const auto& hours = DataGame::deliveryHours();
+    EXPECT_EQ(hours.newStation, 3);
+    EXPECT_EQ(hours.stationUpgrade, 8);
+    EXPECT_EQ(hours.employee, 6);
+    // The shop's stations: 1-6 from salon 1, the hair spa's 7-8 from salon 2,
+    // the manicure's 9-10 from salon 3.
+    const int offered[] = {0, 6, 8, 10, 0};
+    for (int s = 0; s <= 4; ++s) EXPECT_EQ(DataGame::stationsOffered(s), offered[s]) << s;
+    // A service earns 20 before its station's bonus; an improved employee
+    // saves half of each service, an improved cashier adds 10 to a payment.
+    const auto& service = DataGame::service();
+    EXPECT_EQ(service.baseMoney, 20);
+    EXPECT_DOUBLE_EQ(service.improvedSaving, 0.5);
+    EXPECT_EQ(service.improvedCashierTips, 10);
     const SpecifiedSound sounds[] = {
         {DataGame::CLICKSOUND, DataGame::CLICKVOL, "click.wav", 0.3},
         {DataGame::CASH, DataGame::CASHVOL, "cash.wav", 0.7},

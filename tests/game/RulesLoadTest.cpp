@@ -52,6 +52,16 @@ std::vector<Damage> damages() {
          "rules/sounds.json: sounds: row 1 (sound HONK): sound: \"HONK\" is not one of"},
         {"soundOutsideTheAssets", "sounds", [](json& j) { j["sounds"][1]["file"] = "../cash.wav"; },
          "rules/sounds.json: sounds: row 2 (sound CASH): file: must be the name of a file of the asset folder"},
+        {"serviceRowMissing", "staff", [](json& j) { j["service"] = json::array(); },
+         "rules/staff.json: service: has 0 rows; the game needs 1"},
+        {"savingWholeService", "staff", [](json& j) { j["service"][0]["improvedSaving"] = 1; },
+         "rules/staff.json: service: row 1: improvedSaving: must be a number from 0 to 0.95"},
+        {"deliveryUnknown", "prices", [](json& j) { j["deliveries"][2]["delivery"] = "chair"; },
+         "rules/prices.json: deliveries: row 3 (delivery chair): delivery: \"chair\" is not one of"},
+        {"deliveryAtOnce", "prices", [](json& j) { j["deliveries"][0]["hours"] = 0; },
+         "rules/prices.json: deliveries: row 1 (delivery newStation): hours: must be a whole number from 1 to 720"},
+        {"stationOfferedTooEarly", "prices", [](json& j) { j["stations"][6]["firstSalon"] = 3; },
+         "rules/prices.json: stations: row 8 (station 8): firstSalon: comes before station 7's salon 3"},
         {"notJson", "staff", [](json& j) { j = "{"; }, "rules/staff.json: is not an object of tables"},
     };
 }

@@ -8,23 +8,18 @@
 #include <memory>
 #include <string>
 
-#include "actors/OverlayClasses.h"
 #include "app/DataGameJson.h"
+#include "app/GameClasses.h"
 #include "data/DataGame.h"
-#include "day/DayWindows.h"
 #include "ui/ClickRouting.h"
-#include "frontend/FrontWindows.h"
 #include "ui/NotificationMain.h"
 #include "frontend/Preloader.h"
 #include "ui/SoundGame.h"
-#include "map/MapWindows.h"
 #include "platform/Services.h"
 #include "runtime/Library.h"
 #include "runtime/SoundMixer.h"
 #include "runtime/Stage.h"
 #include "shell/Main.h"
-#include "shell/ShellWindows.h"
-#include "ui/UiClasses.h"
 
 namespace {
 
@@ -41,12 +36,7 @@ protected:
         platform::Services::install(platform::Services::scripted(dir_.string(), 3));
         DataGame::reset();
         rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
-        shell::registerShellClasses();
-        ui::registerUiClasses();
-        actors::registerOverlayClasses();
-        day::registerDayClasses();
-        daymap::registerMapClasses();
-        frontend::registerFrontClasses();
+        app::registerGameClasses();  // every screen's classes, as the game registers them
         ui::SoundGame::reset();
         ui::SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
         ui::NotificationMain::init();

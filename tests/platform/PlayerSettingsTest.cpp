@@ -108,3 +108,24 @@ TEST_F(PlayerSettingsTest, AFileThatIsNoObjectIsLeftAloneAndReadsAsDefaults) {
         EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), text);
     }
 }
+
+// Something in the temporary's way: the store says what it could not write
+// and the options stored before stay as they were; a first start writes no
+// half file of defaults either.
+TEST_F(PlayerSettingsTest, AStoreThatCannotWriteKeepsTheFileBeforeAndSaysWhy) {
+    write("{\"musicVolume\": 40}");
+    fs::create_directories(dir / "settings.json.tmp" / "x");
+    PlayerSettings s;
+    s.musicVolume = 10;
+    std::string error;
+    EXPECT_FALSE(s.store(dir.string(), error));
+    EXPECT_EQ(error, "cannot write " + (dir / "settings.json.tmp").string());
+    EXPECT_EQ(file()["musicVolume"], 40);
+
+    fs::remove(dir / platform::Settings::kFileName);
+    platform::Settings::load(dir.string(), true);
+    EXPECT_FALSE(fs::exists(dir / platform::Settings::kFileName));
+    fs::remove_all(dir / "settings.json.tmp");
+    platform::Settings::load(dir.string(), true);
+    EXPECT_TRUE(file().is_object()) << "written whole once the way is clear";
+}

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/LayoutValidator.h"
 #include "runtime/Library.h"
 

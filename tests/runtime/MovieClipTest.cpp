@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "LayoutFixture.h"
 #include "runtime/MovieClip.h"
 

@@ -1,0 +1,75 @@
+#include "runtime/SafeWrite.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace rt {
+
+namespace {
+
+bool fail(WriteFailure& failure, WriteFailure::Step step, int err) {
+    failure.step = step;
+    failure.reason = std::strerror(err);
+    return false;
+}
+
+}  // namespace
+
+bool writeAll(int fd, const std::string& text, std::size_t& written, FileOps& ops) {
+    written = 0;
+    while (written < text.size()) {
+        ssize_t n = ops.write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        written += std::size_t(n);
+    }
+    return true;
+}
+
+bool syncFolder(const std::string& dir, FileOps& ops) {
+    int fd = ops.open(dir.c_str(), O_RDONLY | O_DIRECTORY, 0);
+    if (fd < 0) return false;
+    int r = ops.fsync(fd);
+    int saved = errno;
+    ops.close(fd);
+    errno = saved;
+    return r == 0;
+}
+
+bool writeFileSafely(const std::string& path, const std::string& text, WriteFailure& failure, FileOps& ops) {
+    failure = {};
+    failure.temporary = path + ".tmp";
+    const char* tmp = failure.temporary.c_str();
+    // Mode 0666 under the umask, as a stream would create it.
+    int fd = ops.open(tmp, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) return fail(failure, WriteFailure::Step::Write, errno);
+    std::size_t written = 0;
+    if (!writeAll(fd, text, written, ops) || ops.fsync(fd) != 0) {
+        int err = errno;
+        ops.close(fd);
+        ops.unlink(tmp);
+        return fail(failure, WriteFailure::Step::Write, err);
+    }
+    if (ops.close(fd) != 0) {
+        int err = errno;
+        ops.unlink(tmp);
+        return fail(failure, WriteFailure::Step::Write, err);
+    }
+    if (ops.rename(tmp, path.c_str()) != 0) {
+        int err = errno;
+        ops.unlink(tmp);
+        return fail(failure, WriteFailure::Step::Replace, err);
+    }
+    std::string dir = std::filesystem::path(path).parent_path().string();
+    if (!syncFolder(dir.empty() ? "." : dir, ops)) return fail(failure, WriteFailure::Step::SyncFolder, errno);
+    return true;
+}
+
+}  // namespace rt
