@@ -196,6 +196,26 @@ void DayEffects::stepRefusal() {
     }
 }
 
+rt::Rectangle DayEffects::coinTarget(const rt::DisplayObjectContainer& day) {
+    auto probe = std::dynamic_pointer_cast<rt::Bitmap>(make("HUD_COIN_IMG"));
+    return coinTarget(day, probe ? probe->bitmapData : nullptr);
+}
+
+rt::Rectangle DayEffects::coinTarget(const rt::DisplayObjectContainer& day, const rt::BitmapDataPtr& coin) {
+    // The HUD's coin is the day's own drawing of the flying coin's image.
+    for (int i = 0, n = coin ? day.numChildren() : 0; i < n; ++i) {
+        auto* icon = dynamic_cast<const rt::Bitmap*>(day.getChildAt(i).get());
+        if (!icon || !icon->visible() || !icon->bitmapData) continue;
+        if (icon->bitmapData != coin && icon->bitmapData->path() != coin->path()) continue;
+        return icon->getBounds(&day);
+    }
+    if (auto money = day.getChildByName("tMoney")) {
+        const rt::Rectangle b = money->getBounds(&day);
+        return {b.x - b.height, b.y, b.height, b.height};
+    }
+    return {kCoinX - kCoinSize / 2, kCoinY - kCoinSize / 2, kCoinSize, kCoinSize};
+}
+
 void DayEffects::spendCoins(int fromX, int fromY) {
     for (int i = 0; i < 5; ++i) {
         auto art = make("HUD_COIN_IMG");
@@ -207,24 +227,34 @@ void DayEffects::spendCoins(int fromX, int fromY) {
 }
 
 void DayEffects::stepCoins() {
+    if (coins_.empty()) return;
+    auto* day = dynamic_cast<rt::DisplayObjectContainer*>(parent());
+    auto* flying = dynamic_cast<rt::Bitmap*>(coins_.front().art.get());
+    const rt::Rectangle to = day ? coinTarget(*day, flying ? flying->bitmapData : nullptr)
+                                 : rt::Rectangle{kCoinX - kCoinSize / 2, kCoinY - kCoinSize / 2, kCoinSize, kCoinSize};
+    const double toX = to.x + to.width / 2, toY = to.y + to.height / 2;
     for (auto& c : coins_) {
         ++c.frame;
         if (c.frame < 0) continue;
         const double t = std::min(1.0, double(c.frame) / kCoinFrames);
         const double e = easeInOut(t);
-        // An arc up and over to the counter, shrinking as it lands.
-        const double x = c.fromX + (kCoinX - c.fromX) * e - 10;
-        const double y = c.fromY + (kCoinY - c.fromY) * e - 90 * std::sin(t * std::numbers::pi) - 10;
-        const double s = 1.0 - 0.3 * t;
+        // An arc up and over to the counter, shrinking to the counter's coin
+        // as it lands; its centre follows the path.
+        const double x = c.fromX + (toX - c.fromX) * e;
+        const double y = c.fromY + (toY - c.fromY) * e - 90 * std::sin(t * std::numbers::pi);
+        const rt::Rectangle own = c.art->getBounds(c.art.get());
+        const double landing = own.width > 0 ? to.width / own.width : 1;
+        const double s = 1.3 + (landing - 1.3) * t;
         c.art->setVisible(true);
-        c.art->setPosition(x, y);
         c.art->setScaleX(s);
         c.art->setScaleY(s);
-        c.art->setAlpha(t > 0.85 ? (1 - t) / 0.15 : 1);
+        c.art->setPosition(x - (own.x + own.width / 2) * s, y - (own.y + own.height / 2) * s);
+        c.art->setAlpha(t < 1 ? 1 : 0.6);
     }
+    // A coin is drawn once on the counter, then goes.
     coins_.erase(std::remove_if(coins_.begin(), coins_.end(),
                                 [this](Coin& c) {
-                                    if (c.frame < kCoinFrames) return false;
+                                    if (c.frame <= kCoinFrames) return false;
                                     removeChild(c.art);
                                     return true;
                                 }),

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/Geometry.h"
 #include "shell/BaseClip.h"
 
 namespace rt {
@@ -32,14 +33,19 @@ public:
 
     static bool enabled;
 
-    // Where coins land: the HUD's coin, in the day's space.
-    static constexpr double kCoinX = 328, kCoinY = 18;
+    // Where coins land: the centre of the HUD's coin as the HUD draws it now
+    // (it grows with the larger HUD), in the day's space; beside the takings
+    // text when the HUD has no coin, and at the coin's own place at its own
+    // size when it has neither.
+    static rt::Rectangle coinTarget(const rt::DisplayObjectContainer& day);
+    static constexpr double kCoinX = 328, kCoinY = 18, kCoinSize = 20;
     static constexpr int kCoinFrames = 14;
     static constexpr int kLeaveFrames = 34;
     // A move's glide: this many ms per stage unit, within these bounds.
     static constexpr double kMsPerUnit = 1.6, kMinGlideMs = 150, kMaxGlideMs = 420;
 
 private:
+    static rt::Rectangle coinTarget(const rt::DisplayObjectContainer& day, const std::shared_ptr<rt::BitmapData>& coin);
     struct Coin {
         std::shared_ptr<rt::DisplayObject> art;
         double fromX = 0, fromY = 0;
