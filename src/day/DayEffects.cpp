@@ -34,6 +34,22 @@ std::shared_ptr<rt::DisplayObject> make(const std::string& symbol) {
     }
 }
 
+// What of a customer leaves with her: her figure, not the balloon of what
+// she wanted nor her emptied hearts (nor her unseen hit area).
+bool leavesWithHer(const std::string& part) {
+    return part != "oBalon" && part != "oHati" && part != "oHatiPecah" && part != "oHit";
+}
+
+rt::Rectangle figureBounds(const rt::DisplayObjectContainer& c) {
+    rt::Rectangle all;
+    for (int i = 0; i < c.numChildren(); ++i) {
+        auto part = c.getChildAt(i);
+        if (!part->visible() || !leavesWithHer(part->name)) continue;
+        all = all.united(part->getBounds(&c));
+    }
+    return all;
+}
+
 }  // namespace
 
 DayEffects::DayEffects() {
@@ -65,6 +81,7 @@ void DayEffects::Update() {
     money_ = day->jumUang;
     lost_ = data::DataGame::lost;
     stepCoins();
+    stepTrails();
     stepHuffs();
     stepRefusal();
 }
@@ -95,8 +112,7 @@ void DayEffects::stepDrag(GameStep3& day) {
             refusal_ = mark;
             refusal_->setMouseEnabled(false);
             refusalFrame_ = 0;
-            const rt::Point g = carried->glideOffset();
-            refusal_->setPosition(carried->x() + g.x, carried->y() + g.y - 60);
+            refusal_->setPosition(carriedAt_.x, carriedAt_.y - 60);
             addChild(refusal_);
         }
         carried_.reset();
@@ -124,6 +140,8 @@ void DayEffects::stepDrag(GameStep3& day) {
     }
     who->setDisplayOffset(0, -8);
     const rt::Point g = who->glideOffset();
+    // Where she is drawn under the finger: a refusal shows there.
+    carriedAt_ = {who->x() + g.x, who->y() + g.y};
     shadow_->setVisible(true);
     shadow_->setPosition(who->x() + g.x, who->y() + g.y);
     // Free stations of the kind she asks for.
@@ -155,12 +173,56 @@ void DayEffects::glideMoves(GameStep3& day) {
             const rt::Point g = child->glideOffset();
             // Carried or already travelling (a drop's glide): leave it be.
             const bool carried = day.bolDrag && child == day.tampungCust;
-            if (dist > 2 && !carried && g.x == 0 && g.y == 0)
+            if (dist > 2 && !carried && g.x == 0 && g.y == 0) {
                 child->glideFrom(dx, dy, std::clamp(dist * kMsPerUnit, kMinGlideMs, kMaxGlideMs));
+                if (child == owner && dist > 40) startTrail(child, it->x, it->y);
+            }
         }
         now.push_back({child, child->x(), child->y()});
     }
     seen_ = std::move(now);
+}
+
+void DayEffects::startTrail(const std::shared_ptr<rt::DisplayObject>& who, double fromX, double fromY) {
+    auto steps = std::make_shared<rt::Shape>();
+    steps->setMouseEnabled(false);
+    addChildAt(steps, 0);
+    trails_.push_back({steps, who, fromX, fromY, who->x(), who->y(), 0});
+}
+
+void DayEffects::stepTrails() {
+    for (auto& t : trails_) {
+        ++t.frame;
+        // Footsteps along her way, left and right of it, laid behind her as
+        // her drawing travels, so they show where she went and never run
+        // ahead of her.
+        const double dx = t.toX - t.fromX, dy = t.toY - t.fromY, dist = std::hypot(dx, dy);
+        double done = 1;
+        if (auto who = t.who.lock()) {
+            const rt::Point g = who->glideOffset();
+            done = 1 - std::hypot(g.x, g.y) / dist;
+        }
+        const double nx = -dy / dist, ny = dx / dist;
+        const int n = std::clamp(int(dist / 26), 2, 14);
+        t.art->graphics.clear();
+        for (int i = 1; i <= n; ++i) {
+            const double at = double(i) / (n + 1);
+            if (at > done - 14 / dist) break;
+            const double side = i % 2 ? 4.0 : -4.0;
+            const double x = t.fromX + dx * at + nx * side, y = t.fromY + dy * at + ny * side;
+            t.art->graphics.lineStyle(1.5, 0xFFFFFF, 0.9);
+            t.art->graphics.beginFill(0xE7849B, 0.75);
+            t.art->graphics.drawRoundRect(x - 4.5, y - 2.5, 9, 5, 5);
+        }
+        t.art->setAlpha(t.frame < kTrailFrames / 2 ? 1.0 : std::max(0.0, 2.0 - 2.0 * t.frame / kTrailFrames));
+    }
+    trails_.erase(std::remove_if(trails_.begin(), trails_.end(),
+                                 [this](Trail& t) {
+                                     if (t.frame < kTrailFrames) return false;
+                                     removeChild(t.art);
+                                     return true;
+                                 }),
+                  trails_.end());
 }
 
 void DayEffects::ownerTool(GameStep3& day) {
@@ -299,10 +361,19 @@ void DayEffects::watchCustomers() {
         ++it->age;
         // A picture of her while she is down to her last heart, for leaving.
         if (c->hatiNow <= 1 && (!it->picture || it->age % 10 == 0)) {
-            const rt::Rectangle b = c->getBounds(c);
+            const rt::Rectangle b = figureBounds(*c);
             if (b.width > 0 && b.height > 0 && b.width < 400 && b.height < 400) {
+                // Her balloon and hearts are left out of the picture only
+                // while it is taken, within this frame.
+                std::vector<rt::DisplayObject*> hidden;
+                for (int k = 0; k < c->numChildren(); ++k) {
+                    auto part = c->getChildAt(k);
+                    if (part->visible() && !leavesWithHer(part->name)) hidden.push_back(part.get());
+                }
+                for (auto* part : hidden) part->setVisible(false);
                 auto pic = std::make_shared<rt::BitmapData>(int(std::ceil(b.width)), int(std::ceil(b.height)));
                 pic->draw(*c, rt::Matrix::translation(-b.x, -b.y));
+                for (auto* part : hidden) part->setVisible(true);
                 it->picture = pic;
                 it->picX = b.x;
                 it->picY = b.y;
@@ -319,6 +390,7 @@ void DayEffects::startHuff(const Watched& w) {
     h.x = w.x;
     h.y = w.y;
     h.doorX = 469;
+    h.top = w.picture ? w.picY : -130;
     h.frame = 0;
     if (auto door = parent() ? parent()->getChildByName("oClose") : nullptr) h.doorX = door->x() + 28;
     if (w.picture) {
@@ -336,6 +408,7 @@ void DayEffects::startHuff(const Watched& w) {
     minus->setBold(true);
     minus->setOutline(0xFFFFFF, 3);
     minus->setBox(50, 30);
+    minus->setAlign(rt::TextField::Align::Center);
     minus->setMouseEnabled(false);
     art->addChild(minus);
     h.minus = minus;
@@ -357,13 +430,16 @@ void DayEffects::stepHuffs() {
             h.figure->setAlpha(std::max(0.0, 1 - t * t));
         }
         if (h.cloud) {
-            h.cloud->setPosition(x, h.y - 150 + std::sin(h.frame * 0.5) * 2);
+            // Just over her head, following her out.
+            h.cloud->setPosition(x, h.y + h.top - 22 + std::sin(h.frame * 0.5) * 2);
             const double s = 0.55 * std::min(1.0, h.frame / 5.0);
             h.cloud->setScaleX(s);
             h.cloud->setScaleY(s);
             h.cloud->setAlpha(std::max(0.0, 1 - std::max(0.0, t - 0.6) / 0.4));
         }
-        h.minus->setPosition(h.x - 25, h.y - 120 - 30 * t);
+        // The lost customer, counted: a "-1" rising over the cloud from where
+        // she stood, clear of her neighbours' balloons.
+        h.minus->setPosition(h.x - 25, h.y + h.top - 70 - 24 * t);
         h.minus->setAlpha(std::max(0.0, 1 - std::max(0.0, t - 0.5) / 0.5));
     }
     huffs_.erase(std::remove_if(huffs_.begin(), huffs_.end(),

@@ -41,6 +41,7 @@ public:
     static constexpr double kCoinX = 328, kCoinY = 18, kCoinSize = 20;
     static constexpr int kCoinFrames = 14;
     static constexpr int kLeaveFrames = 34;
+    static constexpr int kTrailFrames = 24;
     // A move's glide: this many ms per stage unit, within these bounds.
     static constexpr double kMsPerUnit = 1.6, kMinGlideMs = 150, kMaxGlideMs = 420;
 
@@ -63,12 +64,14 @@ private:
         std::shared_ptr<rt::DisplayObjectContainer> art;
         std::shared_ptr<rt::DisplayObject> figure, cloud, minus;
         double x = 0, y = 0, doorX = 0;
+        double top = 0;  // her head's top from her feet
         int frame = 0;
     };
     // The carried customer: lifted, with a shadow; the free stations of her
     // request glow; a drop that places her nowhere shows a cross.
     std::weak_ptr<rt::DisplayObject> carried_;
     std::string carriedFrom_;
+    rt::Point carriedAt_;
     std::shared_ptr<rt::Shape> shadow_, glow_;
     std::shared_ptr<rt::DisplayObject> refusal_;
     int glowFrame_ = 0, refusalFrame_ = 0;
@@ -81,6 +84,16 @@ private:
     };
     std::vector<Seen> seen_;
     void glideMoves(GameStep3& day);
+    // The owner's footsteps from where she faded out to where she appears.
+    struct Trail {
+        std::shared_ptr<rt::Shape> art;
+        std::weak_ptr<rt::DisplayObject> who;
+        double fromX = 0, fromY = 0, toX = 0, toY = 0;
+        int frame = 0;
+    };
+    std::vector<Trail> trails_;
+    void startTrail(const std::shared_ptr<rt::DisplayObject>& who, double fromX, double fromY);
+    void stepTrails();
     // The owner holds the tool of the station she stands by.
     void ownerTool(GameStep3& day);
     void stepRefusal();
