@@ -153,8 +153,9 @@ void DayEffects::stepDrag(GameStep3& day) {
     for (int p = 1; p <= 10; ++p) {
         auto st = day.getChildByName("oStation" + std::to_string(p));
         if (!st || !st->visible() || want != kinds[p] || day.arrStation[size_t(p)] != 0) continue;
-        glow_->graphics.lineStyle(4, 0xFFE08A, pulse + 0.3);
-        glow_->graphics.beginFill(0xFFF3B0, pulse * 0.5);
+        // A deep gold ring that reads on the pale floors of every salon.
+        glow_->graphics.lineStyle(4, 0xF2B233, std::min(1.0, pulse + 0.4));
+        glow_->graphics.beginFill(0xFFE9A0, pulse * 0.55);
         glow_->graphics.drawRoundRect(st->x() - 4, st->y() - 4, 118, 98, 22);
     }
     glow_->setVisible(true);
