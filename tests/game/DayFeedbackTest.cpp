@@ -12,6 +12,8 @@
 #include "runtime/Bitmap.h"
 #include "runtime/Fonts.h"
 #include "runtime/SdlRenderer.h"
+#include "runtime/Sprite.h"
+#include "runtime/TextField.h"
 #include "shell/ShellWindows.h"
 #include "ui/UiClasses.h"
 
@@ -94,6 +96,40 @@ TEST_F(DayFeedback, PaidCoinsLandOnTheTakingsCounterAsTheHudDrawsIt) {
         EXPECT_NEAR(last.y + last.height / 2, counter.y + counter.height / 2, 1.0);
         EXPECT_NEAR(last.width, counter.width, 1.0) << "a landed coin is the counter's size";
     }
+}
+
+// She goes as herself: her figure under a storm cloud, without the balloon
+// of what she wanted and her emptied hearts, with the lost one counted.
+TEST_F(DayFeedback, ACustomerOutOfPatienceLeavesInAHuffWithoutHerBalloonAndHearts) {
+    auto& d = running(1, 1);
+    auto& c = customer(0);
+    const double fullHeight = c.getBounds(&c).height;
+    const rt::Point feet{c.x(), c.y()};
+    c.hatiNow = 1;
+    ticks(1);  // her picture is taken while she is down to her last heart
+    c.counterIdle = c.durasiHati - 1;
+    for (int i = 0; i < 50 && inside(0); ++i) ticks(1);
+    ASSERT_FALSE(inside(0));
+    ASSERT_EQ(data::DataGame::lost, 1);
+    ticks(1);
+    rt::DisplayObjectContainer* huff = nullptr;
+    for (int i = 0; i < effects().numChildren(); ++i)
+        if (auto* s = dynamic_cast<rt::Sprite*>(effects().getChildAt(i).get()); s && s->numChildren() >= 2) huff = s;
+    ASSERT_NE(huff, nullptr) << "no one left in a huff";
+    rt::Bitmap* picture = nullptr;
+    rt::TextField* minus = nullptr;
+    for (int i = 0; i < huff->numChildren(); ++i) {
+        auto part = huff->getChildAt(i);
+        if (auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(part.get()); holder && holder->numChildren() == 1)
+            picture = dynamic_cast<rt::Bitmap*>(holder->getChildAt(0).get());
+        if (auto* t = dynamic_cast<rt::TextField*>(part.get())) minus = t;
+    }
+    ASSERT_NE(picture, nullptr);
+    EXPECT_LT(picture->getBounds(picture).height, fullHeight - 30) << "her balloon and hearts went with her";
+    ASSERT_NE(minus, nullptr);
+    EXPECT_EQ(minus->text(), "\xE2\x88\x92" "1");
+    EXPECT_LT(minus->getBounds(d.getChildByName("oEffects").get()).bottom(), feet.y - picture->getBounds(picture).height)
+        << "the count rises over her head";
 }
 
 TEST_F(DayFeedback, TheLargerHudGrowsTheTakingsBarWithTheRest) {
