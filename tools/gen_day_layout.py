@@ -269,7 +269,7 @@ def hud(symbols):
         {"name": "goal", "spans": [span("g", 1, 1, symbol="HUD_FLAG_IMG", name="oGoalMark", keys=at(300, 8))]},
         {"name": "expert", "spans": [span("e", 1, 1, symbol="HUD_CROWN_IMG", name="oExpertMark",
                                           keys=at(366, 9))]},
-        {"name": "cue", "spans": [span("c", 1, 1, symbol="TAKINGSCUE", name="oCue", keys=at(198, 36),
+        {"name": "cue", "spans": [span("c", 1, 1, symbol="TAKINGSCUE", name="oCue", keys=at(262, 2),
                                        visible=False)]}]}
     symbols["DAYEFFECTS"] = {"class": "DayEffects", "actions": {"1": "stop"}, "totalFrames": 1, "layers": []}
     symbols["GOALTEXT"] = {"actions": {"1": "stop"}, "layers": [{"name": "caption", "spans": [

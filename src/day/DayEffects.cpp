@@ -34,6 +34,22 @@ std::shared_ptr<rt::DisplayObject> make(const std::string& symbol) {
     }
 }
 
+// What of a customer leaves with her: her figure, not the balloon of what
+// she wanted nor her emptied hearts (nor her unseen hit area).
+bool leavesWithHer(const std::string& part) {
+    return part != "oBalon" && part != "oHati" && part != "oHatiPecah" && part != "oHit";
+}
+
+rt::Rectangle figureBounds(const rt::DisplayObjectContainer& c) {
+    rt::Rectangle all;
+    for (int i = 0; i < c.numChildren(); ++i) {
+        auto part = c.getChildAt(i);
+        if (!part->visible() || !leavesWithHer(part->name)) continue;
+        all = all.united(part->getBounds(&c));
+    }
+    return all;
+}
+
 }  // namespace
 
 DayEffects::DayEffects() {
@@ -65,6 +81,7 @@ void DayEffects::Update() {
     money_ = day->jumUang;
     lost_ = data::DataGame::lost;
     stepCoins();
+    stepTrails();
     stepHuffs();
     stepRefusal();
 }
@@ -95,8 +112,7 @@ void DayEffects::stepDrag(GameStep3& day) {
             refusal_ = mark;
             refusal_->setMouseEnabled(false);
             refusalFrame_ = 0;
-            const rt::Point g = carried->glideOffset();
-            refusal_->setPosition(carried->x() + g.x, carried->y() + g.y - 60);
+            refusal_->setPosition(carriedAt_.x, carriedAt_.y - 60);
             addChild(refusal_);
         }
         carried_.reset();
@@ -124,6 +140,8 @@ void DayEffects::stepDrag(GameStep3& day) {
     }
     who->setDisplayOffset(0, -8);
     const rt::Point g = who->glideOffset();
+    // Where she is drawn under the finger: a refusal shows there.
+    carriedAt_ = {who->x() + g.x, who->y() + g.y};
     shadow_->setVisible(true);
     shadow_->setPosition(who->x() + g.x, who->y() + g.y);
     // Free stations of the kind she asks for.
@@ -135,8 +153,9 @@ void DayEffects::stepDrag(GameStep3& day) {
     for (int p = 1; p <= 10; ++p) {
         auto st = day.getChildByName("oStation" + std::to_string(p));
         if (!st || !st->visible() || want != kinds[p] || day.arrStation[size_t(p)] != 0) continue;
-        glow_->graphics.lineStyle(4, 0xFFE08A, pulse + 0.3);
-        glow_->graphics.beginFill(0xFFF3B0, pulse * 0.5);
+        // A deep gold ring that reads on the pale floors of every salon.
+        glow_->graphics.lineStyle(4, 0xF2B233, std::min(1.0, pulse + 0.4));
+        glow_->graphics.beginFill(0xFFE9A0, pulse * 0.55);
         glow_->graphics.drawRoundRect(st->x() - 4, st->y() - 4, 118, 98, 22);
     }
     glow_->setVisible(true);
@@ -155,12 +174,56 @@ void DayEffects::glideMoves(GameStep3& day) {
             const rt::Point g = child->glideOffset();
             // Carried or already travelling (a drop's glide): leave it be.
             const bool carried = day.bolDrag && child == day.tampungCust;
-            if (dist > 2 && !carried && g.x == 0 && g.y == 0)
+            if (dist > 2 && !carried && g.x == 0 && g.y == 0) {
                 child->glideFrom(dx, dy, std::clamp(dist * kMsPerUnit, kMinGlideMs, kMaxGlideMs));
+                if (child == owner && dist > 40) startTrail(child, it->x, it->y);
+            }
         }
         now.push_back({child, child->x(), child->y()});
     }
     seen_ = std::move(now);
+}
+
+void DayEffects::startTrail(const std::shared_ptr<rt::DisplayObject>& who, double fromX, double fromY) {
+    auto steps = std::make_shared<rt::Shape>();
+    steps->setMouseEnabled(false);
+    addChildAt(steps, 0);
+    trails_.push_back({steps, who, fromX, fromY, who->x(), who->y(), 0});
+}
+
+void DayEffects::stepTrails() {
+    for (auto& t : trails_) {
+        ++t.frame;
+        // Footsteps along her way, left and right of it, laid behind her as
+        // her drawing travels, so they show where she went and never run
+        // ahead of her.
+        const double dx = t.toX - t.fromX, dy = t.toY - t.fromY, dist = std::hypot(dx, dy);
+        double done = 1;
+        if (auto who = t.who.lock()) {
+            const rt::Point g = who->glideOffset();
+            done = 1 - std::hypot(g.x, g.y) / dist;
+        }
+        const double nx = -dy / dist, ny = dx / dist;
+        const int n = std::clamp(int(dist / 26), 2, 14);
+        t.art->graphics.clear();
+        for (int i = 1; i <= n; ++i) {
+            const double at = double(i) / (n + 1);
+            if (at > done - 14 / dist) break;
+            const double side = i % 2 ? 4.0 : -4.0;
+            const double x = t.fromX + dx * at + nx * side, y = t.fromY + dy * at + ny * side;
+            t.art->graphics.lineStyle(1.5, 0xFFFFFF, 0.9);
+            t.art->graphics.beginFill(0xE7849B, 0.75);
+            t.art->graphics.drawRoundRect(x - 4.5, y - 2.5, 9, 5, 5);
+        }
+        t.art->setAlpha(t.frame < kTrailFrames / 2 ? 1.0 : std::max(0.0, 2.0 - 2.0 * t.frame / kTrailFrames));
+    }
+    trails_.erase(std::remove_if(trails_.begin(), trails_.end(),
+                                 [this](Trail& t) {
+                                     if (t.frame < kTrailFrames) return false;
+                                     removeChild(t.art);
+                                     return true;
+                                 }),
+                  trails_.end());
 }
 
 void DayEffects::ownerTool(GameStep3& day) {
@@ -196,6 +259,26 @@ void DayEffects::stepRefusal() {
     }
 }
 
+rt::Rectangle DayEffects::coinTarget(const rt::DisplayObjectContainer& day) {
+    auto probe = std::dynamic_pointer_cast<rt::Bitmap>(make("HUD_COIN_IMG"));
+    return coinTarget(day, probe ? probe->bitmapData : nullptr);
+}
+
+rt::Rectangle DayEffects::coinTarget(const rt::DisplayObjectContainer& day, const rt::BitmapDataPtr& coin) {
+    // The HUD's coin is the day's own drawing of the flying coin's image.
+    for (int i = 0, n = coin ? day.numChildren() : 0; i < n; ++i) {
+        auto* icon = dynamic_cast<const rt::Bitmap*>(day.getChildAt(i).get());
+        if (!icon || !icon->visible() || !icon->bitmapData) continue;
+        if (icon->bitmapData != coin && icon->bitmapData->path() != coin->path()) continue;
+        return icon->getBounds(&day);
+    }
+    if (auto money = day.getChildByName("tMoney")) {
+        const rt::Rectangle b = money->getBounds(&day);
+        return {b.x - b.height, b.y, b.height, b.height};
+    }
+    return {kCoinX - kCoinSize / 2, kCoinY - kCoinSize / 2, kCoinSize, kCoinSize};
+}
+
 void DayEffects::spendCoins(int fromX, int fromY) {
     for (int i = 0; i < 5; ++i) {
         auto art = make("HUD_COIN_IMG");
@@ -207,24 +290,34 @@ void DayEffects::spendCoins(int fromX, int fromY) {
 }
 
 void DayEffects::stepCoins() {
+    if (coins_.empty()) return;
+    auto* day = dynamic_cast<rt::DisplayObjectContainer*>(parent());
+    auto* flying = dynamic_cast<rt::Bitmap*>(coins_.front().art.get());
+    const rt::Rectangle to = day ? coinTarget(*day, flying ? flying->bitmapData : nullptr)
+                                 : rt::Rectangle{kCoinX - kCoinSize / 2, kCoinY - kCoinSize / 2, kCoinSize, kCoinSize};
+    const double toX = to.x + to.width / 2, toY = to.y + to.height / 2;
     for (auto& c : coins_) {
         ++c.frame;
         if (c.frame < 0) continue;
         const double t = std::min(1.0, double(c.frame) / kCoinFrames);
         const double e = easeInOut(t);
-        // An arc up and over to the counter, shrinking as it lands.
-        const double x = c.fromX + (kCoinX - c.fromX) * e - 10;
-        const double y = c.fromY + (kCoinY - c.fromY) * e - 90 * std::sin(t * std::numbers::pi) - 10;
-        const double s = 1.0 - 0.3 * t;
+        // An arc up and over to the counter, shrinking to the counter's coin
+        // as it lands; its centre follows the path.
+        const double x = c.fromX + (toX - c.fromX) * e;
+        const double y = c.fromY + (toY - c.fromY) * e - 90 * std::sin(t * std::numbers::pi);
+        const rt::Rectangle own = c.art->getBounds(c.art.get());
+        const double landing = own.width > 0 ? to.width / own.width : 1;
+        const double s = 1.3 + (landing - 1.3) * t;
         c.art->setVisible(true);
-        c.art->setPosition(x, y);
         c.art->setScaleX(s);
         c.art->setScaleY(s);
-        c.art->setAlpha(t > 0.85 ? (1 - t) / 0.15 : 1);
+        c.art->setPosition(x - (own.x + own.width / 2) * s, y - (own.y + own.height / 2) * s);
+        c.art->setAlpha(t < 1 ? 1 : 0.6);
     }
+    // A coin is drawn once on the counter, then goes.
     coins_.erase(std::remove_if(coins_.begin(), coins_.end(),
                                 [this](Coin& c) {
-                                    if (c.frame < kCoinFrames) return false;
+                                    if (c.frame <= kCoinFrames) return false;
                                     removeChild(c.art);
                                     return true;
                                 }),
@@ -269,10 +362,19 @@ void DayEffects::watchCustomers() {
         ++it->age;
         // A picture of her while she is down to her last heart, for leaving.
         if (c->hatiNow <= 1 && (!it->picture || it->age % 10 == 0)) {
-            const rt::Rectangle b = c->getBounds(c);
+            const rt::Rectangle b = figureBounds(*c);
             if (b.width > 0 && b.height > 0 && b.width < 400 && b.height < 400) {
+                // Her balloon and hearts are left out of the picture only
+                // while it is taken, within this frame.
+                std::vector<rt::DisplayObject*> hidden;
+                for (int k = 0; k < c->numChildren(); ++k) {
+                    auto part = c->getChildAt(k);
+                    if (part->visible() && !leavesWithHer(part->name)) hidden.push_back(part.get());
+                }
+                for (auto* part : hidden) part->setVisible(false);
                 auto pic = std::make_shared<rt::BitmapData>(int(std::ceil(b.width)), int(std::ceil(b.height)));
                 pic->draw(*c, rt::Matrix::translation(-b.x, -b.y));
+                for (auto* part : hidden) part->setVisible(true);
                 it->picture = pic;
                 it->picX = b.x;
                 it->picY = b.y;
@@ -289,6 +391,7 @@ void DayEffects::startHuff(const Watched& w) {
     h.x = w.x;
     h.y = w.y;
     h.doorX = 469;
+    h.top = w.picture ? w.picY : -130;
     h.frame = 0;
     if (auto door = parent() ? parent()->getChildByName("oClose") : nullptr) h.doorX = door->x() + 28;
     if (w.picture) {
@@ -306,6 +409,7 @@ void DayEffects::startHuff(const Watched& w) {
     minus->setBold(true);
     minus->setOutline(0xFFFFFF, 3);
     minus->setBox(50, 30);
+    minus->setAlign(rt::TextField::Align::Center);
     minus->setMouseEnabled(false);
     art->addChild(minus);
     h.minus = minus;
@@ -327,13 +431,16 @@ void DayEffects::stepHuffs() {
             h.figure->setAlpha(std::max(0.0, 1 - t * t));
         }
         if (h.cloud) {
-            h.cloud->setPosition(x, h.y - 150 + std::sin(h.frame * 0.5) * 2);
+            // Just over her head, following her out.
+            h.cloud->setPosition(x, h.y + h.top - 22 + std::sin(h.frame * 0.5) * 2);
             const double s = 0.55 * std::min(1.0, h.frame / 5.0);
             h.cloud->setScaleX(s);
             h.cloud->setScaleY(s);
             h.cloud->setAlpha(std::max(0.0, 1 - std::max(0.0, t - 0.6) / 0.4));
         }
-        h.minus->setPosition(h.x - 25, h.y - 120 - 30 * t);
+        // The lost customer, counted: a "-1" rising over the cloud from where
+        // she stood, clear of her neighbours' balloons.
+        h.minus->setPosition(h.x - 25, h.y + h.top - 70 - 24 * t);
         h.minus->setAlpha(std::max(0.0, 1 - std::max(0.0, t - 0.5) / 0.5));
     }
     huffs_.erase(std::remove_if(huffs_.begin(), huffs_.end(),

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/Geometry.h"
 #include "shell/BaseClip.h"
 
 namespace rt {
@@ -32,14 +33,20 @@ public:
 
     static bool enabled;
 
-    // Where coins land: the HUD's coin, in the day's space.
-    static constexpr double kCoinX = 328, kCoinY = 18;
+    // Where coins land: the centre of the HUD's coin as the HUD draws it now
+    // (it grows with the larger HUD), in the day's space; beside the takings
+    // text when the HUD has no coin, and at the coin's own place at its own
+    // size when it has neither.
+    static rt::Rectangle coinTarget(const rt::DisplayObjectContainer& day);
+    static constexpr double kCoinX = 328, kCoinY = 18, kCoinSize = 20;
     static constexpr int kCoinFrames = 14;
     static constexpr int kLeaveFrames = 34;
+    static constexpr int kTrailFrames = 24;
     // A move's glide: this many ms per stage unit, within these bounds.
     static constexpr double kMsPerUnit = 1.6, kMinGlideMs = 150, kMaxGlideMs = 420;
 
 private:
+    static rt::Rectangle coinTarget(const rt::DisplayObjectContainer& day, const std::shared_ptr<rt::BitmapData>& coin);
     struct Coin {
         std::shared_ptr<rt::DisplayObject> art;
         double fromX = 0, fromY = 0;
@@ -57,12 +64,14 @@ private:
         std::shared_ptr<rt::DisplayObjectContainer> art;
         std::shared_ptr<rt::DisplayObject> figure, cloud, minus;
         double x = 0, y = 0, doorX = 0;
+        double top = 0;  // her head's top from her feet
         int frame = 0;
     };
     // The carried customer: lifted, with a shadow; the free stations of her
     // request glow; a drop that places her nowhere shows a cross.
     std::weak_ptr<rt::DisplayObject> carried_;
     std::string carriedFrom_;
+    rt::Point carriedAt_;
     std::shared_ptr<rt::Shape> shadow_, glow_;
     std::shared_ptr<rt::DisplayObject> refusal_;
     int glowFrame_ = 0, refusalFrame_ = 0;
@@ -75,6 +84,16 @@ private:
     };
     std::vector<Seen> seen_;
     void glideMoves(GameStep3& day);
+    // The owner's footsteps from where she faded out to where she appears.
+    struct Trail {
+        std::shared_ptr<rt::Shape> art;
+        std::weak_ptr<rt::DisplayObject> who;
+        double fromX = 0, fromY = 0, toX = 0, toY = 0;
+        int frame = 0;
+    };
+    std::vector<Trail> trails_;
+    void startTrail(const std::shared_ptr<rt::DisplayObject>& who, double fromX, double fromY);
+    void stepTrails();
     // The owner holds the tool of the station she stands by.
     void ownerTool(GameStep3& day);
     void stepRefusal();

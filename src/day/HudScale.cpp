@@ -4,6 +4,25 @@
 
 namespace day {
 
+namespace {
+
+// What a part draws now, in space: a hidden child (a cue that pops up below
+// the band now and then) does not make the part bigger than it looks.
+rt::Rectangle drawnBounds(const rt::DisplayObject& part, const rt::DisplayObject& space) {
+    auto* box = dynamic_cast<const rt::DisplayObjectContainer*>(&part);
+    if (!box || box->numChildren() == 0) return part.getBounds(&space);
+    rt::Rectangle all;
+    for (int i = 0; i < box->numChildren(); ++i) {
+        auto child = box->getChildAt(i);
+        if (!child || !child->visible()) continue;
+        rt::Rectangle b = drawnBounds(*child, space);
+        if (!b.isEmpty()) all = all.isEmpty() ? b : all.united(b);
+    }
+    return all;
+}
+
+}  // namespace
+
 std::vector<HudScale::Part>& HudScale::parts() {
     static std::vector<Part> found;
     return found;
@@ -15,7 +34,7 @@ void HudScale::apply(rt::DisplayObjectContainer& day, double scale) {
     for (int i = 0; i < day.numChildren(); ++i) {
         auto part = day.getChildAt(i);
         if (!part || part->name == "bPause") continue;
-        rt::Rectangle b = part->getBounds(&day);
+        rt::Rectangle b = drawnBounds(*part, day);
         if (b.isEmpty() || b.left() < kLeft || b.top() < kTop || b.right() > kRight || b.bottom() > kBottom) continue;
         found.push_back({part, part->x(), part->y(), part->scaleX(), part->scaleY()});
     }

@@ -9,6 +9,7 @@
 #include "runtime/Library.h"
 #include "runtime/TextField.h"
 #include "shell/Main.h"
+#include "shell/WindowRegistry.h"
 #include "ui/ClickRouting.h"
 #include "ui/OptionSwitch.h"
 #include "ui/PlayerOptions.h"
@@ -32,6 +33,19 @@ ImportOffer& offer() {
 }
 
 rt::DisplayObjectContainer* gameRoot() { return shell::Main::GetInstance(); }
+
+// The top-most screen the window manager shows (not the fade's cover nor the
+// exit confirmation, which come and go over a screen), or none.
+rt::DisplayObjectPtr shownScreen() {
+    shell::Main* main = shell::Main::GetInstance();
+    if (!main) return nullptr;
+    for (int i = main->numChildren() - 1; i >= 0; --i) {
+        auto child = main->getChildAt(i);
+        for (const auto& name : shell::WindowRegistry::windowNames())
+            if (name != "Transisi" && name != "Confirmation" && main->windowOf(name) == child) return child;
+    }
+    return nullptr;
+}
 
 template <class T>
 T* child(rt::DisplayObjectContainer& parent, const std::string& name) {
@@ -138,6 +152,9 @@ std::shared_ptr<OptionsWindow> OptionsWindow::open() {
     w = std::dynamic_pointer_cast<OptionsWindow>(rt::Library::create(kSymbol));
     if (!w) return nullptr;
     w->name = kSymbol;
+    w->screen_ = shownScreen();
+    w->overScreen_ = !w->screen_.expired();
+    w->addEventListener(rt::Event::ENTER_FRAME, w.get(), &OptionsWindow::onEnterFrame);
     top->addChild(w);
     return w;
 }
@@ -149,6 +166,16 @@ void OptionsWindow::close() {
 }
 
 OptionsWindow* OptionsWindow::GetInstance() { return instance().get(); }
+
+void OptionsWindow::onEnterFrame(rt::Event&) {
+    if (!overScreen_) return;
+    auto screen = screen_.lock();
+    if (screen && screen->parent() == parent()) return;
+    if (instance().get() == this)
+        close();
+    else if (parent())
+        parent()->removeChild(this);
+}
 
 void OptionsWindow::addGear(rt::DisplayObjectContainer& screen, double x, double y) {
     if (!rt::Library::current() || !rt::Library::current()->find(kGearSymbol)) return;

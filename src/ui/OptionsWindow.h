@@ -4,7 +4,10 @@
 // proportions, and the export of the player's progress. The gear button
 // bOptions opens it on top of everything, over the main menu or over the
 // pause window (the day stays paused beneath it, as nothing changes the
-// state); bCloseOptions closes it. Every change goes through PlayerOptions,
+// state); bCloseOptions closes it. It belongs to the screen it was opened
+// over: when that screen goes (a change of screen that did not pass through
+// the window, such as the automation's show), the window closes with it, so
+// it never lingers over a screen it was not opened for. Every change goes through PlayerOptions,
 // so it is applied at once and kept for the next start.
 //
 // "OptionsImport" asks before a dropped record file replaces the progress
@@ -51,6 +54,9 @@ public:
 
 private:
     std::string note_;
+    std::weak_ptr<rt::DisplayObject> screen_;  // the screen it was opened over
+    bool overScreen_ = false;
+    void onEnterFrame(rt::Event& e);
 };
 
 }  // namespace ui

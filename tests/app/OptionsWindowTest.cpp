@@ -169,3 +169,40 @@ TEST(OptionsWindow, TheLargerHudGrowsTheHudAlone) {
     EXPECT_EQ(live.reply(7)["values"], b);
     EXPECT_EQ(live.reply(9)["values"], a);
 }
+
+// The window belongs to the screen it was opened over: a change of screen
+// that passes it by (the automation's show) takes it away, while the exit
+// confirmation, which opens over it, leaves it in place.
+TEST(OptionsWindow, GoesWithTheScreenItWasOpenedOver) {
+    const std::string name = "options-screens";
+    std::filesystem::remove_all(salontest::scratchDir(name));
+    auto run = runSalon({R"({"cmd":"show","window":"MainMenu"})",
+                         R"({"cmd":"tap","path":"MainMenu/bOptions"})",
+                         R"({"cmd":"step","frames":8})",
+                         R"({"cmd":"show","window":"Task"})",
+                         R"({"cmd":"get","path":"Options","props":["name"]})",
+                         R"({"cmd":"show","window":"GameStep3","stage":1,"level":2})",
+                         R"({"cmd":"step","frames":80})",
+                         R"({"cmd":"tap","path":"GameStep3/bPause"})",
+                         R"({"cmd":"step","frames":20})",
+                         R"({"cmd":"tap","path":"GameStep3/PauseScreen/oPanel/bOptions"})",
+                         R"({"cmd":"step","frames":8})",
+                         R"({"cmd":"key","key":"back"})",
+                         R"({"cmd":"step","frames":3})",
+                         R"({"cmd":"get","path":"Options","props":["name"]})",
+                         R"({"cmd":"key","key":"back"})",
+                         R"({"cmd":"show","window":"MainMenu"})",
+                         R"({"cmd":"get","path":"Options","props":["name"]})",
+                         R"({"cmd":"tap","path":"MainMenu/bOptions"})",
+                         R"({"cmd":"get","path":"Options","props":["name"]})"},
+                        name, "", false);
+    ASSERT_EQ(run.lines.size(), 19u) << run.err;
+    for (size_t i = 0; i < run.lines.size(); ++i) {
+        if (i == 4 || i == 16) continue;
+        EXPECT_TRUE(run.reply(i)["ok"].get<bool>()) << run.lines[i];
+    }
+    EXPECT_FALSE(run.reply(4)["ok"].get<bool>()) << "left over the map";
+    EXPECT_EQ(run.reply(13)["values"]["name"], "Options") << "closed by the exit confirmation";
+    EXPECT_FALSE(run.reply(16)["ok"].get<bool>()) << "left over the main menu";
+    EXPECT_EQ(run.reply(18)["values"]["name"], "Options") << "the gear opens it again";
+}
