@@ -11,10 +11,10 @@ the JSON it writes is committed.
 import os
 import sys
 
+from tools import results_layout as rl
+from tools.svgkit import svg_size
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import results_layout as rl  # noqa: E402
-from svgkit import svg_size  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 ART = os.path.join(ROOT, "assets", "art", "facebook")

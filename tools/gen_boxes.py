@@ -19,10 +19,9 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import gen_customer_layout as C  # noqa: E402
-import palette as P  # noqa: E402
-from svgkit import ROOT, svg, write_if_changed  # noqa: E402
+from tools import gen_customer_layout as C
+from tools import palette as P
+from tools.svgkit import ROOT, svg, write_if_changed
 
 STAGE = (800, 480)
 PANEL = (380, 360)

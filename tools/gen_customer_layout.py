@@ -15,10 +15,9 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import gen_figures as G  # noqa: E402
-import looks as L  # noqa: E402
-from svgkit import ROOT, write_if_changed  # noqa: E402
+from tools import gen_figures as G
+from tools import looks as L
+from tools.svgkit import ROOT, write_if_changed
 
 FIGURE = "LEVEL1CUSTOMER"
 TOTAL_FRAMES = 348

@@ -14,10 +14,9 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from palette import SALONS, SHARED  # noqa: E402
-from svgkit import write_if_changed  # noqa: E402
-import staff_art as staff_people  # noqa: E402
+from tools.palette import SALONS, SHARED
+from tools.svgkit import write_if_changed
+from tools import staff_art as staff_people
 
 STATION_KINDS = [  # class, art name, first station, salons it stands in
     ("BathStation", "wash", 1, (1, 2, 3)),

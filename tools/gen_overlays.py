@@ -5,7 +5,7 @@ The overlays (the new-customer box, the opening and closing of the salon, the
 cash animation and the rest sign) are mostly motion: a few drawings moved by
 tweened keys. This script writes the drawings to assets/art/overlays/ and the
 layouts to assets/layouts/overlays.json; both are committed, so run it by hand
-after changing it:  python3 tools/gen_overlays.py
+after changing it:  python3 -m tools.gen_overlays
 """
 import json
 import os
@@ -13,10 +13,9 @@ import re
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import gen_figures as G  # noqa: E402
-import palette as P  # noqa: E402
-from svgkit import QUICKSAND_BOLD, ROOT, document, text_label, write_if_changed  # noqa: E402
+from tools import gen_figures as G
+from tools import palette as P
+from tools.svgkit import QUICKSAND_BOLD, ROOT, document, text_label, write_if_changed
 
 ART = os.path.join(ROOT, "assets", "art", "overlays")
 LAYOUT = os.path.join(ROOT, "assets", "layouts", "overlays.json")

@@ -11,13 +11,13 @@ the registration point. --check only reports files that differ.
 import os
 import sys
 
+from tools import palette
+from tools.svgkit import sync_drawings
+from tools import map_scenery
+from tools.results_art import (button, coin, confetti, darker, gem, label, lighter, panel, rays, ribbon,
+                               sparkle, star_path, svg, trophy)
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import palette  # noqa: E402
-from svgkit import sync_drawings  # noqa: E402
-import map_scenery  # noqa: E402
-from results_art import (button, coin, confetti, darker, gem, label, lighter, panel, rays, ribbon,  # noqa: E402
-                         sparkle, star_path, svg, trophy)
 
 OUT = os.path.join(os.path.dirname(TOOLS), "assets", "art", "map")
 SAL = palette.SALONS

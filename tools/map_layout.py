@@ -10,11 +10,11 @@ committed. --check only reports whether the committed file is in step.
 import os
 import sys
 
+from tools import svgkit
+from tools import map_path
+from tools.results_layout import centre_keys, confetti_fall, dim, pop_keys, r, span, write_or_check
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import svgkit  # noqa: E402
-import map_path  # noqa: E402
-from results_layout import centre_keys, confetti_fall, dim, pop_keys, r, span, write_or_check  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 ART = os.path.join(ROOT, "assets", "art", "map")

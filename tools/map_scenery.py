@@ -9,9 +9,9 @@ the one of map_path, so the day buttons stand on it. The top 64 and bottom
 import math
 import random
 
-import map_path
-import palette
-from results_art import darker, lighter, sparkle, star_path, svg
+from tools import map_path
+from tools import palette
+from tools.results_art import darker, lighter, sparkle, star_path, svg
 
 SAL = palette.SALONS
 S = palette.SHARED

@@ -11,13 +11,13 @@ viewBox starts at (0, 0), the layout decides the registration point.
 import os
 import sys
 
+from tools import menu_logo
+from tools import menu_scenery
+from tools import palette
+from tools.svgkit import sync_drawings
+from tools.results_art import button, darker, label, lighter, panel, ribbon, sparkle, svg
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import menu_logo  # noqa: E402
-import menu_scenery  # noqa: E402
-import palette  # noqa: E402
-from svgkit import sync_drawings  # noqa: E402
-from results_art import button, darker, label, lighter, panel, ribbon, sparkle, svg  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(TOOLS), "assets", "art", "menu")
 S = palette.SHARED

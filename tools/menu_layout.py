@@ -10,10 +10,10 @@ committed file is in step.
 import os
 import sys
 
+from tools import svgkit
+from tools.results_layout import centre_keys, pop_keys, popup, span, write_or_check
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import svgkit  # noqa: E402
-from results_layout import centre_keys, pop_keys, popup, span, write_or_check  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 ART = os.path.join(ROOT, "assets", "art", "menu")

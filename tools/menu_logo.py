@@ -6,8 +6,8 @@
   main menu's oPublisher;
 - a generic store badge "Get it on your phone" (172 x 56), our own drawing.
 """
-from results_art import darker, label, lighter, sparkle, svg
-import palette
+from tools.results_art import darker, label, lighter, sparkle, svg
+from tools import palette
 
 SAL = palette.SALONS
 S = palette.SHARED

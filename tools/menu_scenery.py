@@ -11,10 +11,10 @@
 import math
 import random
 
-import palette
-from map_scenery import bush, flower
-from menu_logo import comb, heart, scissors
-from results_art import darker, lighter, sparkle, svg
+from tools import palette
+from tools.map_scenery import bush, flower
+from tools.menu_logo import comb, heart, scissors
+from tools.results_art import darker, lighter, sparkle, svg
 
 SAL = palette.SALONS[1]
 S = palette.SHARED

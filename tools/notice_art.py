@@ -14,10 +14,10 @@ import json
 import os
 import sys
 
+from tools import palette
+from tools.svgkit import document, sync_drawings, write_if_changed
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import palette  # noqa: E402
-from svgkit import document, sync_drawings, write_if_changed  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 OUT = os.path.join(ROOT, "assets", "art", "notice")

@@ -12,10 +12,10 @@ It reuses the pop-ups' panel, ribbon and button drawing.
 import os
 import sys
 
+from tools import results_art as ra
+from tools.svgkit import sync_drawings
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import results_art as ra  # noqa: E402
-from svgkit import sync_drawings  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(TOOLS), "assets", "art", "options")
 GREY = "#8A7A86"

@@ -15,11 +15,11 @@ Run it after changing a window; the JSON it writes is committed.
 import os
 import sys
 
+from tools import options_art as oa
+from tools import results_layout as rl
+from tools.svgkit import svg_size
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import options_art as oa  # noqa: E402
-import results_layout as rl  # noqa: E402
-from svgkit import svg_size  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 ART = os.path.join(ROOT, "assets", "art", "options")

@@ -10,10 +10,10 @@ registration point.
 import os
 import sys
 
+from tools import palette
+from tools.svgkit import QUICKSAND_BOLD, document, text_label
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import palette  # noqa: E402
-from svgkit import QUICKSAND_BOLD, document, text_label  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(TOOLS), "assets", "art", "results")
 S = palette.SHARED

@@ -18,12 +18,12 @@ import math
 import os
 import sys
 
+from tools import palette
+from tools import shop_places as P
+from tools.results_art import button, coin, darker, gem, label, lighter, panel, ribbon, sparkle, svg
+from tools.svgkit import sync_drawings
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import palette  # noqa: E402
-import shop_places as P  # noqa: E402
-from results_art import button, coin, darker, gem, label, lighter, panel, ribbon, sparkle, svg  # noqa: E402
-from svgkit import sync_drawings  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(TOOLS), "assets", "art", "shop")
 S = palette.SHARED

@@ -13,12 +13,12 @@ reports whether the committed file is in step.
 import os
 import sys
 
+from tools import svgkit
+from tools import shop_places as P
+from tools import staff_art
+from tools.results_layout import centre_keys, dim, pop_keys, popup, span, write_or_check
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import svgkit  # noqa: E402
-import shop_places as P  # noqa: E402
-import staff_art  # noqa: E402
-from results_layout import centre_keys, dim, pop_keys, popup, span, write_or_check  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 ART = os.path.join(ROOT, "assets", "art", "shop")
@@ -131,7 +131,6 @@ def timer():
 def digit():
     return {"layers": [layer("digit", [text("digit", 1, 1, 0, 0, 30, 22, 18, "center", "#FFFFFF", "fontCalibri",
                                             "00")])]}
-
 
 
 

@@ -12,11 +12,11 @@ registration point. --check only reports files that differ.
 import os
 import sys
 
+from tools import palette
+from tools.results_art import button, darker, label, lighter, panel, ribbon, sparkle, svg
+from tools.svgkit import QUICKSAND_BOLD, sync_drawings
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import palette  # noqa: E402
-from results_art import button, darker, label, lighter, panel, ribbon, sparkle, svg  # noqa: E402
-from svgkit import QUICKSAND_BOLD, sync_drawings  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(TOOLS), "assets", "art", "tutor")
 S = palette.SHARED

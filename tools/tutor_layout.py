@@ -12,11 +12,11 @@ the target. Run it after changing a step; the JSON it writes is committed.
 import os
 import sys
 
+from tools import svgkit
+from tools import tutor_art
+from tools.results_layout import centre_keys, pop_keys, span, write_or_check
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import svgkit  # noqa: E402
-import tutor_art  # noqa: E402
-from results_layout import centre_keys, pop_keys, span, write_or_check  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 ART = os.path.join(ROOT, "assets", "art", "tutor")

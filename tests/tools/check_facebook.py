@@ -9,14 +9,12 @@
 """
 import json
 import os
-import subprocess
-import sys
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-from preview import at  # noqa: E402
-from svgkit import svg_size  # noqa: E402
+from tools.preview import at
+from tools.run import run
+from tools.svgkit import svg_size
 
 W, H = 800, 480
 with open(os.path.join(ROOT, "assets", "layouts", "facebook.json"), encoding="utf-8") as f:
@@ -50,9 +48,8 @@ def rect(window, span, frame, centred=False):
 
 class FacebookWindow(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        for script in ("facebook_art.py", "facebook_layout.py"):
-            proc = subprocess.run([sys.executable, os.path.join(ROOT, "tools", script), "--check"],
-                                  capture_output=True, text=True)
+        for module in ("facebook_art", "facebook_layout"):
+            proc = run(module, "--check", capture_output=True, text=True)
             self.assertEqual(proc.returncode, 0, proc.stdout + proc.stderr)
 
     def test_buttons_stand_whole_and_apart_on_the_stage_at_rest(self):

@@ -9,14 +9,12 @@
 """
 import json
 import os
-import subprocess
-import sys
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-from preview import at  # noqa: E402
-from svgkit import svg_size  # noqa: E402
+from tools.preview import at
+from tools.run import run
+from tools.svgkit import svg_size
 
 W, H = 800, 480
 with open(os.path.join(ROOT, "assets", "layouts", "options.json"), encoding="utf-8") as f:
@@ -69,9 +67,8 @@ def apart(a, b):
 
 class OptionsWindow(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        for script in ("options_art.py", "options_layout.py"):
-            proc = subprocess.run([sys.executable, os.path.join(ROOT, "tools", script), "--check"],
-                                  capture_output=True, text=True)
+        for module in ("options_art", "options_layout"):
+            proc = run(module, "--check", capture_output=True, text=True)
             self.assertEqual(proc.returncode, 0, proc.stdout + proc.stderr)
 
     def test_controls_stand_whole_inside_the_panel_and_apart_at_rest(self):

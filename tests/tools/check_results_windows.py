@@ -10,13 +10,11 @@
 """
 import json
 import os
-import subprocess
-import sys
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-from preview import at  # noqa: E402
+from tools.preview import at
+from tools.run import run
 
 W, H = 800, 480
 with open(os.path.join(ROOT, "assets", "layouts", "results.json"), encoding="utf-8") as f:
@@ -49,9 +47,8 @@ def rect_at(window, name, frame):
 
 class ResultWindows(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        for script in ("results_art.py", "results_layout.py"):
-            proc = subprocess.run([sys.executable, os.path.join(ROOT, "tools", script), "--check"],
-                                  capture_output=True, text=True)
+        for module in ("results_art", "results_layout"):
+            proc = run(module, "--check", capture_output=True, text=True)
             self.assertEqual(proc.returncode, 0, proc.stdout + proc.stderr)
 
     def test_win_buttons_wait_below_the_stage_until_the_result_is_stored(self):

@@ -5,11 +5,8 @@ direction asks, unless a drawing passes its own. Ids inside a drawing carry a
 per-file prefix so drawings can be inlined side by side (the contact sheet).
 """
 
-import os
-import sys
 
-sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from palette import SALONS, SHARED  # noqa: E402  (the one palette table)
+from tools.palette import SALONS, SHARED  # the one palette table
 
 # Short names for the salon palette's entries, as the drawings use them.
 _SHORT = {"wall": "wall", "wallp": "wall_pattern", "floor": "floor", "floorl": "floor_line",
