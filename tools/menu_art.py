@@ -14,16 +14,13 @@ import sys
 from tools import menu_logo
 from tools import menu_scenery
 from tools import palette
-from tools.svgkit import sync_drawings
-from tools.results_art import button, darker, label, lighter, panel, ribbon, sparkle, svg
+from tools.svgkit import button, document as svg, label, panel, ribbon, sparkle, sync_drawings
+from tools.palette import DARK, MINT, MINT_SHADE, PINK, PINK_LIGHT, PINK_LINE, darker, lighter
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 
 OUT = os.path.join(os.path.dirname(TOOLS), "assets", "art", "menu")
 S = palette.SHARED
-DARK = S["text_dark"]
-PINK, PINK_LIGHT, PINK_LINE = palette.SALONS[1]["accent"], palette.SALONS[1]["accent_light"], "#9D4F5F"
-MINT, MINT_SHADE = "#3CBF8E", "#23865F"
 BLUE = lighter(S["gem_shade"], 0.08)
 BLUE_LINE = darker(S["gem_shade"], 0.3)
 

@@ -7,7 +7,9 @@ tone second, so the shop's six tiles read apart at a glance.
 import math
 import random
 
-from tools.salon_art.kit import Svg, dark, light, mix, GOLD, GOLD_SHADE
+from tools.palette import darken as dark, lighten as light, mix
+from tools.salon_art.kit import GOLD, GOLD_SHADE
+from tools.svgkit import Svg
 
 WALL_W, WALL_H = 800, 130
 FLOOR_W, FLOOR_H = 800, 350
