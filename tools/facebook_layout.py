@@ -12,7 +12,7 @@ import os
 import sys
 
 from tools import results_layout as rl
-from tools.svgkit import svg_size
+from tools import timeline as T
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 
@@ -32,18 +32,11 @@ def img(n):
 
 
 def image_symbols(names):
-    out = {}
-    for n in names:
-        w, h = svg_size(os.path.join(ART, n + ".svg"))
-        top_left = n.startswith("btn_")
-        out[img(n)] = {"image": "art/facebook/%s.png" % n, "x": 0 if top_left else -w / 2, "y": 0 if top_left else -h / 2}
-    return out
+    return T.art_images(ART, names, img, "btn_")
 
 
 def button(art):
-    return {"class": "BitmapButton", "actions": {"1": "stop"}, "layers": [{"name": "look", "spans": [
-        {"id": "up", "from": 1, "to": 1, "symbol": img(art)},
-        {"id": "over", "from": 2, "to": 2, "symbol": img(art + "_over")}]}]}
+    return T.button(img(art), img(art + "_over"))
 
 
 def window(panel, ribbon, login_button, login_art):
@@ -64,7 +57,7 @@ def main():
         "FacebookMain": window("login_panel", "ribbon_login", "BTN_FB_LOGIN", "btn_login"),
         "FacebookMainClipboard": window("clipboard_panel", "ribbon_clipboard", "BTN_FB_GOTIT", "btn_gotit"),
     })
-    return rl.write_or_check("facebook_layout", OUT, symbols)
+    return T.write_or_check("facebook_layout", OUT, symbols)
 
 
 if __name__ == "__main__":
