@@ -16,11 +16,12 @@ import math
 import os
 import unittest
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from tools.preview import at
-from tools.run import run
 
 import layout_symbols  # a sibling helper: this folder is first on the path of a script
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
 
 W, H = 800, 480
 SYMBOLS = layout_symbols.load("map.json")
@@ -58,9 +59,7 @@ overlaps = layout_symbols.overlaps
 
 class Map(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        for module in ("map_art", "map_layout"):
-            proc = run(module, "--check", capture_output=True, text=True)
-            self.assertEqual(proc.returncode, 0, proc.stdout + proc.stderr)
+        layout_symbols.generators_in_step(self, "map_art", "map_layout")
 
     def test_day_buttons_stand_apart_on_their_pages_clear_of_the_controls(self):
         controls = [rect("Task", named("Task", n)[0], 1)[1] for n in ("bTutGame", "bStart", "oAtas", "oBawah")]

@@ -15,11 +15,12 @@
 import os
 import unittest
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from tools.preview import at
-from tools.run import run
 
 import layout_symbols  # a sibling helper: this folder is first on the path of a script
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
 
 W, H = 800, 480
 BANNER = (240, 430, 560, 480)
@@ -63,9 +64,7 @@ overlaps = layout_symbols.overlaps
 
 class Menu(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        for module in ("menu_art", "menu_layout", "results_layout"):
-            proc = run(module, "--check", capture_output=True, text=True)
-            self.assertEqual(proc.returncode, 0, proc.stdout + proc.stderr)
+        layout_symbols.generators_in_step(self, "menu_art", "menu_layout", "results_layout")
 
     def test_start_up_screen_waits_for_play_and_closes_to_nothing(self):
         pre = SYMBOLS["Preloader"]

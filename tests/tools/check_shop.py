@@ -19,14 +19,15 @@
 import os
 import unittest
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from tools.preview import at
-from tools.run import run
 from tools import shop_places as P
 from tools import staff_art
 from tools import svgkit
 
 import layout_symbols  # a sibling helper: this folder is first on the path of a script
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
 
 W, H = 800, 480
 SYMBOLS = layout_symbols.load("shop.json")
@@ -94,9 +95,7 @@ def stage_box(symbol, name, frame=1, child_frame=1, leave_out=()):
 
 class Shop(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        for module in ("shop_art", "shop_layout"):
-            proc = run(module, "--check", capture_output=True, text=True)
-            self.assertEqual(proc.returncode, 0, proc.stdout + proc.stderr)
+        layout_symbols.generators_in_step(self, "shop_art", "shop_layout")
 
     def test_each_shop_shows_its_stations_and_every_place_whole_on_the_stage_apart(self):
         for s in (1, 2, 3):

@@ -16,11 +16,12 @@ import math
 import os
 import unittest
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from tools.preview import at
-from tools.run import run
 
 import layout_symbols  # a sibling helper: this folder is first on the path of a script
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
 
 W, H = 800, 480
 SYMBOLS = layout_symbols.load("tutor.json")
@@ -132,9 +133,7 @@ def distance(point, box):
 
 class Tutor(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        for module in ("tutor_art", "tutor_layout"):
-            proc = run(module, "--check", capture_output=True, text=True)
-            self.assertEqual(proc.returncode, 0, proc.stdout + proc.stderr)
+        layout_symbols.generators_in_step(self, "tutor_art", "tutor_layout")
 
     def test_prompt_stops_on_every_step_with_its_button_on_the_first_and_last(self):
         prompt = SYMBOLS["TUTOR_PROMPT"]
