@@ -48,7 +48,7 @@ def window(panel, ribbon, login_button, login_art):
 
 
 def main():
-    names = sorted(f[:-4] for f in os.listdir(ART) if f.endswith(".svg"))
+    names = T.svg_names(ART)
     symbols = image_symbols(names)
     symbols.update({
         "BTN_FB_LOGIN": button("btn_login"),

@@ -13,7 +13,8 @@ import sys
 from tools import svgkit
 from tools import map_path
 from tools.results_layout import confetti_fall
-from tools.timeline import art_images, at, button, centre_keys, dim, pop_keys, r, span, svg_names, write_or_check
+from tools.timeline import art_images, at, button, centre_keys, dim, pop_keys, r, span, svg_names
+from tools.timeline import text as text_look, write_or_check
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 
@@ -75,8 +76,7 @@ def bitmap_button(art):
 
 
 def text(name, first, last, font, size, colour, align, w, h, value, keys):
-    return span(name, first, last, keys, name=name, text={
-        "font": font, "bold": True, "size": size, "color": colour, "align": align, "width": w, "height": h, "text": value})
+    return span(name, first, last, keys, name=name, text=text_look(font, size, colour, align, w, h, value))
 
 
 # ------------------------------------------------------------------ day button

@@ -12,7 +12,7 @@ import sys
 
 from tools import svgkit
 from tools.results_layout import popup
-from tools.timeline import art_images, at, button, centre_keys, pop_keys, span, write_or_check
+from tools.timeline import art_images, at, button, centre_keys, pop_keys, span, svg_names, write_or_check
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 
@@ -59,7 +59,7 @@ def img(n):
 
 
 def art_names():
-    return sorted(f[:-4] for f in os.listdir(ART) if f.endswith(".svg"))
+    return svg_names(ART)
 
 
 def image_symbols():

@@ -17,6 +17,7 @@ import sys
 from tools import palette
 from tools.palette import DARK, darker
 from tools.svgkit import document, sync_drawings, write_if_changed
+from tools.timeline import text as text_look
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 
@@ -66,8 +67,7 @@ def drawings():
 
 def text(name, y, size, colour):
     return {"id": name, "name": name, "from": 1, "to": 2,
-            "text": {"font": "myFont", "bold": True, "size": size, "color": colour, "align": "left",
-                     "width": W - 96, "height": size + 8, "text": ""},
+            "text": text_look("myFont", size, colour, "left", W - 96, size + 8, ""),
             "keys": [{"frame": 1, "x": 74, "y": y}]}
 
 

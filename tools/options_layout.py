@@ -101,7 +101,7 @@ def import_window():
 
 
 def main():
-    names = sorted(f[:-4] for f in os.listdir(ART) if f.endswith(".svg"))
+    names = T.svg_names(ART)
     symbols = image_symbols(names)
     symbols.update({
         "BTN_OPTIONS": button("btn_gear"),

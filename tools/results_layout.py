@@ -45,8 +45,7 @@ def button(name, art):
 
 def text(name, x, y, w, h, size, align="center", colour=DARK, value="0"):
     return {"id": name, "name": name, "from": 1, "to": 1,
-            "text": {"font": "myFont", "bold": True, "size": size, "color": colour, "align": align,
-                     "width": w, "height": h, "text": value},
+            "text": T.text("myFont", size, colour, align, w, h, value),
             "keys": [{"frame": 1, "x": x, "y": y}]}
 
 
@@ -284,7 +283,7 @@ def click_employee():
 
 
 def main():
-    names = sorted(f[:-4] for f in os.listdir(ART) if f.endswith(".svg"))
+    names = T.svg_names(ART)
     symbols = image_symbols(names)
     symbols.update({
         "BTN_CONTINUE": button("bContinue", "btn_continue"),

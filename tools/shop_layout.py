@@ -17,7 +17,8 @@ from tools import svgkit
 from tools import shop_places as P
 from tools import staff_art
 from tools.results_layout import popup
-from tools.timeline import art_images, at, button, centre_keys, dim, pop_keys, r, span, svg_names, write_or_check
+from tools.timeline import art_images, at, button, centre_keys, dim, pop_keys, r, span, svg_names
+from tools.timeline import text as text_look, write_or_check
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 
@@ -74,9 +75,7 @@ def stops(n):
 
 
 def text(name, first, last, x, y, w, h, size, align="left", colour=DARK, font="myFont", value="0"):
-    return span(name, first, last, at(x, y, first), name=name, text={
-        "font": font, "bold": True, "size": size, "color": colour, "align": align, "width": w, "height": h,
-        "text": value})
+    return span(name, first, last, at(x, y, first), name=name, text=text_look(font, size, colour, align, w, h, value))
 
 
 def one(sid, symbol, x, y, first=1, last=1, **kw):

@@ -102,6 +102,13 @@ class EffectLayers:
         spans.append(s)
 
 
+def text(font, size, colour, align, w, h, value):
+    """A bold text field's look: font, size and colour, its alignment in a box
+    of w x h, and the text it starts with."""
+    return {"font": font, "bold": True, "size": size, "color": colour, "align": align, "width": w, "height": h,
+            "text": value}
+
+
 def button(up, over):
     """A BitmapButton clip: frame 1 shows up, frame 2 (the hover) shows over."""
     return {"class": "BitmapButton", "actions": {"1": "stop"}, "layers": [{"name": "look", "spans": [
