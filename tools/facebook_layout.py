@@ -11,7 +11,6 @@ the JSON it writes is committed.
 import os
 import sys
 
-from tools import results_layout as rl
 from tools import timeline as T
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
@@ -40,7 +39,7 @@ def button(art):
 
 
 def window(panel, ribbon, login_button, login_art):
-    w = rl.popup("FacebookMain", panel, PANEL, ribbon, RIBBON_Y,
+    w = T.popup("FacebookMain", panel, PANEL, ribbon, RIBBON_Y,
                  [("login", login_button, "bLoginFB", login_art, LOGIN_AT),
                   ("close", "BTN_FB_CLOSE", "bExit", "btn_close", CLOSE_AT)],
                  image=img, sizes=SIZES)

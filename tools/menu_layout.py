@@ -11,8 +11,7 @@ import os
 import sys
 
 from tools import svgkit
-from tools.results_layout import popup
-from tools.timeline import art_images, at, button, centre_keys, pop_keys, span, svg_names, write_or_check
+from tools.timeline import art_images, at, button, centre_keys, pop_keys, popup, span, svg_names, write_or_check
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 

@@ -83,7 +83,7 @@ def options_window():
     note["to"] = 7
     note["keys"] = T.pop_keys(400, NOTE_Y + 32, 560, 64, POP)
     texts = (percent("tMusicVolume", oa.LEVEL_ROWS[0][1]), percent("tEffectsVolume", oa.LEVEL_ROWS[1][1]), note)
-    return rl.popup("Options", "options_panel", (oa.PANEL_W, oa.PANEL_H), "ribbon_options", RIBBON_Y, parts,
+    return T.popup("Options", "options_panel", (oa.PANEL_W, oa.PANEL_H), "ribbon_options", RIBBON_Y, parts,
                     texts=texts, image=img, sizes=SIZES)
 
 
@@ -93,7 +93,7 @@ def import_window():
     t["text"]["multiline"] = True
     t["to"] = 7
     t["keys"] = T.pop_keys(400, 289, 440, 96, POP)
-    return rl.popup("OptionsImport", "import_panel", (oa.IMPORT_W, oa.IMPORT_H), "ribbon_import", 250 - oa.IMPORT_H / 2 + 10,
+    return T.popup("OptionsImport", "import_panel", (oa.IMPORT_W, oa.IMPORT_H), "ribbon_import", 250 - oa.IMPORT_H / 2 + 10,
                     [("yes", "BTN_OPT_IMPORT", "bYesImport", "btn_import", (300, y)),
                      ("no", "BTN_OPT_CANCEL", "bNoImport", "btn_cancel", (500, y)),
                      ("ok", "BTN_OPT_OK", "bOkImport", "btn_ok", (400, y))],

@@ -6,6 +6,7 @@ positions than as hand-typed keys: a pop scales an object about its centre,
 so for art registered at its top-left corner x and y move with the scale.
 Run it after changing a window; the JSON it writes is committed.
 """
+import functools
 import os
 import sys
 
@@ -182,32 +183,9 @@ def lose_rain():
                   {"frame": 7, "y": 0, "alpha": 1, "tween": True}, {"frame": 12, "y": 20, "alpha": 0.65}]}]}]}
 
 
-def popup(cls, panel, panel_size, ribbon, ribbon_y, buttons, extra_layers=(), texts=(), last=7, shade=0.55, shade_colour=DARK,
-          image=img, sizes=SIZES):
-    """A pop-up: dim, panel popping in on frames 1-7, ribbon and buttons after it.
+# The results' pop-ups use their own art and button sizes.
+popup = functools.partial(T.popup, image=img, sizes=SIZES)
 
-    image names an art file's image symbol and sizes gives a button art's
-    size, so that other screens' pop-ups can use their own art."""
-    pw, ph = panel_size
-    pcx, pcy = 400, 250
-    body = [
-        {"id": "panel", "from": 1, "to": last, "symbol": image(panel),
-         "keys": centre_keys(pcx, pcy, [(1, 0.5, 0, True), (5, 1.05, 1, True), (7, 1, 1, False)])},
-    ]
-    layers = [dim(last, shade, 7, shade_colour)] + list(extra_layers[:1]) + [{"name": "panel", "spans": body}] + list(extra_layers[1:])
-    layers.append({"name": "ribbon", "spans": [
-        {"id": "ribbon", "from": 1, "to": last, "symbol": image(ribbon),
-         "keys": centre_keys(400, ribbon_y, [(1, 0.5, 0, False), (2, 0.5, 0, True), (6, 1.08, 1, True),
-                                             (8 if last >= 8 else last, 1, 1, False)])}]})
-    spans = []
-    for sid, symbol, name, art, (cx, cy) in buttons:
-        w, h = sizes[art]
-        spans.append({"id": sid, "name": name, "from": 1, "to": last, "symbol": symbol,
-                      "keys": pop_keys(cx, cy, w, h, [(1, 0.5, 0, True), (5, 1.06, 1, True), (7, 1, 1, False)])})
-    for t in texts:
-        spans.append(t)
-    layers.append({"name": "buttons", "spans": spans})
-    return {"class": cls, "totalFrames": last, "actions": {str(last): "stop"}, "layers": layers}
 
 
 def animasi_lose():

@@ -16,8 +16,7 @@ import sys
 from tools import svgkit
 from tools import shop_places as P
 from tools import staff_art
-from tools.results_layout import popup
-from tools.timeline import art_images, at, button, centre_keys, dim, pop_keys, r, span, svg_names
+from tools.timeline import art_images, at, button, centre_keys, dim, pop_keys, popup, r, span, svg_names
 from tools.timeline import text as text_look, write_or_check
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))

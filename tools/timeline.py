@@ -155,6 +155,34 @@ def dim(last, alpha=0.55, fade=7, colour=DARK):
         "keys": [{"frame": 1, "alpha": 0, "tween": True}, {"frame": fade, "alpha": 1}]}]}
 
 
+def popup(cls, panel, panel_size, ribbon, ribbon_y, buttons, extra_layers=(), texts=(), last=7, shade=0.55,
+          shade_colour=DARK, *, image, sizes):
+    """A pop-up window: the stage dims, the panel pops in on frames 1-7, the
+    ribbon and the buttons after it. buttons are (id, symbol, name, art,
+    centre); image names an art file's image symbol and sizes gives a button
+    art's size, so that every screen's pop-ups use their own art."""
+    pw, ph = panel_size
+    pcx, pcy = 400, 250
+    body = [
+        {"id": "panel", "from": 1, "to": last, "symbol": image(panel),
+         "keys": centre_keys(pcx, pcy, [(1, 0.5, 0, True), (5, 1.05, 1, True), (7, 1, 1, False)])},
+    ]
+    layers = [dim(last, shade, 7, shade_colour)] + list(extra_layers[:1]) + [{"name": "panel", "spans": body}] + list(extra_layers[1:])
+    layers.append({"name": "ribbon", "spans": [
+        {"id": "ribbon", "from": 1, "to": last, "symbol": image(ribbon),
+         "keys": centre_keys(400, ribbon_y, [(1, 0.5, 0, False), (2, 0.5, 0, True), (6, 1.08, 1, True),
+                                             (8 if last >= 8 else last, 1, 1, False)])}]})
+    spans = []
+    for sid, symbol, name, art, (cx, cy) in buttons:
+        w, h = sizes[art]
+        spans.append({"id": sid, "name": name, "from": 1, "to": last, "symbol": symbol,
+                      "keys": pop_keys(cx, cy, w, h, [(1, 0.5, 0, True), (5, 1.06, 1, True), (7, 1, 1, False)])})
+    for t in texts:
+        spans.append(t)
+    layers.append({"name": "buttons", "spans": spans})
+    return {"class": cls, "totalFrames": last, "actions": {str(last): "stop"}, "layers": layers}
+
+
 def write_or_check(tool, out, symbols):
     """Writes the layout, or with --check only says whether the committed one
     is what the generator makes; the exit status of a generator."""
