@@ -1,6 +1,7 @@
 # The run-time asset folder. Each kind of asset (fonts, baked art, sounds,
 # layouts) has its own file in cmake/assets/ that adds its targets and hangs
 # them on salon_assets.
+include(${CMAKE_SOURCE_DIR}/cmake/Python.cmake)
 add_custom_target(salon_assets ALL)
 
 # A target that copies files into a subfolder of the asset folder, redoing a

@@ -6,7 +6,7 @@ makes them happy in the choice box, and the desk is tapped while someone
 waits to pay. Prints one JSON line with the result and, with --shots, saves
 screenshots at moments worth looking at.
 
-  python3 tools/autoplay.py --salon build/salon --stage 1 --level 1 \
+  python3 -m tools.autoplay --salon build/salon --stage 1 --level 1 \
       --data-dir /tmp/day --shots /tmp/day/shots
 """
 import argparse

@@ -16,6 +16,8 @@ import os
 import subprocess
 import sys
 
+from tools.run import run
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(TOOLS)
 ZOOM = "2"
@@ -57,15 +59,11 @@ def bake_one(svg_path, png_path):
 
 
 def run_generators(gen_dir, layout_dir):
-    for script, args in (("gen_figures.py", ["--out", gen_dir]), ("gen_customer_layout.py", ["--out", layout_dir]),
-                         ("gen_boxes.py", ["--art", gen_dir, "--out", layout_dir])):
-        proc = subprocess.run([sys.executable, os.path.join(TOOLS, script)] + args)
-        if proc.returncode != 0:
-            sys.exit("bake: %s failed" % script)
-    proc = subprocess.run([sys.executable, os.path.join(TOOLS, "gen_day_layout.py"), "--out", layout_dir,
-                           "--art", gen_dir])
-    if proc.returncode != 0:
-        sys.exit("bake: gen_day_layout.py failed")
+    for module, args in (("gen_figures", ["--out", gen_dir]), ("gen_customer_layout", ["--out", layout_dir]),
+                         ("gen_boxes", ["--art", gen_dir, "--out", layout_dir]),
+                         ("gen_day_layout", ["--out", layout_dir, "--art", gen_dir])):
+        if run(module, *args).returncode != 0:
+            sys.exit("bake: tools.%s failed" % module)
 
 
 def bake(src_dirs, out_dir, jobs):

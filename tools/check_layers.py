@@ -11,7 +11,7 @@ screen into another, or leaves its own folder by a relative path:
 Exit status 1 when there is any, 0 otherwise. The screens are the layers
 that only the top layer (the program) may include.
 
-  python3 tools/check_layers.py --root . [--tests tests/runtime=runtime ...]
+  python3 -m tools.check_layers --root . [--tests tests/runtime=runtime ...]
 """
 import argparse
 import os

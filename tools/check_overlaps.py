@@ -7,7 +7,7 @@ and whether two shown balloons overlap. Rectangles come from the figures'
 positions and registration points (docs/coordinates.md); the drawing order
 is the order of the day screen's children.
 
-  python3 tools/check_overlaps.py --salon build/salon [--only 3] [--strict]
+  python3 -m tools.check_overlaps --salon build/salon [--only 3] [--strict]
 
 Prints one JSON line per salon with the counts and the frames looked at.
 With --strict it fails when a balloon is covered or two balloons overlap
@@ -21,8 +21,7 @@ import shutil
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import autoplay as A  # noqa: E402
+from tools import autoplay as A
 
 BALLOON = (-22, -174, 44, 40)   # the balloon's box from the customer's feet
 HEARTS = (-33, -131, 66, 14)    # the heart row's box from the feet

@@ -10,10 +10,10 @@ baked by the build. It reuses the pop-ups' panel, ribbon and button drawing.
 import os
 import sys
 
+from tools.palette import DARK, GOLD, GOLD_SHADE, MINT, MINT_SHADE, darker, lighter
+from tools.svgkit import button, close_button, document as svg, gem, label, panel, ribbon, sparkle, sync_drawings
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import results_art as ra  # noqa: E402
-from svgkit import sync_drawings  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(TOOLS), "assets", "art", "facebook")
 BLUE, BLUE_SHADE, BLUE_LIGHT = "#5B7FC7", "#3C5A99", "#C9D7F2"
@@ -38,8 +38,8 @@ def clipboard(cx, cy):
     body = ('<rect x="%g" y="%g" width="%g" height="%g" rx="8" fill="%s" stroke="%s" stroke-width="2.5"/>'
             '<rect x="%g" y="%g" width="%g" height="%g" rx="4" fill="#FFFFFF"/>'
             '<rect x="%g" y="%g" width="28" height="14" rx="5" fill="%s" stroke="%s" stroke-width="2"/>'
-            % (x0, y0, w, h, ra.GOLD, ra.GOLD_SHADE, x0 + 7, y0 + 12, w - 14, h - 19,
-               cx - 14, y0 - 6, ra.lighter(ra.GOLD_SHADE, 0.3), ra.GOLD_SHADE))
+            % (x0, y0, w, h, GOLD, GOLD_SHADE, x0 + 7, y0 + 12, w - 14, h - 19,
+               cx - 14, y0 - 6, lighter(GOLD_SHADE, 0.3), GOLD_SHADE))
     for i in range(4):
         body += ('<path d="M%g %g H%g" stroke="%s" stroke-width="3" stroke-linecap="round" opacity="0.7"/>'
                  % (x0 + 14, y0 + 26 + i * 11, x0 + w - (14 if i < 3 else 26), BLUE_SHADE))
@@ -52,48 +52,37 @@ W, H = 480, 310
 
 def login_panel():
     w, h = W, H
-    defs, body = ra.panel(w, h, "#F7F9FF", "#DCE5F7", BLUE_SHADE, "#C9D7F2", "fb")
+    defs, body = panel(w, h, "#F7F9FF", "#DCE5F7", BLUE_SHADE, "#C9D7F2", "fb")
     body += people(w / 2, 126)
-    body += ra.gem(w / 2 + 66, 100, 32) + ra.sparkle(w / 2 - 68, 92, 8, BLUE_LIGHT)
-    body += ra.label(w / 2, 202, "Log in to Facebook to share", 21, ra.DARK, spacing=0.2)
-    body += ra.label(w / 2, 230, "your results and earn gems.", 21, ra.DARK, spacing=0.2)
-    return ra.svg(w, h, body, defs)
+    body += gem(w / 2 + 66, 100, 32) + sparkle(w / 2 - 68, 92, 8, BLUE_LIGHT)
+    body += label(w / 2, 202, "Log in to Facebook to share", 21, DARK, spacing=0.2)
+    body += label(w / 2, 230, "your results and earn gems.", 21, DARK, spacing=0.2)
+    return svg(w, h, body, defs)
 
 
 def clipboard_panel():
     w, h = W, H
-    defs, body = ra.panel(w, h, "#F7F9FF", "#DCE5F7", BLUE_SHADE, "#C9D7F2", "fbc")
+    defs, body = panel(w, h, "#F7F9FF", "#DCE5F7", BLUE_SHADE, "#C9D7F2", "fbc")
     body += clipboard(w / 2, 112)
-    body += ra.label(w / 2, 186, "There is no Facebook on this computer.", 19, ra.DARK, spacing=0.1)
-    body += ra.label(w / 2, 214, "Sharing copies your result&#8217;s text", 19, GREY, spacing=0.1)
-    body += ra.label(w / 2, 240, "to the clipboard. Nothing is posted.", 19, GREY, spacing=0.1)
-    return ra.svg(w, h, body, defs)
+    body += label(w / 2, 186, "There is no Facebook on this computer.", 19, DARK, spacing=0.1)
+    body += label(w / 2, 214, "Sharing copies your result&#8217;s text", 19, GREY, spacing=0.1)
+    body += label(w / 2, 240, "to the clipboard. Nothing is posted.", 19, GREY, spacing=0.1)
+    return svg(w, h, body, defs)
 
 
-def close_button(over):
-    """A round close button for the panel's corner."""
-    w = 52
-    fill = ra.lighter(ra.PINK, 0.22 if over else 0.0)
-    body = ('<circle cx="26" cy="29" r="22" fill="%s" opacity="0.22"/>'
-            '<circle cx="26" cy="26" r="22" fill="%s" stroke="%s" stroke-width="2.5"/>'
-            '<path d="M18 18 L34 34 M34 18 L18 34" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round"/>'
-            % (ra.DARK, fill, ra.PINK_LINE))
-    if over:
-        body += '<circle cx="26" cy="26" r="17" fill="none" stroke="#FFFFFF" stroke-width="2" opacity="0.9"/>'
-    return ra.svg(w, w, body)
 
 
 def drawings():
     d = {
         "login_panel": login_panel(),
         "clipboard_panel": clipboard_panel(),
-        "ribbon_login": ra.ribbon(340, 72, BLUE, BLUE_LIGHT, ra.darker(BLUE_SHADE, 0.2), "LOG IN TO SHARE", 28),
-        "ribbon_clipboard": ra.ribbon(360, 72, BLUE, BLUE_LIGHT, ra.darker(BLUE_SHADE, 0.2), "SHARING HERE", 28),
+        "ribbon_login": ribbon(340, 72, BLUE, BLUE_LIGHT, darker(BLUE_SHADE, 0.2), "LOG IN TO SHARE", 28),
+        "ribbon_clipboard": ribbon(360, 72, BLUE, BLUE_LIGHT, darker(BLUE_SHADE, 0.2), "SHARING HERE", 28),
     }
     for over in (False, True):
         s = "_over" if over else ""
-        d["btn_login" + s] = ra.button(190, 62, BLUE, ra.darker(BLUE_SHADE, 0.2), "LOG IN", 26, "", over)
-        d["btn_gotit" + s] = ra.button(190, 62, ra.MINT, ra.MINT_SHADE, "GOT IT", 26, "", over)
+        d["btn_login" + s] = button(190, 62, BLUE, darker(BLUE_SHADE, 0.2), "LOG IN", 26, "", over)
+        d["btn_gotit" + s] = button(190, 62, MINT, MINT_SHADE, "GOT IT", 26, "", over)
         d["btn_close" + s] = close_button(over)
     return d
 

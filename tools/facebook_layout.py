@@ -11,10 +11,9 @@ the JSON it writes is committed.
 import os
 import sys
 
+from tools import timeline as T
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import results_layout as rl  # noqa: E402
-from svgkit import svg_size  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 ART = os.path.join(ROOT, "assets", "art", "facebook")
@@ -32,22 +31,15 @@ def img(n):
 
 
 def image_symbols(names):
-    out = {}
-    for n in names:
-        w, h = svg_size(os.path.join(ART, n + ".svg"))
-        top_left = n.startswith("btn_")
-        out[img(n)] = {"image": "art/facebook/%s.png" % n, "x": 0 if top_left else -w / 2, "y": 0 if top_left else -h / 2}
-    return out
+    return T.art_images(ART, names, img, "btn_")
 
 
 def button(art):
-    return {"class": "BitmapButton", "actions": {"1": "stop"}, "layers": [{"name": "look", "spans": [
-        {"id": "up", "from": 1, "to": 1, "symbol": img(art)},
-        {"id": "over", "from": 2, "to": 2, "symbol": img(art + "_over")}]}]}
+    return T.button(img(art), img(art + "_over"))
 
 
 def window(panel, ribbon, login_button, login_art):
-    w = rl.popup("FacebookMain", panel, PANEL, ribbon, RIBBON_Y,
+    w = T.popup("FacebookMain", panel, PANEL, ribbon, RIBBON_Y,
                  [("login", login_button, "bLoginFB", login_art, LOGIN_AT),
                   ("close", "BTN_FB_CLOSE", "bExit", "btn_close", CLOSE_AT)],
                  image=img, sizes=SIZES)
@@ -55,7 +47,7 @@ def window(panel, ribbon, login_button, login_art):
 
 
 def main():
-    names = sorted(f[:-4] for f in os.listdir(ART) if f.endswith(".svg"))
+    names = T.svg_names(ART)
     symbols = image_symbols(names)
     symbols.update({
         "BTN_FB_LOGIN": button("btn_login"),
@@ -64,7 +56,7 @@ def main():
         "FacebookMain": window("login_panel", "ribbon_login", "BTN_FB_LOGIN", "btn_login"),
         "FacebookMainClipboard": window("clipboard_panel", "ribbon_clipboard", "BTN_FB_GOTIT", "btn_gotit"),
     })
-    return rl.write_or_check("facebook_layout", OUT, symbols)
+    return T.write_or_check("facebook_layout", OUT, symbols)
 
 
 if __name__ == "__main__":

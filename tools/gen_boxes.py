@@ -19,10 +19,10 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import gen_customer_layout as C  # noqa: E402
-import palette as P  # noqa: E402
-from svgkit import ROOT, svg, write_if_changed  # noqa: E402
+from tools import gen_customer_layout as C
+from tools import palette as P
+from tools.svgkit import ROOT, svg, write_if_changed
+from tools.timeline import EffectLayers as Effects, boxed_image as img
 
 STAGE = (800, 480)
 PANEL = (380, 360)
@@ -326,10 +326,6 @@ def pick_labels(name):
     return labels
 
 
-def img(path, box):
-    return {"image": path, "x": box[0], "y": box[1]}
-
-
 def button_symbol(up, over):
     return {"class": "BitmapButton", "actions": {"1": "stop"}, "layers": [{"name": "look", "spans": [
         {"id": "up", "symbol": up, "from": 1, "to": 1}, {"id": "over", "symbol": over, "from": 2, "to": 2}]}]}
@@ -458,22 +454,6 @@ def panel_motion():
     m[48], m[52] = (1, 0, 0, 0, 1), (0.6, 0, 0, 0, 0)
     m[53], m[FRAMES] = (0.6, 0, 0, 0, 0), (0.6, 0, 0, 0, 0)
     return m
-
-
-class Effects:
-    def __init__(self):
-        self.layers = []
-
-    def add(self, symbol, first, last, keys, **extra):
-        for spans in self.layers:
-            if spans[-1]["to"] < first:
-                break
-        else:
-            spans = []
-            self.layers.append(spans)
-        span = {"id": "%s@%d" % (symbol, first), "symbol": symbol, "from": first, "to": last, "keys": keys}
-        span.update(extra)
-        spans.append(span)
 
 
 def reaction_effects(head):

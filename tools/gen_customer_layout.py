@@ -15,10 +15,10 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import gen_figures as G  # noqa: E402
-import looks as L  # noqa: E402
-from svgkit import ROOT, write_if_changed  # noqa: E402
+from tools import gen_figures as G
+from tools import looks as L
+from tools.svgkit import ROOT, write_if_changed
+from tools.timeline import EffectLayers as Timeline, boxed_image as image
 
 FIGURE = "LEVEL1CUSTOMER"
 TOTAL_FRAMES = 348
@@ -108,10 +108,6 @@ for _name, _fig in L.FIGURES.items():
                           cuts=len(_fig["cuts"]), colours=_fig["colours"], ears_per_look=True,
                           segments={2: SEGMENTS_2}.get(_fig["salon"], SEGMENTS_3_BOY if _fig["boy"] else SEGMENTS_3_GIRL),
                           total=555 if _fig["salon"] == 2 or _fig["boy"] else 613)
-
-
-def image(path, box):
-    return {"image": path, "x": box[0], "y": box[1]}
 
 
 def still(sym, frame, ident=None, **extra):
@@ -219,22 +215,6 @@ def common_symbols():
         {"id": "open", "symbol": "FX_SCISSORS_OPEN_IMG", "from": 1, "to": 2},
         {"id": "shut", "symbol": "FX_SCISSORS_SHUT_IMG", "from": 3, "to": 4}]}]}
     return s
-
-
-class Timeline:
-    """Collects effect spans and puts each on the first effect layer free at its frames."""
-
-    def __init__(self):
-        self.layers = []
-
-    def add(self, symbol, first, last, keys):
-        for spans in self.layers:
-            if spans[-1]["to"] < first:
-                break
-        else:
-            spans = []
-            self.layers.append(spans)
-        spans.append({"id": "%s@%d" % (symbol, first), "symbol": symbol, "from": first, "to": last, "keys": keys})
 
 
 def motion_keys(segments):

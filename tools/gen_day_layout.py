@@ -14,10 +14,10 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from palette import SALONS, SHARED  # noqa: E402
-from svgkit import write_if_changed  # noqa: E402
-import staff_art as staff_people  # noqa: E402
+from tools.palette import SALONS, SHARED
+from tools.svgkit import write_if_changed
+from tools.timeline import at, image as img, span
+from tools import staff_art as staff_people
 
 STATION_KINDS = [  # class, art name, first station, salons it stands in
     ("BathStation", "wash", 1, (1, 2, 3)),
@@ -55,22 +55,6 @@ SCENES = {
 CLERK_HOME = [(370, 280), (370, 370), (40, 360), (760, 372)]
 OFF = (-120, -120)  # a station place the salon does not have
 LOOP = 8  # frames of one label of a staff figure
-
-
-def img(path, x=0, y=0):
-    return {"image": path, "x": x, "y": y}
-
-
-def span(sid, frm, to, **kw):
-    s = {"id": sid, "from": frm, "to": to}
-    s.update(kw)
-    for key in s.get("keys", []):  # a key placed "at" a spot lies in its span
-        key["frame"] = max(key["frame"], frm)
-    return s
-
-
-def at(x, y):
-    return [{"frame": 1, "x": x, "y": y}]
 
 
 def furniture(symbols):

@@ -11,10 +11,9 @@ import os
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import looks as L  # noqa: E402
-import palette as P  # noqa: E402
-from svgkit import part, svg, write_if_changed  # noqa: E402
+from tools import looks as L
+from tools import palette as P
+from tools.svgkit import part, svg, write_if_changed
 
 # Image boxes (x, y, w, h) in the figure's space: origin between the feet.
 BOX = {

@@ -5,7 +5,7 @@ The overlays (the new-customer box, the opening and closing of the salon, the
 cash animation and the rest sign) are mostly motion: a few drawings moved by
 tweened keys. This script writes the drawings to assets/art/overlays/ and the
 layouts to assets/layouts/overlays.json; both are committed, so run it by hand
-after changing it:  python3 tools/gen_overlays.py
+after changing it:  python3 -m tools.gen_overlays
 """
 import json
 import os
@@ -13,10 +13,10 @@ import re
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import gen_figures as G  # noqa: E402
-import palette as P  # noqa: E402
-from svgkit import QUICKSAND_BOLD, ROOT, document, text_label, write_if_changed  # noqa: E402
+from tools import gen_figures as G
+from tools import palette as P
+from tools.svgkit import QUICKSAND_BOLD, ROOT, document, text_label, write_if_changed
+from tools.timeline import key, span
 
 ART = os.path.join(ROOT, "assets", "art", "overlays")
 LAYOUT = os.path.join(ROOT, "assets", "layouts", "overlays.json")
@@ -36,24 +36,6 @@ def image(name, rel, w, h, ox, oy, body, defs=""):
     """An SVG drawing of w x h whose origin lies at (ox, oy) inside it."""
     write_if_changed(os.path.join(ART, rel + ".svg"), doc(w, h, body, defs))
     SYMBOLS[name] = {"image": "art/overlays/%s.png" % rel, "x": -ox, "y": -oy}
-
-
-def key(frame, tween=True, **props):
-    k = {"frame": frame}
-    k.update(props)
-    if tween:
-        k["tween"] = True
-    return k
-
-
-def span(ident, first, last, symbol=None, keys=None, **extra):
-    s = {"id": ident, "from": first, "to": last}
-    if symbol:
-        s["symbol"] = symbol
-    if keys:
-        s["keys"] = keys
-    s.update(extra)
-    return s
 
 
 # ---------------------------------------------------------------- drawings
@@ -318,7 +300,8 @@ def page_text(page):
 # ---------------------------------------------------------------- symbols
 
 def pages_clip(name, prefix):
-    spans = [span("p%d" % i, i + 1, i + 1, "OV_%s_%s_IMG" % (prefix, p[0].upper())) for i, p in enumerate(PAGES)]
+    spans = [span("p%d" % i, i + 1, i + 1, symbol="OV_%s_%s_IMG" % (prefix, p[0].upper()))
+             for i, p in enumerate(PAGES)]
     SYMBOLS[name] = {"labels": {p[0]: i + 1 for i, p in enumerate(PAGES)},
                      "actions": {str(i + 1): "stop" for i in range(len(PAGES))},
                      "layers": [{"name": "pages", "spans": spans}]}
@@ -326,17 +309,17 @@ def pages_clip(name, prefix):
 
 def new_customer_box():
     SYMBOLS["BTN_CONTCUST"] = {"class": "BitmapButton", "actions": {"1": "stop"}, "layers": [{"name": "look", "spans": [
-        span("up", 1, 1, "OV_BTN_CONT_UP_IMG"), span("over", 2, 2, "OV_BTN_CONT_OVER_IMG")]}]}
+        span("up", 1, 1, symbol="OV_BTN_CONT_UP_IMG"), span("over", 2, 2, symbol="OV_BTN_CONT_OVER_IMG")]}]}
     pages_clip("NEWCUST_PICTURES", "CUST")
     pages_clip("NEWCUST_TEXTS", "TEXT")
     SYMBOLS["NEWCUST_PANEL"] = {"layers": [
-        {"name": "panel", "spans": [span("p", 1, 1, "OV_PANEL_IMG")]},
-        {"name": "picture", "spans": [span("c", 1, 1, "NEWCUST_PICTURES", name="oCust", playing=False,
-                                           keys=[key(1, False, x=-120, y=10)])]},
-        {"name": "text", "spans": [span("t", 1, 1, "NEWCUST_TEXTS", name="oText", playing=False,
-                                        keys=[key(1, False, x=-20, y=-72)])]},
-        {"name": "button", "spans": [span("b", 1, 1, "BTN_CONTCUST", name="oContCust",
-                                          keys=[key(1, False, x=46, y=80)])]},
+        {"name": "panel", "spans": [span("p", 1, 1, symbol="OV_PANEL_IMG")]},
+        {"name": "picture", "spans": [span("c", 1, 1, symbol="NEWCUST_PICTURES", keys=[key(1, False, x=-120, y=10)],
+                                           name="oCust", playing=False)]},
+        {"name": "text", "spans": [span("t", 1, 1, symbol="NEWCUST_TEXTS", keys=[key(1, False, x=-20, y=-72)],
+                                        name="oText", playing=False)]},
+        {"name": "button", "spans": [span("b", 1, 1, symbol="BTN_CONTCUST", keys=[key(1, False, x=46, y=80)],
+                                          name="oContCust")]},
     ]}
     box = [key(1, x=400, y=250, scaleX=0.3, scaleY=0.3, alpha=0), key(6, scaleX=1.07, scaleY=1.07, alpha=1),
            key(8, scaleX=0.98, scaleY=0.98), key(10, False, scaleX=1, scaleY=1),
@@ -344,9 +327,9 @@ def new_customer_box():
                                                                               alpha=0, y=270)]
     dim = [key(1, alpha=0), key(6, False, alpha=1), key(13, alpha=1), key(19, False, alpha=0)]
     SYMBOLS["NEWCUSTOMERBOX"] = {"totalFrames": 20, "layers": [
-        {"name": "dim", "spans": [span("d", 1, 20, shape={"kind": "rect", "w": 800, "h": 480, "color": DARK,
-                                                          "alpha": 0.4}, keys=dim)]},
-        {"name": "box", "spans": [span("b", 1, 20, "NEWCUST_PANEL", name="oBox", keys=box)]},
+        {"name": "dim", "spans": [span("d", 1, 20, keys=dim, shape={"kind": "rect", "w": 800, "h": 480,
+                                                                    "color": DARK, "alpha": 0.4})]},
+        {"name": "box", "spans": [span("b", 1, 20, symbol="NEWCUST_PANEL", keys=box, name="oBox")]},
     ]}
 
 
@@ -368,28 +351,28 @@ def start_end_day():
               key(48, rotation=0), key(53, y=REST + 4), key(55, y=REST + 18), key(59, False, y=TOP - 16)]
     dim_c = [key(1, alpha=0), key(8, False, alpha=1)]
     dim_o = [key(31, alpha=1), key(52, alpha=1), key(59, False, alpha=0)]
-    rings = [span("l", 38, 47, "OV_RING_L_IMG", keys=[key(38, x=X - 46, y=REST + 40, alpha=0), key(40, alpha=1),
-                                                       key(47, False, x=X - 58, alpha=0)]),
-             span("r", 38, 47, "OV_RING_R_IMG", keys=[key(38, x=X + 46, y=REST + 40, alpha=0), key(40, alpha=1),
-                                                       key(47, False, x=X + 58, alpha=0)])]
+    rings = [span("l", 38, 47, symbol="OV_RING_L_IMG", keys=[key(38, x=X - 46, y=REST + 40, alpha=0), key(40, alpha=1),
+                                                              key(47, False, x=X - 58, alpha=0)]),
+             span("r", 38, 47, symbol="OV_RING_R_IMG", keys=[key(38, x=X + 46, y=REST + 40, alpha=0), key(40, alpha=1),
+                                                              key(47, False, x=X + 58, alpha=0)])]
     sparks = []
     for i, (dx, dy, f) in enumerate(((-170, 90, 0), (165, 70, 1), (-120, 230, 2), (140, 215, 1))):
         for seg, first in (("c", 14), ("o", 43)):
             s0 = first + f
-            sparks.append(span("%s%d" % (seg, i), s0, s0 + 8, "OV_SPARKLE_IMG", keys=[
+            sparks.append(span("%s%d" % (seg, i), s0, s0 + 8, symbol="OV_SPARKLE_IMG", keys=[
                 key(s0, x=X + dx, y=REST + dy, scaleX=0, scaleY=0, rotation=0),
                 key(s0 + 3, scaleX=1.2, scaleY=1.2, rotation=45),
                 key(s0 + 8, False, scaleX=0, scaleY=0, rotation=90)]))
     cover = {"kind": "rect", "w": 800, "h": 480, "color": DARK, "alpha": 0.35}
     SYMBOLS["animasistartendday"] = {"totalFrames": 60, "labels": {"start day": 31}, "layers": [
-        {"name": "dim", "spans": [span("d", 1, 30, shape=cover, keys=dim_c),
-                                  span("e", 31, 59, shape=cover, keys=dim_o)]},
-        {"name": "sign", "spans": [span("oc", 1, 12, "OV_SIGN_OPEN_IMG", keys=open_c),
-                                   span("cc", 13, 30, "OV_SIGN_CLOSED_IMG", keys=closed_c),
-                                   span("co", 31, 41, "OV_SIGN_CLOSED_IMG", keys=closed_o),
-                                   span("oo", 42, 59, "OV_SIGN_OPEN_IMG", keys=open_o)]},
-        {"name": "bell", "spans": [span("b", 1, 30, "OV_BELL_IMG", keys=bell_c),
-                                   span("b2", 31, 59, "OV_BELL_IMG", keys=bell_o)]},
+        {"name": "dim", "spans": [span("d", 1, 30, keys=dim_c, shape=cover),
+                                  span("e", 31, 59, keys=dim_o, shape=cover)]},
+        {"name": "sign", "spans": [span("oc", 1, 12, symbol="OV_SIGN_OPEN_IMG", keys=open_c),
+                                   span("cc", 13, 30, symbol="OV_SIGN_CLOSED_IMG", keys=closed_c),
+                                   span("co", 31, 41, symbol="OV_SIGN_CLOSED_IMG", keys=closed_o),
+                                   span("oo", 42, 59, symbol="OV_SIGN_OPEN_IMG", keys=open_o)]},
+        {"name": "bell", "spans": [span("b", 1, 30, symbol="OV_BELL_IMG", keys=bell_c),
+                                   span("b2", 31, 59, symbol="OV_BELL_IMG", keys=bell_o)]},
         {"name": "rings", "spans": rings},
         {"name": "sparkles", "spans": sparks},
     ]}
@@ -397,11 +380,11 @@ def start_end_day():
 
 def cash():
     SYMBOLS["CASH_DIGIT"] = {"totalFrames": 11, "actions": {str(f): "stop" for f in range(1, 12)}, "layers": [
-        {"name": "digit", "spans": [span("d%d" % d, d + 1, d + 1, "OV_DIGIT%d_IMG" % d) for d in range(10)]}]}
+        {"name": "digit", "spans": [span("d%d" % d, d + 1, d + 1, symbol="OV_DIGIT%d_IMG" % d) for d in range(10)]}]}
     SYMBOLS["CASH_AMOUNT"] = {"layers": [
-        {"name": "plus", "spans": [span("p", 1, 1, "OV_PLUS_IMG")]},
-        {"name": "digits", "spans": [span("a%d" % i, 1, 1, "CASH_DIGIT", name="oAngka%d" % i, playing=False,
-                                          frame=11, keys=[key(1, False, x=20 + 22 * (i - 1))])
+        {"name": "plus", "spans": [span("p", 1, 1, symbol="OV_PLUS_IMG")]},
+        {"name": "digits", "spans": [span("a%d" % i, 1, 1, symbol="CASH_DIGIT", keys=[key(1, False, x=20 + 22 * (i - 1))],
+                                          name="oAngka%d" % i, playing=False, frame=11)
                                      for i in (1, 2, 3)]},
     ]}
     amount = [key(1, False, x=20, y=40, alpha=0)]
@@ -416,22 +399,22 @@ def cash():
         for c in range(count):
             spread = (c - (count - 1) / 2) * 16
             f0 = first + c % 3
-            coins.append(span("s%dc%d" % (n, c), f0, min(f0 + 8, last), "OV_COIN_IMG", keys=[
+            coins.append(span("s%dc%d" % (n, c), f0, min(f0 + 8, last), symbol="OV_COIN_IMG", keys=[
                 key(f0, x=56, y=74, scaleX=0.5, scaleY=0.5, alpha=1),
                 key(f0 + 4, x=56 + spread * 1.8, y=50 - abs(spread) * 0.2, scaleX=0.9, scaleY=0.9, rotation=spread),
                 key(min(f0 + 8, last), False, x=56 + spread * 2.4, y=84, alpha=0, rotation=spread * 2)]))
         if count == 7:
             for i, (dx, dy) in enumerate(((6, 10), (104, 6), (120, 44))):
                 s0 = first + 4 + i
-                coins.append(span("sp%d" % i, s0, s0 + 6, "OV_SPARKLE_IMG", keys=[
+                coins.append(span("sp%d" % i, s0, s0 + 6, symbol="OV_SPARKLE_IMG", keys=[
                     key(s0, x=dx, y=dy, scaleX=0, scaleY=0), key(s0 + 3, scaleX=1, scaleY=1, rotation=45),
                     key(s0 + 6, False, scaleX=0, scaleY=0, rotation=90)]))
     SYMBOLS["kachinganim"] = {"totalFrames": 42, "layers": [
         {"name": "coins", "spans": coins},
-        {"name": "amount", "spans": [span("u", 1, 42, "CASH_AMOUNT", name="oUang", keys=amount)]},
-        {"name": "tutor", "spans": [span("t", 1, 42, name="tUang", text={
+        {"name": "amount", "spans": [span("u", 1, 42, symbol="CASH_AMOUNT", keys=amount, name="oUang")]},
+        {"name": "tutor", "spans": [span("t", 1, 42, keys=[key(1, False, x=10, y=48)], name="tUang", text={
             "font": "fontCalibri", "size": 20, "color": GOLD_SHADE, "align": "center", "width": 120,
-            "height": 26, "text": ""}, keys=[key(1, False, x=10, y=48)])]},
+            "height": 26, "text": ""})]},
     ]}
 
 
@@ -448,21 +431,21 @@ def rest_sign():
         begin = idle + 1
         idle_img, busy_img = "OV_REST_IDLE%d_IMG" % salon, "OV_REST_BUSY%d_IMG" % salon
         # Idle; on the rest it turns to RESTING, the bar fills, and it turns back.
-        plate.append(span("i%d" % salon, idle, begin + 2, idle_img, keys=[
+        plate.append(span("i%d" % salon, idle, begin + 2, symbol=idle_img, keys=[
             key(idle, False, **c), key(begin, scaleX=1, **c), key(begin + 2, False, scaleX=0)]))
-        plate.append(span("b%d" % salon, begin + 3, last - 4, busy_img, keys=[
+        plate.append(span("b%d" % salon, begin + 3, last - 4, symbol=busy_img, keys=[
             key(begin + 3, scaleX=0, **c), key(begin + 5, scaleX=1.12, scaleY=1.12), key(begin + 7, False, scaleX=1,
                                                                                           scaleY=1),
             key(last - 7, scaleX=1), key(last - 4, False, scaleX=0)]))
-        plate.append(span("j%d" % salon, last - 3, last + 1, idle_img, keys=[
+        plate.append(span("j%d" % salon, last - 3, last + 1, symbol=idle_img, keys=[
             key(last - 3, scaleX=0, **c), key(last - 1, scaleX=1.1, scaleY=1.1), key(last, False, scaleX=1,
                                                                                      scaleY=1)]))
-        fill.append(span("f%d" % salon, begin + 7, last - 8, "OV_REST_FILL%d_IMG" % salon, keys=[
+        fill.append(span("f%d" % salon, begin + 7, last - 8, symbol="OV_REST_FILL%d_IMG" % salon, keys=[
             key(begin + 7, x=17, y=58, scaleX=0.04), key(last - 8, False, scaleX=1)]))
         f = begin + 6
         n = 0
         while f + 18 <= last - 8:
-            zzz.append(span("z%d_%d" % (salon, n), f, f + 17, "OV_ZZZ_IMG", keys=[
+            zzz.append(span("z%d_%d" % (salon, n), f, f + 17, symbol="OV_ZZZ_IMG", keys=[
                 key(f, x=100, y=18, scaleX=0.5, scaleY=0.5, alpha=0), key(f + 4, alpha=1, scaleX=0.8, scaleY=0.8),
                 key(f + 17, False, x=116, y=-14, scaleX=1.2, scaleY=1.2, alpha=0)]))
             f += 20

@@ -3,7 +3,7 @@
 (dBFS, over all channels), and the level at the volume the game plays each
 at (RMS + 20 log10 volume), so the mix of music and effects can be judged.
 
-    python3 tools/loudness.py build/assets/sounds
+    python3 -m tools.loudness build/assets/sounds
 
 Prints a Markdown table (the one in docs/sounds.md). Python standard library
 only.

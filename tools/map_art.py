@@ -11,22 +11,20 @@ the registration point. --check only reports files that differ.
 import os
 import sys
 
+from tools import palette
+from tools.svgkit import (button, coin, document as svg, gem, label, panel, ribbon, sparkle, star_path,
+                          sync_drawings)
+from tools import map_scenery
+from tools.palette import (DARK, GOLD, GOLD_LIGHT, GOLD_SHADE, MINT, MINT_SHADE, PINK, PINK_LIGHT, PINK_LINE,
+                           darker, lighter)
+from tools.results_art import confetti, rays, trophy
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import palette  # noqa: E402
-from svgkit import sync_drawings  # noqa: E402
-import map_scenery  # noqa: E402
-from results_art import (button, coin, confetti, darker, gem, label, lighter, panel, rays, ribbon,  # noqa: E402
-                         sparkle, star_path, svg, trophy)
 
 OUT = os.path.join(os.path.dirname(TOOLS), "assets", "art", "map")
 SAL = palette.SALONS
 S = palette.SHARED
-DARK = S["text_dark"]
-GOLD, GOLD_SHADE, GOLD_LIGHT = S["gold"], S["gold_shade"], "#FFE08A"
 GEM_SHADE = S["gem_shade"]
-PINK, PINK_LIGHT, PINK_LINE = SAL[1]["accent"], SAL[1]["accent_light"], "#9D4F5F"
-MINT, MINT_SHADE = "#3CBF8E", "#23865F"
 LILAC, LILAC_LINE = SAL[3]["accent"], darker(SAL[3]["accent"])
 GREY, GREY_LINE = "#BDB5BB", "#8C8289"
 

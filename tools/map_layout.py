@@ -10,11 +10,13 @@ committed. --check only reports whether the committed file is in step.
 import os
 import sys
 
+from tools import svgkit
+from tools import map_path
+from tools.results_layout import confetti_fall
+from tools.timeline import art_images, at, button, centre_keys, dim, pop_keys, r, span, svg_names
+from tools.timeline import text as text_look, write_or_check
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import svgkit  # noqa: E402
-import map_path  # noqa: E402
-from results_layout import centre_keys, confetti_fall, dim, pop_keys, r, span, write_or_check  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 ART = os.path.join(ROOT, "assets", "art", "map")
@@ -51,20 +53,8 @@ def img(n):
 
 
 def image_symbols():
-    out = {}
-    for f in sorted(os.listdir(ART)):
-        if not f.endswith(".svg"):
-            continue
-        n = f[:-4]
-        w, h = svg_size(n)
-        if n.startswith(TOP_LEFT):
-            x, y = 0, 0
-        elif n in DISC:
-            x, y = -38, -38
-        else:
-            x, y = -w / 2, -h / 2
-        out[img(n)] = {"image": "art/map/%s.png" % n, "x": x, "y": y}
-    return out
+    disc = lambda n, w, h: (-38, -38) if n in DISC and not n.startswith(TOP_LEFT) else None  # noqa: E731
+    return art_images(ART, svg_names(ART), img, TOP_LEFT, disc)
 
 
 def scale_keys(steps, x=0, y=0):
@@ -82,13 +72,11 @@ def scale_keys(steps, x=0, y=0):
 
 
 def bitmap_button(art):
-    return {"class": "BitmapButton", "actions": {"1": "stop"}, "layers": [{"name": "look", "spans": [
-        span("up", 1, 1, symbol=img(art)), span("over", 2, 2, symbol=img(art + "_over"))]}]}
+    return button(img(art), img(art + "_over"))
 
 
 def text(name, first, last, font, size, colour, align, w, h, value, keys):
-    return span(name, first, last, keys, name=name, text={
-        "font": font, "bold": True, "size": size, "color": colour, "align": align, "width": w, "height": h, "text": value})
+    return span(name, first, last, keys, name=name, text=text_look(font, size, colour, align, w, h, value))
 
 
 # ------------------------------------------------------------------ day button
@@ -158,12 +146,6 @@ def map_header():
         {"name": "plaque", "spans": [span("p%d" % k, k, k, symbol=img("header%d" % k)) for k in (1, 2, 3)]},
         {"name": "day", "spans": [text("tDay", 1, 3, "myFont", 24, DARK, "left", 62, 34, "1",
                                        [{"frame": 1, "x": 224, "y": 8}])]}]}
-
-
-def at(x, y, **kw):
-    k = {"frame": 1, "x": x, "y": y}
-    k.update(kw)
-    return [k]
 
 
 def task():

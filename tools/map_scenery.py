@@ -9,14 +9,14 @@ the one of map_path, so the day buttons stand on it. The top 64 and bottom
 import math
 import random
 
-import map_path
-import palette
-from results_art import darker, lighter, sparkle, star_path, svg
+from tools import map_path
+from tools import palette
+from tools.palette import DARK, darker, lighter
+from tools.svgkit import document as svg, sparkle, star_path
 
 SAL = palette.SALONS
 S = palette.SHARED
 GOLD = S["gold"]
-DARK = S["text_dark"]
 
 # per page: meadow base, meadow patch, hill, road, road edge, leaf, flower, flower centre
 PAGES = {

@@ -11,19 +11,16 @@ viewBox starts at (0, 0), the layout decides the registration point.
 import os
 import sys
 
+from tools import menu_logo
+from tools import menu_scenery
+from tools import palette
+from tools.svgkit import button, document as svg, label, panel, ribbon, sparkle, sync_drawings
+from tools.palette import DARK, MINT, MINT_SHADE, PINK, PINK_LIGHT, PINK_LINE, darker, lighter
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import menu_logo  # noqa: E402
-import menu_scenery  # noqa: E402
-import palette  # noqa: E402
-from svgkit import sync_drawings  # noqa: E402
-from results_art import button, darker, label, lighter, panel, ribbon, sparkle, svg  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(TOOLS), "assets", "art", "menu")
 S = palette.SHARED
-DARK = S["text_dark"]
-PINK, PINK_LIGHT, PINK_LINE = palette.SALONS[1]["accent"], palette.SALONS[1]["accent_light"], "#9D4F5F"
-MINT, MINT_SHADE = "#3CBF8E", "#23865F"
 BLUE = lighter(S["gem_shade"], 0.08)
 BLUE_LINE = darker(S["gem_shade"], 0.3)
 

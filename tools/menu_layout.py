@@ -10,10 +10,10 @@ committed file is in step.
 import os
 import sys
 
+from tools import svgkit
+from tools.timeline import art_images, at, button, centre_keys, pop_keys, popup, span, svg_names, write_or_check
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import svgkit  # noqa: E402
-from results_layout import centre_keys, pop_keys, popup, span, write_or_check  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 ART = os.path.join(ROOT, "assets", "art", "menu")
@@ -58,27 +58,15 @@ def img(n):
 
 
 def art_names():
-    return sorted(f[:-4] for f in os.listdir(ART) if f.endswith(".svg"))
+    return svg_names(ART)
 
 
 def image_symbols():
-    out = {}
-    for n in art_names():
-        w, h = svg_size(n)
-        tl = n.startswith(TOP_LEFT)
-        out[img(n)] = {"image": "art/menu/%s.png" % n, "x": 0 if tl else -w / 2, "y": 0 if tl else -h / 2}
-    return out
-
-
-def at(x, y, **kw):
-    k = {"frame": 1, "x": x, "y": y}
-    k.update(kw)
-    return [k]
+    return art_images(ART, art_names(), img, TOP_LEFT)
 
 
 def bitmap_button(art):
-    return {"class": "BitmapButton", "actions": {"1": "stop"}, "layers": [{"name": "look", "spans": [
-        span("up", 1, 1, symbol=img(art)), span("over", 2, 2, symbol=img(art + "_over"))]}]}
+    return button(img(art), img(art + "_over"))
 
 
 def plain_clip(art):

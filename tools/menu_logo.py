@@ -6,13 +6,12 @@
   main menu's oPublisher;
 - a generic store badge "Get it on your phone" (172 x 56), our own drawing.
 """
-from results_art import darker, label, lighter, sparkle, svg
-import palette
+from tools.palette import DARK, PINK, PINK_LIGHT, PINK_LINE, darker, lighter
+from tools.svgkit import document as svg, label, sparkle
+from tools import palette
 
 SAL = palette.SALONS
 S = palette.SHARED
-DARK = S["text_dark"]
-PINK, PINK_LIGHT, PINK_LINE = SAL[1]["accent"], SAL[1]["accent_light"], "#9D4F5F"
 RED = S["heart_full"]
 GOLD, GOLD_SHADE = S["gold"], S["gold_shade"]
 STEEL, STEEL_LINE = "#E4EAF0", "#7E8A96"

@@ -11,14 +11,14 @@
 import math
 import random
 
-import palette
-from map_scenery import bush, flower
-from menu_logo import comb, heart, scissors
-from results_art import darker, lighter, sparkle, svg
+from tools import palette
+from tools.map_scenery import bush, flower
+from tools.menu_logo import comb, heart, scissors
+from tools.palette import DARK, darker, lighter
+from tools.svgkit import document as svg, sparkle
 
 SAL = palette.SALONS[1]
 S = palette.SHARED
-DARK = S["text_dark"]
 PINK, PINK_LIGHT, PINK_LINE = SAL["accent"], SAL["accent_light"], "#9D4F5F"
 WOOD, WOOD_LINE = SAL["furniture"], darker(SAL["furniture"])
 GLASS, GLASS_LINE = "#D4ECF7", "#8FB6C9"

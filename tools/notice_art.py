@@ -14,23 +14,19 @@ import json
 import os
 import sys
 
+from tools import palette
+from tools.palette import DARK, darker
+from tools.svgkit import document, sync_drawings, write_if_changed
+from tools.timeline import text as text_look
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import palette  # noqa: E402
-from svgkit import document, sync_drawings, write_if_changed  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 OUT = os.path.join(ROOT, "assets", "art", "notice")
 LAYOUT = os.path.join(ROOT, "assets", "layouts", "notice.json")
 S = palette.SHARED
-DARK = S["text_dark"]
 W, H = 460, 76  # the banner, stage units
 BADGE_X, BADGE_Y, BADGE_R = 40, 36, 22
-
-
-def darker(hex_colour, by=0.35):
-    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
-    return "#%02X%02X%02X" % tuple(int(c * (1 - by)) for c in (r, g, b))
 
 
 def banner(fill_top, fill_bottom, line, badge, badge_line, mark):
@@ -71,8 +67,7 @@ def drawings():
 
 def text(name, y, size, colour):
     return {"id": name, "name": name, "from": 1, "to": 2,
-            "text": {"font": "myFont", "bold": True, "size": size, "color": colour, "align": "left",
-                     "width": W - 96, "height": size + 8, "text": ""},
+            "text": text_look("myFont", size, colour, "left", W - 96, size + 8, ""),
             "keys": [{"frame": 1, "x": 74, "y": y}]}
 
 

@@ -12,10 +12,11 @@ It reuses the pop-ups' panel, ribbon and button drawing.
 import os
 import sys
 
+from tools.palette import DARK, GOLD, GOLD_SHADE, MINT, MINT_SHADE, PINK, PINK_LIGHT, PINK_LINE, lighter
+from tools.results_art import CREAM
+from tools.svgkit import button, close_button, corner_button, document as svg, label, panel, ribbon, sync_drawings
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import results_art as ra  # noqa: E402
-from svgkit import sync_drawings  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(TOOLS), "assets", "art", "options")
 GREY = "#8A7A86"
@@ -38,51 +39,51 @@ IMPORT_W, IMPORT_H = 500, 300
 
 def panel_art():
     w, h = PANEL_W, PANEL_H
-    defs, body = ra.panel(w, h, ra.CREAM, "#FCE7EE", ra.PINK_LINE, "#F6D5E0", "op")
+    defs, body = panel(w, h, CREAM, "#FCE7EE", PINK_LINE, "#F6D5E0", "op")
 
     def at(x, y):
         return x - PANEL_X, y - PANEL_Y
     for name, y in LEVEL_ROWS:
         x, yy = at(LEFT_LABEL_X, y)
-        body += ra.label(x, yy + 8, name, 23, ra.DARK, anchor="start", spacing=0.3)
+        body += label(x, yy + 8, name, 23, DARK, anchor="start", spacing=0.3)
     # A soft line between the levels and the switches.
     x0, y0 = at(120, 208)
     body += '<path d="M%g %g H%g" stroke="%s" stroke-width="2" stroke-dasharray="2 8" stroke-linecap="round"/>' % (
-        x0, y0, w - x0, ra.PINK_LIGHT)
+        x0, y0, w - x0, PINK_LIGHT)
     for text, col, row in SWITCH_LABELS:
         x, yy = at(LEFT_LABEL_X if col == 0 else RIGHT_LABEL_X, SWITCH_ROWS[row])
-        body += ra.label(x, yy + 7, text, 20, ra.DARK, anchor="start", spacing=0.2)
-    return ra.svg(w, h, body, defs)
+        body += label(x, yy + 7, text, 20, DARK, anchor="start", spacing=0.2)
+    return svg(w, h, body, defs)
 
 
 def import_panel():
-    defs, body = ra.panel(IMPORT_W, IMPORT_H, ra.CREAM, "#FCE7EE", ra.PINK_LINE, "#F6D5E0", "ip")
+    defs, body = panel(IMPORT_W, IMPORT_H, CREAM, "#FCE7EE", PINK_LINE, "#F6D5E0", "ip")
     # A folder with a record sheet: what is kept and brought back.
     cx, cy = IMPORT_W / 2, 96
     body += ('<path d="M%g %g h34 l8 8 h40 a6 6 0 0 1 6 6 v44 a6 6 0 0 1 -6 6 h-82 a6 6 0 0 1 -6 -6 v-52 a6 6 0 0 1 6 -6 Z"'
              ' fill="%s" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>'
              '<rect x="%g" y="%g" width="52" height="40" rx="4" fill="#FFFFFF" stroke="%s" stroke-width="2"/>'
-             % (cx - 44, cy - 30, ra.GOLD, ra.GOLD_SHADE, cx - 26, cy - 24, ra.GOLD_SHADE))
+             % (cx - 44, cy - 30, GOLD, GOLD_SHADE, cx - 26, cy - 24, GOLD_SHADE))
     for i in range(3):
         body += ('<path d="M%g %g H%g" stroke="%s" stroke-width="3" stroke-linecap="round" opacity="0.7"/>'
-                 % (cx - 18, cy - 12 + i * 10, cx + (18 if i < 2 else 4), ra.PINK_LINE))
+                 % (cx - 18, cy - 12 + i * 10, cx + (18 if i < 2 else 4), PINK_LINE))
     body += ('<path d="M%g %g h88 l-6 34 a6 6 0 0 1 -6 5 h-70 a6 6 0 0 1 -6 -5 Z" fill="%s" stroke="%s" stroke-width="2.5"'
-             ' stroke-linejoin="round"/>' % (cx - 44, cy - 4, ra.lighter(ra.GOLD, 0.3), ra.GOLD_SHADE))
-    return ra.svg(IMPORT_W, IMPORT_H, body, defs)
+             ' stroke-linejoin="round"/>' % (cx - 44, cy - 4, lighter(GOLD, 0.3), GOLD_SHADE))
+    return svg(IMPORT_W, IMPORT_H, body, defs)
 
 
 def step_button(sign, over):
     w = STEP
-    fill = ra.lighter(ra.PINK, 0.22 if over else 0.0)
+    fill = lighter(PINK, 0.22 if over else 0.0)
     bar = '<path d="M15 23 H31" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round"/>'
     if sign == "+":
         bar += '<path d="M23 15 V31" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round"/>'
     body = ('<circle cx="23" cy="26" r="20" fill="%s" opacity="0.22"/>'
             '<circle cx="23" cy="23" r="20" fill="%s" stroke="%s" stroke-width="2.5"/>%s'
-            % (ra.DARK, fill, ra.PINK_LINE, bar))
+            % (DARK, fill, PINK_LINE, bar))
     if over:
         body += '<circle cx="23" cy="23" r="15" fill="none" stroke="#FFFFFF" stroke-width="2" opacity="0.9"/>'
-    return ra.svg(w, w, body)
+    return svg(w, w, body)
 
 
 def level_bar(lit):
@@ -94,26 +95,26 @@ def level_bar(lit):
     for i in range(BAR_STEPS):
         h = 8 + (BAR_H - 16) * (i + 1) / BAR_STEPS
         x = x0 + i * (sw + gap)
-        fill = ra.MINT if i < lit else TRACK_OFF
-        line = ra.MINT_SHADE if i < lit else TRACK_OFF_LINE
+        fill = MINT if i < lit else TRACK_OFF
+        line = MINT_SHADE if i < lit else TRACK_OFF_LINE
         body += '<rect x="%g" y="%g" width="%g" height="%g" rx="3" fill="%s" stroke="%s" stroke-width="1.2"/>' % (
             x, BAR_H - 6 - h, sw, h, fill, line)
-    return ra.svg(BAR_W, BAR_H, body)
+    return svg(BAR_W, BAR_H, body)
 
 
 def switch(on):
     w, h = SWITCH_W, SWITCH_H
     r = h / 2 - 3
-    track, line = (ra.MINT, ra.MINT_SHADE) if on else (TRACK_OFF, TRACK_OFF_LINE)
+    track, line = (MINT, MINT_SHADE) if on else (TRACK_OFF, TRACK_OFF_LINE)
     kx = w - 3 - r if on else 3 + r
     body = ('<rect x="2" y="5" width="%g" height="%g" rx="%g" fill="%s" opacity="0.18"/>'
             '<rect x="2" y="2" width="%g" height="%g" rx="%g" fill="%s" stroke="%s" stroke-width="2.5"/>'
-            % (w - 4, h - 6, r, ra.DARK, w - 4, h - 6, r, track, line))
+            % (w - 4, h - 6, r, DARK, w - 4, h - 6, r, track, line))
     if on:
         body += '<path d="M16 19 l5 5 l9 -10" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round" stroke-linejoin="round"/>'
     body += ('<circle cx="%g" cy="%g" r="%g" fill="#FFFFFF" stroke="%s" stroke-width="2.5"/>'
              % (kx, (h - 4) / 2 + 1, r - 3, line))
-    return ra.svg(w, h, body)
+    return svg(w, h, body)
 
 
 def gear(cx, cy, r_out, r_in, teeth=8):
@@ -129,36 +130,20 @@ def gear(cx, cy, r_out, r_in, teeth=8):
 
 
 def gear_button(over):
-    w = 60
-    fill = ra.lighter(ra.PINK, 0.22 if over else 0.0)
-    body = ('<circle cx="30" cy="33" r="26" fill="%s" opacity="0.22"/>'
-            '<circle cx="30" cy="30" r="26" fill="%s" stroke="%s" stroke-width="2.5"/>'
-            '<path d="%s" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="1.5" stroke-linejoin="round"/>'
-            '<circle cx="30" cy="30" r="6" fill="%s"/>'
-            % (ra.DARK, fill, ra.PINK_LINE, gear(30, 30, 17, 12.5), fill))
-    if over:
-        body += '<circle cx="30" cy="30" r="22.5" fill="none" stroke="#FFFFFF" stroke-width="2" opacity="0.9"/>'
-    return ra.svg(w, w, body)
+    fill = lighter(PINK, 0.22 if over else 0.0)
+    icon = ('<path d="%s" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="1.5" stroke-linejoin="round"/>'
+            '<circle cx="30" cy="30" r="6" fill="%s"/>' % (gear(30, 30, 17, 12.5), fill))
+    return corner_button(60, 26, fill, PINK_LINE, icon, over, 22.5)
 
 
-def close_button(over):
-    w = 52
-    fill = ra.lighter(ra.PINK, 0.22 if over else 0.0)
-    body = ('<circle cx="26" cy="29" r="22" fill="%s" opacity="0.22"/>'
-            '<circle cx="26" cy="26" r="22" fill="%s" stroke="%s" stroke-width="2.5"/>'
-            '<path d="M18 18 L34 34 M34 18 L18 34" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round"/>'
-            % (ra.DARK, fill, ra.PINK_LINE))
-    if over:
-        body += '<circle cx="26" cy="26" r="17" fill="none" stroke="#FFFFFF" stroke-width="2" opacity="0.9"/>'
-    return ra.svg(w, w, body)
 
 
 def drawings():
     d = {
         "options_panel": panel_art(),
         "import_panel": import_panel(),
-        "ribbon_options": ra.ribbon(300, 72, ra.PINK, ra.PINK_LIGHT, ra.PINK_LINE, "OPTIONS", 30),
-        "ribbon_import": ra.ribbon(360, 72, ra.PINK, ra.PINK_LIGHT, ra.PINK_LINE, "IMPORT PROGRESS", 26),
+        "ribbon_options": ribbon(300, 72, PINK, PINK_LIGHT, PINK_LINE, "OPTIONS", 30),
+        "ribbon_import": ribbon(360, 72, PINK, PINK_LIGHT, PINK_LINE, "IMPORT PROGRESS", 26),
         "switch_off": switch(False),
         "switch_on": switch(True),
     }
@@ -170,10 +155,10 @@ def drawings():
         d["btn_plus" + s] = step_button("+", over)
         d["btn_gear" + s] = gear_button(over)
         d["btn_close" + s] = close_button(over)
-        d["btn_export" + s] = ra.button(230, 54, ra.GOLD, ra.GOLD_SHADE, "EXPORT PROGRESS", 19, "", over)
-        d["btn_import" + s] = ra.button(170, 62, ra.MINT, ra.MINT_SHADE, "IMPORT", 24, "", over)
-        d["btn_cancel" + s] = ra.button(170, 62, ra.PINK, ra.PINK_LINE, "CANCEL", 24, "", over)
-        d["btn_ok" + s] = ra.button(170, 62, ra.MINT, ra.MINT_SHADE, "OK", 26, "", over)
+        d["btn_export" + s] = button(230, 54, GOLD, GOLD_SHADE, "EXPORT PROGRESS", 19, "", over)
+        d["btn_import" + s] = button(170, 62, MINT, MINT_SHADE, "IMPORT", 24, "", over)
+        d["btn_cancel" + s] = button(170, 62, PINK, PINK_LINE, "CANCEL", 24, "", over)
+        d["btn_ok" + s] = button(170, 62, MINT, MINT_SHADE, "OK", 26, "", over)
     return d
 
 

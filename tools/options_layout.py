@@ -15,11 +15,12 @@ Run it after changing a window; the JSON it writes is committed.
 import os
 import sys
 
+from tools import options_art as oa
+from tools import results_layout as rl
+from tools import timeline as T
+from tools.palette import DARK
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import options_art as oa  # noqa: E402
-import results_layout as rl  # noqa: E402
-from svgkit import svg_size  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 ART = os.path.join(ROOT, "assets", "art", "options")
@@ -44,18 +45,11 @@ def img(n):
 
 
 def image_symbols(names):
-    out = {}
-    for n in names:
-        w, h = svg_size(os.path.join(ART, n + ".svg"))
-        top_left = n.startswith(("btn_", "bar_", "switch_"))
-        out[img(n)] = {"image": "art/options/%s.png" % n, "x": 0 if top_left else -w / 2, "y": 0 if top_left else -h / 2}
-    return out
+    return T.art_images(ART, names, img, ("btn_", "bar_", "switch_"))
 
 
 def button(art):
-    return {"class": "BitmapButton", "actions": {"1": "stop"}, "layers": [{"name": "look", "spans": [
-        {"id": "up", "from": 1, "to": 1, "symbol": img(art)},
-        {"id": "over", "from": 2, "to": 2, "symbol": img(art + "_over")}]}]}
+    return T.button(img(art), img(art + "_over"))
 
 
 def frames(images, cls=None):
@@ -67,9 +61,9 @@ def frames(images, cls=None):
 
 
 def percent(name, y):
-    t = rl.text(name, 0, 0, 80, 30, 22, "center", rl.DARK, "100 %")
+    t = rl.text(name, 0, 0, 80, 30, 22, "center", DARK, "100 %")
     t["to"] = 7
-    t["keys"] = rl.pop_keys(PERCENT_X, y, 80, 30, POP)
+    t["keys"] = T.pop_keys(PERCENT_X, y, 80, 30, POP)
     return t
 
 
@@ -87,19 +81,19 @@ def options_window():
     note = rl.text("tOptionsNote", 0, 0, 560, 64, 15, "center", oa.GREY, "")
     note["text"]["multiline"] = True
     note["to"] = 7
-    note["keys"] = rl.pop_keys(400, NOTE_Y + 32, 560, 64, POP)
+    note["keys"] = T.pop_keys(400, NOTE_Y + 32, 560, 64, POP)
     texts = (percent("tMusicVolume", oa.LEVEL_ROWS[0][1]), percent("tEffectsVolume", oa.LEVEL_ROWS[1][1]), note)
-    return rl.popup("Options", "options_panel", (oa.PANEL_W, oa.PANEL_H), "ribbon_options", RIBBON_Y, parts,
+    return T.popup("Options", "options_panel", (oa.PANEL_W, oa.PANEL_H), "ribbon_options", RIBBON_Y, parts,
                     texts=texts, image=img, sizes=SIZES)
 
 
 def import_window():
     y = 250 + oa.IMPORT_H / 2 - 12
-    t = rl.text("tImportText", 0, 0, 440, 96, 18, "center", rl.DARK, "")
+    t = rl.text("tImportText", 0, 0, 440, 96, 18, "center", DARK, "")
     t["text"]["multiline"] = True
     t["to"] = 7
-    t["keys"] = rl.pop_keys(400, 289, 440, 96, POP)
-    return rl.popup("OptionsImport", "import_panel", (oa.IMPORT_W, oa.IMPORT_H), "ribbon_import", 250 - oa.IMPORT_H / 2 + 10,
+    t["keys"] = T.pop_keys(400, 289, 440, 96, POP)
+    return T.popup("OptionsImport", "import_panel", (oa.IMPORT_W, oa.IMPORT_H), "ribbon_import", 250 - oa.IMPORT_H / 2 + 10,
                     [("yes", "BTN_OPT_IMPORT", "bYesImport", "btn_import", (300, y)),
                      ("no", "BTN_OPT_CANCEL", "bNoImport", "btn_cancel", (500, y)),
                      ("ok", "BTN_OPT_OK", "bOkImport", "btn_ok", (400, y))],
@@ -107,7 +101,7 @@ def import_window():
 
 
 def main():
-    names = sorted(f[:-4] for f in os.listdir(ART) if f.endswith(".svg"))
+    names = T.svg_names(ART)
     symbols = image_symbols(names)
     symbols.update({
         "BTN_OPTIONS": button("btn_gear"),
@@ -123,7 +117,7 @@ def main():
         "Options": options_window(),
         "OptionsImport": import_window(),
     })
-    return rl.write_or_check("options_layout", OUT, symbols)
+    return T.write_or_check("options_layout", OUT, symbols)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,10 @@
-"""The game's colours, shared by every generator and hand drawing.
+"""The game's colours and colour maths, shared by every generator and hand
+drawing.
 
 The salon table and the shared colours are the art direction's palette; the
 hair colours are the one table every customer figure is recoloured from, so a
-colour number means the same shade in every salon.
+colour number means the same shade in every salon. The window colours are the
+pop-up panels', buttons' and ribbons' of every screen.
 """
 
 SALONS = {
@@ -41,6 +43,16 @@ HAIR_COLOURS = {
 
 OUTLINE_DARKEN = 0.35
 
+# Window colours: panels, buttons, ribbons and chips of the menu, map, shop,
+# tutorial, results and options windows.
+DARK = SHARED["text_dark"]
+PINK, PINK_LIGHT = SALONS[1]["accent"], SALONS[1]["accent_light"]
+PINK_LINE = "#9D4F5F"
+GOLD, GOLD_SHADE, GOLD_LIGHT = SHARED["gold"], SHARED["gold_shade"], "#FFE08A"
+GEM, GEM_SHADE, GEM_LIGHT = SHARED["gem"], SHARED["gem_shade"], "#B8E8FC"
+MINT, MINT_SHADE, MINT_LIGHT = "#3CBF8E", "#23865F", "#A6EBCF"
+RAIN, RAIN_SHADE, RAIN_LIGHT = "#8FA8C8", "#5F7896", "#DCE6F2"
+
 
 def _rgb(hex_colour):
     h = hex_colour.lstrip("#")
@@ -57,6 +69,23 @@ def darken(hex_colour, amount=OUTLINE_DARKEN):
 
 def lighten(hex_colour, amount):
     return _hex(c + (255 - c) * amount for c in _rgb(hex_colour))
+
+
+def mix(a, b, t):
+    """a moved the fraction t of the way to b, channel by channel."""
+    return _hex(x + (y - x) * t for x, y in zip(_rgb(a), _rgb(b)))
+
+
+# The window art rounds its shades down (each channel truncated) where the
+# figures round to the nearest; both are kept so no drawing changes.
+def darker(hex_colour, by=0.35):
+    """darken, each channel rounded down."""
+    return "#%02X%02X%02X" % tuple(int(c * (1 - by)) for c in _rgb(hex_colour))
+
+
+def lighter(hex_colour, by=0.18):
+    """lighten, each channel rounded down."""
+    return "#%02X%02X%02X" % tuple(int(c + (255 - c) * by) for c in _rgb(hex_colour))
 
 
 def outline(hex_colour):

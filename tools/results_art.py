@@ -10,111 +10,16 @@ registration point.
 import os
 import sys
 
+from tools.palette import (DARK, GEM, GEM_LIGHT, GEM_SHADE, GOLD, GOLD_LIGHT, GOLD_SHADE, MINT, MINT_LIGHT, MINT_SHADE,
+                           PINK, PINK_LIGHT, PINK_LINE, RAIN, RAIN_LIGHT, RAIN_SHADE, SHARED as S, darker, lighter)
+from tools.svgkit import (QUICKSAND_BOLD, button, coin, document as svg, gem, label, panel, ribbon, sparkle,
+                          star_path)
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import palette  # noqa: E402
-from svgkit import QUICKSAND_BOLD, document, text_label  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(TOOLS), "assets", "art", "results")
-S = palette.SHARED
-PINK, PINK_LIGHT = palette.SALONS[1]["accent"], palette.SALONS[1]["accent_light"]
-PINK_LINE = "#9D4F5F"
-GOLD, GOLD_SHADE, GOLD_LIGHT = S["gold"], S["gold_shade"], "#FFE08A"
-GEM, GEM_SHADE, GEM_LIGHT = S["gem"], S["gem_shade"], "#B8E8FC"
-DARK = S["text_dark"]
 CREAM = "#FFF7F9"
-RAIN, RAIN_SHADE, RAIN_LIGHT = "#8FA8C8", "#5F7896", "#DCE6F2"
-MINT, MINT_SHADE, MINT_LIGHT = "#3CBF8E", "#23865F", "#A6EBCF"
 FONT = QUICKSAND_BOLD
-
-
-def darker(hex_colour, by=0.35):
-    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
-    return "#%02X%02X%02X" % tuple(int(c * (1 - by)) for c in (r, g, b))
-
-
-def lighter(hex_colour, by=0.18):
-    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
-    return "#%02X%02X%02X" % tuple(int(c + (255 - c) * by) for c in (r, g, b))
-
-
-svg = document
-
-
-def label(x, y, text, size, fill="#FFFFFF", line=None, width=4, anchor="middle", spacing=1):
-    return text_label(x, y, size, text, fill, line, width, anchor, spacing)
-
-
-def star_path(cx, cy, r_out, r_in, points=5):
-    import math
-    pts = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = -math.pi / 2 + i * math.pi / points
-        pts.append("%.2f,%.2f" % (cx + r * math.cos(a), cy + r * math.sin(a)))
-    return "M" + " L".join(pts) + " Z"
-
-
-def coin(cx, cy, r):
-    return ('<circle cx="%g" cy="%g" r="%g" fill="%s"/>'
-            '<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="%s" stroke-width="2"/>'
-            '<circle cx="%g" cy="%g" r="%g" fill="none" stroke="%s" stroke-width="1.6" opacity="0.8"/>'
-            '<path d="M%g %g v%g" stroke="%s" stroke-width="%g" stroke-linecap="round"/>'
-            '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#FFFFFF" opacity="0.45"/>'
-            % (cx, cy + r * 0.12, r, GOLD_SHADE, cx, cy, r, GOLD, GOLD_SHADE, cx, cy, r * 0.7, GOLD_SHADE,
-               cx, cy - r * 0.35, r * 0.7, GOLD_SHADE, max(2, r * 0.16), cx - r * 0.35, cy - r * 0.45, r * 0.25, r * 0.14))
-
-
-def gem(cx, cy, w, h=None):
-    h = h or w * 0.86
-    x0, x1, y0 = cx - w / 2, cx + w / 2, cy - h / 2
-    top = y0 + h * 0.32
-    return ('<path d="M%g %g L%g %g L%g %g L%g %g L%g %g Z" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>'
-            '<path d="M%g %g L%g %g L%g %g Z" fill="%s" opacity="0.7"/>'
-            '<path d="M%g %g L%g %g L%g %g" fill="none" stroke="%s" stroke-width="1.5" stroke-linejoin="round"/>'
-            '<path d="M%g %g L%g %g L%g %g Z" fill="#FFFFFF" opacity="0.55"/>'
-            % (x0 + w * 0.22, y0, x1 - w * 0.22, y0, x1, top, cx, cy + h / 2, x0, top, GEM, GEM_SHADE,
-               x0, top, x1, top, cx, cy + h / 2, GEM_LIGHT,
-               x0 + w * 0.22, y0, cx, top, x1 - w * 0.22, y0, GEM_SHADE,
-               x0 + w * 0.28, y0 + h * 0.06, x0 + w * 0.4, y0 + h * 0.06, x0 + w * 0.2, top - h * 0.04))
-
-
-def sparkle(cx, cy, r, fill="#FFFFFF", opacity=0.9):
-    return ('<path d="M%g %g Q%g %g %g %g Q%g %g %g %g Q%g %g %g %g Q%g %g %g %g Z" fill="%s" opacity="%g"/>'
-            % (cx, cy - r, cx, cy, cx + r, cy, cx, cy, cx, cy + r, cx, cy, cx - r, cy, cx, cy, cx, cy - r,
-               fill, opacity))
-
-
-def panel(w, h, fill_top, fill_bottom, line, pattern, name="p"):
-    defs = ('<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/>'
-            '<stop offset="1" stop-color="%s"/></linearGradient>'
-            '<pattern id="%sdots" width="22" height="22" patternUnits="userSpaceOnUse">'
-            '<circle cx="11" cy="11" r="2.2" fill="%s"/></pattern>' % (name, fill_top, fill_bottom, name, pattern))
-    body = ('<rect x="6" y="12" width="%g" height="%g" rx="32" fill="%s" opacity="0.2"/>'
-            '<rect x="4" y="4" width="%g" height="%g" rx="32" fill="url(#%s)" stroke="%s" stroke-width="2.5"/>'
-            '<rect x="12" y="12" width="%g" height="%g" rx="26" fill="none" stroke="#FFFFFF" stroke-width="2" opacity="0.8"/>'
-            % (w - 10, h - 14, DARK, w - 10, h - 14, name, line, w - 26, h - 30))
-    return defs, body
-
-
-def ribbon(w, h, fill, light, line, text, size):
-    """A title band whose swallow-tailed ends fold behind it."""
-    t = 30  # how far the band stops short of the tails' ends
-    tail = darker(fill, 0.14)
-    fold = darker(fill, 0.32)
-    top, bottom = 18, h - 2
-    mid = (top + bottom) / 2
-    body = ('<path d="M2 %g H%g V%g H2 L14 %g Z" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>'
-            '<path d="M%g %g H%g V%g H%g L%g %g Z" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>'
-            % (top, t + 16, bottom, mid, tail, line, w - 2, top, w - t - 16, bottom, w - 2, w - 14, mid, tail, line))
-    body += ('<path d="M%g %g L%g %g V%g Z" fill="%s" stroke="%s" stroke-width="1.5" stroke-linejoin="round"/>'
-             '<path d="M%g %g L%g %g V%g Z" fill="%s" stroke="%s" stroke-width="1.5" stroke-linejoin="round"/>'
-             % (t, h - 12, t + 16, h - 12, bottom, fold, line, w - t, h - 12, w - t - 16, h - 12, bottom, fold, line))
-    body += ('<rect x="%g" y="4" width="%g" height="%g" rx="10" fill="%s" stroke="%s" stroke-width="2.5"/>'
-             % (t, w - 2 * t, h - 16, fill, line))
-    body += '<path d="M%g 11 H%g" stroke="%s" stroke-width="4" stroke-linecap="round" opacity="0.85"/>' % (t + 12, w - t - 12, light)
-    body += label(w / 2, (h - 12) / 2 + 4 + size * 0.36, text, size, "#FFFFFF", line, 5, spacing=1.5)
-    return svg(w, h, body)
 
 
 def star(full):
@@ -235,25 +140,6 @@ def win_panel():
         body += '<path d="M66 %g H374" stroke="#F2B8C5" stroke-width="3" stroke-linecap="round" opacity="0.7"/>' % y
     body += sparkle(30, 60, 7, PINK_LIGHT) + sparkle(412, 54, 6, PINK_LIGHT) + sparkle(412, 124, 5, GOLD_LIGHT)
     return svg(w, h, body, defs)
-
-
-def button(w, h, fill, line, text, size, icon="", over=False, text_x=None):
-    top = lighter(fill, 0.22 if over else 0.0)
-    shine = lighter(fill, 0.55)
-    r = h / 2 - 2
-    body = ('<rect x="3" y="9" width="%g" height="%g" rx="%g" fill="%s" opacity="0.22"/>'
-            '<rect x="2" y="6" width="%g" height="%g" rx="%g" fill="%s"/>'
-            '<rect x="2" y="2" width="%g" height="%g" rx="%g" fill="%s" stroke="%s" stroke-width="2.5"/>'
-            '<rect x="%g" y="7" width="%g" height="%g" rx="%g" fill="%s" opacity="0.6"/>'
-            % (w - 6, h - 12, r, DARK, w - 4, h - 8, r, line, w - 4, h - 10, r, top, line,
-               r * 0.6, w - r * 1.2 - 4, (h - 10) * 0.36, (h - 10) * 0.18, shine))
-    if over:
-        body += '<rect x="5" y="5" width="%g" height="%g" rx="%g" fill="none" stroke="#FFFFFF" stroke-width="2.5" opacity="0.9"/>' % (
-            w - 10, h - 16, r - 3)
-    body += icon
-    tx = text_x if text_x is not None else w / 2
-    body += label(tx, (h - 8) / 2 + size * 0.36, text, size, "#FFFFFF", line, 5, spacing=1)
-    return svg(w, h, body)
 
 
 def share_badge(gems, over):

@@ -6,17 +6,20 @@ positions than as hand-typed keys: a pop scales an object about its centre,
 so for art registered at its top-left corner x and y move with the scale.
 Run it after changing a window; the JSON it writes is committed.
 """
-import json
+import functools
 import os
 import sys
+
+from tools import svgkit
+from tools import timeline as T
+from tools.palette import DARK
+from tools.timeline import bounce, centre_keys, dim, pop_keys, r, write_or_check
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(TOOLS)
 ART = os.path.join(ROOT, "assets", "art", "results")
 OUT = os.path.join(ROOT, "assets", "layouts", "results.json")
 
-DARK = "#4A3B47"
-W, H = 800, 480
 
 # Art registered at its top-left corner (buttons, the win window's box, the
 # confetti strip); everything else at its centre, so that it pops in place.
@@ -26,78 +29,24 @@ SIZES = {"btn_continue": (150, 128), "btn_tryagain": (230, 66), "btn_yes": (150,
 
 
 def svg_size(name):
-    with open(os.path.join(ART, name + ".svg"), encoding="utf-8") as f:
-        head = f.read(200)
-    w = float(head.split('width="')[1].split('"')[0])
-    h = float(head.split('height="')[1].split('"')[0])
-    return w, h
+    return svgkit.svg_size(os.path.join(ART, name + ".svg"))
 
 
 def image_symbols(names):
-    out = {}
-    for n in names:
-        w, h = svg_size(n)
-        tl = n.startswith(TOP_LEFT)
-        out["RES_" + n.upper() + "_IMG"] = {"image": "art/results/%s.png" % n,
-                                            "x": 0 if tl else -w / 2, "y": 0 if tl else -h / 2}
-    return out
+    return T.art_images(ART, names, img, TOP_LEFT)
 
 
 def img(n):
     return "RES_" + n.upper() + "_IMG"
 
 
-def r(v):
-    return round(v, 3)
-
-
-def pop_keys(cx, cy, w, h, steps):
-    """Keys for art of size w x h registered top-left, scaled about (cx, cy).
-
-    steps: (frame, scale, alpha, tween) in frame order."""
-    keys = []
-    for f, s, a, tw in steps:
-        k = {"frame": f, "x": r(cx - w * s / 2), "y": r(cy - h * s / 2), "scaleX": s, "scaleY": s, "alpha": a}
-        if tw:
-            k["tween"] = True
-        keys.append(k)
-    return keys
-
-
-def centre_keys(cx, cy, steps, rotation=None):
-    keys = []
-    for f, s, a, tw in steps:
-        k = {"frame": f, "x": cx, "y": cy, "scaleX": s, "scaleY": s, "alpha": a}
-        if rotation and f in rotation:
-            k["rotation"] = rotation[f]
-        if tw:
-            k["tween"] = True
-        keys.append(k)
-    return keys
-
-
-def bounce(f0, length=6, a0=0.0, s0=0.4, over=1.08):
-    """A pop: small and clear, a little too big, then at rest."""
-    return [(f0, s0, a0, True), (f0 + length - 2, over, 1, True), (f0 + length, 1, 1, False)]
-
-
-def dim(last, alpha=0.55, fade=7, colour=DARK):
-    return {"name": "dim", "spans": [{
-        "id": "dim", "from": 1, "to": last,
-        "shape": {"kind": "rect", "w": W, "h": H, "color": colour, "alpha": alpha},
-        "keys": [{"frame": 1, "alpha": 0, "tween": True}, {"frame": fade, "alpha": 1}]}]}
-
-
 def button(name, art):
-    return {"class": "BitmapButton", "actions": {"1": "stop"}, "layers": [{"name": "look", "spans": [
-        {"id": "up", "from": 1, "to": 1, "symbol": img(art)},
-        {"id": "over", "from": 2, "to": 2, "symbol": img(art + "_over")}]}]}
+    return T.button(img(art), img(art + "_over"))
 
 
 def text(name, x, y, w, h, size, align="center", colour=DARK, value="0"):
     return {"id": name, "name": name, "from": 1, "to": 1,
-            "text": {"font": "myFont", "bold": True, "size": size, "color": colour, "align": align,
-                     "width": w, "height": h, "text": value},
+            "text": T.text("myFont", size, colour, align, w, h, value),
             "keys": [{"frame": 1, "x": x, "y": y}]}
 
 
@@ -234,32 +183,9 @@ def lose_rain():
                   {"frame": 7, "y": 0, "alpha": 1, "tween": True}, {"frame": 12, "y": 20, "alpha": 0.65}]}]}]}
 
 
-def popup(cls, panel, panel_size, ribbon, ribbon_y, buttons, extra_layers=(), texts=(), last=7, shade=0.55, shade_colour=DARK,
-          image=img, sizes=SIZES):
-    """A pop-up: dim, panel popping in on frames 1-7, ribbon and buttons after it.
+# The results' pop-ups use their own art and button sizes.
+popup = functools.partial(T.popup, image=img, sizes=SIZES)
 
-    image names an art file's image symbol and sizes gives a button art's
-    size, so that other screens' pop-ups can use their own art."""
-    pw, ph = panel_size
-    pcx, pcy = 400, 250
-    body = [
-        {"id": "panel", "from": 1, "to": last, "symbol": image(panel),
-         "keys": centre_keys(pcx, pcy, [(1, 0.5, 0, True), (5, 1.05, 1, True), (7, 1, 1, False)])},
-    ]
-    layers = [dim(last, shade, 7, shade_colour)] + list(extra_layers[:1]) + [{"name": "panel", "spans": body}] + list(extra_layers[1:])
-    layers.append({"name": "ribbon", "spans": [
-        {"id": "ribbon", "from": 1, "to": last, "symbol": image(ribbon),
-         "keys": centre_keys(400, ribbon_y, [(1, 0.5, 0, False), (2, 0.5, 0, True), (6, 1.08, 1, True),
-                                             (8 if last >= 8 else last, 1, 1, False)])}]})
-    spans = []
-    for sid, symbol, name, art, (cx, cy) in buttons:
-        w, h = sizes[art]
-        spans.append({"id": sid, "name": name, "from": 1, "to": last, "symbol": symbol,
-                      "keys": pop_keys(cx, cy, w, h, [(1, 0.5, 0, True), (5, 1.06, 1, True), (7, 1, 1, False)])})
-    for t in texts:
-        spans.append(t)
-    layers.append({"name": "buttons", "spans": spans})
-    return {"class": cls, "totalFrames": last, "actions": {str(last): "stop"}, "layers": layers}
 
 
 def animasi_lose():
@@ -335,7 +261,7 @@ def click_employee():
 
 
 def main():
-    names = sorted(f[:-4] for f in os.listdir(ART) if f.endswith(".svg"))
+    names = T.svg_names(ART)
     symbols = image_symbols(names)
     symbols.update({
         "BTN_CONTINUE": button("bContinue", "btn_continue"),
@@ -359,31 +285,6 @@ def main():
         "CLICKEMPLOYEE": click_employee(),
     })
     return write_or_check("results_layout", OUT, symbols)
-
-
-def span(sid, first, last, keys=None, **kw):
-    """One span of a layer: instance id, frames and whatever else it carries."""
-    s = {"id": sid, "from": first, "to": last}
-    s.update(kw)
-    if keys:
-        s["keys"] = keys
-    return s
-
-
-def write_or_check(tool, out, symbols):
-    """Writes the layout, or with --check only says whether the committed one
-    is what the generator makes; the exit status of a generator."""
-    text_out = json.dumps({"symbols": symbols}, indent=1) + "\n"
-    if "--check" in sys.argv[1:]:
-        with open(out, encoding="utf-8") as f:
-            if f.read() != text_out:
-                print("%s: %s differs from its generator" % (tool, out))
-                return 1
-        return 0
-    with open(out, "w", encoding="utf-8") as f:
-        f.write(text_out)
-    print("%s: %d symbols" % (tool, len(symbols)))
-    return 0
 
 
 if __name__ == "__main__":

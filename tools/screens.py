@@ -2,7 +2,7 @@
 """Makes the README's screenshots of the main screens through the automation
 protocol, so that they always show the game as it stands:
 
-  python3 tools/screens.py [--salon build/salon] [--out docs/screens]
+  python3 -m tools.screens [--salon build/salon] [--out docs/screens]
 
 Menu, day map, a busy salon of each kind, a choice box and a result come from
 days played by tools/autoplay.py; the shop is taken when the game has its
@@ -15,6 +15,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+from tools.run import run
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(TOOLS)
@@ -31,9 +33,8 @@ def play(salon, work, args, wanted, out):
     data = os.path.join(work, "data")
     shots = os.path.join(work, "shots")
     shutil.rmtree(work, ignore_errors=True)
-    cmd = [sys.executable, os.path.join(TOOLS, "autoplay.py"), "--salon", salon, "--data-dir", data,
-           "--shots", shots, "--fresh"] + args
-    proc = subprocess.run(cmd, capture_output=True, text=True)
+    proc = run("autoplay", "--salon", salon, "--data-dir", data, "--shots", shots, "--fresh", *args,
+               capture_output=True, text=True)
     if proc.returncode != 0:
         print("screens: %s: %s" % (" ".join(args), proc.stderr.strip()), file=sys.stderr)
     for shot, name in wanted.items():

@@ -21,7 +21,7 @@ bought, and the game's resident memory after the day (the season is one
 process), as JSON, and takings against the goals as a PNG
 (python3-matplotlib).
 
-  python3 tools/season.py --salon build/salon --out docs/balance
+  python3 -m tools.season --salon build/salon --out docs/balance
 """
 import argparse
 import json
@@ -29,8 +29,7 @@ import os
 import shutil
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import autoplay  # noqa: E402
+from tools import autoplay
 
 GOALS = {
     1: [200, 225, 250, 275, 300, 325, 350, 375, 400, 425, 450, 475, 500, 525, 575],

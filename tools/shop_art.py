@@ -14,28 +14,24 @@ committed and baked by the build like all hand-drawn art. Sizes are stage
 units; every file's viewBox starts at (0, 0), the layout decides the
 registration point. --check only reports files that differ.
 """
-import math
 import os
 import sys
 
+from tools import palette
+from tools import shop_places as P
+from tools.palette import (DARK, GEM, GEM_LIGHT, GEM_SHADE, GOLD, GOLD_LIGHT, GOLD_SHADE, MINT, MINT_SHADE, PINK,
+                           PINK_LIGHT, PINK_LINE, darker, lighter)
+from tools.svgkit import button, coin, document as svg, gem, label, panel, ribbon, sparkle, star_path, sync_drawings
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import palette  # noqa: E402
-import shop_places as P  # noqa: E402
-from results_art import button, coin, darker, gem, label, lighter, panel, ribbon, sparkle, svg  # noqa: E402
-from svgkit import sync_drawings  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(TOOLS), "assets", "art", "shop")
 S = palette.SHARED
-DARK, SOFT = S["text_dark"], "#7A6672"
-GOLD, GOLD_SHADE, GOLD_LIGHT = S["gold"], S["gold_shade"], "#FFE08A"
+SOFT = "#7A6672"
 GOLD_LINE = darker(GOLD_SHADE, 0.2)
-GEM, GEM_SHADE, GEM_LIGHT = S["gem"], S["gem_shade"], "#B8E8FC"
 GEM_LINE = darker(GEM_SHADE, 0.3)
-MINT, MINT_SHADE, MINT_LIGHT = "#3CBF8E", "#23865F", "#A6EBCF"
 LILAC, LILAC_LINE = "#9A7FD1", "#5E4A8C"
 CORAL, CORAL_LINE = "#F08A6A", "#A5523C"
-PINK, PINK_LIGHT, PINK_LINE = palette.SALONS[1]["accent"], palette.SALONS[1]["accent_light"], "#9D4F5F"
 CREAM = "#FFF9F0"
 WASH, BLOW, SPA, CASH = (palette.BALLOONS[k] for k in ("wash", "blow", "spa", "pay"))
 
@@ -106,15 +102,6 @@ def register_icon(cx, cy, k, fill=CASH):
 
 STAFF_ICON = {1: drop_icon, 2: dryer_icon, 3: jar_icon, 4: register_icon}
 STAFF_COLOUR = {1: WASH, 2: BLOW, 3: SPA, 4: CASH}
-
-
-def star_path(cx, cy, r_out, r_in, points=5):
-    pts = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = -math.pi / 2 + i * math.pi / points
-        pts.append("%.2f,%.2f" % (cx + r * math.cos(a), cy + r * math.sin(a)))
-    return "M" + " L".join(pts) + " Z"
 
 
 def gold_star(cx, cy, r):

@@ -13,12 +13,13 @@ reports whether the committed file is in step.
 import os
 import sys
 
+from tools import svgkit
+from tools import shop_places as P
+from tools import staff_art
+from tools.timeline import art_images, at, button, centre_keys, dim, pop_keys, popup, r, span, svg_names
+from tools.timeline import text as text_look, write_or_check
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import svgkit  # noqa: E402
-import shop_places as P  # noqa: E402
-import staff_art  # noqa: E402
-from results_layout import centre_keys, dim, pop_keys, popup, span, write_or_check  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 ART = os.path.join(ROOT, "assets", "art", "shop")
@@ -45,22 +46,8 @@ def salon_img(s, n):
     return "SHOP_S%d_%s_IMG" % (s, n.upper())
 
 
-def at(x, y, frame=1, **kw):
-    k = {"frame": frame, "x": x, "y": y}
-    k.update(kw)
-    return [k]
-
-
-def r(v):
-    return round(v, 3)
-
-
 def image_symbols():
-    out = {}
-    for n in sorted(f[:-4] for f in os.listdir(ART) if f.endswith(".svg")):
-        w, h = svg_size(n)
-        centred = n.startswith(CENTRED)
-        out[img(n)] = {"image": "art/shop/%s.png" % n, "x": -w / 2 if centred else 0, "y": -h / 2 if centred else 0}
+    out = art_images(ART, svg_names(ART), img, place=lambda n, w, h: None if n.startswith(CENTRED) else (0, 0))
     for s in (1, 2, 3):
         names = ["chair", "desk", "station_empty", "rug", "plant"] + [d for d, _ in P.DECOR]
         names += ["wall%d" % i for i in range(1, 7)] + ["floor%d" % i for i in range(1, 7)]
@@ -79,8 +66,7 @@ def image_symbols():
 
 
 def bitmap_button(art):
-    return {"class": "BitmapButton", "actions": {"1": "stop"}, "layers": [{"name": "look", "spans": [
-        span("up", 1, 1, symbol=img(art)), span("over", 2, 2, symbol=img(art + "_over"))]}]}
+    return button(img(art), img(art + "_over"))
 
 
 def stops(n):
@@ -88,9 +74,7 @@ def stops(n):
 
 
 def text(name, first, last, x, y, w, h, size, align="left", colour=DARK, font="myFont", value="0"):
-    return span(name, first, last, at(x, y, first), name=name, text={
-        "font": font, "bold": True, "size": size, "color": colour, "align": align, "width": w, "height": h,
-        "text": value})
+    return span(name, first, last, at(x, y, first), name=name, text=text_look(font, size, colour, align, w, h, value))
 
 
 def one(sid, symbol, x, y, first=1, last=1, **kw):
@@ -131,8 +115,6 @@ def timer():
 def digit():
     return {"layers": [layer("digit", [text("digit", 1, 1, 0, 0, 30, 22, 18, "center", "#FFFFFF", "fontCalibri",
                                             "00")])]}
-
-
 
 
 def hit_area(last, x, y, w, h):

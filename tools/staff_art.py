@@ -10,7 +10,7 @@ different people, each with the tool of their station; an improved employee
 wears a gold star. `tired_svg` is the overlay shown over a tired employee's
 face (heavy eyelids, a sweat drop, a sagging mouth).
 """
-from palette import SALONS, SHARED, SKINS, darken, lighten
+from tools.palette import SALONS, SHARED, SKINS, darken, lighten
 
 W, H = 60, 112
 CX = W / 2

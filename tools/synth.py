@@ -2,7 +2,7 @@
 """The game's sound synthesiser: renders one recipe (assets/sounds/*.json) to a
 16-bit 44.1 kHz WAV named after the recipe's "asset".
 
-    python3 tools/synth.py assets/sounds/click.json build/assets/sounds
+    python3 -m tools.synth assets/sounds/click.json build/assets/sounds
 
 A recipe is a list of voices. A voice is an instrument (oscillators, filtered
 noise, envelope, pitch sweep, vibrato, tremolo, filter, echo, pan) and the

@@ -12,22 +12,18 @@ registration point. --check only reports files that differ.
 import os
 import sys
 
+from tools import palette
+from tools.palette import DARK, GOLD, GOLD_LIGHT, MINT, MINT_SHADE, PINK, PINK_LIGHT, PINK_LINE, darker, lighter
+from tools.svgkit import button, document as svg, label, panel, QUICKSAND_BOLD, ribbon, sparkle, sync_drawings
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import palette  # noqa: E402
-from results_art import button, darker, label, lighter, panel, ribbon, sparkle, svg  # noqa: E402
-from svgkit import QUICKSAND_BOLD, sync_drawings  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(TOOLS), "assets", "art", "tutor")
 S = palette.SHARED
-DARK = S["text_dark"]
 SOFT = "#8A6A78"
-PINK, PINK_LIGHT, PINK_LINE = palette.SALONS[1]["accent"], palette.SALONS[1]["accent_light"], "#9D4F5F"
 HOT = "#E0587A"          # the words to act on
-MINT, MINT_SHADE = "#3CBF8E", "#23865F"
 SKIN = palette.SKINS[0]
 HAIR = "#7A4A36"
-GOLD, GOLD_LIGHT = S["gold"], "#FFE08A"
 
 # What each small card says: two lines; *words* are the ones to act on.
 CARDS = {

@@ -12,11 +12,11 @@ the target. Run it after changing a step; the JSON it writes is committed.
 import os
 import sys
 
+from tools import svgkit
+from tools import tutor_art
+from tools.timeline import art_images, button, centre_keys, pop_keys, span, svg_names, write_or_check
+
 TOOLS = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, TOOLS)
-import svgkit  # noqa: E402
-import tutor_art  # noqa: E402
-from results_layout import centre_keys, pop_keys, span, write_or_check  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 ART = os.path.join(ROOT, "assets", "art", "tutor")
@@ -61,22 +61,12 @@ def img(n):
 
 
 def image_symbols():
-    out = {}
-    for n in sorted(f[:-4] for f in os.listdir(ART) if f.endswith(".svg")):
-        w, h = svg_size(n)
-        if n in TIPS:
-            x, y = -TIPS[n][0], -TIPS[n][1]
-        elif n.startswith(TOP_LEFT):
-            x, y = 0, 0
-        else:
-            x, y = -w / 2, -h / 2
-        out[img(n)] = {"image": "art/tutor/%s.png" % n, "x": x, "y": y}
-    return out
+    tip = lambda n, w, h: (-TIPS[n][0], -TIPS[n][1]) if n in TIPS else None  # noqa: E731
+    return art_images(ART, svg_names(ART), img, TOP_LEFT, tip)
 
 
 def bitmap_button(art):
-    return {"class": "BitmapButton", "actions": {"1": "stop"}, "layers": [{"name": "look", "spans": [
-        span("up", 1, 1, symbol=img(art)), span("over", 2, 2, symbol=img(art + "_over"))]}]}
+    return button(img(art), img(art + "_over"))
 
 
 # ---------------------------------------------------------------- pointers

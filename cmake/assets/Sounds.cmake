@@ -11,7 +11,7 @@ foreach(recipe ${SALON_SOUND_RECIPES})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${recipe})
   set(out ${SALON_ASSET_DIR}/sounds/${asset})
   add_custom_command(OUTPUT ${out}
-    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/synth.py ${recipe} ${SALON_ASSET_DIR}/sounds
+    COMMAND ${SALON_PYTHON} -m tools.synth ${recipe} ${SALON_ASSET_DIR}/sounds
     DEPENDS ${recipe} ${CMAKE_SOURCE_DIR}/tools/synth.py
     COMMENT "Rendering sound ${asset}"
     VERBATIM)

@@ -9,7 +9,7 @@ set(salon2_staff [=[{"stageBuka":2,"bolClerkBaru":true,"clerk":[true,true,true,t
 function(salon_autoplay name)
   set(dir ${CMAKE_BINARY_DIR}/autoplay/${name})
   add_test(NAME autoplay.${name}
-    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/autoplay.py --salon $<TARGET_FILE:salon>
+    COMMAND ${SALON_PYTHON} -m tools.autoplay --salon $<TARGET_FILE:salon>
             --data-dir ${dir}/data --fresh --shots ${dir} ${ARGN})
   set_tests_properties(autoplay.${name} PROPERTIES TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()
@@ -23,7 +23,7 @@ salon_autoplay(from_start --from-start --expect win --continue --expect-open 1-2
 # figure drawn in front of it and no two balloons overlap (tools/check_overlaps.py).
 foreach(salon 1 2 3)
   add_test(NAME staging.salon${salon}_balloons
-    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/check_overlaps.py --salon $<TARGET_FILE:salon>
+    COMMAND ${SALON_PYTHON} -m tools.check_overlaps --salon $<TARGET_FILE:salon>
             --only ${salon} --frames 3000 --strict)
   set_tests_properties(staging.salon${salon}_balloons PROPERTIES TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endforeach()

@@ -3,8 +3,8 @@
 # table src/layers.txt; and the check's own promises on small trees.
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 add_test(NAME layers.includes
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/check_layers.py --root ${CMAKE_SOURCE_DIR}
+  COMMAND ${SALON_PYTHON} -m tools.check_layers --root ${CMAKE_SOURCE_DIR}
           --tests tests/runtime=runtime tests/platform=platform)
 add_test(NAME layers.check
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/test_check_layers.py)
+  COMMAND ${SALON_PYTHON} ${CMAKE_SOURCE_DIR}/tests/tools/test_check_layers.py)
 set_tests_properties(layers.includes layers.check PROPERTIES TIMEOUT 60)

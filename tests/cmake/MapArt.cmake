@@ -3,5 +3,5 @@
 # where the game expects them.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME art.day_map
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/check_map.py -v)
+  COMMAND ${SALON_PYTHON} ${CMAKE_SOURCE_DIR}/tests/tools/check_map.py -v)
 set_tests_properties(art.day_map PROPERTIES TIMEOUT 60 ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")

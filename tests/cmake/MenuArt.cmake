@@ -3,5 +3,5 @@
 # on the stage and clear of the home banner.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME art.menu_screens
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/check_menu.py -v)
+  COMMAND ${SALON_PYTHON} ${CMAKE_SOURCE_DIR}/tests/tools/check_menu.py -v)
 set_tests_properties(art.menu_screens PROPERTIES TIMEOUT 60 ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")

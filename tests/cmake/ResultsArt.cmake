@@ -2,5 +2,5 @@
 # layout, and the win window's buttons out of reach until its result is stored.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME art.result_windows
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/check_results_windows.py -v)
+  COMMAND ${SALON_PYTHON} ${CMAKE_SOURCE_DIR}/tests/tools/check_results_windows.py -v)
 set_tests_properties(art.result_windows PROPERTIES TIMEOUT 60 ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")

@@ -3,14 +3,13 @@
 import json
 import os
 import shutil
-import subprocess
-import sys
 import tempfile
 import unittest
 
+from tools.run import run
+
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.environ.get("SALON_BUILD_DIR", os.path.join(SOURCE, "build"))
-BAKE = os.path.join(SOURCE, "tools", "bake.py")
 
 # The figure's frame layout as the game drives it: label -> first frame.
 LABELS = {
@@ -260,8 +259,8 @@ class Baker(unittest.TestCase):
             f.write(text)
 
     def bake(self):
-        return subprocess.run([sys.executable, BAKE, "--build", self.dir, "--no-generate", "--src", self.src,
-                               "--out", self.out], capture_output=True, text=True)
+        return run("bake", "--build", self.dir, "--no-generate", "--src", self.src, "--out", self.out,
+                   capture_output=True, text=True)
 
     def mtime(self, rel):
         return os.stat(os.path.join(self.out, rel)).st_mtime_ns
@@ -295,15 +294,13 @@ class Generators(unittest.TestCase):
     def test_second_run_changes_nothing(self):
         out = tempfile.mkdtemp()
         try:
-            gen = os.path.join(SOURCE, "tools", "gen_figures.py")
-            subprocess.run([sys.executable, gen, "--out", out], check=True, capture_output=True)
-            r = subprocess.run([sys.executable, gen, "--out", out], check=True, capture_output=True, text=True)
+            run("gen_figures", "--out", out, check=True, capture_output=True)
+            r = run("gen_figures", "--out", out, check=True, capture_output=True, text=True)
             self.assertIn(" 0 changed", r.stdout)
-            boxes = [sys.executable, os.path.join(SOURCE, "tools", "gen_boxes.py"), "--art", out, "--out", out,
-                     "--contracts", os.path.join(out, "contracts")]
-            subprocess.run(boxes, check=True, capture_output=True)
+            boxes = ("gen_boxes", "--art", out, "--out", out, "--contracts", os.path.join(out, "contracts"))
+            run(*boxes, check=True, capture_output=True)
             stamp = os.stat(os.path.join(out, "boxes.json")).st_mtime_ns
-            r = subprocess.run(boxes, check=True, capture_output=True, text=True)
+            r = run(*boxes, check=True, capture_output=True, text=True)
             self.assertIn(" 0 changed", r.stdout)
             self.assertEqual(os.stat(os.path.join(out, "boxes.json")).st_mtime_ns, stamp)
         finally:

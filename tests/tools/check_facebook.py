@@ -7,37 +7,27 @@
 - the panel covers the map's salon notice that it opens over, and the win
   window's buttons beneath it, so nothing beneath seems to be offered.
 """
-import json
-import os
-import subprocess
-import sys
 import unittest
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-from preview import at  # noqa: E402
-from svgkit import svg_size  # noqa: E402
+from tools.preview import at
+
+import layout_symbols  # a sibling helper: this folder is first on the path of a script
 
 W, H = 800, 480
-with open(os.path.join(ROOT, "assets", "layouts", "facebook.json"), encoding="utf-8") as f:
-    SYMBOLS = json.load(f)["symbols"]
+SYMBOLS = layout_symbols.load("facebook.json")
 WINDOWS = ("FacebookMain", "FacebookMainClipboard")
 
 
 def art_size(symbol):
-    image = SYMBOLS[symbol]["image"] if "image" in SYMBOLS[symbol] else \
-        SYMBOLS[SYMBOLS[symbol]["layers"][0]["spans"][0]["symbol"]]["image"]
-    return svg_size(os.path.join(ROOT, "assets", image[:-4] + ".svg"))
+    return layout_symbols.art_size(SYMBOLS, symbol)
 
 
 def spans(window):
-    for layer in SYMBOLS[window]["layers"]:
-        for span in layer["spans"]:
-            yield span
+    return layout_symbols.spans(SYMBOLS, window)
 
 
 def named(window, name):
-    return next(s for s in spans(window) if s.get("name") == name)
+    return layout_symbols.named(SYMBOLS, window, name)[0]
 
 
 def rect(window, span, frame, centred=False):
@@ -50,10 +40,7 @@ def rect(window, span, frame, centred=False):
 
 class FacebookWindow(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        for script in ("facebook_art.py", "facebook_layout.py"):
-            proc = subprocess.run([sys.executable, os.path.join(ROOT, "tools", script), "--check"],
-                                  capture_output=True, text=True)
-            self.assertEqual(proc.returncode, 0, proc.stdout + proc.stderr)
+        layout_symbols.generators_in_step(self, "facebook_art", "facebook_layout")
 
     def test_buttons_stand_whole_and_apart_on_the_stage_at_rest(self):
         for window in WINDOWS:

@@ -14,16 +14,14 @@
 """
 import math
 import os
-import subprocess
-import sys
 import unittest
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-from preview import at  # noqa: E402
+from tools.preview import at
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import layout_symbols  # noqa: E402
+import layout_symbols  # a sibling helper: this folder is first on the path of a script
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
 
 W, H = 800, 480
 SYMBOLS = layout_symbols.load("map.json")
@@ -61,10 +59,7 @@ overlaps = layout_symbols.overlaps
 
 class Map(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        for script in ("map_art.py", "map_layout.py"):
-            proc = subprocess.run([sys.executable, os.path.join(ROOT, "tools", script), "--check"],
-                                  capture_output=True, text=True)
-            self.assertEqual(proc.returncode, 0, proc.stdout + proc.stderr)
+        layout_symbols.generators_in_step(self, "map_art", "map_layout")
 
     def test_day_buttons_stand_apart_on_their_pages_clear_of_the_controls(self):
         controls = [rect("Task", named("Task", n)[0], 1)[1] for n in ("bTutGame", "bStart", "oAtas", "oBawah")]

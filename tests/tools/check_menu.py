@@ -13,16 +13,14 @@
   buttons whole and apart.
 """
 import os
-import subprocess
-import sys
 import unittest
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-from preview import at  # noqa: E402
+from tools.preview import at
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import layout_symbols  # noqa: E402
+import layout_symbols  # a sibling helper: this folder is first on the path of a script
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
 
 W, H = 800, 480
 BANNER = (240, 430, 560, 480)
@@ -66,10 +64,7 @@ overlaps = layout_symbols.overlaps
 
 class Menu(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        for script in ("menu_art.py", "menu_layout.py", "results_layout.py"):
-            proc = subprocess.run([sys.executable, os.path.join(ROOT, "tools", script), "--check"],
-                                  capture_output=True, text=True)
-            self.assertEqual(proc.returncode, 0, proc.stdout + proc.stderr)
+        layout_symbols.generators_in_step(self, "menu_art", "menu_layout", "results_layout")
 
     def test_start_up_screen_waits_for_play_and_closes_to_nothing(self):
         pre = SYMBOLS["Preloader"]

@@ -7,20 +7,14 @@
 - the level bars have a frame for every step from 0 to 10, the switches an
   off and an on frame.
 """
-import json
-import os
-import subprocess
-import sys
 import unittest
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-from preview import at  # noqa: E402
-from svgkit import svg_size  # noqa: E402
+from tools.preview import at
+
+import layout_symbols  # a sibling helper: this folder is first on the path of a script
 
 W, H = 800, 480
-with open(os.path.join(ROOT, "assets", "layouts", "options.json"), encoding="utf-8") as f:
-    SYMBOLS = json.load(f)["symbols"]
+SYMBOLS = layout_symbols.load("options.json")
 CONTROLS = {
     "Options": ("bMusicDown", "oMusicBar", "bMusicUp", "tMusicVolume", "bEffectsDown", "oEffectsBar", "bEffectsUp",
                 "tEffectsVolume", "bRememberMute", "bReducedMotion", "bHudScale", "bFullScreen", "bKeepProportions",
@@ -31,19 +25,15 @@ CONTROLS = {
 
 
 def art_size(symbol):
-    s = SYMBOLS[symbol]
-    image = s["image"] if "image" in s else SYMBOLS[s["layers"][0]["spans"][0]["symbol"]]["image"]
-    return svg_size(os.path.join(ROOT, "assets", image[:-4] + ".svg"))
+    return layout_symbols.art_size(SYMBOLS, symbol)
 
 
 def spans(window):
-    for layer in SYMBOLS[window]["layers"]:
-        for span in layer["spans"]:
-            yield span
+    return layout_symbols.spans(SYMBOLS, window)
 
 
 def named(window, name):
-    return next(s for s in spans(window) if s.get("name") == name)
+    return layout_symbols.named(SYMBOLS, window, name)[0]
 
 
 def box(window, name, frame):
@@ -69,10 +59,7 @@ def apart(a, b):
 
 class OptionsWindow(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        for script in ("options_art.py", "options_layout.py"):
-            proc = subprocess.run([sys.executable, os.path.join(ROOT, "tools", script), "--check"],
-                                  capture_output=True, text=True)
-            self.assertEqual(proc.returncode, 0, proc.stdout + proc.stderr)
+        layout_symbols.generators_in_step(self, "options_art", "options_layout")
 
     def test_controls_stand_whole_inside_the_panel_and_apart_at_rest(self):
         for window, names in CONTROLS.items():

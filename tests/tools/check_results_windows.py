@@ -10,13 +10,14 @@
 """
 import json
 import os
-import subprocess
-import sys
 import unittest
 
+from tools.preview import at
+
+import layout_symbols  # a sibling helper: this folder is first on the path of a script
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-from preview import at  # noqa: E402
+
 
 W, H = 800, 480
 with open(os.path.join(ROOT, "assets", "layouts", "results.json"), encoding="utf-8") as f:
@@ -49,10 +50,7 @@ def rect_at(window, name, frame):
 
 class ResultWindows(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        for script in ("results_art.py", "results_layout.py"):
-            proc = subprocess.run([sys.executable, os.path.join(ROOT, "tools", script), "--check"],
-                                  capture_output=True, text=True)
-            self.assertEqual(proc.returncode, 0, proc.stdout + proc.stderr)
+        layout_symbols.generators_in_step(self, "results_art", "results_layout")
 
     def test_win_buttons_wait_below_the_stage_until_the_result_is_stored(self):
         for name in ("bContinue", "bShareOne", "bShareTwo"):

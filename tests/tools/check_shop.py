@@ -17,19 +17,17 @@
   enough for its line.
 """
 import os
-import subprocess
-import sys
 import unittest
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-from preview import at  # noqa: E402
-import shop_places as P  # noqa: E402
-import staff_art  # noqa: E402
-import svgkit  # noqa: E402
+from tools.preview import at
+from tools import shop_places as P
+from tools import staff_art
+from tools import svgkit
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import layout_symbols  # noqa: E402
+import layout_symbols  # a sibling helper: this folder is first on the path of a script
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
 
 W, H = 800, 480
 SYMBOLS = layout_symbols.load("shop.json")
@@ -97,10 +95,7 @@ def stage_box(symbol, name, frame=1, child_frame=1, leave_out=()):
 
 class Shop(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        for script in ("shop_art.py", "shop_layout.py"):
-            proc = subprocess.run([sys.executable, os.path.join(ROOT, "tools", script), "--check"],
-                                  capture_output=True, text=True)
-            self.assertEqual(proc.returncode, 0, proc.stdout + proc.stderr)
+        layout_symbols.generators_in_step(self, "shop_art", "shop_layout")
 
     def test_each_shop_shows_its_stations_and_every_place_whole_on_the_stage_apart(self):
         for s in (1, 2, 3):

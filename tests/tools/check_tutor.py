@@ -14,16 +14,14 @@ The salon-1 places below are the day's, written out here on purpose.
 """
 import math
 import os
-import subprocess
-import sys
 import unittest
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-from preview import at  # noqa: E402
+from tools.preview import at
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import layout_symbols  # noqa: E402
+import layout_symbols  # a sibling helper: this folder is first on the path of a script
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
 
 W, H = 800, 480
 SYMBOLS = layout_symbols.load("tutor.json")
@@ -135,10 +133,7 @@ def distance(point, box):
 
 class Tutor(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        for script in ("tutor_art.py", "tutor_layout.py"):
-            proc = subprocess.run([sys.executable, os.path.join(ROOT, "tools", script), "--check"],
-                                  capture_output=True, text=True)
-            self.assertEqual(proc.returncode, 0, proc.stdout + proc.stderr)
+        layout_symbols.generators_in_step(self, "tutor_art", "tutor_layout")
 
     def test_prompt_stops_on_every_step_with_its_button_on_the_first_and_last(self):
         prompt = SYMBOLS["TUTOR_PROMPT"]

@@ -1,7 +1,11 @@
 """Reading a committed layout for the art checks: its symbols, the spans of a
-symbol, its named instances and box overlaps."""
+symbol, its named instances, the size of a symbol's art and box overlaps; and
+the check that the committed art and layout are what their generators make."""
 import json
 import os
+
+from tools.run import run
+from tools.svgkit import svg_size
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -25,3 +29,18 @@ def named(symbols, symbol, name):
 def overlaps(a, b, slack=0):
     """Boxes (x0, y0, x1, y1) overlap by more than slack on both axes."""
     return a[0] + slack < b[2] and b[0] + slack < a[2] and a[1] + slack < b[3] and b[1] + slack < a[3]
+
+
+def art_size(symbols, symbol):
+    """The size of an image symbol's drawing, or of the first picture of a clip."""
+    s = symbols[symbol]
+    image = s["image"] if "image" in s else symbols[s["layers"][0]["spans"][0]["symbol"]]["image"]
+    return svg_size(os.path.join(ROOT, "assets", image[:-4] + ".svg"))
+
+
+def generators_in_step(test, *modules):
+    """Fails test unless each generator (tools.<module> --check) finds the
+    committed files to be what it makes."""
+    for module in modules:
+        proc = run(module, "--check", capture_output=True, text=True)
+        test.assertEqual(proc.returncode, 0, proc.stdout + proc.stderr)

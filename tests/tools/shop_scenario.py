@@ -6,7 +6,7 @@ with gold, the game quit; three hours later the game started again from its
 start-up screen finds the station delivered in the shop and standing in the
 salon day.
 
-  python3 tests/tools/shop_scenario.py --salon build/salon --data-dir /tmp/shop-road
+  PYTHONPATH=. python3 tests/tools/shop_scenario.py --salon build/salon --data-dir /tmp/shop-road
 """
 import argparse
 import json
@@ -14,8 +14,7 @@ import os
 import shutil
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
-import autoplay  # noqa: E402  (the careful player of whole days)
+from tools import autoplay  # (the careful player of whole days)
 
 START_MS = 1767225600000  # the scripted clock's start, 2026-01-01T00:00:00Z
 HOUR_MS = 3600000

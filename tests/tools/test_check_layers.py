@@ -4,13 +4,12 @@ passes; one upward, one from a screen into another, a relative path out of
 a folder and a folder the table lacks each fail, naming file and line."""
 import os
 import shutil
-import subprocess
-import sys
 import tempfile
 import unittest
 
+from tools.run import run
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-CHECK = os.path.join(HERE, "..", "..", "tools", "check_layers.py")
 
 TABLE = """# a small game
 base:
@@ -39,8 +38,7 @@ class LayerCheckTest(unittest.TestCase):
         return root
 
     def run_check(self, root, *extra):
-        r = subprocess.run([sys.executable, CHECK, "--root", root] + list(extra),
-                           capture_output=True, text=True)
+        r = run("check_layers", "--root", root, *extra, capture_output=True, text=True)
         return r.returncode, r.stdout.strip().splitlines()
 
     def test_includes_down_and_within_pass(self):

@@ -3,16 +3,11 @@
 long and what rings past its end comes back at the start without a click; a
 render is the same every time; the asset name cannot leave the output folder."""
 import os
-import subprocess
-import sys
 import tempfile
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
-import synth  # noqa: E402
-
-SYNTH = os.path.join(HERE, "..", "..", "tools", "synth.py")
+from tools import synth
+from tools.run import run as tool
 
 
 def tone_loop(**extra):
@@ -54,8 +49,7 @@ class SynthTest(unittest.TestCase):
             recipe = os.path.join(tmp, "r.json")
             with open(recipe, "w") as f:
                 f.write('{"asset": "../escape.wav", "maxVolume": 1, "voices": []}')
-            run = subprocess.run([sys.executable, SYNTH, recipe, os.path.join(tmp, "out")],
-                                 capture_output=True, text=True)
+            run = tool("synth", recipe, os.path.join(tmp, "out"), capture_output=True, text=True)
             self.assertNotEqual(run.returncode, 0)
             self.assertFalse(os.path.exists(os.path.join(tmp, "escape.wav")))
 
@@ -72,8 +66,7 @@ class SynthTest(unittest.TestCase):
                 recipe = os.path.join(tmp, "r.json")
                 with open(recipe, "w") as f:
                     f.write(text)
-                run = subprocess.run([sys.executable, SYNTH, recipe, os.path.join(tmp, "out")],
-                                     capture_output=True, text=True)
+                run = tool("synth", recipe, os.path.join(tmp, "out"), capture_output=True, text=True)
                 self.assertNotEqual(run.returncode, 0)
                 self.assertIn(recipe + expected, run.stderr)
                 self.assertNotIn("Traceback", run.stderr)

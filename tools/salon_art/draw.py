@@ -9,9 +9,8 @@ every other drawing. Run again after changing a drawing here.
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kit import PAL  # noqa: E402
-import surfaces  # noqa: E402
+from tools.salon_art.kit import PAL
+from tools.salon_art import surfaces
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -19,7 +18,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 def pieces():
     """(salon, file name, Svg) of every drawing."""
     try:
-        import furniture
+        from tools.salon_art import furniture
     except ImportError:
         furniture = None
     for salon in (1, 2, 3):

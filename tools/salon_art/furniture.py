@@ -5,7 +5,9 @@ Stations are 110 x 90 and grow nicer with their level: level 1 is plain, level
 little luxury (towels, bulbs, sparkles). Salon 1 is warm wood, salon 2 brushed
 steel, salon 3 gold and velvet.
 """
-from kit import Svg, dark, light, mix, surface, GOLD, GOLD_SHADE, CHROME, GLASS, TEXT_DARK
+from tools.palette import darken as dark, lighten as light, mix
+from tools.salon_art.kit import surface, GOLD, GOLD_SHADE, CHROME, GLASS, TEXT_DARK
+from tools.svgkit import Svg
 
 KINDS = {1: ("wash", "cut", "blow"), 2: ("wash", "cut", "blow", "spa"), 3: ("wash", "cut", "blow", "spa", "nail")}
 LEAF, LEAF_DARK = "#7CC47F", "#5AA463"

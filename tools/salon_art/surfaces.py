@@ -7,7 +7,9 @@ tone second, so the shop's six tiles read apart at a glance.
 import math
 import random
 
-from kit import Svg, dark, light, mix, GOLD, GOLD_SHADE
+from tools.palette import darken as dark, lighten as light, mix
+from tools.salon_art.kit import GOLD, GOLD_SHADE
+from tools.svgkit import Svg
 
 WALL_W, WALL_H = 800, 130
 FLOOR_W, FLOOR_H = 800, 350
@@ -69,7 +71,7 @@ def wainscot(s, pal, lower, rail, trimline, top=68):
 
 def wall(salon, n, pal, uid):
     s = Svg(WALL_W, WALL_H, uid)
-    getattr(__import__(__name__), "wall%d_%d" % (salon, n))(s, pal)
+    globals()["wall%d_%d" % (salon, n)](s, pal)
     return s
 
 
@@ -268,7 +270,7 @@ def marble(s, base, vein, seed, count=26, white=True):
 
 def floor(salon, n, pal, uid):
     s = Svg(FLOOR_W, FLOOR_H, uid)
-    getattr(__import__(__name__), "floor%d_%d" % (salon, n))(s, pal)
+    globals()["floor%d_%d" % (salon, n)](s, pal)
     floor_finish(s, pal)
     return s
 

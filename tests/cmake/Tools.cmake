@@ -1,0 +1,5 @@
+# The tools are one package run as modules: no script of tools/ or
+# tests/tools edits the import path.
+add_test(NAME tools.import_path
+  COMMAND ${SALON_PYTHON} ${CMAKE_SOURCE_DIR}/tests/tools/check_import_path.py -v)
+set_tests_properties(tools.import_path PROPERTIES TIMEOUT 60)

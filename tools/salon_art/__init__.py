@@ -1,0 +1,1 @@
+"""The salon furniture, decor, walls and floors, drawn as SVG."""
