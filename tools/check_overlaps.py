@@ -10,9 +10,8 @@ is the order of the day screen's children.
   python3 -m tools.check_overlaps --salon build/salon [--only 3] [--strict]
 
 Prints one JSON line per salon with the counts and the frames looked at.
-With --strict it fails when a balloon is covered or two balloons overlap
-(heart rows covered are reported: some chairs and the pay queue stand closer
-than a heart row is wide).
+With --strict it fails when a balloon or a heart row is covered or two
+balloons overlap.
 """
 import argparse
 import json
@@ -23,8 +22,11 @@ import tempfile
 
 from tools import autoplay as A
 
-BALLOON = (-22, -174, 44, 40)   # the balloon's box from the customer's feet
-HEARTS = (-33, -131, 66, 14)    # the heart row's box from the feet
+BALLOON = (-22, -40, 44, 40)    # the balloon's box from its tail's tip (oBalon)
+HEARTS = (-33, -7, 66, 14)      # the heart row's box from its centre (oHati)
+TICKET = (-29, -8, 58, 16)      # the smaller card a row sits on in the pay line
+COLUMN = (-33, -131, 66, 131)   # a customer's head and body, as wide as her row
+DESK = (0, 0, 130, 90)
 BODY = (-20, -104, 40, 104)     # the customer's hit area
 CLERK = (-24, -104, 48, 104)
 STATION = (0, 0, 110, 90)
@@ -35,6 +37,10 @@ ALL = {"equip": [True] * 11, "equipKursi": [True] * 4, "clerk": [True] * 5,
 
 def rect(x, y, box):
     return (x + box[0], y + box[1], box[2], box[3])
+
+
+def box(r):
+    return "[%g,%g %gx%g]" % tuple(round(v) for v in r)
 
 
 def overlap(a, b, slack=2):
@@ -53,8 +59,13 @@ def measure(game):
         v = game.get("GameStep3/" + name, "x", "y") or {}
         if name.startswith("oStation"):
             figures.append((name, order[name], rect(v["x"], v["y"], STATION), "station"))
+        elif name == "oKasir":
+            figures.append((name, order[name], rect(v["x"], v["y"], DESK), "desk"))
         elif name.startswith("oClerk") or name == "oChar":
-            figures.append((name, order[name], rect(v["x"], v["y"], CLERK), "staff"))
+            # The owner fading out of one place and into the next is
+            # see-through and gone in a few frames: she covers once she stands.
+            if (game.get("GameStep3/" + name, "alpha") or {}).get("alpha", 1) >= 1:
+                figures.append((name, order[name], rect(v["x"], v["y"], CLERK), "staff"))
     found = {"covered_balloons": 0, "covered_hearts": 0, "balloon_pairs": 0}
     balloons = []
     for cust in game.ok(cmd="customers")["customers"]:
@@ -63,21 +74,31 @@ def measure(game):
         v = game.get(path, "x", "y") or {}
         if name not in order:
             continue
-        shown = (game.get(path + "/oBalon", "visible") or {}).get("visible")
-        # A customer covers with her body, her hearts and her shown balloon.
-        top = BALLOON[1] if shown else HEARTS[1]
-        figures.append((name, order[name], rect(v["x"], v["y"], (HEARTS[0], top, HEARTS[2], -top)), "customer"))
-        balloons.append((name, order[name], rect(v["x"], v["y"], BALLOON) if shown else None,
-                         rect(v["x"], v["y"], HEARTS)))
-    for name, index, balloon, hearts in balloons:
+        b = game.get(path + "/oBalon", "visible", "x", "y") or {}
+        h = game.get(path + "/oHati", "x", "y") or {}
+        ticket = (game.get(path + "/oHati/oTiket", "visible") or {}).get("visible")
+        shown = b.get("visible")
+        # The rows and balloons sit where the figure drew them this frame.
+        hearts = rect(v["x"] + h["x"], v["y"] + h["y"], TICKET if ticket else HEARTS)
+        balloon = rect(v["x"] + b["x"], v["y"] + b["y"], BALLOON) if shown else None
+        # A customer covers with her head and body, her hearts and her shown
+        # balloon.
+        for part in (rect(v["x"], v["y"], COLUMN), hearts, balloon):
+            if part:
+                figures.append((name, order[name], part, "customer"))
+        balloons.append((name, order[name], balloon, hearts, cust["fields"].get("tempatCust", "")))
+    places = {b[0]: b[4] for b in balloons}
+    for name, index, balloon, hearts, place in balloons:
         for other, oindex, orect, kind in figures:
             if other == name or oindex < index:
                 continue
             if balloon and overlap(balloon, orect):
                 found["covered_balloons"] += 1
+                found.setdefault("by", []).append("balloon of %s (%s) under %s" % (name, place, other))
             if overlap(hearts, orect):
                 found["covered_hearts"] += 1
-                found.setdefault("by", []).append("%s under %s" % (name, other))
+                found.setdefault("by", []).append("hearts of %s (%s) %s under %s (%s) %s" % (
+                    name, place, box(hearts), other, places.get(other, kind), box(orect)))
     shown = [b for b in balloons if b[2]]
     for i, a in enumerate(shown):
         for b in shown[i + 1:]:
@@ -121,7 +142,7 @@ def main():
     ap.add_argument("--every", type=int, default=150)
     ap.add_argument("--frames", type=int, default=4500)
     ap.add_argument("--only", type=int, choices=(1, 2, 3), help="one salon")
-    ap.add_argument("--strict", action="store_true", help="fail on a covered or overlapping balloon")
+    ap.add_argument("--strict", action="store_true", help="fail on a covered balloon or heart row, or overlapping balloons")
     args = ap.parse_args()
     failed = False
     for salon, level in ((1, 11), (2, 11), (3, 11)):
@@ -132,8 +153,9 @@ def main():
         if not out["frames_looked"]:
             print("check_overlaps: salon %d: no frame looked at" % salon, file=sys.stderr)
             failed = True
-        if args.strict and (out["covered_balloons"] or out["balloon_pairs"]):
-            print("check_overlaps: salon %d: balloons covered or overlapping" % salon, file=sys.stderr)
+        if args.strict and (out["covered_balloons"] or out["covered_hearts"] or out["balloon_pairs"]):
+            print("check_overlaps: salon %d: balloons or heart rows covered, or balloons overlapping: %s"
+                  % (salon, "; ".join(out.get("by", []))), file=sys.stderr)
             failed = True
     return 1 if failed else 0
 

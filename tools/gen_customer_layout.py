@@ -69,6 +69,12 @@ SEGMENTS_3_GIRL = SEGMENTS + SPA_IDLE + spa("creambath on", 360) + [(None, 430, 
     ("idle manicure", 533, 11, "loop", "bob"),
 ] + spa("creambath on2", 544)
 
+# The clothes' poses, frames of each look's clothes clip (named POSE_CLIP
+# inside the figure's oBaju): standing, sitting with the hands on the lap,
+# sitting with the hands forward on a table. The game picks one by the place.
+POSES = ["standing", "seated", "table"]
+POSE_CLIP = "oPose"
+
 HEART_Y = -124
 HEART_STEP = 13
 # Hearts a little under their drawn size, so that the rows of customers on
@@ -134,6 +140,13 @@ def part_symbols(fig):
     for look in fig["looks"]:
         s["%s_HEAD%d_IMG" % (p, look)] = image("art/%s/head%d.png" % (d, look), G.BOX["head"])
         s["%s_BAJU%d_IMG" % (p, look)] = image("art/%s/body%d.png" % (d, look), G.BOX["body"])
+        for pose in POSES[1:]:
+            s["%s_BAJU%d_%s_IMG" % (p, look, pose.upper())] = image("art/%s/body%d_%s.png" % (d, look, pose),
+                                                                     G.BOX["body"])
+        # the look's clothes in each pose, one frame each (standing first)
+        s["%s_BAJU%d" % (p, look)] = frames_clip(
+            ["%s_BAJU%d_IMG" % (p, look)] + ["%s_BAJU%d_%s_IMG" % (p, look, pose.upper()) for pose in POSES[1:]],
+            {pose: f for f, pose in enumerate(POSES, 1)})
         for m in range(1, 5):
             s["%s_FACE%d_%d_IMG" % (p, look, m)] = image("art/%s/face%d_%d.png" % (d, look, m), G.BOX["face"])
         s["%s_FACE%d" % (p, look)] = frames_clip(["%s_FACE%d_%d_IMG" % (p, look, m) for m in range(1, 5)])
@@ -145,7 +158,8 @@ def part_symbols(fig):
         {"name": "face", "spans": [still("%s_FACE%d" % (p, n), k, "f%d" % k, name="oHead%d" % k, playing=False)
                                    for k, n in enumerate(frames, 1)]},
     ]}
-    s[p + "_BAJU"] = frames_clip(["%s_BAJU%d_IMG" % (p, n) for n in frames])
+    s[p + "_BAJU"] = {"layers": [{"name": "art", "spans": [
+        still("%s_BAJU%d" % (p, n), k, "f%d" % k, name=POSE_CLIP, playing=False) for k, n in enumerate(frames, 1)]}]}
     if fig["ears_per_look"]:
         s[p + "_KUPING"] = frames_clip(["%s_KUPING%d_IMG" % (p, n) for n in frames])
     else:
@@ -175,7 +189,11 @@ def common_symbols():
         s["CUSTOMER_CAPE%d_IMG" % salon] = image("art/common/cape%d.png" % salon, G.CAPE_BOX)
         s["CUSTOMER_TOWEL%d_IMG" % salon] = image("art/common/towel%d.png" % salon, G.CAPE_BOX)
     s["CUSTOMER_HEART"] = frames_clip(["CUSTOMER_HEART_FULL_IMG", "CUSTOMER_HEART_EMPTY_IMG", "CUSTOMER_HEART_TOP_IMG"])
-    s["CUSTOMER_HEARTS"] = {"layers": [{"name": "heart %d" % i, "spans": [
+    s["CUSTOMER_HEART_TICKET_IMG"] = image("art/common/heart_ticket.png", G.TICKET_BOX)
+    # Under the hearts: the card they sit on in the pay line (the game shows it).
+    ticket = {"name": "ticket", "spans": [still("CUSTOMER_HEART_TICKET_IMG", 1, "ticket", name="oTiket",
+                                                visible=False)]}
+    s["CUSTOMER_HEARTS"] = {"layers": [ticket] + [{"name": "heart %d" % i, "spans": [
         {"id": "h%d" % i, "symbol": "CUSTOMER_HEART", "from": 1, "to": 1, "name": "oHati%d" % i,
          "playing": False, "keys": [{"frame": 1, "x": (i - 3) * HEART_STEP, "scaleX": HEART_SCALE,
                                       "scaleY": HEART_SCALE}]}]} for i in range(1, 6)]}

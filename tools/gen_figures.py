@@ -92,6 +92,61 @@ def body_svg(look):
                + part("body/hands.svg", c))
 
 
+# What shows of each outfit below the waist when its wearer sits: the colour
+# of the lap (skirt, shorts or trousers) and whether the shins are covered.
+LAP = {"dress": ("main", False), "top_skirt": ("main", False), "overalls": ("main", False),
+       "tee_shorts": ("second", False), "sweater_pants": ("second", True), "hoodie_jeans": ("second", True),
+       "shirt_trousers": ("second", True)}
+
+
+def seated_body_svg(look, hands_forward=False):
+    """The body of a look sitting, seen from the front: the standing outfit
+    above the seat, the lap across the thighs, short shins and the shoes on
+    the floor at the same feet. The hands rest on the lap, or with
+    hands_forward lie where the standing hands are (on the nail table)."""
+    lk = look if isinstance(look, dict) else LOOKS[look]
+    c = skin_slots(lk["skin"])
+    for name in ("main", "second", "trim", "shoe"):
+        c.update(P.slots(name, lk[name]))
+    lap, trousers = LAP[lk["outfit"]]
+    leg, leg_line = (c[lap], c[lap + "_line"]) if trousers else (c["skin"], c["skin_line"])
+    clip = ('<defs><clipPath id="seatCut"><rect x="-40" y="-70" width="80" height="42"/></clipPath></defs>')
+    body = clip
+    # the shins, from the knees under the lap down to the shoes
+    body += ('<g stroke-linecap="round" fill="none">'
+             '<path d="M-6.5,-22 L-6,-8" stroke="%s" stroke-width="8.5"/><path d="M6.5,-22 L6,-8" stroke="%s" stroke-width="8.5"/>'
+             '<path d="M-6.5,-22 L-6,-8" stroke="%s" stroke-width="4.9"/><path d="M6.5,-22 L6,-8" stroke="%s" stroke-width="4.9"/>'
+             '</g>') % (leg_line, leg_line, leg, leg)
+    body += ('<ellipse cx="0" cy="-2" rx="19" ry="2.2" fill="#4A3B47" opacity="0.14"/>'
+             '<path d="M-11.5,-8.5 Q-12.5,-1 -6.5,-0.8 L-2.5,-0.8 Q-1.5,-4.5 -2.8,-8.5 Z" fill="%s" stroke="%s" stroke-width="1.8" stroke-linejoin="round"/>'
+             '<path d="M11.5,-8.5 Q12.5,-1 6.5,-0.8 L2.5,-0.8 Q1.5,-4.5 2.8,-8.5 Z" fill="%s" stroke="%s" stroke-width="1.8" stroke-linejoin="round"/>'
+             % (c["shoe"], c["shoe_line"], c["shoe"], c["shoe_line"]))
+    # the upper body as it stands, cut at the seat
+    upper = part("body/base.svg", c) + part("body/%s.svg" % lk["outfit"], c)
+    body += '<g clip-path="url(#seatCut)">%s</g>' % upper
+    # the lap: the thighs towards the viewer, knees a little apart
+    fill, line = c[lap], c[lap + "_line"]
+    body += ('<path d="M-16,-33 Q0,-36 16,-33 Q19,-27 16.5,-22 Q13,-19 8,-20.5 Q4,-21.5 0,-20 Q-4,-21.5 -8,-20.5 '
+             'Q-13,-19 -16.5,-22 Q-19,-27 -16,-33 Z" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>'
+             '<path d="M0,-31 V-21.5" stroke="%s" stroke-width="1.2" opacity="0.5" stroke-linecap="round"/>'
+             '<path d="M-13,-30.5 Q-8,-32.5 -3,-31.5" stroke="#FFFFFF" stroke-width="1.3" opacity="0.45" fill="none" '
+             'stroke-linecap="round"/>') % (fill, line, line)
+    if hands_forward:
+        body += part("body/hands.svg", c)
+    else:
+        # forearms bent over the lap, hands resting on the knees
+        body += ('<g stroke-linecap="round" fill="none">'
+                 '<path d="M-17,-41 Q-15,-33 -9,-29" stroke="%s" stroke-width="7.5"/>'
+                 '<path d="M17,-41 Q15,-33 9,-29" stroke="%s" stroke-width="7.5"/>'
+                 '<path d="M-17,-41 Q-15,-33 -9,-29" stroke="%s" stroke-width="4.2"/>'
+                 '<path d="M17,-41 Q15,-33 9,-29" stroke="%s" stroke-width="4.2"/></g>'
+                 '<circle cx="-8.5" cy="-28.5" r="3.3" fill="%s" stroke="%s" stroke-width="1.8"/>'
+                 '<circle cx="8.5" cy="-28.5" r="3.3" fill="%s" stroke="%s" stroke-width="1.8"/>') % (
+                     c["skin_line"], c["skin_line"], c["skin"], c["skin"], c["skin"], c["skin_line"], c["skin"],
+                     c["skin_line"])
+    return svg(BOX["body"], body)
+
+
 def hair_svg(cut, colour, layer):
     """One haircut (a number of the salon-1 set or a template name) in one colour."""
     name = cut if isinstance(cut, str) else "cut%d" % cut
@@ -113,6 +168,8 @@ def figure_files(fig):
     for n, lk in fig["looks"].items():
         files["%s/head%d.svg" % (d, n)] = head_svg(lk)
         files["%s/body%d.svg" % (d, n)] = body_svg(lk)
+        files["%s/body%d_seated.svg" % (d, n)] = seated_body_svg(lk)
+        files["%s/body%d_table.svg" % (d, n)] = seated_body_svg(lk, hands_forward=True)
         files["%s/ears%d.svg" % (d, n)] = ears_svg(lk, studs=not fig["boy"])
         for m, mood in enumerate(MOODS, 1):
             files["%s/face%d_%d.svg" % (d, n, m)] = face_svg(n, mood, lk, P.SKINS[lk["skin"]])
@@ -298,11 +355,26 @@ def towel_svg(salon):
         % s["accent"])
 
 
+# The card a customer in the pay line holds her hearts on: centred on the
+# heart row, a little larger than the five hearts.
+TICKET_BOX = (-35, -9, 70, 18)
+
+
+def ticket_svg():
+    line = P.SHARED["gold_shade"]
+    return svg(TICKET_BOX, (
+        '<rect x="-33.5" y="-7.5" width="67" height="15" rx="6" fill="#FFFFFF" stroke="%s" stroke-width="1.8"/>'
+        '<rect x="-30.5" y="-4.8" width="61" height="9.6" rx="4" fill="none" stroke="%s" stroke-width="0.9" '
+        'stroke-dasharray="2.2 1.6" opacity="0.7"/>') % (line, P.SHARED["gold"]))
+
+
 def generate(out):
     files = {}
     for look in LOOKS:
         files["customer1/head%d.svg" % look] = head_svg(look)
         files["customer1/body%d.svg" % look] = body_svg(look)
+        files["customer1/body%d_seated.svg" % look] = seated_body_svg(look)
+        files["customer1/body%d_table.svg" % look] = seated_body_svg(look, hands_forward=True)
         for m, mood in enumerate(MOODS, 1):
             files["customer1/face%d_%d.svg" % (look, m)] = face_svg(look, mood)
     files["customer1/ears.svg"] = ears_svg()
@@ -319,6 +391,7 @@ def generate(out):
         files["common/icon_%s.svg" % name] = icon_svg(name)
     for name, text in fx_svgs().items():
         files["fx/%s.svg" % name] = text
+    files["common/heart_ticket.svg"] = ticket_svg()
     for salon in (1, 2, 3):
         files["common/cape%d.svg" % salon] = cape_svg(salon)
         files["common/towel%d.svg" % salon] = towel_svg(salon)

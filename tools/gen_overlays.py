@@ -15,6 +15,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source tree clean
 from tools import gen_figures as G
 from tools import palette as P
+from tools import staff_art
 from tools.svgkit import QUICKSAND_BOLD, ROOT, document, text_label, write_if_changed
 from tools.timeline import key, span
 
@@ -123,9 +124,10 @@ def door_plate(name, rel, salon, busy):
                    'stroke="%s" stroke-width="2" fill="none" stroke-linecap="round"/>' % acc)
         out.append(label(60, 72, 13, "STAFF ROOM", acc, "#FFFFFF", 3))
     else:
-        out.append('<path d="M24 23 a11 11 0 1 0 12 14 a8.5 8.5 0 1 1 -12 -14 z" fill="%s" stroke="%s" '
-                   'stroke-width="2" stroke-linejoin="round"/>' % (GOLD, GOLD_SHADE))
-        out.append(label(73, 40, 14, "RESTING", acc, None))
+        # a small moon behind the sleeper's head (the sign shows who rests)
+        out.append('<path d="M40 14 a6 6 0 1 0 7 7.5 a4.5 4.5 0 1 1 -7 -7.5 z" fill="%s" stroke="%s" '
+                   'stroke-width="1.4" stroke-linejoin="round"/>' % (GOLD, GOLD_SHADE))
+        out.append(label(78, 41, 12.5, "RESTING", acc, None))
         # The slot the rest's progress fills.
         out.append('<rect x="15" y="56" width="90" height="14" rx="7" fill="%s" stroke="%s" stroke-width="2"/>'
                    % (pal["wall"], P.darken(acc)))
@@ -140,6 +142,13 @@ def rest_art():
         image("OV_REST_FILL%d_IMG" % s, "rest_fill%d" % s, 86, 10, 0, 0,
               '<rect x="0" y="0" width="86" height="10" rx="5" fill="%s"/>'
               '<rect x="4" y="2" width="78" height="3" rx="1.5" fill="#FFFFFF" opacity="0.5"/>' % acc)
+    # Who rests: the employee's head asleep, one frame each, on the busy plate
+    # where the moon would stand.
+    for k in range(1, 5):
+        image("OV_REST_WHO%d_IMG" % k, "rest_who%d" % k, 32, 32, 16, 16,
+              '<g transform="scale(0.8) translate(-10 -10)">%s</g>' % staff_art.asleep_head(k))
+    SYMBOLS["OV_REST_WHO"] = {"layers": [{"name": "who", "spans": [
+        span("w%d" % k, k, k, symbol="OV_REST_WHO%d_IMG" % k) for k in range(1, 5)]}]}
     image("OV_ZZZ_IMG", "zzz", 30, 30, 15, 15,
           label(15, 23, 22, "z", "#6F86B8", "#FFFFFF", 4))
 
@@ -420,7 +429,7 @@ def cash():
 
 def rest_sign():
     stretches = ((1, 1, 130), (2, 132, 263), (3, 265, 399))
-    plate, fill, zzz = [], [], []
+    plate, fill, zzz, who = [], [], [], []
     labels = {}
     for salon, idle, last in stretches:
         labels["stg %d rest idle" % salon] = idle
@@ -440,6 +449,15 @@ def rest_sign():
         plate.append(span("j%d" % salon, last - 3, last + 1, symbol=idle_img, keys=[
             key(last - 3, scaleX=0, **c), key(last - 1, scaleX=1.1, scaleY=1.1), key(last, False, scaleX=1,
                                                                                      scaleY=1)]))
+        # the sleeper's head turns with the plate: its centre lies (-35, -10)
+        # from the plate's
+        dx, dy = -35, -10
+        at = lambda k: dict(x=60 + dx * k, y=45 + dy * k)
+        who.append(span("w%d" % salon, begin + 3, last - 4, symbol="OV_REST_WHO", keys=[
+            key(begin + 3, scaleX=0, **dict(at(1), x=60)), key(begin + 5, scaleX=1.12, scaleY=1.12, **at(1.12)),
+            key(begin + 7, False, scaleX=1, scaleY=1, **at(1)),
+            key(last - 7, scaleX=1, **at(1)), key(last - 4, False, scaleX=0, **dict(at(1), x=60))],
+            name="oWho", playing=False))
         fill.append(span("f%d" % salon, begin + 7, last - 8, symbol="OV_REST_FILL%d_IMG" % salon, keys=[
             key(begin + 7, x=17, y=58, scaleX=0.04), key(last - 8, False, scaleX=1)]))
         f = begin + 6
@@ -451,7 +469,8 @@ def rest_sign():
             f += 20
             n += 1
     SYMBOLS["tandaistirahat"] = {"totalFrames": 400, "labels": labels, "layers": [
-        {"name": "plate", "spans": plate}, {"name": "fill", "spans": fill}, {"name": "zzz", "spans": zzz}]}
+        {"name": "plate", "spans": plate}, {"name": "who", "spans": who}, {"name": "fill", "spans": fill},
+        {"name": "zzz", "spans": zzz}]}
 
 
 def main():

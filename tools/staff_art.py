@@ -8,7 +8,8 @@ blouse and gold studs, tools/tutor_art.py) in a white apron with the salon's
 trim, scissors in one hand and a comb in the other. The employees are four
 different people, each with the tool of their station; an improved employee
 wears a gold star. `tired_svg` is the overlay shown over a tired employee's
-face (heavy eyelids, a sweat drop, a sagging mouth).
+face (heavy eyelids, a sweat drop, a sagging mouth); `asleep_head` is her
+head asleep, shown on the rest sign while she rests.
 """
 from tools.palette import SALONS, SHARED, SKINS, darken, lighten
 
@@ -239,6 +240,25 @@ def employee_svg(salon, employee, improved):
     skirt = lighten(top, 0.2) if employee in (1, 3) else None
     trousers = "#5B4A58" if employee != 4 else darken(pal["furniture_shade"], 0.2)
     return person(p, top, apron, trim, trousers, "#4A3B47", badge=improved, skirt=skirt)
+
+
+def asleep_head(employee):
+    """The head of an employee asleep in the staff room, in the standing
+    figure's space (the face round (30, 30)): shut eyes, a calm mouth, rosy
+    cheeks; the rest sign shows it while she rests."""
+    p = EMPLOYEES[employee]
+    skin, l = p["skin"], line(p["skin"])
+    face = ('<circle cx="15.5" cy="31" r="3.4" fill="%s" stroke="%s" stroke-width="1.2"/>'
+            '<circle cx="44.5" cy="31" r="3.4" fill="%s" stroke="%s" stroke-width="1.2"/>'
+            '<ellipse cx="30" cy="30" rx="13.5" ry="13.8" fill="%s" stroke="%s" stroke-width="1.5"/>'
+            % (skin, l, skin, l, skin, l) +
+            '<path d="M22.2 30.2 q2.8 2.6 5.6 0 M32.2 30.2 q2.8 2.6 5.6 0" fill="none" stroke="%s" '
+            'stroke-width="1.5" stroke-linecap="round"/>' % DARK +
+            '<ellipse cx="21.5" cy="35" rx="3" ry="1.9" fill="#F59AAE" opacity="0.8"/>'
+            '<ellipse cx="38.5" cy="35" rx="3" ry="1.9" fill="#F59AAE" opacity="0.8"/>'
+            '<ellipse cx="30" cy="37.2" rx="1.6" ry="1.2" fill="#A8465C"/>')
+    extra = _extra(p["extra"], SALONS[1]["accent"])
+    return _hair_back(p["style"], p["hair"]) + face + _hair_front(p["style"], p["hair"]) + extra
 
 
 def tired_svg(skin):

@@ -169,6 +169,73 @@ void Customer::flashLastHeart() {
     heart->setAlpha(alpha);
 }
 
+void Customer::showPose() {
+    if (tempatCust != poseAt_) {
+        poseAt_ = tempatCust;
+        poseX_ = x();
+        poseY_ = y();
+    }
+    // Still drawn on her way there (a glide), she stands.
+    const rt::Point glide = glideOffset();
+    const bool placed = !tempatCust.empty() && tempatCust != "kasir" && std::abs(x() - poseX_) < 0.5 &&
+                        std::abs(y() - poseY_) < 0.5 && glide.x == 0 && glide.y == 0;
+    // Frames of the clothes: 1 standing, 2 seated, 3 seated with the hands on
+    // the nail table.
+    int pose = 1;
+    if (placed) pose = currentLabel().find("manicure") != std::string::npos ? 3 : 2;
+    auto* clothes = part("oBaju");
+    auto* clip = clothes ? dynamic_cast<rt::MovieClip*>(clothes->getChildByName("oPose").get()) : nullptr;
+    if (clip && clip->currentFrame() != pose) clip->gotoAndStop(pose);
+}
+
+void Customer::placeHearts() {
+    // The row's centre from the feet, as the figure's layout puts it.
+    double rowX = 0, rowY = -124, scale = 1;
+    if (bayar && tempatCust == "kasir") {
+        // In the pay line the seated customers and the owner at the desk are
+        // drawn over the heads, and the places stand closer than a row is
+        // wide: the line holds its hearts on a smaller card in front of the
+        // waist (the first clear of the desk), below the feet of any seated
+        // customer above it, every other place a card lower.
+        constexpr double kCardScale = 0.83, kCardHalfW = 29, kCardHalfH = 8, kWaist = -31;
+        constexpr double kColumnHalfW = 33;  // a seated customer's figure, either side of her feet
+        scale = kCardScale;
+        rowX = idxbayar == 0 ? -31 : -14;
+        double at = y() + kWaist;
+        auto* screen = parent();
+        for (int k = 0; screen && k <= 3; ++k) {
+            auto chair = screen->getChildByName("oKursi" + num(k));
+            if (!chair || !chair->visible()) continue;
+            // A seated customer's feet: the chair's seat point.
+            const double seatX = chair->x() + 32, feet = chair->y() + 80;
+            if (std::abs(seatX - (x() + rowX)) < kColumnHalfW + kCardHalfW) at = std::max(at, feet + 2 + kCardHalfH);
+        }
+        rowY = at - y() + (idxbayar % 2 == 1 ? 2 * kCardHalfH : 0);
+    } else if (auto* screen = parent()) {
+        // The owner or an employee working beside her, drawn over her, may
+        // reach into the row with her head: the row slides aside, a little.
+        constexpr double kRowHalfW = 33, kRowHalfH = 7, kStaffHalfW = 30, kStaffHeight = 114, kMostSlide = 24;
+        const int mine = screen->getChildIndex(this);
+        for (const char* name : {"oChar", "oClerk1", "oClerk2", "oClerk3", "oClerk4"}) {
+            auto staff = screen->getChildByName(name);
+            if (!staff || !staff->visible() || screen->getChildIndex(staff.get()) < mine) continue;
+            const double top = staff->y() - kStaffHeight, rowTop = y() + rowY - kRowHalfH;
+            if (top >= rowTop + 2 * kRowHalfH || staff->y() <= rowTop) continue;
+            const double into = staff->x() >= x() ? x() + rowX + kRowHalfW - (staff->x() - kStaffHalfW)
+                                                  : staff->x() + kStaffHalfW - (x() + rowX - kRowHalfW);
+            if (into > 0 && into <= kMostSlide) rowX += staff->x() >= x() ? -into - 1 : into + 1;
+        }
+    }
+    for (const char* p : {"oHati", "oHatiPecah"}) {
+        auto* row = part(p);
+        if (!row) continue;
+        if (row->x() != rowX || row->y() != rowY) row->setPosition(rowX, rowY);
+        if (row->scaleX() != scale) row->setScaleX(scale), row->setScaleY(scale);
+    }
+    if (auto* row = part("oHati"))
+        if (auto ticket = row->getChildByName("oTiket")) ticket->setVisible(scale != 1);
+}
+
 void Customer::Update() {
     if (left_) return;
     // U1: one frame of the own timeline; the layout's loops jump back by
@@ -176,6 +243,8 @@ void Customer::Update() {
     if (currentFrame() < totalFrames()) nextFrame();
     stop();
     flashLastHeart();
+    showPose();
+    placeHearts();
     if (left_) return;
     shell::DayScreen* game = dayScreen();
     if (!game || game->isTutorial()) return;

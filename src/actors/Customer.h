@@ -109,6 +109,17 @@ protected:
 
 private:
     void takeHeart();
+    // Drawing only: the clothes sit on a waiting chair or at a station and
+    // stand anywhere else (walking, carried, in the pay queue, at the door).
+    void showPose();
+    // Drawing only: the heart row (and its breaking heart) over the head, or
+    // held like a ticket in the pay line, where other figures are drawn over
+    // the heads.
+    void placeHearts();
+    // Where the customer was when its place last changed: she sits only
+    // while she is there (a drag moves her off it).
+    std::string poseAt_;
+    double poseX_ = 0, poseY_ = 0;
     // No heart left: it tells its day, which takes it out (a customer that
     // has paid leaves only by its cash animation).
     void leave();

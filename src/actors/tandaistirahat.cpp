@@ -1,5 +1,7 @@
 #include "actors/tandaistirahat.h"
 
+#include "runtime/MovieClip.h"
+
 namespace actors {
 
 tandaistirahat::tandaistirahat() {
@@ -17,6 +19,12 @@ tandaistirahat::tandaistirahat() {
         gotoAndStop("stg 1 rest over");
         AddDispatcher();
     });
+}
+
+void tandaistirahat::Update() {
+    CAnim::Update();
+    auto* who = dynamic_cast<rt::MovieClip*>(getChildByName("oWho").get());
+    if (who && who->currentFrame() != resting) who->gotoAndStop(resting);
 }
 
 }  // namespace actors

@@ -25,6 +25,10 @@ public:
 
     // The day screen's finishRest.
     std::function<void()> finishRest;
+    // Drawing only: the employee (1..4) resting, whose sleeping head the
+    // busy plate shows.
+    int resting = 1;
+    void Update() override;
 };
 
 }  // namespace actors

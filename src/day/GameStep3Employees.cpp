@@ -260,6 +260,7 @@ void GameStep3::onClickClerk(int k) {
     figure->setVisible(false);
     ui::Global::setMouseEnabled(figure.get(), false);
     figure->buttonMode = false;
+    if (auto* sign = dynamic_cast<actors::tandaistirahat*>(oRest.get())) sign->resting = k;
     oRest->gotoAndPlay("stg " + num(stage) + " rest dipake");
     if (auto* sign = dynamic_cast<shell::BaseClip*>(oRest.get())) sign->AddDispatcher();
     if (windowTutor) closeTutorClerk();

@@ -70,12 +70,25 @@ class CustomerLayout(unittest.TestCase):
             self.assertIn("oHead%d" % look, named_on(head, look))
             face = [s for l in head["layers"] for s in l["spans"] if s.get("name") == "oHead%d" % look][0]
             self.assertEqual(len(self.sym[face["symbol"]]["layers"][0]["spans"]), 4)
-        self.assertEqual(named_on(self.sym["CUSTOMER_HEARTS"], 1), {"oHati%d" % i for i in range(1, 6)})
+        # five hearts, and the card they sit on in the pay line
+        self.assertEqual(named_on(self.sym["CUSTOMER_HEARTS"], 1), {"oHati%d" % i for i in range(1, 6)} | {"oTiket"})
         heart = self.sym["CUSTOMER_HEART"]["layers"][0]["spans"]
         self.assertEqual(len({s["symbol"] for s in heart}), 3)
         want = {"Bath": 1, "Cut": 2, "Blow": 3, "Mani": 4, "Cream": 5, "Bath1": 7, "Cut1": 8, "Cut2": 9,
                 "Blow1": 10, "Cream1": 11, "Mani1": 12}
         self.assertEqual(self.sym["CUSTOMER_BALLOON"]["labels"], want)
+
+    def test_clothes_of_every_look_stand_sit_and_reach(self):
+        # oBaju frame k holds the look's clothes as oPose, whose frames are
+        # the poses the game picks by the place: standing, seated, at a table.
+        clothes = self.sym["C1_BAJU"]
+        for look in range(1, 9):
+            pose = [s for l in clothes["layers"] for s in l["spans"] if s["from"] <= look <= s["to"]]
+            self.assertEqual([s.get("name") for s in pose], ["oPose"], look)
+            frames = self.sym[pose[0]["symbol"]]
+            self.assertEqual(frames["labels"], {"standing": 1, "seated": 2, "table": 3})
+            images = [self.sym[s["symbol"]]["image"] for l in frames["layers"] for s in l["spans"]]
+            self.assertEqual(images, ["art/customer1/body%d%s.png" % (look, p) for p in ("", "_seated", "_table")])
 
     def test_every_image_is_baked(self):
         for name, s in self.sym.items():

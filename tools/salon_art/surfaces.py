@@ -272,7 +272,35 @@ def floor(salon, n, pal, uid):
     s = Svg(FLOOR_W, FLOOR_H, uid)
     globals()["floor%d_%d" % (salon, n)](s, pal)
     floor_finish(s, pal)
+    pay_lane(s, salon, pal)
     return s
+
+
+# The pay line's three places, feet on the floor (floor space: the stage less
+# the wall's 130), and the desk they lead to on the right.
+PAY_PLACES = (510, 560, 610)
+PAY_FEET_Y = 240
+
+
+def pay_lane(s, salon, p):
+    """A runner in front of the desk with a pair of footprints on each place
+    of the pay line, so that the line reads as its own place beside the
+    waiting chairs."""
+    acc, accl = p["acc"], p["accl"]
+    edge = GOLD if salon == 3 else acc
+    top, h = PAY_FEET_Y - 20, 34
+    s.rect(470, top + 3, 186, h, 15, fill="#4A3B47", stroke=None, extra='opacity="0.08"')
+    s.rect(468, top, 186, h, 15, fill=light(accl, .35), stroke=dark(edge, .1), sw=2)
+    s.rect(474, top + 5, 174, h - 10, 11, fill="none", stroke=edge, sw=1.5, extra='stroke-dasharray="5 4" opacity="0.8"')
+    for x in PAY_PLACES:
+        for dx, turn in ((-5.5, -8), (5.5, 8)):
+            # a shoe print: the broad sole ahead, the heel behind
+            cx, cy = x + dx, PAY_FEET_Y - 2
+            s.path("M%g %gc3.4 0 4.4 3.2 4.2 6c-.2 2.8-1.4 4.2-1.6 6.4c-.2 2.2-1 3.6-2.6 3.6s-2.6-1.4-2.6-3.6"
+                   "c0-2.4-1.6-3.8-1.6-6.6c0-3 1-5.8 4.2-5.8z" % (cx, cy - 9), fill="#FFFFFF",
+                   stroke=dark(accl, .25), sw=1.2, extra='transform="rotate(%d %g %g)" opacity="0.9"' % (turn, cx, cy))
+    # an arrow into the line's end, pointing on to the desk
+    s.path("M464 %g l-9 -7 v4 h-12 v6 h12 v4 z" % (top + h / 2), fill=edge, stroke=dark(edge), sw=1.2)
 
 
 def grid_tiles(s, name, w, h, base, line, gloss=True, extra=""):

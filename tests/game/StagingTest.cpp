@@ -1,0 +1,118 @@
+// How the salon day stages its people, drawing only: customers sit on the
+// waiting chairs and at the stations and stand while carried or in the pay
+// line, whose hearts sit on a card clear of the heads; the rest sign shows
+// who rests.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ServingFixture.h"
+#include "actors/tandaistirahat.h"
+#include "data/DataGame.h"
+
+namespace {
+
+using data::DataGame;
+
+class Staging : public customertest::Serving {
+protected:
+    // The drawn glides count on the steady clock, which these ticks outrun:
+    // figures are drawn where they are, as after a glide.
+    void SetUp() override {
+        Serving::SetUp();
+        rt::DisplayObject::setGlidesEnabled(false);
+    }
+    void TearDown() override {
+        rt::DisplayObject::setGlidesEnabled(true);
+        Serving::TearDown();
+    }
+    // The clothes' pose: 1 standing, 2 seated, 3 seated at the nail table.
+    static int pose(actors::Customer& c) {
+        auto* clothes = dynamic_cast<rt::DisplayObjectContainer*>(c.getChildByName("oBaju").get());
+        auto* clip = clothes ? dynamic_cast<rt::MovieClip*>(clothes->getChildByName("oPose").get()) : nullptr;
+        return clip ? clip->currentFrame() : 0;
+    }
+    static rt::DisplayObject& row(actors::Customer& c) { return *c.getChildByName("oHati"); }
+    static bool card(actors::Customer& c) {
+        auto* hearts = dynamic_cast<rt::DisplayObjectContainer*>(&row(c));
+        auto ticket = hearts ? hearts->getChildByName("oTiket") : nullptr;
+        return ticket && ticket->visible();
+    }
+    void press(actors::Customer& c, rt::Point to) {
+        auto box = c.getChildByName("oHit")->getBounds(stage_.get());
+        stage_->queuePointer(Action::Down, box.x + box.width / 2, box.y + box.height / 2);
+        stage_->deliverInput();
+        stage_->queuePointer(Action::Move, to.x, to.y);
+        stage_->deliverInput();
+    }
+    void release(rt::Point at) {
+        stage_->queuePointer(Action::Up, at.x, at.y);
+        stage_->deliverInput();
+    }
+};
+
+TEST_F(Staging, ACustomerSitsOnHerChairStandsWhileCarriedAndSitsAtTheStation) {
+    open(1, 1);
+    equip(1);
+    auto& c = seated("Bath");
+    ticks(1);
+    EXPECT_EQ(pose(c), 2) << "on her waiting chair";
+    EXPECT_EQ(row(c).y(), -124);
+    EXPECT_FALSE(card(c));
+    const rt::Point to = onStation(1);
+    press(c, to);
+    ticks(1);
+    EXPECT_EQ(pose(c), 1) << "carried";
+    release(to);
+    ticks(1);
+    EXPECT_EQ(day::GameStep3::stationOf(c.tempatCust), 1);
+    EXPECT_EQ(pose(c), 2) << "at the wash";
+}
+
+TEST_F(Staging, ThePayLineStandsAndHoldsItsHeartsOnACardBelowTheSeatedCustomers) {
+    open(3, 11);
+    for (int k = 0; k <= 3; ++k) DataGame::setFlag("equipKursi", k, true);
+    equip(5);
+    equip(6);
+    auto& a = placed("Blow", 5);
+    auto& b = placed("Blow", 6);
+    auto& waiting = seated("Bath");
+    day_->tambahAntrian(a);
+    day_->tambahAntrian(b);
+    ticks(1);
+    for (auto* c : {&a, &b}) {
+        EXPECT_EQ(c->tempatCust, "kasir");
+        EXPECT_EQ(pose(*c), 1) << "in line, standing";
+        EXPECT_TRUE(card(*c));
+        EXPECT_LT(row(*c).scaleX(), 1);
+    }
+    EXPECT_EQ(pose(waiting), 2);
+    // Neighbours' cards never meet: the second stands a card lower, and both
+    // lie below the feet of anyone seated on a chair above them.
+    EXPECT_GE(row(b).y() - row(a).y(), 16);
+    for (int k = 0; k <= 3; ++k) {
+        auto chair = day_->getChildByName("oKursi" + num(k));
+        if (!chair || !chair->visible()) continue;
+        for (auto* c : {&a, &b}) {
+            if (std::abs(chair->x() + 32 - (c->x() + row(*c).x())) < 62) {
+                EXPECT_GT(c->y() + row(*c).y() - 8, chair->y() + 80) << "chair " << k;
+            }
+        }
+    }
+}
+
+TEST_F(Staging, TheRestSignShowsWhoRests) {
+    DataGame::setFlag("clerk", 2, true);
+    DataGame::setText("upClerk", 2, "place");
+    open(1, 1);
+    equip(1);
+    auto& clerk = part("oClerk2");
+    clerk.getChildByName("oBalon")->setVisible(true);
+    day_->onClickClerk(2);
+    ticks(8);
+    auto* who = dynamic_cast<rt::MovieClip*>(day_->oRest->getChildByName("oWho").get());
+    ASSERT_TRUE(who) << "the busy plate shows a sleeper";
+    EXPECT_EQ(who->currentFrame(), 2);
+}
+
+}  // namespace
