@@ -134,7 +134,7 @@ void DayEffects::stepDrag(GameStep3& day) {
     const double pulse = 0.35 + 0.25 * std::sin(++glowFrame_ * 0.45);
     for (int p = 1; p <= 10; ++p) {
         auto st = day.getChildByName("oStation" + std::to_string(p));
-        if (!st || !st->visible() || want != kinds[p] || day.arrStation[size_t(p)] != 0) continue;
+        if (!st || !st->visible() || want != kinds[p] || day.stations().taken(p)) continue;
         glow_->graphics.lineStyle(4, 0xFFE08A, pulse + 0.3);
         glow_->graphics.beginFill(0xFFF3B0, pulse * 0.5);
         glow_->graphics.drawRoundRect(st->x() - 4, st->y() - 4, 118, 98, 22);

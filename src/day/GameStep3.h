@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "day/StationsBoard.h"
 #include "runtime/Geometry.h"
 #include "shell/BaseClip.h"
 #include "shell/DayScreen.h"
@@ -34,6 +35,11 @@ class GameStep3 : public shell::BaseClip, public shell::DayScreen {
 public:
     GameStep3();
     ~GameStep3() override;
+
+    // --- The parts of the day, each owning its state --------------------
+    // Who sits where: station places and waiting chairs.
+    StationsBoard& stations() { return stations_; }
+    const StationsBoard& stations() const { return stations_; }
 
     // --- The tutorial day is a salon day of its own class (Tutorial) with a
     // few rules changed; these are the places where it differs -----------
@@ -89,7 +95,6 @@ public:
     bool bolPindah = false;
     int counterPindah = 0;
     int pindahCust = 20;
-    std::vector<int> kursiTunggu = {0, 0, 0, 0};
     std::vector<rt::DisplayObjectPtr> arrCustomer;
     std::vector<int> arrPanjangCustomer;
     rt::DisplayObjectPtr addCust;
@@ -103,7 +108,6 @@ public:
     // The customers whose delayed tap is pending (addclick): the ones just
     // placed, whoever is touched before the next frame.
     std::vector<std::weak_ptr<rt::DisplayObject>> addclickCust;
-    std::vector<int> arrStation = std::vector<int>(11, 0);  // stations 1-10: 1 taken
     std::vector<int> arrUrutanCust;                         // the owner's work list: station numbers
     std::vector<rt::DisplayObjectPtr> arrSimpanUrutan;      // ... and its customers
     std::vector<rt::DisplayObjectPtr> arrSimpanBath, arrSimpanBlow, arrSimpanCream;
@@ -179,9 +183,9 @@ public:
     // Where a worker stands at station place 1-10 (11: the cashier desk).
     static rt::Point arrPosisiChar(int place);
     // The station place 1-10 a customer's recorded place names, or 0.
-    static int stationOf(const std::string& tempatCust);
+    static int stationOf(const std::string& tempatCust) { return StationsBoard::stationOf(tempatCust); }
     // The request label a station place takes: "Bath", "Cut", "Blow", "Cream", "Mani".
-    static std::string requestLabel(int place);
+    static std::string requestLabel(int place) { return StationsBoard::requestLabel(place); }
 
     // Touch handlers of a customer (hooked on as it comes in).
     void hookCustomer(const rt::DisplayObjectPtr& customer);
@@ -194,8 +198,6 @@ public:
     void onClickCustomer(const rt::DisplayObjectPtr& customer);
     // Tries the stations in turn; true when the customer was placed.
     bool placeCustomer(const rt::DisplayObjectPtr& customer);
-    // The shown station a hit area overlaps most (the first on a tie), or 0.
-    int stationMostOverlapped(const rt::DisplayObject* hit) const;
     void cekTempat(actors::Customer& customer);
     void tingkatSabar(int place, actors::Customer& customer);
     void urutanCustFade();
@@ -320,15 +322,9 @@ public:
     // The day's look bag that salon-1 customers (and girls) draw from.
     std::vector<int>* lookBag() override { return &arrAcakUrutanCust; }
     std::vector<int>* boysBag() override { return &arrAcakUrutanCustCowok; }
-    // A chair 0-3 is owned (shown).
-    bool chairOwned(int chair) const;
-    // Where a customer on chair c stands: the chair's position + (32, 10).
-    // The day's spots for customers (seat points, places at stations) are
-    // where a customer sits; our figures are registered at their feet
-    // (docs/coordinates.md), which stand this far below the spot, in front of
-    // the chair or station.
-    static constexpr double kFootBelowSpot = 70;
-    rt::Point seatPoint(int chair) const;
+    // Where a customer on chair c stands (the stations board's).
+    static constexpr double kFootBelowSpot = StationsBoard::kFootBelowSpot;
+    rt::Point seatPoint(int chair) const { return stations_.seatPoint(chair); }
     // Sets bolCust and draws randCustomer 1-5, while the day runs.
     void scheduleArrival();
     // --- What a customer asks of its day (the day screen interface) ------
@@ -408,6 +404,7 @@ protected:
 
 private:
     const bool tutorial_ = false;
+    StationsBoard stations_{*this};
     // The inspect fields of each concern, in its own file.
     void describeCashier(rt::FieldSink& sink) const;
     void describeBoxes(rt::FieldSink& sink) const;
@@ -467,7 +464,6 @@ private:
     // After a cut, colour or manicure: a customer left with no heart walks out.
     void leaveWithoutHearts(actors::Customer& customer);
     int nextAfterCream(const actors::Customer& customer) const;
-    bool stationShown(int place) const;
     void startOwnerMove(int place);
     void setOwnerAt(int place);
     bool touchHooked_ = false;

@@ -129,7 +129,7 @@ void GameStep3::hilangCustomer(rt::MovieClip* coin) {
         arrAntrian.erase(it);
         auto* c = asCustomer(paid);
         if (c) {
-            if (const int place = stationOf(c->tempatCust)) arrStation[size_t(place)] = 0;
+            if (const int place = stationOf(c->tempatCust)) stations_.release(place);
             c->idle = false;
         }
         if (paid->parent() == this) removeChild(paid.get());

@@ -65,10 +65,9 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     sink.field("bolPindah", bolPindah);
     sink.field("counterPindah", counterPindah);
     sink.field("pindahCust", pindahCust);
-    sink.field("kursiTunggu", kursiTunggu);
     sink.field("arrPanjangCustomer", arrPanjangCustomer);
     sink.field("bolEndOfDay", bolEndOfDay);
-    sink.field("arrStation", arrStation);
+    stations_.describe(sink);
     sink.field("arrUrutanCust", arrUrutanCust);
     sink.field("addclick", addclick);
     sink.field("tambahUang", tambahUang);

@@ -40,9 +40,9 @@ void GameStep3::customerLeaves(rt::MovieClip& figure) {
     if (c->bayar) return leaveQueue(*c);
     if (c->tunggu) {
         for (int chair = 0; chair <= 3; ++chair) {
-            const rt::Point seat = seatPoint(chair);
+            const rt::Point seat = stations_.seatPoint(chair);
             if (c->x() == seat.x && c->y() == seat.y) {
-                kursiTunggu[size_t(chair)] = 0;
+                stations_.releaseChair(chair);
                 if (!bolCust) scheduleArrival();
                 return goneLost(*c);
             }
@@ -71,7 +71,7 @@ void GameStep3::leaveStation(actors::Customer& c) {
     dropFromQueue(&c, arrSimpanBath, arrUrutanBath);
     dropFromQueue(&c, arrSimpanBlow, arrUrutanBlow);
     if (c.salon() >= 2) dropFromQueue(&c, arrSimpanCream, arrUrutanCream);
-    arrStation[size_t(station)] = 0;
+    stations_.release(station);
     goneLost(c);
 }
 
@@ -79,7 +79,7 @@ void GameStep3::leaveQueue(actors::Customer& c) {
     // Beyond the first three it still holds its recorded station; in line it
     // freed it as it stepped in, and another customer may hold it by now.
     if (const int station = stationOf(c.tempatCust)) {
-        arrStation[size_t(station)] = 0;
+        stations_.release(station);
         c.tempatCust = "kasir";
     }
     // The queue entry is this customer; its place is kept in idxbayar.

@@ -51,7 +51,7 @@ void GameStep3::tataAntrian() {
         }
         // Its recorded station is freed once, as it steps into line.
         if (const int place = stationOf(c->tempatCust)) {
-            arrStation[size_t(place)] = 0;
+            stations_.release(place);
             c->tempatCust = "kasir";
         }
         c->setPosition(kLineX - kLineStep * double(i), kLineY + kFootBelowSpot);

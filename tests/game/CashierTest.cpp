@@ -45,7 +45,7 @@ protected:
         c.hatiNow = hearts;
         c.jumKasir = bill;
         c.tempatCust = day::GameStep3::requestLabel(station) + num(station);
-        day_->arrStation[size_t(station)] = 1;
+        day_->stations().take(station);
         day_->cekTempat(c);
         balloon(c).gotoAndStop(6);
         balloon(c).setVisible(false);
@@ -191,7 +191,7 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
         EXPECT_EQ(queue[i]->x(), line[i]);
         EXPECT_EQ(queue[i]->y(), 300 + day::GameStep3::kFootBelowSpot);
         EXPECT_FALSE(balloon(*queue[i]).visible());
-        EXPECT_EQ(day_->arrStation[i + 1], 0) << "freed as it stepped into line";
+        EXPECT_FALSE(day_->stations().taken(i + 1)) << "freed as it stepped into line";
     }
     EXPECT_LT(depth(*queue[0]), depth(*day_->oKasir));
     EXPECT_LT(depth(*queue[1]), depth(*queue[0]));
@@ -200,7 +200,7 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
     for (size_t i = 3; i < 5; ++i) {
         EXPECT_EQ(queue[i]->idxbayar, int(i));
         EXPECT_TRUE(balloon(*queue[i]).visible());
-        EXPECT_EQ(day_->arrStation[i + 1], 1) << "beyond the line it keeps its station";
+        EXPECT_TRUE(day_->stations().taken(i + 1)) << "beyond the line it keeps its station";
     }
     const size_t inside = day_->arrPanjangCustomer.size();
 
@@ -220,8 +220,8 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
     EXPECT_EQ(queue[3]->x(), 610);
     EXPECT_EQ(queue[4]->x(), 560);
     EXPECT_FALSE(balloon(*queue[3]).visible());
-    EXPECT_EQ(day_->arrStation[4], 0);
-    EXPECT_EQ(day_->arrStation[5], 0);
+    EXPECT_FALSE(day_->stations().taken(4));
+    EXPECT_FALSE(day_->stations().taken(5));
     ticks(6);
     EXPECT_TRUE(day_->arrUrutanCust.empty());
     EXPECT_EQ(day_->jumAntrian, 0);
@@ -274,7 +274,7 @@ TEST_P(StalledOrder, EndsAtOnceAndTheOwnerGoesOnToHerNextOrder) {
     auto& wash = customer(day_->arrCustomer.size() - 1);
     wash.tunggu = false;
     wash.tempatCust = "Bath1";
-    day_->arrStation[1] = 1;
+    day_->stations().take(1);
     day_->cekTempat(wash);
     balloon(wash).gotoAndStop("Bath1");
     day_->arrUrutanCust.push_back(1);
@@ -353,7 +353,7 @@ TEST_F(Cashier, ACustomerThatLeftIsNeverPaidAndReleasesItsPlaceOnce) {
     ticks(1);
     EXPECT_EQ(DataGame::lost, 2);
     EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 2);
-    EXPECT_EQ(day_->arrStation[5], 0) << "the station it still stood at is free";
+    EXPECT_FALSE(day_->stations().taken(5)) << "the station it still stood at is free";
     ASSERT_EQ(day_->arrAntrian.size(), 3u);
     EXPECT_EQ(day_->arrAntrian.front().get(), queue[1]);
     EXPECT_EQ(queue[3]->x(), 510) << "the fourth steps into line";

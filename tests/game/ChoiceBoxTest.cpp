@@ -33,7 +33,7 @@ protected:
         day_->addChild(c);
         c->tunggu = false;
         c->tempatCust = GameStepWord(p) + num(p);
-        day_->arrStation[size_t(p)] = 1;
+        day_->stations().take(p);
         day_->cekTempat(*c);
         balloon(*c).gotoAndStop(label);
         balloon(*c).setVisible(true);
@@ -276,11 +276,11 @@ TEST_F(ChoiceBox, AFailedManicureAtOneHeartLeavesUnpaidAfterTheManicure) {
     EXPECT_TRUE(day_->arrAntrian.empty());
     EXPECT_EQ(c.jumKasir, day_->tambahUang) << "billed, never paid";
     EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 1);
-    EXPECT_EQ(day_->arrStation[9], 0);
+    EXPECT_FALSE(day_->stations().taken(9));
     // Someone else takes the station: nothing frees it again.
-    day_->arrStation[9] = 1;
+    day_->stations().take(9);
     ticks(60);
-    EXPECT_EQ(day_->arrStation[9], 1);
+    EXPECT_TRUE(day_->stations().taken(9));
     EXPECT_EQ(DataGame::lost, 1);
 }
 

@@ -62,7 +62,7 @@ TEST_F(CustomerActor, LookFourLosesAHeartEvery400FramesAndLeavesAtTheThird) {
     EXPECT_EQ(dropsAt, (std::vector<int>{400, 800, 1200}));
     EXPECT_FALSE(inside(0));
     EXPECT_EQ(DataGame::lost, 1);
-    EXPECT_EQ(day.kursiTunggu[0], 0);
+    EXPECT_FALSE(day.stations().chairTaken(0));
     EXPECT_FALSE(first.idle);
     EXPECT_TRUE(day.bolCust) << "the freed chair asks for the next customer";
     // A customer leaves once.

@@ -189,7 +189,7 @@ TEST_F(Employees, ACustomerThatLeavesWhileQueuedIsNotServed) {
     ticks(3);
     EXPECT_FALSE(day_->bolClerk[1]);
     EXPECT_EQ(day_->jumClerk[1], 1);
-    EXPECT_EQ(day_->arrStation[2], 0);
+    EXPECT_FALSE(day_->stations().taken(2));
 }
 
 // The owner's wash ending at station 1 leaves the employee's own service at

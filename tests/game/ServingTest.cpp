@@ -34,7 +34,8 @@ TEST_P(DropRules, AMatchingFreeStationTakesTheCustomerElseItGoesBack) {
     const Drop& d = GetParam();
     open(1, 1);
     for (int p : {1, 2, 3, 4}) equip(p);
-    day_->arrStation[size_t(d.station)] = d.taken ? 1 : 0;
+    if (d.taken) day_->stations().take(d.station);
+    else day_->stations().release(d.station);
     auto& c = seated(d.request);
     const std::string chair = c.tempatCust;
     const rt::Point seat = {c.x(), c.y()};
@@ -43,8 +44,8 @@ TEST_P(DropRules, AMatchingFreeStationTakesTheCustomerElseItGoesBack) {
     EXPECT_TRUE(c.idle);
     if (*d.place) {
         EXPECT_EQ(c.tempatCust, d.place);
-        EXPECT_EQ(day_->arrStation[size_t(d.station)], 1);
-        EXPECT_EQ(day_->kursiTunggu[size_t(ui::Global::getNumber(chair))], 0);
+        EXPECT_TRUE(day_->stations().taken(d.station));
+        EXPECT_FALSE(day_->stations().chairTaken(ui::Global::getNumber(chair)));
         EXPECT_FALSE(c.tunggu);
         EXPECT_FALSE(c.draggable);
         EXPECT_NE(balloon(c).currentLabel(), d.request) << "the balloon shows the served label";
@@ -56,7 +57,7 @@ TEST_P(DropRules, AMatchingFreeStationTakesTheCustomerElseItGoesBack) {
         // Back on its spot at once; only the drawing still travels there.
         const rt::Point shift = c.glideOffset();
         EXPECT_GT(std::abs(shift.x) + std::abs(shift.y), 1.0);
-        EXPECT_EQ(day_->arrStation[size_t(d.station)], d.taken ? 1 : 0);
+        EXPECT_EQ(day_->stations().taken(d.station), d.taken);
     }
 }
 
@@ -226,7 +227,7 @@ TEST_F(Serving, JoiningThePayQueueFreesTheStationOnce) {
     auto& c = placed("Bath", 1);
     balloon(c).gotoAndStop(6);
     day_->randomBalonMani(c);
-    EXPECT_EQ(day_->arrStation[1], 0);
+    EXPECT_FALSE(day_->stations().taken(1));
     ASSERT_EQ(day_->arrAntrian.size(), 1u);
     EXPECT_EQ(day_->arrAntrian[0].get(), &c);
 }
@@ -255,8 +256,8 @@ TEST_F(Serving, MovingOnToTheNextStationFreesTheLastOne) {
     ASSERT_TRUE(c.draggable);
     drag(c, onStation(3));
     EXPECT_EQ(c.tempatCust, "Cut3");
-    EXPECT_EQ(day_->arrStation[1], 0);
-    EXPECT_EQ(day_->arrStation[3], 1);
+    EXPECT_FALSE(day_->stations().taken(1));
+    EXPECT_TRUE(day_->stations().taken(3));
 }
 
 TEST_F(Serving, ACutCustomerWithNoHeartLeftWalksOutUnpaid) {
@@ -267,7 +268,7 @@ TEST_F(Serving, ACutCustomerWithNoHeartLeftWalksOutUnpaid) {
     const size_t inside = day_->arrPanjangCustomer.size();
     day_->randomBalonPotong(c);
     EXPECT_EQ(c.parent(), nullptr);
-    EXPECT_EQ(day_->arrStation[3], 0);
+    EXPECT_FALSE(day_->stations().taken(3));
     EXPECT_EQ(DataGame::lost, 1);
     EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 1);
     EXPECT_TRUE(day_->arrAntrian.empty());
