@@ -17,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "day/PayQueue.h"
 #include "day/StationsBoard.h"
+#include "day/Takings.h"
 #include "runtime/Geometry.h"
 #include "shell/BaseClip.h"
 #include "shell/DayScreen.h"
@@ -32,6 +34,11 @@ class Customer;
 namespace day {
 
 class GameStep3 : public shell::BaseClip, public shell::DayScreen {
+    // The parts come first: the read-only names below are bound to them.
+    StationsBoard stations_{*this};
+    PayQueue payQueue_;
+    Takings takings_;
+
 public:
     GameStep3();
     ~GameStep3() override;
@@ -40,6 +47,12 @@ public:
     // Who sits where: station places and waiting chairs.
     StationsBoard& stations() { return stations_; }
     const StationsBoard& stations() const { return stations_; }
+    // The customers done with their services, in paying order, and the payment playing.
+    PayQueue& payQueue() { return payQueue_; }
+    const PayQueue& payQueue() const { return payQueue_; }
+    // The day's takings and its payers.
+    Takings& takings() { return takings_; }
+    const Takings& takings() const { return takings_; }
 
     // --- The tutorial day is a salon day of its own class (Tutorial) with a
     // few rules changed; these are the places where it differs -----------
@@ -112,25 +125,13 @@ public:
     std::vector<rt::DisplayObjectPtr> arrSimpanUrutan;      // ... and its customers
     std::vector<rt::DisplayObjectPtr> arrSimpanBath, arrSimpanBlow, arrSimpanCream;
     std::vector<int> arrUrutanBath, arrUrutanBlow, arrUrutanCream;
-    std::vector<rt::DisplayObjectPtr> arrAntrian;  // the cashier queue
     // Lays the cashier queue out again: renumbers idxbayar.
     void tataAntrian();
 
     // --- Cashier and takings (GameStep3Cashier.cpp) ----------------------
-    int jumUang = 0;  // the day's takings
-    // One paying customer, for the win window's portraits.
-    struct Congratz {
-        std::string orang;  // "cewek" or "cowok"
-        int rambut = 1;     // its hair frame
-        int kepala = 1;     // its look
-    };
-    std::vector<Congratz> arrCongratz;
-    // (cashier members go here)
-    int jumAntrian = 0;                  // payments the owner took in this visit to the desk
+    // The day's takings, read-only (takings() keeps them).
+    const int& jumUang = takings_.total();
     bool bolAnimHilangCustomer = false;  // the owner has just reached the desk
-    // The customer whose cash segment plays: its end removes this one.
-    rt::DisplayObjectPtr custBayar;
-    bool bayarClerk = false;  // ... and the cashier employee took that payment
     // A customer done with its services joins the pay queue.
     void tambahAntrian(actors::Customer& customer);
     void onClickKasir();
@@ -404,9 +405,7 @@ protected:
 
 private:
     const bool tutorial_ = false;
-    StationsBoard stations_{*this};
     // The inspect fields of each concern, in its own file.
-    void describeCashier(rt::FieldSink& sink) const;
     void describeBoxes(rt::FieldSink& sink) const;
     void describeResults(rt::FieldSink& sink) const;
     void describeClerks(rt::FieldSink& sink) const;

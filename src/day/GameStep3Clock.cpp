@@ -74,7 +74,7 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     sink.field("bolDrag", bolDrag);
     sink.object("tampungCust", tampungCust.get());
     paths("arrSimpanUrutan", arrSimpanUrutan);
-    paths("arrAntrian", arrAntrian);
+    payQueue_.describe(sink);
     sink.field("bolAnimasiJalan", std::vector<int>(bolAnimasiJalan.begin(), bolAnimasiJalan.end()));
     sink.field("counterAnimasiJalan", counterAnimasiJalan);
     sink.field("modulusAnim", modulusAnim);
@@ -90,7 +90,8 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     paths("arrCustomer", arrCustomer);
     sink.object("addCust", addCust.get());
     sink.object("PauseScreen", PauseScreen.get());
-    describeCashier(sink);
+    sink.field("bolAnimHilangCustomer", bolAnimHilangCustomer);
+    takings_.describe(sink);
     describeBoxes(sink);
     describeClerks(sink);
     describeResults(sink);

@@ -213,11 +213,11 @@ void GameStep3::cekClerkCashier() {
     }
     if (!figure || !figure->visible()) return;
     const int limit = clerkLimit(4);
-    if (!arrAntrian.empty() && !pending) {
+    if (!payQueue_.empty() && !pending) {
         if (bolClerk[4]) return;
         if (jumClerk[4] < limit && !clerkTired(4)) {
             // A payment waits while the cash animation still plays the last.
-            if (!coinAtRest() || custBayar || !oKasir) return;
+            if (!coinAtRest() || payQueue_.paying() || !oKasir) return;
             figure->setPosition(oKasir->x() + arrPosisiChar(11).x, oKasir->y() + arrPosisiChar(11).y);
             sortChildIndex();
             auto* cashier = dynamic_cast<actors::ClerkCashier*>(figure.get());

@@ -83,8 +83,7 @@ void GameStep3::leaveQueue(actors::Customer& c) {
         c.tempatCust = "kasir";
     }
     // The queue entry is this customer; its place is kept in idxbayar.
-    auto it = std::find_if(arrAntrian.begin(), arrAntrian.end(), [&](const auto& q) { return q.get() == &c; });
-    if (it != arrAntrian.end()) arrAntrian.erase(it);
+    payQueue_.leave(&c);
     goneLost(c);
     tataAntrian();
 }

@@ -65,7 +65,7 @@ int GameStep3::shareGems(std::int64_t takings, std::int64_t expertGoal, std::int
 void GameStep3::endOfDay() {
     if (bolEndOfDay) return;
     const int goal = DataGame::tableAt("goal" + num(stage), level);
-    if (jumUang >= goal) {
+    if (takings_.total() >= goal) {
         if (!oStart) {
             bolEndOfDay = true;
             addWindowWin();
@@ -109,20 +109,21 @@ void GameStep3::addWindowWin() {
     win->setPosition(0, 0);
     addChild(win);
     rt::MovieClip* box = ui::PopUp::part(win, "oBox");
-    setNumber(box, "tTotal", jumUang);
+    setNumber(box, "tTotal", takings_.total());
     setNumber(box, "tLost", DataGame::lost);
     setNumber(box, "tServed", DataGame::served);
 
     // From the stored best and grade before anything is stored; the result
     // itself is stored at frame 20, and the rule gives the same answer then.
     const int n = overallDay();
-    const int gems = shareGems(jumUang, DataGame::tableAt("goalex" + num(stage), level), DataGame::num("moneyLvl", n),
+    const int gems = shareGems(takings_.total(), DataGame::tableAt("goalex" + num(stage), level), DataGame::num("moneyLvl", n),
                                DataGame::num("expert", n));
     if (rt::MovieClip* one = ui::PopUp::part(win, "bShareOne")) one->setVisible(gems == 1);
     if (rt::MovieClip* two = ui::PopUp::part(win, "bShareTwo")) two->setVisible(gems == 2);
 
-    for (size_t i = 0; box && i < arrCongratz.size(); ++i) {
-        const Congratz& who = arrCongratz[i];
+    const auto& payers = takings_.payers();
+    for (size_t i = 0; box && i < payers.size(); ++i) {
+        const Takings::Payer& who = payers[i];
         auto portrait = rt::Library::create<rt::MovieClip>(portraitSymbol(stage, who.orang));
         if (!portrait) continue;
         portrait->name = "portrait" + num(int(i));
@@ -159,11 +160,11 @@ void GameStep3::clearExpertGoal() {
     if (resultStored || !windowWin) return;
     resultStored = true;
     auto* win = dynamic_cast<rt::MovieClip*>(windowWin.get());
-    const bool perfect = jumUang >= DataGame::tableAt("goalex" + num(stage), level);
+    const bool perfect = takings_.total() >= DataGame::tableAt("goalex" + num(stage), level);
     if (win) win->gotoAndPlay(perfect ? "perfect" : "clear");
     // recordWin reads the best again: gold is the improvement on what is
     // stored now, never paid twice for the same takings.
-    DataGame::recordWin(stage, level, jumUang, perfect ? 31 : 15);
+    DataGame::recordWin(stage, level, takings_.total(), perfect ? 31 : 15);
 }
 
 void GameStep3::checkShareFB(bool success, int gems) {

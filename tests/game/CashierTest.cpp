@@ -123,7 +123,7 @@ TEST_P(CashierEmployee, TakesFivePaymentsThenLeavesTheDeskToTheOwner) {
     ticks(1);
     EXPECT_TRUE(clerk.getChildByName("oBalon")->visible());
     EXPECT_EQ(day_->jumClerk[4], 0);
-    EXPECT_EQ(day_->arrAntrian.size(), 1u);
+    EXPECT_EQ(day_->payQueue().line().size(), 1u);
     EXPECT_EQ(clerk.x(), day_->arrPosClerk[4].x) << "tired, at its home";
     EXPECT_TRUE(day_->kasirTakesTaps());
     tapDesk();
@@ -154,7 +154,7 @@ TEST_P(CashierEmployee, TiredItLeavesTheDeskToTheOwnerForEveryVisit) {
     EXPECT_TRUE(day_->kasirTakesTaps()) << "customers still wait to pay";
     tapDesk();
     EXPECT_EQ(day_->arrUrutanCust, std::vector<int>{11});
-    until([&] { return day_->arrAntrian.empty(); }, 200);
+    until([&] { return day_->payQueue().line().empty(); }, 200);
     EXPECT_EQ(DataGame::served, 10);
 }
 
@@ -216,7 +216,7 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
     EXPECT_EQ(DataGame::served, 3);
     EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 3);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(queue[i]->parent(), nullptr);
-    ASSERT_EQ(day_->arrAntrian.size(), 2u);
+    ASSERT_EQ(day_->payQueue().line().size(), 2u);
     EXPECT_EQ(queue[3]->x(), 610);
     EXPECT_EQ(queue[4]->x(), 560);
     EXPECT_FALSE(balloon(*queue[3]).visible());
@@ -224,13 +224,13 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
     EXPECT_FALSE(day_->stations().taken(5));
     ticks(6);
     EXPECT_TRUE(day_->arrUrutanCust.empty());
-    EXPECT_EQ(day_->jumAntrian, 0);
+    EXPECT_EQ(day_->payQueue().paidThisVisit(), 0);
     EXPECT_NEAR(day_->oChar->alpha(), 1, 0.01);
     EXPECT_EQ(day_->oChar->x(), day_->oKasir->x() - 70) << "at her rest spot";
     EXPECT_FALSE(day_->bolFadeKasir);
     // Another tap takes the other two.
     tapDesk();
-    until([&] { return day_->arrAntrian.empty(); });
+    until([&] { return day_->payQueue().line().empty(); });
     EXPECT_EQ(day_->jumUang, 400);
 }
 
@@ -245,7 +245,7 @@ class GoalCaption : public Cashier, public ::testing::WithParamInterface<Goal> {
 TEST_P(GoalCaption, SwitchesOnTakingsStrictlyAboveTheGoal) {
     day(1, 1);
     const int goal = DataGame::tableAt("goal1", 1);
-    day_->jumUang = goal + GetParam().takings;
+    day_->takings().add(goal + GetParam().takings);
     ticks(1);
     EXPECT_EQ(day_->oGoalText->currentFrame(), GetParam().frame);
     EXPECT_EQ(day_->tGoal->text(), num(GetParam().expert ? DataGame::tableAt("goalex1", 1) : goal));
@@ -304,7 +304,7 @@ TEST_P(StalledOrder, EndsAtOnceAndTheOwnerGoesOnToHerNextOrder) {
     EXPECT_FALSE(part("oCheck11").visible());
     if (GetParam() == Blocked::ClerkAtWork) {
         // The payment is the employee's once her order has ended.
-        EXPECT_TRUE(day_->bayarClerk);
+        EXPECT_TRUE(day_->payQueue().paidByClerk());
         EXPECT_EQ(DataGame::served, 1);
     } else {
         EXPECT_EQ(day_->jumUang, 0);
@@ -322,19 +322,19 @@ TEST_F(Cashier, APaidCustomerNoLongerLosesPatienceAndItsOwnSegmentRemovesIt) {
     auto& second = done(2, 1, 5, 75);
     const size_t inside = day_->arrPanjangCustomer.size();
     tapDesk();
-    until([&] { return day_->custBayar != nullptr; }, 20);
-    ASSERT_EQ(day_->custBayar.get(), &first);
+    until([&] { return day_->payQueue().paying() != nullptr; }, 20);
+    ASSERT_EQ(day_->payQueue().paying().get(), &first);
     first.hatiNow = 1;
     first.counterIdle = first.durasiHati - 1;
     ticks(3);
     EXPECT_EQ(first.hatiNow, 1);
     EXPECT_EQ(first.parent(), day_.get());
     EXPECT_EQ(DataGame::lost, 0);
-    until([&] { return day_->custBayar.get() == &second; }, 20);
+    until([&] { return day_->payQueue().paying().get() == &second; }, 20);
     EXPECT_EQ(first.parent(), nullptr);
     EXPECT_EQ(second.parent(), day_.get());
     EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 1);
-    until([&] { return day_->arrAntrian.empty() && !day_->custBayar; }, 30);
+    until([&] { return day_->payQueue().line().empty() && !day_->payQueue().paying(); }, 30);
     EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 2);
     EXPECT_EQ(day_->jumUang, 47 + 80);
     EXPECT_EQ(DataGame::lost, 0);
@@ -354,15 +354,15 @@ TEST_F(Cashier, ACustomerThatLeftIsNeverPaidAndReleasesItsPlaceOnce) {
     EXPECT_EQ(DataGame::lost, 2);
     EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 2);
     EXPECT_FALSE(day_->stations().taken(5)) << "the station it still stood at is free";
-    ASSERT_EQ(day_->arrAntrian.size(), 3u);
-    EXPECT_EQ(day_->arrAntrian.front().get(), queue[1]);
+    ASSERT_EQ(day_->payQueue().line().size(), 3u);
+    EXPECT_EQ(day_->payQueue().line().front().get(), queue[1]);
     EXPECT_EQ(queue[3]->x(), 510) << "the fourth steps into line";
     tapDesk();
-    until([&] { return day_->arrAntrian.empty() && !day_->custBayar; });
+    until([&] { return day_->payQueue().line().empty() && !day_->payQueue().paying(); });
     EXPECT_EQ(day_->jumUang, 3 * 80);
     EXPECT_EQ(DataGame::served, 3);
     EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 5);
-    EXPECT_EQ(day_->arrCongratz.size(), 3u);
+    EXPECT_EQ(day_->takings().payers().size(), 3u);
 }
 
 TEST_F(Cashier, EveryPayingCustomerIsRecordedForTheWinWindow) {
@@ -376,14 +376,14 @@ TEST_F(Cashier, EveryPayingCustomerIsRecordedForTheWinWindow) {
     boy->tempatCust = "Cut4";
     day_->tambahAntrian(*boy);
     tapDesk();
-    until([&] { return day_->arrAntrian.empty() && !day_->custBayar; });
-    ASSERT_EQ(day_->arrCongratz.size(), 2u);
-    EXPECT_EQ(day_->arrCongratz[0].orang, "cewek");
-    EXPECT_EQ(day_->arrCongratz[0].rambut, girl.frameHair);
-    EXPECT_EQ(day_->arrCongratz[0].kepala, 2);
-    EXPECT_EQ(day_->arrCongratz[1].orang, "cowok");
-    EXPECT_EQ(day_->arrCongratz[1].rambut, boy->frameHair);
-    EXPECT_EQ(day_->arrCongratz[1].kepala, boy->frameNow);
+    until([&] { return day_->payQueue().line().empty() && !day_->payQueue().paying(); });
+    ASSERT_EQ(day_->takings().payers().size(), 2u);
+    EXPECT_EQ(day_->takings().payers()[0].orang, "cewek");
+    EXPECT_EQ(day_->takings().payers()[0].rambut, girl.frameHair);
+    EXPECT_EQ(day_->takings().payers()[0].kepala, 2);
+    EXPECT_EQ(day_->takings().payers()[1].orang, "cowok");
+    EXPECT_EQ(day_->takings().payers()[1].rambut, boy->frameHair);
+    EXPECT_EQ(day_->takings().payers()[1].kepala, boy->frameNow);
 }
 
 TEST_F(Cashier, JoiningTheQueueRestartsPatienceWithoutTheStationsBonus) {
@@ -400,7 +400,7 @@ TEST_F(Cashier, JoiningTheQueueRestartsPatienceWithoutTheStationsBonus) {
     EXPECT_TRUE(c.bayar);
     EXPECT_EQ(c.counterIdle, 0);
     EXPECT_EQ(c.durasiHati, DataGame::tableAt("durasiHati1", 4));
-    EXPECT_EQ(day_->arrAntrian.size(), 1u) << "joins once";
+    EXPECT_EQ(day_->payQueue().line().size(), 1u) << "joins once";
 }
 
 }  // namespace

@@ -273,7 +273,7 @@ TEST_F(ChoiceBox, AFailedManicureAtOneHeartLeavesUnpaidAfterTheManicure) {
     EXPECT_EQ(c.parent(), nullptr) << "walks out after the manicure";
     EXPECT_TRUE(c.hasLeft());
     EXPECT_EQ(DataGame::lost, 1);
-    EXPECT_TRUE(day_->arrAntrian.empty());
+    EXPECT_TRUE(day_->payQueue().line().empty());
     EXPECT_EQ(c.jumKasir, day_->tambahUang) << "billed, never paid";
     EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 1);
     EXPECT_FALSE(day_->stations().taken(9));

@@ -101,7 +101,7 @@ TEST_F(CustomerLeave, FromTheCashierQueueClosesTheQueueAndLeavesTheStationsAlone
     c.tempatCust = "Blow5";
     standAt(c, 5);
     day.stations().take(5);
-    day.arrAntrian = {day.arrCustomer[0], day.arrCustomer[1], day.arrCustomer[2]};
+    for (const auto& q : {day.arrCustomer[0], day.arrCustomer[1], day.arrCustomer[2]}) day.payQueue().join(q);
     day.tataAntrian();
     EXPECT_EQ(c.idxbayar, 1);
     EXPECT_FALSE(day.stations().taken(5)) << "freed as it stepped into line";
@@ -111,7 +111,7 @@ TEST_F(CustomerLeave, FromTheCashierQueueClosesTheQueueAndLeavesTheStationsAlone
     ticks(1);
     EXPECT_FALSE(inside(1));
     EXPECT_TRUE(day.stations().taken(5));
-    ASSERT_EQ(day.arrAntrian.size(), 2u);
+    ASSERT_EQ(day.payQueue().line().size(), 2u);
     EXPECT_EQ(customer(2).idxbayar, 1);
     EXPECT_EQ(DataGame::lost, 1);
 }

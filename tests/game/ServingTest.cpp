@@ -228,8 +228,8 @@ TEST_F(Serving, JoiningThePayQueueFreesTheStationOnce) {
     balloon(c).gotoAndStop(6);
     day_->randomBalonMani(c);
     EXPECT_FALSE(day_->stations().taken(1));
-    ASSERT_EQ(day_->arrAntrian.size(), 1u);
-    EXPECT_EQ(day_->arrAntrian[0].get(), &c);
+    ASSERT_EQ(day_->payQueue().line().size(), 1u);
+    EXPECT_EQ(day_->payQueue().line()[0].get(), &c);
 }
 
 TEST_F(Serving, TheEndOfAWashStopsOnlyItsOwnStationsLoop) {
@@ -271,7 +271,7 @@ TEST_F(Serving, ACutCustomerWithNoHeartLeftWalksOutUnpaid) {
     EXPECT_FALSE(day_->stations().taken(3));
     EXPECT_EQ(DataGame::lost, 1);
     EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 1);
-    EXPECT_TRUE(day_->arrAntrian.empty());
+    EXPECT_TRUE(day_->payQueue().line().empty());
 }
 
 TEST_F(Serving, BetweenTwoOrdersTheOwnerIsGoneForOneFrameOfTen) {
