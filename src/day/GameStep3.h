@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "day/PayQueue.h"
+#include "day/Staff.h"
 #include "day/StationsBoard.h"
 #include "day/Takings.h"
 #include "runtime/Geometry.h"
@@ -38,6 +39,7 @@ class GameStep3 : public shell::BaseClip, public shell::DayScreen {
     StationsBoard stations_{*this};
     PayQueue payQueue_;
     Takings takings_;
+    Staff staff_;
 
 public:
     GameStep3();
@@ -53,6 +55,9 @@ public:
     // The day's takings and its payers.
     Takings& takings() { return takings_; }
     const Takings& takings() const { return takings_; }
+    // The employees, one record each (queue, busy, served, tired).
+    Staff& staff() { return staff_; }
+    const Staff& staff() const { return staff_; }
 
     // --- The tutorial day is a salon day of its own class (Tutorial) with a
     // few rules changed; these are the places where it differs -----------
@@ -123,8 +128,6 @@ public:
     std::vector<std::weak_ptr<rt::DisplayObject>> addclickCust;
     std::vector<int> arrUrutanCust;                         // the owner's work list: station numbers
     std::vector<rt::DisplayObjectPtr> arrSimpanUrutan;      // ... and its customers
-    std::vector<rt::DisplayObjectPtr> arrSimpanBath, arrSimpanBlow, arrSimpanCream;
-    std::vector<int> arrUrutanBath, arrUrutanBlow, arrUrutanCream;
     // Lays the cashier queue out again: renumbers idxbayar.
     void tataAntrian();
 
@@ -218,8 +221,6 @@ public:
     // --- Employees (GameStep3Employees.cpp) ------------------------------
     // Slots 1-4: employee 1 hair wash (stations 1, 2), 2 blow-dry (5, 6),
     // 3 hair spa (7, 8), 4 the cashier.
-    std::vector<bool> bolClerk = std::vector<bool>(5, false);  // busy with a customer
-    std::vector<int> jumClerk = std::vector<int>(5, 0);       // served since its last rest
     rt::DisplayObjectPtr tampClerk;                            // the employee resting now
     rt::DisplayObjectPtr windowTutor, tampungtutor;            // the employee tip and its employee
     // Where the tip's arrow points: this far beside and above an employee's feet.
@@ -232,8 +233,10 @@ public:
     // Shown without its tiredness balloon / shown with it.
     bool clerkAtWork(int k) const;
     bool clerkTired(int k) const;
-    std::vector<rt::DisplayObjectPtr>& clerkQueue(int k);
-    std::vector<int>& clerkStations(int k);
+    // Due a rest: its queue given up, its balloon shown, it takes taps.
+    void clerkGetsTired(int k);
+    // Back at work after a rest: no balloon, no taps.
+    void clerkRested(int k);
     // A customer placed at an employee's station joins its queue while the
     // employee is at work and not yet due a rest; false when the owner serves.
     bool joinClerkQueue(const rt::DisplayObjectPtr& customer, int place);
@@ -422,11 +425,9 @@ private:
     void becomeInstance();
     void stepClerk(int k);
     void cekKerjaClerk(int k, const rt::DisplayObjectPtr& customer);
-    void dropFromClerkQueue(int k, const rt::DisplayObject* customer);
     void sendClerkHome(int k);
     // An employee's service ended: its count, tiredness and way home.
     void clerkServed(int k, actors::Customer& customer);
-    void clerkGetsTired(int k);
     void addEventtoCust(int k);
     void cashierGetsTired();
     // The cash segment of a payment the cashier employee took has played.

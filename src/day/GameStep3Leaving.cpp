@@ -20,17 +20,6 @@ rt::TextField* orderText(GameStep3& day, int station) {
     return mark ? dynamic_cast<rt::TextField*>(mark->getChildByName("oUrutan").get()) : nullptr;
 }
 
-// Takes the customer out of an employee's queue with its station number.
-void dropFromQueue(const rt::DisplayObject* who, std::vector<rt::DisplayObjectPtr>& customers,
-                   std::vector<int>& stations) {
-    for (size_t i = 0; i < customers.size(); ++i) {
-        if (customers[i].get() != who) continue;
-        customers.erase(customers.begin() + long(i));
-        if (i < stations.size()) stations.erase(stations.begin() + long(i));
-        return;
-    }
-}
-
 }  // namespace
 
 void GameStep3::customerLeaves(rt::MovieClip& figure) {
@@ -68,9 +57,9 @@ void GameStep3::leaveStation(actors::Customer& c) {
         for (size_t k = 0; k < arrUrutanCust.size(); ++k)
             if (auto* t = orderText(*this, arrUrutanCust[k])) t->setText(num(int(k) + 1));
     }
-    dropFromQueue(&c, arrSimpanBath, arrUrutanBath);
-    dropFromQueue(&c, arrSimpanBlow, arrUrutanBlow);
-    if (c.salon() >= 2) dropFromQueue(&c, arrSimpanCream, arrUrutanCream);
+    staff_.drop(1, &c);
+    staff_.drop(2, &c);
+    if (c.salon() >= 2) staff_.drop(3, &c);
     stations_.release(station);
     goneLost(c);
 }

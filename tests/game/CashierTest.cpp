@@ -119,10 +119,10 @@ TEST_P(CashierEmployee, TakesFivePaymentsThenLeavesTheDeskToTheOwner) {
     ticks(1);
     EXPECT_FALSE(day_->kasirTakesTaps()) << "the desk is the employee's";
     EXPECT_EQ(day_->jumUang, 80 + (improved ? 10 : 0));
-    until([&] { return DataGame::served == 5 && !day_->bolClerk[4]; }, 400);
+    until([&] { return DataGame::served == 5 && !day_->staff().at(4).busy; }, 400);
     ticks(1);
     EXPECT_TRUE(clerk.getChildByName("oBalon")->visible());
-    EXPECT_EQ(day_->jumClerk[4], 0);
+    EXPECT_EQ(day_->staff().at(4).served, 0);
     EXPECT_EQ(day_->payQueue().line().size(), 1u);
     EXPECT_EQ(clerk.x(), day_->arrPosClerk[4].x) << "tired, at its home";
     EXPECT_TRUE(day_->kasirTakesTaps());
@@ -293,8 +293,8 @@ TEST_P(StalledOrder, EndsAtOnceAndTheOwnerGoesOnToHerNextOrder) {
         break;
     case Blocked::ClerkAtWork: {
         auto& clerk = part("oClerk4");
+        // Shown and never tired: at work.
         clerk.setVisible(true);
-        clerk.getChildByName("oBalon")->setVisible(false);
         break;
     }
     }
