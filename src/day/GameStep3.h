@@ -21,6 +21,7 @@
 #include "day/Staff.h"
 #include "day/StationsBoard.h"
 #include "day/Takings.h"
+#include "day/WorkList.h"
 #include "runtime/Geometry.h"
 #include "shell/BaseClip.h"
 #include "shell/DayScreen.h"
@@ -40,6 +41,7 @@ class GameStep3 : public shell::BaseClip, public shell::DayScreen {
     PayQueue payQueue_;
     Takings takings_;
     Staff staff_;
+    WorkList workList_;
 
 public:
     GameStep3();
@@ -58,6 +60,9 @@ public:
     // The employees, one record each (queue, busy, served, tired).
     Staff& staff() { return staff_; }
     const Staff& staff() const { return staff_; }
+    // The owner's orders in the order she works them, and their numbers.
+    WorkList& workList() { return workList_; }
+    const WorkList& workList() const { return workList_; }
 
     // --- The tutorial day is a salon day of its own class (Tutorial) with a
     // few rules changed; these are the places where it differs -----------
@@ -126,8 +131,6 @@ public:
     // The customers whose delayed tap is pending (addclick): the ones just
     // placed, whoever is touched before the next frame.
     std::vector<std::weak_ptr<rt::DisplayObject>> addclickCust;
-    std::vector<int> arrUrutanCust;                         // the owner's work list: station numbers
-    std::vector<rt::DisplayObjectPtr> arrSimpanUrutan;      // ... and its customers
     // Lays the cashier queue out again: renumbers idxbayar.
     void tataAntrian();
 
@@ -182,8 +185,6 @@ public:
     rt::DisplayObjectPtr tampungFadeFull, tampungFade;
     double tampXChar = 0, tampYChar = 0;
     std::string cekCutCat;
-    // The work list's first order has been started (never twice).
-    bool bolKerja = false;
     // Where a worker stands at station place 1-10 (11: the cashier desk).
     static rt::Point arrPosisiChar(int place);
     // The station place 1-10 a customer's recorded place names, or 0.
@@ -458,6 +459,8 @@ private:
     // Drops one customer's pending delayed tap.
     void cancelAddClick(const rt::DisplayObject& customer);
     void stepOwner();
+    // The check marks of the work list's orders show their numbers.
+    void showOrderNumbers();
     void stepServiceTimers();
     // Shared end of every service: bill, balloon, who moves on.
     void endService(actors::Customer& customer, int nextFrame, bool loopSound, bool chosen);

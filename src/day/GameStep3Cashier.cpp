@@ -48,15 +48,14 @@ bool GameStep3::kasirTakesTaps() const { return oKasir && oKasir->mouseEnabled()
 void GameStep3::onClickKasir() {
     if (!kasirTakesTaps() || clerkKasirAtWork()) return;
     auto check = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(getChildByName("oCheck11"));
-    if (!check || check->visible() || payQueue_.empty() || arrUrutanCust.size() >= 5) return;
-    const bool first = arrUrutanCust.empty();
+    if (!check || workList_.numberOf(WorkList::kDesk) || payQueue_.empty() || workList_.full()) return;
+    const bool first = workList_.empty();
     // The tutorial's desk is silent behind orders already given.
     if (!isTutorial() || first) ui::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
-    arrUrutanCust.push_back(11);
-    arrSimpanUrutan.push_back(tampungCust);
+    // The desk's order keeps the customer last dragged beside it.
+    const int number = workList_.add(WorkList::kDesk, tampungCust);
     check->setVisible(true);
-    if (auto* text = dynamic_cast<rt::TextField*>(check->getChildByName("oUrutan").get()))
-        text->setText(num(int(arrUrutanCust.size())));
+    if (auto* text = dynamic_cast<rt::TextField*>(check->getChildByName("oUrutan").get())) text->setText(num(number));
     if (first) startOwnerMove(11);
     ui::Global::setMouseEnabled(oKasir.get(), false);
 }

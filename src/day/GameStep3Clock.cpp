@@ -68,12 +68,11 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     sink.field("arrPanjangCustomer", arrPanjangCustomer);
     sink.field("bolEndOfDay", bolEndOfDay);
     stations_.describe(sink);
-    sink.field("arrUrutanCust", arrUrutanCust);
+    workList_.describe(sink);
     sink.field("addclick", addclick);
     sink.field("tambahUang", tambahUang);
     sink.field("bolDrag", bolDrag);
     sink.object("tampungCust", tampungCust.get());
-    paths("arrSimpanUrutan", arrSimpanUrutan);
     payQueue_.describe(sink);
     sink.field("bolAnimasiJalan", std::vector<int>(bolAnimasiJalan.begin(), bolAnimasiJalan.end()));
     sink.field("counterAnimasiJalan", counterAnimasiJalan);
@@ -84,7 +83,6 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     sink.field("bolFade", bolFade);
     sink.field("bolFadeIn", bolFadeIn);
     sink.field("bolFadeKasir", bolFadeKasir);
-    sink.field("bolKerja", bolKerja);
     sink.field("cekCutCat", cekCutCat);
     sink.object("oBox", oBox.get());
     paths("arrCustomer", arrCustomer);

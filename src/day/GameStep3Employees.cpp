@@ -81,8 +81,7 @@ bool GameStep3::handOver(actors::Customer& c) {
     const int place = stationOf(c.tempatCust);
     const int k = clerkFor(place);
     if (!k || (k == 3 && stage == 1) || !clerkAtWork(k)) return false;
-    auto mark = getChildByName("oCheck" + num(place));
-    if (mark && mark->visible()) return false;
+    if (workList_.numberOf(place)) return false;
     c.tappable = false;
     // Only this customer's pending tap: another one placed in the same frame
     // keeps its own.
@@ -177,8 +176,7 @@ void GameStep3::addEventtoCust(int k) {
 
 void GameStep3::cekClerkCashier() {
     auto figure = clerk(4);
-    auto check = getChildByName("oCheck11");
-    const bool pending = check && check->visible();
+    const bool pending = workList_.numberOf(WorkList::kDesk) > 0;
     // The desk is the owner's whenever no cashier employee works it (none
     // hired, resting or tired), except while her cashier order is pending.
     if (oKasir) {

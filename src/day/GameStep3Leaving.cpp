@@ -8,19 +8,8 @@
 #include "data/DataGame.h"
 #include "day/DayParts.h"
 #include "day/GameStep3.h"
-#include "runtime/TextField.h"
-#include "ui/Global.h"
 
 namespace day {
-
-namespace {
-
-rt::TextField* orderText(GameStep3& day, int station) {
-    auto* mark = dynamic_cast<rt::DisplayObjectContainer*>(day.getChildByName("oCheck" + num(station)).get());
-    return mark ? dynamic_cast<rt::TextField*>(mark->getChildByName("oUrutan").get()) : nullptr;
-}
-
-}  // namespace
 
 void GameStep3::customerLeaves(rt::MovieClip& figure) {
     auto* c = dynamic_cast<actors::Customer*>(&figure);
@@ -45,17 +34,11 @@ void GameStep3::leaveStation(actors::Customer& c) {
     const int station = stationOf(c.tempatCust);
     // Nowhere to leave from: tried again at the clock's next tick.
     if (!station) return;
-    auto* mark = getChildByName("oCheck" + num(station)).get();
-    if (mark && mark->visible()) {
-        mark->setVisible(false);
-        const rt::TextField* text = orderText(*this, station);
-        const int p = text ? ui::Global::getNumber(text->text()) : 0;
-        if (p >= 1 && size_t(p) <= arrUrutanCust.size()) {
-            arrUrutanCust.erase(arrUrutanCust.begin() + (p - 1));
-            if (size_t(p) <= arrSimpanUrutan.size()) arrSimpanUrutan.erase(arrSimpanUrutan.begin() + (p - 1));
-        }
-        for (size_t k = 0; k < arrUrutanCust.size(); ++k)
-            if (auto* t = orderText(*this, arrUrutanCust[k])) t->setText(num(int(k) + 1));
+    // Its order, if the player gave one, leaves the work list; the others
+    // move up and their marks show their new numbers.
+    if (workList_.remove(station)) {
+        if (auto mark = getChildByName("oCheck" + num(station))) mark->setVisible(false);
+        showOrderNumbers();
     }
     staff_.drop(1, &c);
     staff_.drop(2, &c);

@@ -43,7 +43,7 @@ void GameStep3::startOwnerMove(int place) {
     if (!station || !oChar) return;
     bolFadeFull = true;
     counterFadeFull = 0;
-    tampungFadeFull = arrSimpanUrutan.empty() ? nullptr : arrSimpanUrutan.front();
+    tampungFadeFull = workList_.empty() ? nullptr : workList_.first().customer;
     const rt::Point at = arrPosisiChar(place);
     tampXChar = station->x() + at.x;
     tampYChar = station->y() + at.y;
@@ -130,33 +130,34 @@ void GameStep3::stepServiceTimers() {
 
 void GameStep3::urutanCustFade() {
     // The first order starts once: a later fade-in finds it running.
-    if (arrUrutanCust.empty() || bolKerja) return;
-    bolKerja = true;
+    if (!workList_.start()) return;
     // A cashier order that cannot start (nobody left to pay, the cash
     // animation busy, the cashier employee at work) ends at once.
-    if (arrUrutanCust.front() == 11) {
+    if (workList_.first().station == WorkList::kDesk) {
         if (clerkKasirAtWork() || !cekKasir()) leaveKasir();
         return;
     }
-    cekKerja(arrSimpanUrutan.front());
+    cekKerja(workList_.first().customer);
+}
+
+void GameStep3::showOrderNumbers() {
+    for (const WorkList::Order& order : workList_.orders()) {
+        auto* mark = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("oCheck" + num(order.station)).get());
+        auto* text = mark ? dynamic_cast<rt::TextField*>(mark->getChildByName("oUrutan").get()) : nullptr;
+        if (text) text->setText(num(workList_.numberOf(order.station)));
+    }
 }
 
 void GameStep3::cekUrutanCust(const rt::DisplayObjectPtr& customer) {
     sortChildIndex();
     bolFadeIn = true;
     counterFadeIn = 0;
-    if (arrUrutanCust.empty()) return;
-    if (auto mark = getChildByName("oCheck" + num(arrUrutanCust.front()))) mark->setVisible(false);
-    arrUrutanCust.erase(arrUrutanCust.begin());
-    arrSimpanUrutan.erase(arrSimpanUrutan.begin());
-    bolKerja = false;
-    if (!arrUrutanCust.empty()) {
-        setOwnerAt(arrUrutanCust.front());
-        for (size_t k = 0; k < arrUrutanCust.size(); ++k) {
-            auto* mark = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("oCheck" + num(arrUrutanCust[k])).get());
-            auto* text = mark ? dynamic_cast<rt::TextField*>(mark->getChildByName("oUrutan").get()) : nullptr;
-            if (text) text->setText(num(int(k) + 1));
-        }
+    if (workList_.empty()) return;
+    if (auto mark = getChildByName("oCheck" + num(workList_.first().station))) mark->setVisible(false);
+    workList_.finishFirst();
+    if (!workList_.empty()) {
+        setOwnerAt(workList_.first().station);
+        showOrderNumbers();
         return;
     }
     // Nothing left: her rest spot beside the cashier desk.

@@ -208,16 +208,14 @@ void GameStep3::onClickCustomer(const rt::DisplayObjectPtr& customer) {
     }
     const int p = stationOf(c->tempatCust);
     auto* mark = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("oCheck" + num(p)).get());
-    if (!p || !mark || mark->visible()) return;
+    if (!p || !mark || workList_.numberOf(p)) return;
     // A full list ignores the tap; the customer stays tappable.
-    if (arrUrutanCust.size() >= 5) return;
+    if (workList_.full()) return;
     ui::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
-    const bool first = arrUrutanCust.empty();
-    arrUrutanCust.push_back(p);
-    arrSimpanUrutan.push_back(customer);
+    const bool first = workList_.empty();
+    const int number = workList_.add(p, customer);
     mark->setVisible(true);
-    if (auto* text = dynamic_cast<rt::TextField*>(mark->getChildByName("oUrutan").get()))
-        text->setText(num(int(arrUrutanCust.size())));
+    if (auto* text = dynamic_cast<rt::TextField*>(mark->getChildByName("oUrutan").get())) text->setText(num(number));
     c->bolClicked = true;
     c->tappable = false;
     onOrdered(*c);

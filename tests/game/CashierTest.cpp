@@ -127,7 +127,7 @@ TEST_P(CashierEmployee, TakesFivePaymentsThenLeavesTheDeskToTheOwner) {
     EXPECT_EQ(clerk.x(), day_->arrPosClerk[4].x) << "tired, at its home";
     EXPECT_TRUE(day_->kasirTakesTaps());
     tapDesk();
-    EXPECT_EQ(day_->arrUrutanCust, std::vector<int>{11});
+    EXPECT_EQ(day_->workList().stations(), std::vector<int>{11});
     ticks(30);
     EXPECT_EQ(DataGame::served, 6) << "the owner took the last";
     EXPECT_EQ(day_->jumUang, 6 * 80 + (improved ? 50 : 0));
@@ -147,13 +147,13 @@ TEST_P(CashierEmployee, TiredItLeavesTheDeskToTheOwnerForEveryVisit) {
     EXPECT_EQ(clerk.x(), day_->arrPosClerk[4].x) << "tired, it goes home";
     EXPECT_TRUE(day_->kasirTakesTaps());
     tapDesk();
-    ASSERT_EQ(day_->arrUrutanCust, std::vector<int>{11});
-    until([&] { return day_->arrUrutanCust.empty() && !day_->bolFadeIn; }, 200);
+    ASSERT_EQ(day_->workList().stations(), std::vector<int>{11});
+    until([&] { return day_->workList().empty() && !day_->bolFadeIn; }, 200);
     ticks(1);
     EXPECT_EQ(DataGame::served, 8) << "three in one visit";
     EXPECT_TRUE(day_->kasirTakesTaps()) << "customers still wait to pay";
     tapDesk();
-    EXPECT_EQ(day_->arrUrutanCust, std::vector<int>{11});
+    EXPECT_EQ(day_->workList().stations(), std::vector<int>{11});
     until([&] { return day_->payQueue().line().empty(); }, 200);
     EXPECT_EQ(DataGame::served, 10);
 }
@@ -205,10 +205,10 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
     const size_t inside = day_->arrPanjangCustomer.size();
 
     tapDesk();
-    EXPECT_EQ(day_->arrUrutanCust, std::vector<int>{11});
+    EXPECT_EQ(day_->workList().stations(), std::vector<int>{11});
     EXPECT_TRUE(part("oCheck11").visible());
     tapDesk();
-    EXPECT_EQ(day_->arrUrutanCust.size(), 1u) << "the desk takes no second tap";
+    EXPECT_EQ(day_->workList().size(), 1) << "the desk takes no second tap";
     EXPECT_EQ(queue[3]->x(), fourth.x);
 
     until([&] { return !part("oCheck11").visible(); });
@@ -223,7 +223,7 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
     EXPECT_FALSE(day_->stations().taken(4));
     EXPECT_FALSE(day_->stations().taken(5));
     ticks(6);
-    EXPECT_TRUE(day_->arrUrutanCust.empty());
+    EXPECT_TRUE(day_->workList().empty());
     EXPECT_EQ(day_->payQueue().paidThisVisit(), 0);
     EXPECT_NEAR(day_->oChar->alpha(), 1, 0.01);
     EXPECT_EQ(day_->oChar->x(), day_->oKasir->x() - 70) << "at her rest spot";
@@ -267,7 +267,7 @@ TEST_P(StalledOrder, EndsAtOnceAndTheOwnerGoesOnToHerNextOrder) {
     station.Update();
     auto& waiting = done(3, 1, 5, 75);
     tapDesk();
-    ASSERT_EQ(day_->arrUrutanCust, std::vector<int>{11});
+    ASSERT_EQ(day_->workList().stations(), std::vector<int>{11});
     // A wash ordered after it.
     day_->tambahCustomer();
     day_->bolPindah = false;
@@ -277,8 +277,7 @@ TEST_P(StalledOrder, EndsAtOnceAndTheOwnerGoesOnToHerNextOrder) {
     day_->stations().take(1);
     day_->cekTempat(wash);
     balloon(wash).gotoAndStop("Bath1");
-    day_->arrUrutanCust.push_back(1);
-    day_->arrSimpanUrutan.push_back(ptr(wash));
+    day_->workList().add(1, ptr(wash));
     part("oCheck1").setVisible(true);
     wash.bolClicked = true;
     switch (GetParam()) {
@@ -300,7 +299,7 @@ TEST_P(StalledOrder, EndsAtOnceAndTheOwnerGoesOnToHerNextOrder) {
     }
     until([&] { return day_->bolAnimasiJalan[0]; }, 40);
     EXPECT_EQ(day_->mcCustAnimJalan[0].get(), &wash);
-    EXPECT_EQ(day_->arrUrutanCust, std::vector<int>{1});
+    EXPECT_EQ(day_->workList().stations(), std::vector<int>{1});
     EXPECT_FALSE(part("oCheck11").visible());
     if (GetParam() == Blocked::ClerkAtWork) {
         // The payment is the employee's once her order has ended.

@@ -58,7 +58,7 @@ TEST_F(Employees, TwoCustomersAreWashedInTurnWithoutATap) {
     EXPECT_EQ(a.currentLabel(), "keramas on");
     EXPECT_EQ(b.currentLabel(), "idle bath") << "one customer at a time";
     EXPECT_TRUE(day_->staff().at(1).busy);
-    EXPECT_TRUE(day_->arrUrutanCust.empty()) << "the owner was never asked";
+    EXPECT_TRUE(day_->workList().empty()) << "the owner was never asked";
     washed(a);
     ticks(2);
     EXPECT_EQ(b.currentLabel(), "keramas on");
@@ -138,7 +138,7 @@ TEST_F(Employees, OneRestsAtATimeAndComesBackToWork) {
     // Back at work it takes the customer still waiting for the owner.
     until([&] { return a.currentLabel() == "keramas on"; }, 5);
     EXPECT_FALSE(a.tappable);
-    EXPECT_TRUE(day_->arrUrutanCust.empty());
+    EXPECT_TRUE(day_->workList().empty());
     day_->onClickClerk(2);
     EXPECT_FALSE(clerk(2).visible());
 }

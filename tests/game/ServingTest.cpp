@@ -82,16 +82,15 @@ TEST_F(Serving, ATapGivesOneOrderAndASixthIsIgnored) {
     auto& c = placed("Bath", 1);
     stage_->queuePointer(Action::Down, 0, 0);  // any pointer state
     day_->onClickCustomer(ptr(c));
-    EXPECT_EQ(day_->arrUrutanCust, std::vector<int>{1});
+    EXPECT_EQ(day_->workList().stations(), std::vector<int>{1});
     EXPECT_TRUE(part("oCheck1").visible());
     EXPECT_TRUE(c.bolClicked);
     EXPECT_FALSE(c.tappable);
     // Four more fill the list; the sixth stays tappable with no mark.
-    day_->arrUrutanCust = {1, 2, 3, 4, 5};
-    day_->arrSimpanUrutan.resize(5, ptr(c));
+    for (int p = 2; p <= 5; ++p) day_->workList().add(p, ptr(c));
     auto& sixth = placed("Blow", 6);
     day_->onClickCustomer(ptr(sixth));
-    EXPECT_EQ(day_->arrUrutanCust.size(), 5u);
+    EXPECT_EQ(day_->workList().size(), 5);
     EXPECT_FALSE(part("oCheck6").visible());
     EXPECT_TRUE(sixth.tappable);
 }
@@ -132,7 +131,7 @@ TEST_F(Serving, AnOwnersWashAtALevelOneStation) {
     EXPECT_FALSE(ui::SoundGame::SFX.soundIsPlaying("SOUNDBATH1"));
     // The owner fades out and in and the work list empties.
     ticks(12);
-    EXPECT_TRUE(day_->arrUrutanCust.empty());
+    EXPECT_TRUE(day_->workList().empty());
     EXPECT_FALSE(part("oCheck1").visible());
     EXPECT_FALSE(c.bolClicked);
     EXPECT_DOUBLE_EQ(day_->oChar->alpha(), 1);
@@ -280,8 +279,8 @@ TEST_F(Serving, BetweenTwoOrdersTheOwnerIsGoneForOneFrameOfTen) {
     equip(2);
     auto& a = placed("Bath", 1);
     auto& b = placed("Bath", 2);
-    day_->arrUrutanCust = {1, 2};
-    day_->arrSimpanUrutan = {ptr(a), ptr(b)};
+    day_->workList().add(1, ptr(a));
+    day_->workList().add(2, ptr(b));
     day_->bolFade = true;
     day_->tampungFade = ptr(a);
     const std::vector<double> expected = {0.8, 0.6, 0.4, 0.2, 0, 0.2, 0.4, 0.6, 0.8, 1};
@@ -289,7 +288,7 @@ TEST_F(Serving, BetweenTwoOrdersTheOwnerIsGoneForOneFrameOfTen) {
         ticks(1);
         EXPECT_NEAR(day_->oChar->alpha(), expected[f], 0.01) << "frame " << f + 1;
     }
-    EXPECT_EQ(day_->arrUrutanCust, std::vector<int>{2});
+    EXPECT_EQ(day_->workList().stations(), std::vector<int>{2});
     EXPECT_TRUE(day_->bolAnimasiJalan[0]) << "the next order starts as she is back";
     EXPECT_EQ(day_->mcCustAnimJalan[0].get(), &b);
 }

@@ -66,7 +66,7 @@ TEST_F(TutorialDay, OneCustomerThroughTheWholeScriptThenTheFirstDay) {
     ticks(1);
     day_->onClickCustomer(c.shared_from_this());
     EXPECT_FALSE(prompt());
-    EXPECT_EQ(day_->arrUrutanCust.size(), 1u);
+    EXPECT_EQ(day_->workList().size(), 1);
     until([&] { return step() == 5; });
     EXPECT_TRUE(prompt());
     EXPECT_EQ(c.hatiNow, hearts) << "no patience is lost in the tutorial";
