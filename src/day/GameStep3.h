@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "day/ChoiceBox.h"
 #include "day/PayQueue.h"
 #include "day/Staff.h"
 #include "day/StationsBoard.h"
@@ -42,6 +43,7 @@ class GameStep3 : public shell::BaseClip, public shell::DayScreen {
     Takings takings_;
     Staff staff_;
     WorkList workList_;
+    ChoiceBox choiceBox_;
 
 public:
     GameStep3();
@@ -63,6 +65,9 @@ public:
     // The owner's orders in the order she works them, and their numbers.
     WorkList& workList() { return workList_; }
     const WorkList& workList() const { return workList_; }
+    // The open style choice box, its customer, styles, faces and pick.
+    ChoiceBox& choiceBox() { return choiceBox_; }
+    const ChoiceBox& choiceBox() const { return choiceBox_; }
 
     // --- The tutorial day is a salon day of its own class (Tutorial) with a
     // few rules changed; these are the places where it differs -----------
@@ -82,7 +87,7 @@ public:
     // After every layering: what the tutorial keeps above the salon.
     virtual void afterLayering() {}
     // The frame of the cut row a cut box opens on.
-    virtual int cutRowFrame() const { return minFrame + 2; }
+    virtual int cutRowFrame() const { return choiceBox_.colours() + 2; }
     // After an arrow of a hair box: the salon day shows the pick button.
     virtual void afterHairArrow();
     virtual void onStylePicked() {}
@@ -126,7 +131,8 @@ public:
 
     // --- Members the customers touch that serving, the employees and the
     // cashier fill in (empty until those run) ---------------------------
-    rt::DisplayObjectPtr oBox;  // the open choice box, or none
+    // The open choice box, or none (read-only: choiceBox() keeps it).
+    const rt::DisplayObjectPtr& oBox = choiceBox_.box();
     bool addclick = false;
     // The customers whose delayed tap is pending (addclick): the ones just
     // placed, whoever is touched before the next frame.
@@ -261,22 +267,8 @@ public:
 
     // --- Style choice boxes and hearts (GameStep3Boxes.cpp) -------------
     // (choice box members go here)
-    rt::DisplayObjectPtr oCustBox;  // the customer the open box is for
-    int maxFrame = 0, minFrame = 0;  // cut styles and colours of the open box
-    int tampboxCut = 0, tampboxCat = 0;
-    std::string tampboxStyleCut, tampboxStyleCat;
-    std::vector<int> arrJumMukaCut, arrJumMukaCat, arrJumMukaManicure;
-    std::vector<int> arrAcakMukaCut = {1}, arrAcakMukaCat = {1}, arrAcakMukaManicure = {1};
-    // The player has picked a style in the open box.
-    bool bolPilih = false;
-    // The last closed box, kept off the screen until the next one opens: its
-    // close runs inside its own frame script.
-    rt::DisplayObjectPtr boxClosed;
     void addBoxPilih(const rt::DisplayObjectPtr& customer);
     void addBoxManicure(const rt::DisplayObjectPtr& customer);
-    void randMukaCat();
-    void randMukaPotong();
-    void randMukaManicure();
     void onClickLeft();
     void onClickRight();
     void onClickLeftBox();

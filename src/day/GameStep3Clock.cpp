@@ -84,7 +84,6 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     sink.field("bolFadeIn", bolFadeIn);
     sink.field("bolFadeKasir", bolFadeKasir);
     sink.field("cekCutCat", cekCutCat);
-    sink.object("oBox", oBox.get());
     paths("arrCustomer", arrCustomer);
     sink.object("addCust", addCust.get());
     sink.object("PauseScreen", PauseScreen.get());

@@ -93,12 +93,12 @@ TEST_F(CustomerActor, AnOpenChoiceBoxHoldsTheClockWithoutResettingIt) {
     c.durasiHati = 400;
     c.counterIdle = 349;
     ticks(1);
-    day.oBox = std::make_shared<rt::MovieClip>();
+    day.choiceBox().open(std::make_shared<rt::MovieClip>(), nullptr);  // a box open for nobody else here
     ticks(1000);
     EXPECT_FALSE(c.idle);
     EXPECT_TRUE(c.bolBox);
     EXPECT_EQ(c.counterIdle, 350);
-    day.oBox.reset();
+    day.choiceBox().close(false);
     ticks(49);
     EXPECT_EQ(c.hatiNow, 3);
     ticks(1);
