@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "day/ChoiceBox.h"
+#include "day/DayResult.h"
 #include "day/PayQueue.h"
 #include "day/Staff.h"
 #include "day/StationsBoard.h"
@@ -44,6 +45,7 @@ class GameStep3 : public shell::BaseClip, public shell::DayScreen {
     Staff staff_;
     WorkList workList_;
     ChoiceBox choiceBox_;
+    DayResult result_;
 
 public:
     GameStep3();
@@ -68,6 +70,8 @@ public:
     // The open style choice box, its customer, styles, faces and pick.
     ChoiceBox& choiceBox() { return choiceBox_; }
     const ChoiceBox& choiceBox() const { return choiceBox_; }
+    // Whether the day is won and its once-only end steps.
+    const DayResult& result() const { return result_; }
 
     // --- The tutorial day is a salon day of its own class (Tutorial) with a
     // few rules changed; these are the places where it differs -----------
@@ -266,7 +270,6 @@ public:
     void munculTutorClerk(const rt::DisplayObjectPtr& figure);
 
     // --- Style choice boxes and hearts (GameStep3Boxes.cpp) -------------
-    // (choice box members go here)
     void addBoxPilih(const rt::DisplayObjectPtr& customer);
     void addBoxManicure(const rt::DisplayObjectPtr& customer);
     void onClickLeft();
@@ -357,18 +360,10 @@ public:
     rt::MovieClip* pauseScreen() const override;
 
     // --- End of day, results and leaving (GameStep3Results.cpp) ---------
-    // (result window members go here)
     rt::DisplayObjectPtr windowWin, windowLose, winWarning, winRewardGemMuncul, windowConnect;
-    int totalGemShare = 0;
     // Slots 1-4: the station loops of kStationLoops that the pause stopped.
     std::vector<bool> bolSoundLoop = std::vector<bool>(5, false);
     static const char* const kStationLoops[5];
-    bool winShown = false;        // addWindowWin has run this day
-    bool resultStored = false;    // clearExpertGoal has run this day
-    bool shareRewarded = false;   // this win window's share gems are granted
-    bool leavingDay = false;      // a button has asked for the day map
-    // The share button the rule shows: 0 none, 1 bShareOne, 2 bShareTwo.
-    static int shareGems(std::int64_t takings, std::int64_t expertGoal, std::int64_t best, std::int64_t grade);
     void addWindowWin();
     void clearExpertGoal();
     void checkShareFB(bool success, int gems);

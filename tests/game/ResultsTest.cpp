@@ -55,8 +55,8 @@ protected:
     // ... and the win window has come to rest on its result.
     void winWith(int takings) {
         closeWith(takings);
-        for (int i = 0; i < 200 && !(day_->resultStored && !win().isPlaying()); ++i) ticks(1);
-        ASSERT_TRUE(day_->resultStored);
+        for (int i = 0; i < 200 && !(day_->result().stored() && !win().isPlaying()); ++i) ticks(1);
+        ASSERT_TRUE(day_->result().stored());
     }
     rt::MovieClip& win() { return dynamic_cast<rt::MovieClip&>(*day_->windowWin); }
     rt::MovieClip& winPart(const std::string& name) { return dynamic_cast<rt::MovieClip&>(*win().getChildByName(name)); }
@@ -191,7 +191,7 @@ TEST_F(Results, ASuccessfulShareGrantsItsGemsOnceHoweverOftenPressed) {
     click("bShareOne", share);  // a second post before the first came back
     ticks(2);
     EXPECT_EQ(app::recordJson(true)["totalGem"], 1);
-    EXPECT_EQ(day_->totalGemShare, 1);
+    EXPECT_EQ(day_->result().sharedGems(), 1);
     EXPECT_FALSE(winPart("bShareOne").visible());
     EXPECT_FALSE(winPart("bShareTwo").visible());
     ASSERT_TRUE(day_->winRewardGemMuncul);
