@@ -82,6 +82,18 @@ void ChoiceBox::dealColours() { colourDealt_ = deal(colourPool_, colours_, prese
 void ChoiceBox::dealCuts() { cutDealt_ = deal(cutPool_, cuts_, presentCut_); }
 void ChoiceBox::dealNails() { nailDealt_ = deal(nailPool_, kNails, 0); }
 
+void ChoiceBox::startOn(int style, bool steps) {
+    shownStyle_ = style;
+    shownFace_ = 1;
+    steps_ = steps;
+}
+
+void ChoiceBox::show(int style, int face, bool steps) {
+    shownStyle_ = style;
+    shownFace_ = face;
+    steps_ = steps;
+}
+
 bool ChoiceBox::pick() {
     if (picked_) return false;
     picked_ = true;

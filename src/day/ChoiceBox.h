@@ -3,11 +3,12 @@
 // offers (cuts and colours, or the six nails), the customer's present style,
 // the faces dealt to the other styles and whether a style has been picked.
 //
-// Invariants: at most one box is open; a box takes one
-// pick. The present style's face is always plain (1); every other style's
-// face comes once from its pool. Closing resets the pools and dealt faces of
-// the box's kind, and keeps the closed box (lastClosed) off the screen until
-// the next one opens: its close runs inside its own frame script.
+// Invariants: at most one box is open; a box takes one pick. The present
+// style's face is always plain (1); every other style's face comes once from
+// its pool. The style shown and its face are kept here as they are drawn,
+// never read back from the drawing. Closing resets the pools and dealt faces
+// of the box's kind, and keeps the closed box (lastClosed) off the screen
+// until the next one opens: its close runs inside its own frame script.
 #include <string>
 #include <vector>
 
@@ -60,6 +61,16 @@ public:
     const std::vector<int>& nailFaces() const { return nailDealt_; }
     const std::vector<int>& cutPool() const { return cutPool_; }
 
+    // --- What the box shows ---------------------------------------------
+    // The style shown (for nails 0 is the bare hand) and the face it drew.
+    int shownStyle() const { return shownStyle_; }
+    int shownFace() const { return shownFace_; }
+    // Whether the arrows step through styles: the hair shown names a style.
+    bool steps() const { return steps_; }
+    // The box opens on this style, its face plain.
+    void startOn(int style, bool steps);
+    void show(int style, int face, bool steps = true);
+
     // --- The pick ---------------------------------------------------------
     bool picked() const { return picked_; }
     // Takes the box's one pick; false when it was taken.
@@ -81,6 +92,8 @@ private:
     std::vector<int> cutPool_, colourPool_, nailPool_;
     std::vector<int> cutDealt_ = {1}, colourDealt_ = {1}, nailDealt_ = {1};
     bool picked_ = false;
+    int shownStyle_ = 0, shownFace_ = 1;
+    bool steps_ = false;
 };
 
 }  // namespace day

@@ -290,7 +290,10 @@ public:
     // Choice boxes: the shared opening, the face shown, the style shown.
     bool openBox(const rt::DisplayObjectPtr& customer, const std::string& symbol);
     void connectArrows(bool manicure);
+    // The face the shown style drew (the choice box keeps it).
     int shownFace() const;
+    // The face the box's drawing shows now.
+    int drawnFace() const;
     void showColour(int colour);
     void showCut(int cut);
     void showNail(int nail);

@@ -47,15 +47,19 @@ void showFaceIn(rt::MovieClip* head, int look, int face) {
 }  // namespace
 
 void GameStep3::showColour(int m) {
+    const std::string label = choiceBox_.colourStem() + num(m);
     for (const char* p : {"oHairA", "oHairB"})
-        if (auto* hair = boxPart(p)) hair->gotoAndStop(choiceBox_.colourStem() + num(m));
+        if (auto* hair = boxPart(p)) hair->gotoAndStop(label);
+    choiceBox_.show(m, choiceBox_.colourFace(m), label.size() >= 7);
     if (auto* c = asCustomer(choiceBox_.customer())) showFaceIn(boxPart("oHead"), c->frameNow, choiceBox_.colourFace(m));
     if (auto* pick = boxPart("oPick")) pick->gotoAndStop("style" + num(m));
 }
 
 void GameStep3::showCut(int m) {
+    const std::string label = "style" + num(m) + choiceBox_.cutSuffix();
     for (const char* p : {"oHairA", "oHairB"})
-        if (auto* hair = boxPart(p)) hair->gotoAndStop("style" + num(m) + choiceBox_.cutSuffix());
+        if (auto* hair = boxPart(p)) hair->gotoAndStop(label);
+    choiceBox_.show(m, choiceBox_.cutFace(m), label.size() >= 7);
     if (auto* c = asCustomer(choiceBox_.customer())) showFaceIn(boxPart("oHead"), c->frameNow, choiceBox_.cutFace(m));
     if (auto* pick = boxPart("oPick")) pick->gotoAndStop("styles" + num(m));
 }
@@ -63,6 +67,7 @@ void GameStep3::showCut(int m) {
 void GameStep3::showNail(int m) {
     for (const char* p : {"oTangan1", "oTangan2", "oNail", "oPick"})
         if (auto* clip = boxPart(p)) clip->gotoAndStop("style" + num(m));
+    choiceBox_.show(m, choiceBox_.nailFace(m));
     if (auto* c = asCustomer(choiceBox_.customer())) showFaceIn(boxPart("oHead"), c->frameNow, choiceBox_.nailFace(m));
 }
 
@@ -77,16 +82,13 @@ struct HairStep {
         const bool colour = day.cekCutCat == "Cat";
         if (colour) ui::SoundGame::playSFX("SOUNDKANKIRIDYE", DataGame::KANANDYE, DataGame::KANDYEVOL);
         else ui::SoundGame::playSFX("SOUNDKANANKIRICUT", DataGame::KANANCUT, DataGame::KANCUTVOL);
-        auto* hair = day.boxPart("oHairA");
-        const std::string label = hair ? hair->currentLabel() : "";
-        if (label.size() < 7) return;
+        if (!box.steps()) return;
+        const int n = box.shownStyle();
         if (colour) {
-            const int n = ui::Global::getNumber(label.substr(6));
             const int m = right ? GameStep3::styleRight(n, box.presentColour(), box.colours())
                                 : GameStep3::styleLeft(n, box.presentColour(), box.colours());
             day.showColour(m);
         } else {
-            const int n = label[5] - '0';
             const int m = right ? GameStep3::styleRight(n, box.presentCut(), box.cuts())
                                 : GameStep3::styleLeft(n, box.presentCut(), box.cuts());
             day.showCut(m);
@@ -105,15 +107,9 @@ struct NailStep {
             pilih->setVisible(true);
         }
         ui::SoundGame::playSFX("SOUNDKANANKIRINAIL", DataGame::KANANNAIL, DataGame::KANNAILVOL);
-        auto* hand = day.boxPart("oTangan1");
-        if (!hand) return;
-        int m;
-        if (hand->currentFrame() == 1) {
-            m = right ? 1 : 6;
-        } else {
-            const int n = ui::Global::getNumber(hand->currentLabel());
-            m = right ? (n >= 6 ? 1 : n + 1) : (n <= 1 ? 6 : n - 1);
-        }
+        if (!day.boxPart("oTangan1")) return;
+        const int n = day.choiceBox().shownStyle();
+        const int m = n == 0 ? (right ? 1 : 6) : right ? (n >= 6 ? 1 : n + 1) : (n <= 1 ? 6 : n - 1);
         day.showNail(m);
     }
 };

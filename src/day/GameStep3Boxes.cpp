@@ -97,6 +97,12 @@ void GameStep3::addBoxPilih(const rt::DisplayObjectPtr& customer) {
         if (pick) pick->gotoAndStop(cutRowFrame());
         choiceBox_.dealCuts();
     }
+    // The box opens on the customer's hair as its own drawing names it; a
+    // name too short for a style leaves the arrows still.
+    auto* shown = boxPart("oHairA");
+    const std::string drawn = shown ? shown->currentLabel() : "";
+    const bool steps = drawn.size() >= 7;
+    choiceBox_.startOn(!steps ? 0 : cekCutCat == "Cat" ? ui::Global::getNumber(drawn.substr(6)) : drawn[5] - '0', steps);
     onBoxOpened();
 }
 
@@ -105,10 +111,13 @@ void GameStep3::addBoxManicure(const rt::DisplayObjectPtr& customer) {
     choiceBox_.offerNails();
     connectArrows(true);
     choiceBox_.dealNails();
+    choiceBox_.startOn(0, true);  // the bare hand
     if (auto* pilih = boxPart("oPilihBox")) pilih->gotoAndStop(3);
 }
 
-int GameStep3::shownFace() const {
+int GameStep3::shownFace() const { return choiceBox_.shownFace(); }
+
+int GameStep3::drawnFace() const {
     auto* c = asCustomer(choiceBox_.customer());
     auto* head = boxPart("oHead");
     auto* face = head && c ? partOf(*head, "oHead" + num(c->frameNow)) : nullptr;
@@ -182,7 +191,8 @@ void GameStep3::closeBox(bool manicure) {
 
 void GameStep3::describeBoxes(rt::FieldSink& sink) const {
     choiceBox_.describe(sink);
-    sink.field("boxFace", oBox ? shownFace() : 0);
+    // What the box draws, as the protocol has always shown it.
+    sink.field("boxFace", oBox ? drawnFace() : 0);
 }
 
 }  // namespace day

@@ -53,4 +53,19 @@ TEST_F(ChoiceBoxPart, ThePresentStyleIsPlainAndEveryPooledFaceIsDealtOnce) {
     EXPECT_EQ(box.presentCut(), 2) << "the present style stays until the next box";
 }
 
+TEST_F(ChoiceBoxPart, KeepsTheStyleShownAndItsFace) {
+    box.open(panel, customer);
+    box.offerNails();
+    box.dealNails();
+    box.startOn(0, true);
+    EXPECT_EQ(box.shownStyle(), 0) << "the bare hand";
+    EXPECT_EQ(box.shownFace(), 1);
+    box.show(4, box.nailFace(4));
+    EXPECT_EQ(box.shownStyle(), 4);
+    EXPECT_EQ(box.shownFace(), box.nailFace(4));
+    box.startOn(3, false);
+    EXPECT_EQ(box.shownFace(), 1) << "a new box opens plain";
+    EXPECT_FALSE(box.steps());
+}
+
 }  // namespace
