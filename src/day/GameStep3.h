@@ -4,14 +4,25 @@
 // fade back to the day map. The layout symbols "GameStep31".."GameStep33"
 // (one drawing per salon) are all served by this class.
 //
-// Member functions live in one file per concern: GameStep3Setup.cpp (the
-// constructor's lay-out), GameStep3Layering.cpp (drawing order),
-// GameStep3Overlays.cpp (start-of-day animation and new-customer notice),
-// GameStep3Clock.cpp (the per-frame step and the clock), GameStep3Arrivals.cpp
-// (customers coming in and seated), GameStep3Queue.cpp, GameStep3Pause.cpp,
-// GameStep3Serving/Owner/Requests.cpp (stations and the owner's work list),
-// GameStep3Cashier.cpp, GameStep3Employees.cpp, GameStep3Boxes.cpp,
-// GameStep3Leaving.cpp (a customer walking out), GameStep3Results.cpp.
+// The day's state lives in parts that keep their own rules and invariants
+// (docs/architecture.md), each reached through its accessor below:
+//   StationsBoard  stations()   who sits where: station places, waiting chairs
+//   PayQueue       payQueue()   the pay line, the payment playing, the visit
+//   Takings        takings()    the day's takings and its payers
+//   Staff          staff()      one record per employee
+//   WorkList       workList()   the owner's orders and their numbers
+//   ChoiceBox      choiceBox()  the open style box, its styles, faces, pick
+//   DayResult      result()     won or not, and the end's once-only steps
+// What stays here is the drawing and its wiring, in one file per concern:
+// GameStep3Setup.cpp (the constructor's lay-out), GameStep3Layering.cpp
+// (drawing order), GameStep3Overlays.cpp (start-of-day animation and
+// new-customer notice), GameStep3Clock.cpp (the per-frame step, the clock and
+// the protocol's fields), GameStep3Arrivals.cpp (customers coming in and
+// seated), GameStep3Queue.cpp, GameStep3Pause.cpp,
+// GameStep3Serving/Owner/Requests.cpp (stations and the owner's work),
+// GameStep3Cashier.cpp, GameStep3Employees.cpp, GameStep3Boxes.cpp and
+// GameStep3BoxArrows.cpp, GameStep3Leaving.cpp (a customer walking out),
+// GameStep3Results.cpp.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -133,8 +144,7 @@ public:
     // The closing found the salon empty and handed the day to its end.
     bool bolEndOfDay = false;
 
-    // --- Members the customers touch that serving, the employees and the
-    // cashier fill in (empty until those run) ---------------------------
+    // --- What the customers touch ----------------------------------------
     // The open choice box, or none (read-only: choiceBox() keeps it).
     const rt::DisplayObjectPtr& oBox = choiceBox_.box();
     bool addclick = false;
@@ -163,7 +173,7 @@ public:
     static int hargaBayar(int salon, int hearts, int bill, int tip);
     // The cash animation's segment for a number of hearts: 2, 13 or 27.
     static int segmenKasir(int hearts);
-    // Employee 4 is shown without its tiredness balloon.
+    // Employee 4 is shown and not tired.
     bool clerkKasirAtWork() const { return clerkAtWork(4); }
     // The cash animation rests (frame 1, or just past a segment).
     bool coinAtRest() const;
@@ -241,7 +251,7 @@ public:
     static int clerkFor(int place);
     static int clerkLimit(int k);
     std::shared_ptr<rt::MovieClip> clerk(int k) const;
-    // Shown without its tiredness balloon / shown with it.
+    // Shown and not tired / shown and tired (the staff record says which).
     bool clerkAtWork(int k) const;
     bool clerkTired(int k) const;
     // Due a rest: its queue given up, its balloon shown, it takes taps.
