@@ -13,6 +13,7 @@
 //   WorkList       workList()   the owner's orders and their numbers
 //   ChoiceBox      choiceBox()  the open style box, its styles, faces, pick
 //   DayResult      result()     won or not, and the end's once-only steps
+//   ServiceTimers  services()   the services running, one timer per worker
 // What stays here is the drawing and its wiring, in one file per concern:
 // GameStep3Setup.cpp (the constructor's lay-out), GameStep3Layering.cpp
 // (drawing order), GameStep3Overlays.cpp (start-of-day animation and
@@ -31,6 +32,7 @@
 #include "day/ChoiceBox.h"
 #include "day/DayResult.h"
 #include "day/PayQueue.h"
+#include "day/ServiceTimers.h"
 #include "day/Staff.h"
 #include "day/StationsBoard.h"
 #include "day/Takings.h"
@@ -57,6 +59,7 @@ class GameStep3 : public shell::BaseClip, public shell::DayScreen {
     WorkList workList_;
     ChoiceBox choiceBox_;
     DayResult result_;
+    ServiceTimers services_;
 
 public:
     GameStep3();
@@ -83,6 +86,8 @@ public:
     const ChoiceBox& choiceBox() const { return choiceBox_; }
     // Whether the day is won and its once-only end steps.
     const DayResult& result() const { return result_; }
+    // The services running at the stations, one timer per worker.
+    const ServiceTimers& services() const { return services_; }
 
     // --- The tutorial day is a salon day of its own class (Tutorial) with a
     // few rules changed; these are the places where it differs -----------
@@ -193,13 +198,6 @@ public:
     rt::DisplayObjectPtr tampungCust;
     bool bolDrag = false;
     int counterclick = 0;
-    // Service slots: 0 the owner, 1-3 the employees, 4 spare.
-    static constexpr int kSlots = 5;
-    std::vector<bool> bolAnimasiJalan = std::vector<bool>(kSlots, false);
-    std::vector<int> counterAnimasiJalan = std::vector<int>(kSlots, 0);
-    std::vector<int> modulusAnim = std::vector<int>(kSlots, 0);
-    std::vector<rt::DisplayObjectPtr> mcCustAnimJalan = std::vector<rt::DisplayObjectPtr>(kSlots);
-    std::vector<std::string> tampAnimJalan = std::vector<std::string>(kSlots);
     bool bolFadeFull = false, bolFade = false, bolFadeIn = false, bolFadeKasir = false;
     int counterFadeFull = 0, counterFade = 0, counterFadeIn = 0;
     rt::DisplayObjectPtr tampungFadeFull, tampungFade;

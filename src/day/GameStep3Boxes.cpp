@@ -182,11 +182,7 @@ void GameStep3::closeBox(bool manicure) {
     const int p = stationOf(c->tempatCust);
     auto* station = p ? dynamic_cast<actors::Station*>(getChildByName("oStation" + num(p)).get()) : nullptr;
     if (!station) return;
-    bolAnimasiJalan[0] = true;
-    counterAnimasiJalan[0] = 0;
-    modulusAnim[0] = int(std::lround(station->waktuAnim * 20));
-    mcCustAnimJalan[0] = customer;
-    tampAnimJalan[0] = stem + "done";
+    services_.start(0, customer, int(std::lround(station->waktuAnim * 20)), stem + "done");
 }
 
 void GameStep3::describeBoxes(rt::FieldSink& sink) const {

@@ -74,11 +74,7 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     sink.field("bolDrag", bolDrag);
     sink.object("tampungCust", tampungCust.get());
     payQueue_.describe(sink);
-    sink.field("bolAnimasiJalan", std::vector<int>(bolAnimasiJalan.begin(), bolAnimasiJalan.end()));
-    sink.field("counterAnimasiJalan", counterAnimasiJalan);
-    sink.field("modulusAnim", modulusAnim);
-    paths("mcCustAnimJalan", mcCustAnimJalan);
-    sink.field("tampAnimJalan", tampAnimJalan);
+    services_.describe(sink);
     sink.field("bolFadeFull", bolFadeFull);
     sink.field("bolFade", bolFade);
     sink.field("bolFadeIn", bolFadeIn);

@@ -102,13 +102,11 @@ void GameStep3::stepOwner() {
 }
 
 void GameStep3::stepServiceTimers() {
-    for (int s = 0; s < kSlots; ++s) {
-        if (!bolAnimasiJalan[size_t(s)]) continue;
-        if (++counterAnimasiJalan[size_t(s)] < modulusAnim[size_t(s)]) continue;
-        counterAnimasiJalan[size_t(s)] = 0;
-        bolAnimasiJalan[size_t(s)] = false;
-        if (auto* c = asCustomer(mcCustAnimJalan[size_t(s)])) {
-            c->gotoAndStop(tampAnimJalan[size_t(s)]);
+    for (int s = 0; s < ServiceTimers::kSlots; ++s) {
+        if (!services_.step(s)) continue;
+        const ServiceTimer& done = services_.slot(s);
+        if (auto* c = asCustomer(done.customer)) {
+            c->gotoAndStop(done.endLabel);
             c->AddDispatcher();
         }
     }
@@ -196,7 +194,7 @@ void GameStep3::cekAnimasiBathBlow(const rt::DisplayObjectPtr& customer, int pla
                                    int worker) {
     auto* c = asCustomer(customer);
     auto* station = dynamic_cast<actors::Station*>(getChildByName("oStation" + num(place)).get());
-    if (!c || !station || worker < 0 || worker >= kSlots) return;
+    if (!c || !station || worker < 0 || worker >= ServiceTimers::kSlots) return;
     tambahUang = servicePrice(int(station->plusMoney));
     std::string end = stem + "done";
     if (place == 7 || place == 8) {
@@ -215,15 +213,10 @@ void GameStep3::cekAnimasiBathBlow(const rt::DisplayObjectPtr& customer, int pla
     if (rt::MovieClip* balloon = balloonOf(*c)) balloon->setVisible(false);
     // The owner takes the station's whole time; an improved employee saves
     // its share of it.
-    const size_t s = size_t(worker);
-    bolAnimasiJalan[s] = true;
-    counterAnimasiJalan[s] = 0;
     double share = 1;
     if (worker >= 1)
         if (auto* employee = dynamic_cast<actors::Clerk*>(clerk(worker).get())) share = 1 - employee->waktuAnim;
-    modulusAnim[s] = int(std::lround(station->waktuAnim * 20 * share));
-    mcCustAnimJalan[s] = customer;
-    tampAnimJalan[s] = end;
+    services_.start(worker, customer, int(std::lround(station->waktuAnim * 20 * share)), end);
 }
 
 }  // namespace day

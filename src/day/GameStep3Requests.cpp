@@ -81,10 +81,8 @@ void GameStep3::endService(actors::Customer& c, int next, bool loopSound, bool c
     }
     // Who served: the owner's slot, or an employee's (1-3). Only the
     // employee whose customer this was is done.
-    int worker = -1;
-    for (int s = 0; s <= 3 && worker < 0; ++s)
-        if (mcCustAnimJalan[size_t(s)].get() == &c) worker = s;
-    if (worker >= 0) mcCustAnimJalan[size_t(worker)].reset();
+    const int worker = services_.workerOf(&c);
+    if (worker >= 0) services_.release(worker);
     if (worker >= 1) clerkServed(worker, c);
     const bool owners = worker == 0 || c.bolClicked;
     if (owners) {

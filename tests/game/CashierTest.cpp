@@ -297,8 +297,8 @@ TEST_P(StalledOrder, EndsAtOnceAndTheOwnerGoesOnToHerNextOrder) {
         break;
     }
     }
-    until([&] { return day_->bolAnimasiJalan[0]; }, 40);
-    EXPECT_EQ(day_->mcCustAnimJalan[0].get(), &wash);
+    until([&] { return day_->services().slot(0).running; }, 40);
+    EXPECT_EQ(day_->services().slot(0).customer.get(), &wash);
     EXPECT_EQ(day_->workList().stations(), std::vector<int>{1});
     EXPECT_FALSE(part("oCheck11").visible());
     if (GetParam() == Blocked::ClerkAtWork) {

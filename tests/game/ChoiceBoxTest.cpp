@@ -236,17 +236,17 @@ TEST_F(ChoiceBox, AHappyPickAtFiveHeartsStaysAtFiveAndClosesOnceOnFrame22) {
     EXPECT_EQ(dynamic_cast<rt::MovieClip&>(*c.getChildByName("oHairA")).currentLabel(), picked);
     EXPECT_EQ(c.currentLabel(), "potong on");
     EXPECT_FALSE(c.idle);
-    EXPECT_TRUE(day_->bolAnimasiJalan[0]);
-    EXPECT_EQ(day_->modulusAnim[0], 70);
-    EXPECT_EQ(day_->tampAnimJalan[0], "potong done");
+    EXPECT_TRUE(day_->services().slot(0).running);
+    EXPECT_EQ(day_->services().slot(0).frames, 70);
+    EXPECT_EQ(day_->services().slot(0).endLabel, "potong done");
     EXPECT_EQ(day_->choiceBox().cutPool(), (std::vector<int>{3, 1, 1, 4, 4}));
     EXPECT_EQ(day_->choiceBox().cutFaces(), std::vector<int>{1});
     // Another reaction's end, or another close call, does nothing more.
-    const int running = day_->counterAnimasiJalan[0];
+    const int running = day_->services().slot(0).counter;
     dynamic_cast<actors::BoxPilih&>(*kept).gotoAndStop(actors::BoxPilih::kBiasaEnd);
     day_->removeBoxPilih();
     EXPECT_EQ(closes, 1);
-    EXPECT_EQ(day_->counterAnimasiJalan[0], running);
+    EXPECT_EQ(day_->services().slot(0).counter, running);
 }
 
 TEST_F(ChoiceBox, AFailedManicureAtOneHeartLeavesUnpaidAfterTheManicure) {
@@ -267,7 +267,7 @@ TEST_F(ChoiceBox, AFailedManicureAtOneHeartLeavesUnpaidAfterTheManicure) {
     EXPECT_EQ(c.hatiNow, 0);
     untilClosed();
     EXPECT_EQ(c.currentLabel(), "manicure on");
-    EXPECT_EQ(day_->tampAnimJalan[0], "manicure done");
+    EXPECT_EQ(day_->services().slot(0).endLabel, "manicure done");
     auto self = ptr(c);
     for (int t = 0; t < 200 && c.parent(); ++t) ticks(1);
     EXPECT_EQ(c.parent(), nullptr) << "walks out after the manicure";
@@ -356,7 +356,7 @@ TEST_F(ChoiceBox, ACustomerGoneWhileItsBoxIsOpenIsNeverServed) {
     day_->removeChild(&c);
     tapChoose("oChooseCut");
     untilClosed();
-    EXPECT_FALSE(day_->bolAnimasiJalan[0]);
+    EXPECT_FALSE(day_->services().slot(0).running);
     EXPECT_NE(c.currentLabel(), "potong on");
     EXPECT_FALSE(day_->choiceBox().customer());
 }

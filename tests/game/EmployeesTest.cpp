@@ -103,7 +103,7 @@ TEST_P(WashSpeed, AtALevelOneStation) {
     equip(1, 1);
     auto& a = dropped("Bath", 1);
     until([&] { return a.currentLabel() == "keramas on"; }, 10);
-    EXPECT_EQ(day_->modulusAnim[1], GetParam().frames);
+    EXPECT_EQ(day_->services().slot(1).frames, GetParam().frames);
     // The employee starts early in the frame, whose timer step counts it.
     int on = 1;
     while (a.currentLabel() == "keramas on" && on < 200) {

@@ -143,10 +143,10 @@ TEST_F(Serving, TheOwnerNeverStartsAnOrderTwice) {
     auto& c = placed("Bath", 1);
     day_->onClickCustomer(ptr(c));
     ticks(20);
-    ASSERT_TRUE(day_->bolAnimasiJalan[0]);
-    const int count = day_->counterAnimasiJalan[0];
+    ASSERT_TRUE(day_->services().slot(0).running);
+    const int count = day_->services().slot(0).counter;
     day_->urutanCustFade();
-    EXPECT_EQ(day_->counterAnimasiJalan[0], count);
+    EXPECT_EQ(day_->services().slot(0).counter, count);
 }
 
 struct Patience {
@@ -289,8 +289,8 @@ TEST_F(Serving, BetweenTwoOrdersTheOwnerIsGoneForOneFrameOfTen) {
         EXPECT_NEAR(day_->oChar->alpha(), expected[f], 0.01) << "frame " << f + 1;
     }
     EXPECT_EQ(day_->workList().stations(), std::vector<int>{2});
-    EXPECT_TRUE(day_->bolAnimasiJalan[0]) << "the next order starts as she is back";
-    EXPECT_EQ(day_->mcCustAnimJalan[0].get(), &b);
+    EXPECT_TRUE(day_->services().slot(0).running) << "the next order starts as she is back";
+    EXPECT_EQ(day_->services().slot(0).customer.get(), &b);
 }
 
 TEST_F(Serving, AColourIsFollowedByACutAtTheSameStation) {
