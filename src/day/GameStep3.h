@@ -14,6 +14,7 @@
 //   ChoiceBox      choiceBox()  the open style box, its styles, faces, pick
 //   DayResult      result()     won or not, and the end's once-only steps
 //   ServiceTimers  services()   the services running, one timer per worker
+//   OwnerMoves     owner()      the owner's walk and fades between orders
 // What stays here is the drawing and its wiring, in one file per concern:
 // GameStep3Setup.cpp (the constructor's lay-out), GameStep3Layering.cpp
 // (drawing order), GameStep3Overlays.cpp (start-of-day animation and
@@ -31,6 +32,7 @@
 
 #include "day/ChoiceBox.h"
 #include "day/DayResult.h"
+#include "day/OwnerMoves.h"
 #include "day/PayQueue.h"
 #include "day/ServiceTimers.h"
 #include "day/Staff.h"
@@ -60,6 +62,7 @@ class GameStep3 : public shell::BaseClip, public shell::DayScreen {
     ChoiceBox choiceBox_;
     DayResult result_;
     ServiceTimers services_;
+    OwnerMoves owner_;
 
 public:
     GameStep3();
@@ -88,6 +91,9 @@ public:
     const DayResult& result() const { return result_; }
     // The services running at the stations, one timer per worker.
     const ServiceTimers& services() const { return services_; }
+    // The owner's walk to her first order and her fades between orders.
+    OwnerMoves& owner() { return owner_; }
+    const OwnerMoves& owner() const { return owner_; }
 
     // --- The tutorial day is a salon day of its own class (Tutorial) with a
     // few rules changed; these are the places where it differs -----------
@@ -198,10 +204,6 @@ public:
     rt::DisplayObjectPtr tampungCust;
     bool bolDrag = false;
     int counterclick = 0;
-    bool bolFadeFull = false, bolFade = false, bolFadeIn = false, bolFadeKasir = false;
-    int counterFadeFull = 0, counterFade = 0, counterFadeIn = 0;
-    rt::DisplayObjectPtr tampungFadeFull, tampungFade;
-    double tampXChar = 0, tampYChar = 0;
     std::string cekCutCat;
     // Where a worker stands at station place 1-10 (11: the cashier desk).
     static rt::Point arrPosisiChar(int place);

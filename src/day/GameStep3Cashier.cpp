@@ -134,10 +134,8 @@ void GameStep3::hilangCustomer(rt::MovieClip* coin) {
 }
 
 void GameStep3::leaveKasir() {
-    bolFade = true;
-    counterFade = 0;
-    tampungFade = tampungCust;
-    bolFadeKasir = true;
+    owner_.startFadeOut(tampungCust);
+    owner_.setFromDesk(true);
 }
 
 void GameStep3::stepGoal() {

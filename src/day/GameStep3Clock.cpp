@@ -75,10 +75,7 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     sink.object("tampungCust", tampungCust.get());
     payQueue_.describe(sink);
     services_.describe(sink);
-    sink.field("bolFadeFull", bolFadeFull);
-    sink.field("bolFade", bolFade);
-    sink.field("bolFadeIn", bolFadeIn);
-    sink.field("bolFadeKasir", bolFadeKasir);
+    owner_.describe(sink);
     sink.field("cekCutCat", cekCutCat);
     paths("arrCustomer", arrCustomer);
     sink.object("addCust", addCust.get());

@@ -30,23 +30,16 @@ void GameStep3::startOwnerMove(int place) {
     if (place == 11) {
         // To the desk, drawn just above it; the move's target is the desk.
         if (!oKasir || !oChar) return;
-        bolFadeFull = true;
-        counterFadeFull = 0;
-        tampungFadeFull = oKasir;
-        tampXChar = oKasir->x() + arrPosisiChar(11).x;
-        tampYChar = oKasir->y() + arrPosisiChar(11).y;
+        owner_.startMove(oKasir, {oKasir->x() + arrPosisiChar(11).x, oKasir->y() + arrPosisiChar(11).y});
         const int from = getChildIndex(oChar.get()), to = getChildIndex(oKasir.get());
         if (from >= 0 && to >= 0) setChildIndex(oChar.get(), from < to ? to : to + 1);
         return;
     }
     auto station = getChildByName("oStation" + num(place));
     if (!station || !oChar) return;
-    bolFadeFull = true;
-    counterFadeFull = 0;
-    tampungFadeFull = workList_.empty() ? nullptr : workList_.first().customer;
     const rt::Point at = arrPosisiChar(place);
-    tampXChar = station->x() + at.x;
-    tampYChar = station->y() + at.y;
+    owner_.startMove(workList_.empty() ? nullptr : workList_.first().customer,
+                     {station->x() + at.x, station->y() + at.y});
     const int from = getChildIndex(oChar.get()), to = getChildIndex(station.get());
     if (from >= 0 && to >= 0) setChildIndex(oChar.get(), from < to ? to - 1 : to);
 }
@@ -71,32 +64,28 @@ void GameStep3::setOwnerAt(int place) {
 void GameStep3::stepOwner() {
     if (!oChar) return;
     // The fade-in runs first, so the fade-out's last frame shows her gone.
-    if (bolFadeIn) {
-        ++counterFadeIn;
-        if (counterFadeIn <= 4) oChar->setAlpha(oChar->alpha() + 0.2);
+    if (owner_.fadeIn().running) {
+        if (owner_.stepFadeIn() <= 4) oChar->setAlpha(oChar->alpha() + 0.2);
         else {
             oChar->setAlpha(1);
-            bolFadeIn = false;
-            counterFadeIn = 0;
+            owner_.endFadeIn();
             // The finished order's customer first: a cashier order that
             // cannot start sets up the next fade-out, which this must keep.
-            if (auto* c = asCustomer(tampungFade)) {
+            if (auto* c = asCustomer(owner_.fadedFor())) {
                 rt::MovieClip* balloon = balloonOf(*c);
                 if (balloon && (balloon->currentFrame() == 8 || balloon->currentFrame() == 9)) c->tappable = true;
-                if (!bolFadeKasir) c->bolClicked = false;
+                if (!owner_.fromDesk()) c->bolClicked = false;
             }
-            bolFadeKasir = false;
+            owner_.setFromDesk(false);
             urutanCustFade();
         }
     }
-    if (bolFade) {
-        ++counterFade;
-        if (counterFade <= 4) oChar->setAlpha(oChar->alpha() - 0.2);
+    if (owner_.fadeOut().running) {
+        if (owner_.stepFadeOut() <= 4) oChar->setAlpha(oChar->alpha() - 0.2);
         else {
             oChar->setAlpha(0);
-            bolFade = false;
-            counterFade = 0;
-            cekUrutanCust(tampungFade);
+            owner_.endFadeOut();
+            cekUrutanCust(owner_.fadedFor());
         }
     }
 }
@@ -112,17 +101,16 @@ void GameStep3::stepServiceTimers() {
     }
     // The owner's arrival at the desk, then her move to her first order.
     stepKasirArrival();
-    if (!bolFadeFull || bolFadeIn || !oChar) return;
-    ++counterFadeFull;
-    if (counterFadeFull <= 5) oChar->setAlpha(oChar->alpha() - 0.2);
-    if (counterFadeFull == 5) oChar->setPosition(tampXChar, tampYChar);
-    if (counterFadeFull >= 6 && counterFadeFull <= 9) oChar->setAlpha(oChar->alpha() + 0.2);
-    if (counterFadeFull < 10) return;
+    if (!owner_.move().running || owner_.fadeIn().running || !oChar) return;
+    const int frame = owner_.stepMove();
+    if (frame <= OwnerMoves::kPlaceFrame) oChar->setAlpha(oChar->alpha() - 0.2);
+    if (frame == OwnerMoves::kPlaceFrame) oChar->setPosition(owner_.move().to.x, owner_.move().to.y);
+    if (frame > OwnerMoves::kPlaceFrame && frame < OwnerMoves::kMoveFrames) oChar->setAlpha(oChar->alpha() + 0.2);
+    if (frame < OwnerMoves::kMoveFrames) return;
     oChar->setAlpha(1);
-    bolFadeFull = false;
-    counterFadeFull = 0;
+    owner_.endMove();
     // At the desk the payment starts on the next frame.
-    if (tampungFadeFull && tampungFadeFull == oKasir) bolAnimHilangCustomer = true;
+    if (owner_.move().target && owner_.move().target == oKasir) bolAnimHilangCustomer = true;
     else urutanCustFade();
 }
 
@@ -148,8 +136,7 @@ void GameStep3::showOrderNumbers() {
 
 void GameStep3::cekUrutanCust(const rt::DisplayObjectPtr& customer) {
     sortChildIndex();
-    bolFadeIn = true;
-    counterFadeIn = 0;
+    owner_.startFadeIn();
     if (workList_.empty()) return;
     if (auto mark = getChildByName("oCheck" + num(workList_.first().station))) mark->setVisible(false);
     workList_.finishFirst();

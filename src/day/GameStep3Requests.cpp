@@ -69,7 +69,7 @@ void GameStep3::endService(actors::Customer& c, int next, bool loopSound, bool c
     }
     c.nextFrame();
     c.tappable = false;
-    if (c.bolClicked) bolFadeKasir = false;
+    if (c.bolClicked) owner_.setFromDesk(false);
     c.jumKasir += tambahUang;
     if (next <= kCream) {
         c.draggable = true;
@@ -86,9 +86,7 @@ void GameStep3::endService(actors::Customer& c, int next, bool loopSound, bool c
     if (worker >= 1) clerkServed(worker, c);
     const bool owners = worker == 0 || c.bolClicked;
     if (owners) {
-        bolFade = true;
-        counterFade = 0;
-        tampungFade = c.shared_from_this();
+        owner_.startFadeOut(c.shared_from_this());
     }
     if (chosen && c.hatiNow == 0) leaveWithoutHearts(c);
     onServiceEnded(c);

@@ -148,7 +148,7 @@ TEST_P(CashierEmployee, TiredItLeavesTheDeskToTheOwnerForEveryVisit) {
     EXPECT_TRUE(day_->kasirTakesTaps());
     tapDesk();
     ASSERT_EQ(day_->workList().stations(), std::vector<int>{11});
-    until([&] { return day_->workList().empty() && !day_->bolFadeIn; }, 200);
+    until([&] { return day_->workList().empty() && !day_->owner().fadeIn().running; }, 200);
     ticks(1);
     EXPECT_EQ(DataGame::served, 8) << "three in one visit";
     EXPECT_TRUE(day_->kasirTakesTaps()) << "customers still wait to pay";
@@ -227,7 +227,7 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
     EXPECT_EQ(day_->payQueue().paidThisVisit(), 0);
     EXPECT_NEAR(day_->oChar->alpha(), 1, 0.01);
     EXPECT_EQ(day_->oChar->x(), day_->oKasir->x() - 70) << "at her rest spot";
-    EXPECT_FALSE(day_->bolFadeKasir);
+    EXPECT_FALSE(day_->owner().fromDesk());
     // Another tap takes the other two.
     tapDesk();
     until([&] { return day_->payQueue().line().empty(); });

@@ -281,8 +281,7 @@ TEST_F(Serving, BetweenTwoOrdersTheOwnerIsGoneForOneFrameOfTen) {
     auto& b = placed("Bath", 2);
     day_->workList().add(1, ptr(a));
     day_->workList().add(2, ptr(b));
-    day_->bolFade = true;
-    day_->tampungFade = ptr(a);
+    day_->owner().startFadeOut(ptr(a));
     const std::vector<double> expected = {0.8, 0.6, 0.4, 0.2, 0, 0.2, 0.4, 0.6, 0.8, 1};
     for (size_t f = 0; f < expected.size(); ++f) {
         ticks(1);
