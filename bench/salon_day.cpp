@@ -118,7 +118,7 @@ void serveWaiting(day::GameStep3& screen) {
         if (!balloon || !balloon->visible() || !c->draggable) continue;
         for (int p = 1; p <= 10; ++p) {
             auto station = screen.getChildByName("oStation" + std::to_string(p));
-            if (!station || !station->visible() || screen.arrStation[size_t(p)] != 0) continue;
+            if (!station || !station->visible() || screen.stations().taken(p)) continue;
             if (day::GameStep3::requestLabel(p) != balloon->currentLabel()) continue;
             const rt::Rectangle b = station->getBounds(&screen);
             c->setPosition(b.x + b.width / 2, b.y + b.height / 2 + 40);
@@ -139,7 +139,7 @@ void BM_BusySalon3FrameSoftwareRender(benchmark::State& state) {
         if (i % 10 == 0) serveWaiting(*day.screen);
     }
     int busy = 0;
-    for (int p = 1; p <= 10; ++p) busy += day.screen->arrStation[size_t(p)];
+    for (int p = 1; p <= 10; ++p) busy += day.screen->stations().taken(p) ? 1 : 0;
     rt::SdlRenderer renderer(rt::Stage::kWidth, rt::Stage::kHeight);
     for (auto _ : state) {
         renderer.renderStage(*day.stage, {}, 0xFFFFFF);

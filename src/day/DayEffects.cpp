@@ -152,7 +152,7 @@ void DayEffects::stepDrag(GameStep3& day) {
     const double pulse = 0.35 + 0.25 * std::sin(++glowFrame_ * 0.45);
     for (int p = 1; p <= 10; ++p) {
         auto st = day.getChildByName("oStation" + std::to_string(p));
-        if (!st || !st->visible() || want != kinds[p] || day.arrStation[size_t(p)] != 0) continue;
+        if (!st || !st->visible() || want != kinds[p] || day.stations().taken(p)) continue;
         // A deep gold ring that reads on the pale floors of every salon.
         glow_->graphics.lineStyle(4, 0xF2B233, std::min(1.0, pulse + 0.4));
         glow_->graphics.beginFill(0xFFE9A0, pulse * 0.55);

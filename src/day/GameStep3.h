@@ -4,19 +4,41 @@
 // fade back to the day map. The layout symbols "GameStep31".."GameStep33"
 // (one drawing per salon) are all served by this class.
 //
-// Member functions live in one file per concern: GameStep3Setup.cpp (the
-// constructor's lay-out), GameStep3Layering.cpp (drawing order),
-// GameStep3Overlays.cpp (start-of-day animation and new-customer notice),
-// GameStep3Clock.cpp (the per-frame step and the clock), GameStep3Arrivals.cpp
-// (customers coming in and seated), GameStep3Queue.cpp, GameStep3Pause.cpp,
-// GameStep3Serving/Owner/Requests.cpp (stations and the owner's work list),
-// GameStep3Cashier.cpp, GameStep3Employees.cpp, GameStep3Boxes.cpp,
-// GameStep3Leaving.cpp (a customer walking out), GameStep3Results.cpp.
+// The day's state lives in parts that keep their own rules and invariants
+// (docs/architecture.md), each reached through its accessor below:
+//   StationsBoard  stations()   who sits where: station places, waiting chairs
+//   PayQueue       payQueue()   the pay line, the payment playing, the visit
+//   Takings        takings()    the day's takings and its payers
+//   Staff          staff()      one record per employee
+//   WorkList       workList()   the owner's orders and their numbers
+//   ChoiceBox      choiceBox()  the open style box, its styles, faces, pick
+//   DayResult      result()     won or not, and the end's once-only steps
+//   ServiceTimers  services()   the services running, one timer per worker
+//   OwnerMoves     owner()      the owner's walk and fades between orders
+// What stays here is the drawing and its wiring, in one file per concern:
+// GameStep3Setup.cpp (the constructor's lay-out), GameStep3Layering.cpp
+// (drawing order), GameStep3Overlays.cpp (start-of-day animation and
+// new-customer notice), GameStep3Clock.cpp (the per-frame step, the clock and
+// the protocol's fields), GameStep3Arrivals.cpp (customers coming in and
+// seated), GameStep3Queue.cpp, GameStep3Pause.cpp,
+// GameStep3Serving/Owner/Requests.cpp (stations and the owner's work),
+// GameStep3Cashier.cpp, GameStep3Employees.cpp, GameStep3Boxes.cpp and
+// GameStep3BoxArrows.cpp, GameStep3Leaving.cpp (a customer walking out),
+// GameStep3Results.cpp.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "day/ChoiceBox.h"
+#include "day/DayResult.h"
+#include "day/OwnerMoves.h"
+#include "day/PayQueue.h"
+#include "day/ServiceTimers.h"
+#include "day/Staff.h"
+#include "day/StationsBoard.h"
+#include "day/Takings.h"
+#include "day/WorkList.h"
 #include "runtime/Geometry.h"
 #include "shell/BaseClip.h"
 #include "shell/DayScreen.h"
@@ -31,9 +53,47 @@ class Customer;
 namespace day {
 
 class GameStep3 : public shell::BaseClip, public shell::DayScreen {
+    // The parts come first: the read-only names below are bound to them.
+    StationsBoard stations_{*this};
+    PayQueue payQueue_;
+    Takings takings_;
+    Staff staff_;
+    WorkList workList_;
+    ChoiceBox choiceBox_;
+    DayResult result_;
+    ServiceTimers services_;
+    OwnerMoves owner_;
+
 public:
     GameStep3();
     ~GameStep3() override;
+
+    // --- The parts of the day, each owning its state --------------------
+    // Who sits where: station places and waiting chairs.
+    StationsBoard& stations() { return stations_; }
+    const StationsBoard& stations() const { return stations_; }
+    // The customers done with their services, in paying order, and the payment playing.
+    PayQueue& payQueue() { return payQueue_; }
+    const PayQueue& payQueue() const { return payQueue_; }
+    // The day's takings and its payers.
+    Takings& takings() { return takings_; }
+    const Takings& takings() const { return takings_; }
+    // The employees, one record each (queue, busy, served, tired).
+    Staff& staff() { return staff_; }
+    const Staff& staff() const { return staff_; }
+    // The owner's orders in the order she works them, and their numbers.
+    WorkList& workList() { return workList_; }
+    const WorkList& workList() const { return workList_; }
+    // The open style choice box, its customer, styles, faces and pick.
+    ChoiceBox& choiceBox() { return choiceBox_; }
+    const ChoiceBox& choiceBox() const { return choiceBox_; }
+    // Whether the day is won and its once-only end steps.
+    const DayResult& result() const { return result_; }
+    // The services running at the stations, one timer per worker.
+    const ServiceTimers& services() const { return services_; }
+    // The owner's walk to her first order and her fades between orders.
+    OwnerMoves& owner() { return owner_; }
+    const OwnerMoves& owner() const { return owner_; }
 
     // --- The tutorial day is a salon day of its own class (Tutorial) with a
     // few rules changed; these are the places where it differs -----------
@@ -53,7 +113,7 @@ public:
     // After every layering: what the tutorial keeps above the salon.
     virtual void afterLayering() {}
     // The frame of the cut row a cut box opens on.
-    virtual int cutRowFrame() const { return minFrame + 2; }
+    virtual int cutRowFrame() const { return choiceBox_.colours() + 2; }
     // After an arrow of a hair box: the salon day shows the pick button.
     virtual void afterHairArrow();
     virtual void onStylePicked() {}
@@ -89,44 +149,26 @@ public:
     bool bolPindah = false;
     int counterPindah = 0;
     int pindahCust = 20;
-    std::vector<int> kursiTunggu = {0, 0, 0, 0};
     std::vector<rt::DisplayObjectPtr> arrCustomer;
     std::vector<int> arrPanjangCustomer;
     rt::DisplayObjectPtr addCust;
     // The closing found the salon empty and handed the day to its end.
     bool bolEndOfDay = false;
 
-    // --- Members the customers touch that serving, the employees and the
-    // cashier fill in (empty until those run) ---------------------------
-    rt::DisplayObjectPtr oBox;  // the open choice box, or none
+    // --- What the customers touch ----------------------------------------
+    // The open choice box, or none (read-only: choiceBox() keeps it).
+    const rt::DisplayObjectPtr& oBox = choiceBox_.box();
     bool addclick = false;
     // The customers whose delayed tap is pending (addclick): the ones just
     // placed, whoever is touched before the next frame.
     std::vector<std::weak_ptr<rt::DisplayObject>> addclickCust;
-    std::vector<int> arrStation = std::vector<int>(11, 0);  // stations 1-10: 1 taken
-    std::vector<int> arrUrutanCust;                         // the owner's work list: station numbers
-    std::vector<rt::DisplayObjectPtr> arrSimpanUrutan;      // ... and its customers
-    std::vector<rt::DisplayObjectPtr> arrSimpanBath, arrSimpanBlow, arrSimpanCream;
-    std::vector<int> arrUrutanBath, arrUrutanBlow, arrUrutanCream;
-    std::vector<rt::DisplayObjectPtr> arrAntrian;  // the cashier queue
     // Lays the cashier queue out again: renumbers idxbayar.
     void tataAntrian();
 
     // --- Cashier and takings (GameStep3Cashier.cpp) ----------------------
-    int jumUang = 0;  // the day's takings
-    // One paying customer, for the win window's portraits.
-    struct Congratz {
-        std::string orang;  // "cewek" or "cowok"
-        int rambut = 1;     // its hair frame
-        int kepala = 1;     // its look
-    };
-    std::vector<Congratz> arrCongratz;
-    // (cashier members go here)
-    int jumAntrian = 0;                  // payments the owner took in this visit to the desk
+    // The day's takings, read-only (takings() keeps them).
+    const int& jumUang = takings_.total();
     bool bolAnimHilangCustomer = false;  // the owner has just reached the desk
-    // The customer whose cash segment plays: its end removes this one.
-    rt::DisplayObjectPtr custBayar;
-    bool bayarClerk = false;  // ... and the cashier employee took that payment
     // A customer done with its services joins the pay queue.
     void tambahAntrian(actors::Customer& customer);
     void onClickKasir();
@@ -142,7 +184,7 @@ public:
     static int hargaBayar(int salon, int hearts, int bill, int tip);
     // The cash animation's segment for a number of hearts: 2, 13 or 27.
     static int segmenKasir(int hearts);
-    // Employee 4 is shown without its tiredness balloon.
+    // Employee 4 is shown and not tired.
     bool clerkKasirAtWork() const { return clerkAtWork(4); }
     // The cash animation rests (frame 1, or just past a segment).
     bool coinAtRest() const;
@@ -162,26 +204,13 @@ public:
     rt::DisplayObjectPtr tampungCust;
     bool bolDrag = false;
     int counterclick = 0;
-    // Service slots: 0 the owner, 1-3 the employees, 4 spare.
-    static constexpr int kSlots = 5;
-    std::vector<bool> bolAnimasiJalan = std::vector<bool>(kSlots, false);
-    std::vector<int> counterAnimasiJalan = std::vector<int>(kSlots, 0);
-    std::vector<int> modulusAnim = std::vector<int>(kSlots, 0);
-    std::vector<rt::DisplayObjectPtr> mcCustAnimJalan = std::vector<rt::DisplayObjectPtr>(kSlots);
-    std::vector<std::string> tampAnimJalan = std::vector<std::string>(kSlots);
-    bool bolFadeFull = false, bolFade = false, bolFadeIn = false, bolFadeKasir = false;
-    int counterFadeFull = 0, counterFade = 0, counterFadeIn = 0;
-    rt::DisplayObjectPtr tampungFadeFull, tampungFade;
-    double tampXChar = 0, tampYChar = 0;
     std::string cekCutCat;
-    // The work list's first order has been started (never twice).
-    bool bolKerja = false;
     // Where a worker stands at station place 1-10 (11: the cashier desk).
     static rt::Point arrPosisiChar(int place);
     // The station place 1-10 a customer's recorded place names, or 0.
-    static int stationOf(const std::string& tempatCust);
+    static int stationOf(const std::string& tempatCust) { return StationsBoard::stationOf(tempatCust); }
     // The request label a station place takes: "Bath", "Cut", "Blow", "Cream", "Mani".
-    static std::string requestLabel(int place);
+    static std::string requestLabel(int place) { return StationsBoard::requestLabel(place); }
 
     // Touch handlers of a customer (hooked on as it comes in).
     void hookCustomer(const rt::DisplayObjectPtr& customer);
@@ -194,8 +223,6 @@ public:
     void onClickCustomer(const rt::DisplayObjectPtr& customer);
     // Tries the stations in turn; true when the customer was placed.
     bool placeCustomer(const rt::DisplayObjectPtr& customer);
-    // The shown station a hit area overlaps most (the first on a tie), or 0.
-    int stationMostOverlapped(const rt::DisplayObject* hit) const;
     void cekTempat(actors::Customer& customer);
     void tingkatSabar(int place, actors::Customer& customer);
     void urutanCustFade();
@@ -215,8 +242,6 @@ public:
     // --- Employees (GameStep3Employees.cpp) ------------------------------
     // Slots 1-4: employee 1 hair wash (stations 1, 2), 2 blow-dry (5, 6),
     // 3 hair spa (7, 8), 4 the cashier.
-    std::vector<bool> bolClerk = std::vector<bool>(5, false);  // busy with a customer
-    std::vector<int> jumClerk = std::vector<int>(5, 0);       // served since its last rest
     rt::DisplayObjectPtr tampClerk;                            // the employee resting now
     rt::DisplayObjectPtr windowTutor, tampungtutor;            // the employee tip and its employee
     // Where the tip's arrow points: this far beside and above an employee's feet.
@@ -226,11 +251,13 @@ public:
     static int clerkFor(int place);
     static int clerkLimit(int k);
     std::shared_ptr<rt::MovieClip> clerk(int k) const;
-    // Shown without its tiredness balloon / shown with it.
+    // Shown and not tired / shown and tired (the staff record says which).
     bool clerkAtWork(int k) const;
     bool clerkTired(int k) const;
-    std::vector<rt::DisplayObjectPtr>& clerkQueue(int k);
-    std::vector<int>& clerkStations(int k);
+    // Due a rest: its queue given up, its balloon shown, it takes taps.
+    void clerkGetsTired(int k);
+    // Back at work after a rest: no balloon, no taps.
+    void clerkRested(int k);
     // A customer placed at an employee's station joins its queue while the
     // employee is at work and not yet due a rest; false when the owner serves.
     bool joinClerkQueue(const rt::DisplayObjectPtr& customer, int place);
@@ -253,23 +280,8 @@ public:
     void munculTutorClerk(const rt::DisplayObjectPtr& figure);
 
     // --- Style choice boxes and hearts (GameStep3Boxes.cpp) -------------
-    // (choice box members go here)
-    rt::DisplayObjectPtr oCustBox;  // the customer the open box is for
-    int maxFrame = 0, minFrame = 0;  // cut styles and colours of the open box
-    int tampboxCut = 0, tampboxCat = 0;
-    std::string tampboxStyleCut, tampboxStyleCat;
-    std::vector<int> arrJumMukaCut, arrJumMukaCat, arrJumMukaManicure;
-    std::vector<int> arrAcakMukaCut = {1}, arrAcakMukaCat = {1}, arrAcakMukaManicure = {1};
-    // The player has picked a style in the open box.
-    bool bolPilih = false;
-    // The last closed box, kept off the screen until the next one opens: its
-    // close runs inside its own frame script.
-    rt::DisplayObjectPtr boxClosed;
     void addBoxPilih(const rt::DisplayObjectPtr& customer);
     void addBoxManicure(const rt::DisplayObjectPtr& customer);
-    void randMukaCat();
-    void randMukaPotong();
-    void randMukaManicure();
     void onClickLeft();
     void onClickRight();
     void onClickLeftBox();
@@ -288,7 +300,10 @@ public:
     // Choice boxes: the shared opening, the face shown, the style shown.
     bool openBox(const rt::DisplayObjectPtr& customer, const std::string& symbol);
     void connectArrows(bool manicure);
+    // The face the shown style drew (the choice box keeps it).
     int shownFace() const;
+    // The face the box's drawing shows now.
+    int drawnFace() const;
     void showColour(int colour);
     void showCut(int cut);
     void showNail(int nail);
@@ -320,15 +335,9 @@ public:
     // The day's look bag that salon-1 customers (and girls) draw from.
     std::vector<int>* lookBag() override { return &arrAcakUrutanCust; }
     std::vector<int>* boysBag() override { return &arrAcakUrutanCustCowok; }
-    // A chair 0-3 is owned (shown).
-    bool chairOwned(int chair) const;
-    // Where a customer on chair c stands: the chair's position + (32, 10).
-    // The day's spots for customers (seat points, places at stations) are
-    // where a customer sits; our figures are registered at their feet
-    // (docs/coordinates.md), which stand this far below the spot, in front of
-    // the chair or station.
-    static constexpr double kFootBelowSpot = 70;
-    rt::Point seatPoint(int chair) const;
+    // Where a customer on chair c stands (the stations board's).
+    static constexpr double kFootBelowSpot = StationsBoard::kFootBelowSpot;
+    rt::Point seatPoint(int chair) const { return stations_.seatPoint(chair); }
     // Sets bolCust and draws randCustomer 1-5, while the day runs.
     void scheduleArrival();
     // --- What a customer asks of its day (the day screen interface) ------
@@ -364,18 +373,10 @@ public:
     rt::MovieClip* pauseScreen() const override;
 
     // --- End of day, results and leaving (GameStep3Results.cpp) ---------
-    // (result window members go here)
     rt::DisplayObjectPtr windowWin, windowLose, winWarning, winRewardGemMuncul, windowConnect;
-    int totalGemShare = 0;
     // Slots 1-4: the station loops of kStationLoops that the pause stopped.
     std::vector<bool> bolSoundLoop = std::vector<bool>(5, false);
     static const char* const kStationLoops[5];
-    bool winShown = false;        // addWindowWin has run this day
-    bool resultStored = false;    // clearExpertGoal has run this day
-    bool shareRewarded = false;   // this win window's share gems are granted
-    bool leavingDay = false;      // a button has asked for the day map
-    // The share button the rule shows: 0 none, 1 bShareOne, 2 bShareTwo.
-    static int shareGems(std::int64_t takings, std::int64_t expertGoal, std::int64_t best, std::int64_t grade);
     void addWindowWin();
     void clearExpertGoal();
     void checkShareFB(bool success, int gems);
@@ -409,7 +410,6 @@ protected:
 private:
     const bool tutorial_ = false;
     // The inspect fields of each concern, in its own file.
-    void describeCashier(rt::FieldSink& sink) const;
     void describeBoxes(rt::FieldSink& sink) const;
     void describeResults(rt::FieldSink& sink) const;
     void describeClerks(rt::FieldSink& sink) const;
@@ -426,11 +426,9 @@ private:
     void becomeInstance();
     void stepClerk(int k);
     void cekKerjaClerk(int k, const rt::DisplayObjectPtr& customer);
-    void dropFromClerkQueue(int k, const rt::DisplayObject* customer);
     void sendClerkHome(int k);
     // An employee's service ended: its count, tiredness and way home.
     void clerkServed(int k, actors::Customer& customer);
-    void clerkGetsTired(int k);
     void addEventtoCust(int k);
     void cashierGetsTired();
     // The cash segment of a payment the cashier employee took has played.
@@ -461,13 +459,14 @@ private:
     // Drops one customer's pending delayed tap.
     void cancelAddClick(const rt::DisplayObject& customer);
     void stepOwner();
+    // The check marks of the work list's orders show their numbers.
+    void showOrderNumbers();
     void stepServiceTimers();
     // Shared end of every service: bill, balloon, who moves on.
     void endService(actors::Customer& customer, int nextFrame, bool loopSound, bool chosen);
     // After a cut, colour or manicure: a customer left with no heart walks out.
     void leaveWithoutHearts(actors::Customer& customer);
     int nextAfterCream(const actors::Customer& customer) const;
-    bool stationShown(int place) const;
     void startOwnerMove(int place);
     void setOwnerAt(int place);
     bool touchHooked_ = false;

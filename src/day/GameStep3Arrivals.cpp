@@ -24,16 +24,6 @@ constexpr int kBalloonCut = 2;
 
 void GameStep3::startDay() { tambahCustomer(); }
 
-bool GameStep3::chairOwned(int chair) const {
-    auto c = getChildByName("oKursi" + num(chair));
-    return c && c->visible();
-}
-
-rt::Point GameStep3::seatPoint(int chair) const {
-    auto c = getChildByName("oKursi" + num(chair));
-    return c ? rt::Point{c->x() + 32, c->y() + 10 + kFootBelowSpot} : rt::Point{-1e9, -1e9};
-}
-
 void GameStep3::scheduleArrival() {
     if (counterTime <= 0) return;
     bolCust = true;
@@ -86,21 +76,17 @@ void GameStep3::stepSeating() {
     bolPindah = false;
     auto customer = std::dynamic_pointer_cast<actors::Customer>(arrCustomer.empty() ? nullptr : arrCustomer.back());
     if (!customer) return;
-    for (int c = 0; c <= 3; ++c) {
-        if (!chairOwned(c) || kursiTunggu[size_t(c)] != 0) continue;
-        const rt::Point seat = seatPoint(c);
+    if (const int c = stations_.freeChair(); c >= 0) {
+        const rt::Point seat = stations_.seatPoint(c);
         customer->setPosition(seat.x, seat.y);
         customer->tempatCust = "tunggu" + num(c);
         customer->draggable = true;
-        kursiTunggu[size_t(c)] = 1;
-        break;
+        stations_.takeChair(c);
     }
     arrCustomerKursiTunggu.push_back(customer);
     sortChildKursiTunggu();
     sortChildIndex();
-    bool free = false;
-    for (int c = 0; c <= 3; ++c) free = free || (chairOwned(c) && kursiTunggu[size_t(c)] == 0);
-    if (free) scheduleArrival();
+    if (stations_.freeChair() >= 0) scheduleArrival();
     if (auto balloon = std::dynamic_pointer_cast<rt::MovieClip>(customer->getChildByName("oBalon"))) {
         balloon->setVisible(true);
         balloon->gotoAndStop(firstRequest());

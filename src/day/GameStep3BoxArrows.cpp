@@ -44,28 +44,31 @@ void showFaceIn(rt::MovieClip* head, int look, int face) {
     if (clip) clip->gotoAndStop(face);
 }
 
-int at(const std::vector<int>& faces, int k) { return k >= 0 && size_t(k) < faces.size() ? faces[size_t(k)] : 1; }
-
 }  // namespace
 
 void GameStep3::showColour(int m) {
+    const std::string label = choiceBox_.colourStem() + num(m);
     for (const char* p : {"oHairA", "oHairB"})
-        if (auto* hair = boxPart(p)) hair->gotoAndStop(tampboxStyleCat + num(m));
-    if (auto* c = asCustomer(oCustBox)) showFaceIn(boxPart("oHead"), c->frameNow, at(arrAcakMukaCat, m));
+        if (auto* hair = boxPart(p)) hair->gotoAndStop(label);
+    choiceBox_.show(m, choiceBox_.colourFace(m), label.size() >= 7);
+    if (auto* c = asCustomer(choiceBox_.customer())) showFaceIn(boxPart("oHead"), c->frameNow, choiceBox_.colourFace(m));
     if (auto* pick = boxPart("oPick")) pick->gotoAndStop("style" + num(m));
 }
 
 void GameStep3::showCut(int m) {
+    const std::string label = "style" + num(m) + choiceBox_.cutSuffix();
     for (const char* p : {"oHairA", "oHairB"})
-        if (auto* hair = boxPart(p)) hair->gotoAndStop("style" + num(m) + tampboxStyleCut);
-    if (auto* c = asCustomer(oCustBox)) showFaceIn(boxPart("oHead"), c->frameNow, at(arrAcakMukaCut, m));
+        if (auto* hair = boxPart(p)) hair->gotoAndStop(label);
+    choiceBox_.show(m, choiceBox_.cutFace(m), label.size() >= 7);
+    if (auto* c = asCustomer(choiceBox_.customer())) showFaceIn(boxPart("oHead"), c->frameNow, choiceBox_.cutFace(m));
     if (auto* pick = boxPart("oPick")) pick->gotoAndStop("styles" + num(m));
 }
 
 void GameStep3::showNail(int m) {
     for (const char* p : {"oTangan1", "oTangan2", "oNail", "oPick"})
         if (auto* clip = boxPart(p)) clip->gotoAndStop("style" + num(m));
-    if (auto* c = asCustomer(oCustBox)) showFaceIn(boxPart("oHead"), c->frameNow, at(arrAcakMukaManicure, m));
+    choiceBox_.show(m, choiceBox_.nailFace(m));
+    if (auto* c = asCustomer(choiceBox_.customer())) showFaceIn(boxPart("oHead"), c->frameNow, choiceBox_.nailFace(m));
 }
 
 namespace {
@@ -74,22 +77,20 @@ namespace {
 struct HairStep {
     GameStep3& day;
     void operator()(bool right) const {
-        if (!day.oBox || day.bolPilih) return;
+        const ChoiceBox& box = day.choiceBox();
+        if (!box.isOpen() || box.picked()) return;
         const bool colour = day.cekCutCat == "Cat";
         if (colour) ui::SoundGame::playSFX("SOUNDKANKIRIDYE", DataGame::KANANDYE, DataGame::KANDYEVOL);
         else ui::SoundGame::playSFX("SOUNDKANANKIRICUT", DataGame::KANANCUT, DataGame::KANCUTVOL);
-        auto* hair = day.boxPart("oHairA");
-        const std::string label = hair ? hair->currentLabel() : "";
-        if (label.size() < 7) return;
+        if (!box.steps()) return;
+        const int n = box.shownStyle();
         if (colour) {
-            const int n = ui::Global::getNumber(label.substr(6));
-            const int m = right ? GameStep3::styleRight(n, day.tampboxCat, day.minFrame)
-                                : GameStep3::styleLeft(n, day.tampboxCat, day.minFrame);
+            const int m = right ? GameStep3::styleRight(n, box.presentColour(), box.colours())
+                                : GameStep3::styleLeft(n, box.presentColour(), box.colours());
             day.showColour(m);
         } else {
-            const int n = label[5] - '0';
-            const int m = right ? GameStep3::styleRight(n, day.tampboxCut, day.maxFrame)
-                                : GameStep3::styleLeft(n, day.tampboxCut, day.maxFrame);
+            const int m = right ? GameStep3::styleRight(n, box.presentCut(), box.cuts())
+                                : GameStep3::styleLeft(n, box.presentCut(), box.cuts());
             day.showCut(m);
         }
         day.afterHairArrow();
@@ -100,21 +101,15 @@ struct HairStep {
 struct NailStep {
     GameStep3& day;
     void operator()(bool right) const {
-        if (!day.oBox || day.bolPilih) return;
+        if (!day.choiceBox().isOpen() || day.choiceBox().picked()) return;
         if (auto* pilih = day.boxPart("oPilihBox")) {
             pilih->gotoAndStop(3);
             pilih->setVisible(true);
         }
         ui::SoundGame::playSFX("SOUNDKANANKIRINAIL", DataGame::KANANNAIL, DataGame::KANNAILVOL);
-        auto* hand = day.boxPart("oTangan1");
-        if (!hand) return;
-        int m;
-        if (hand->currentFrame() == 1) {
-            m = right ? 1 : 6;
-        } else {
-            const int n = ui::Global::getNumber(hand->currentLabel());
-            m = right ? (n >= 6 ? 1 : n + 1) : (n <= 1 ? 6 : n - 1);
-        }
+        if (!day.boxPart("oTangan1")) return;
+        const int n = day.choiceBox().shownStyle();
+        const int m = n == 0 ? (right ? 1 : 6) : right ? (n >= 6 ? 1 : n + 1) : (n <= 1 ? 6 : n - 1);
         day.showNail(m);
     }
 };

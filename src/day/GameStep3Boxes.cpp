@@ -33,26 +33,6 @@ BoxKind kindOf(const actors::Customer& c) {
     return {c.isCowok() ? "BOXRAMBUT3COW" : "BOXRAMBUT3CEW", 6, 6, {3, 1, 1, 4, 4}, {3, 1, 1, 4, 4}};
 }
 
-const std::vector<int> kManicureFaces = {3, 1, 1, 4, 4, 4};
-// What the lists go back to after a hair box.
-const std::vector<int> kResetFaces = {3, 1, 1, 4, 4};
-
-// Faces for styles 1..count: the present style plain, every other one an
-// entry of the pool at a random place, each entry used once.
-std::vector<int> deal(std::vector<int>& pool, int count, int present) {
-    std::vector<int> faces = {1};
-    for (int k = 1; k <= count; ++k) {
-        if (k == present || pool.empty()) {
-            faces.push_back(1);
-            continue;
-        }
-        const size_t at = platform::Services::get().random.index(pool.size());
-        faces.push_back(pool[at]);
-        pool.erase(pool.begin() + long(at));
-    }
-    return faces;
-}
-
 rt::MovieClip* partOf(const rt::DisplayObjectContainer& o, const std::string& name) {
     return dynamic_cast<rt::MovieClip*>(o.getChildByName(name).get());
 }
@@ -64,7 +44,7 @@ int cutOf(const std::string& label) { return label.size() > 5 ? label[5] - '0' :
 }  // namespace
 
 rt::MovieClip* GameStep3::boxPart(const std::string& name) const {
-    auto* box = dynamic_cast<rt::DisplayObjectContainer*>(oBox.get());
+    auto* box = dynamic_cast<rt::DisplayObjectContainer*>(choiceBox_.box().get());
     auto* panel = box ? dynamic_cast<rt::DisplayObjectContainer*>(box->getChildByName("oBox").get()) : nullptr;
     return panel ? partOf(*panel, name) : nullptr;
 }
@@ -72,23 +52,20 @@ rt::MovieClip* GameStep3::boxPart(const std::string& name) const {
 bool GameStep3::openBox(const rt::DisplayObjectPtr& customer, const std::string& symbol) {
     auto* c = asCustomer(customer);
     // One box at a time, and only for a customer still in the salon.
-    if (oBox || !c || c->hasLeft() || c->parent() != this) return false;
+    if (choiceBox_.isOpen() || !c || c->hasLeft() || c->parent() != this) return false;
     auto box = rt::Library::create<actors::BoxPilih>(symbol);
     if (!box) return false;
-    boxClosed.reset();
-    oCustBox = customer;
     // Its clock is held by its own box, not by the pause of every waiting
     // customer, so the pause's end never starts it.
     c->idle = false;
     c->bolBox = false;
-    bolPilih = false;
     const bool manicure = symbol == "BOXMANICURE";
     box->close = [this, manicure] { manicure ? removeBoxPilihManicure() : removeBoxPilih(); };
     box->name = "oBox";
     box->setPosition(0, 0);
     addChild(box);
-    oBox = box;
-    putOnTop(oBox);
+    choiceBox_.open(box, customer);
+    putOnTop(box);
     for (const char* p : {"oHead", "oKuping"})
         if (auto* clip = boxPart(p)) clip->gotoAndStop(c->frameNow);
     for (const char* p : {"oHairA", "oHairB"}) {
@@ -104,57 +81,56 @@ void GameStep3::addBoxPilih(const rt::DisplayObjectPtr& customer) {
     if (!c) return;
     const BoxKind kind = kindOf(*c);
     if (!openBox(customer, kind.symbol)) return;
-    maxFrame = kind.cuts;
-    minFrame = kind.colours;
-    arrJumMukaCut = kind.cutFaces;
-    arrJumMukaCat = kind.colourFaces;
+    choiceBox_.offerHair(kind.cuts, kind.colours, kind.cutFaces, kind.colourFaces);
     connectArrows(false);
     auto* hair = partOf(*c, "oHairA");
     const std::string label = hair ? hair->currentLabel() : "";
     auto* pick = boxPart("oPick");
     if (auto* icon = boxPart("oIcon")) icon->gotoAndStop(cekCutCat == "Cat" ? "colour" : "cut");
     if (cekCutCat == "Cat") {
-        tampboxCat = colourOf(label);
-        tampboxStyleCat = label.substr(0, std::min<size_t>(6, label.size()));
+        choiceBox_.setPresentColour(colourOf(label), label.substr(0, std::min<size_t>(6, label.size())));
         if (pick) pick->gotoAndStop(1);
-        randMukaCat();
+        choiceBox_.dealColours();
     } else {
-        tampboxCut = cutOf(label);
-        tampboxStyleCut = label.size() > 6 ? label.substr(6) : "";
+        choiceBox_.setPresentCut(cutOf(label), label.size() > 6 ? label.substr(6) : "");
         // The cut row follows the colour row and its unmarked frame.
         if (pick) pick->gotoAndStop(cutRowFrame());
-        randMukaPotong();
+        choiceBox_.dealCuts();
     }
+    // The box opens on the customer's hair as its own drawing names it; a
+    // name too short for a style leaves the arrows still.
+    auto* shown = boxPart("oHairA");
+    const std::string drawn = shown ? shown->currentLabel() : "";
+    const bool steps = drawn.size() >= 7;
+    choiceBox_.startOn(!steps ? 0 : cekCutCat == "Cat" ? ui::Global::getNumber(drawn.substr(6)) : drawn[5] - '0', steps);
     onBoxOpened();
 }
 
 void GameStep3::addBoxManicure(const rt::DisplayObjectPtr& customer) {
     if (!openBox(customer, "BOXMANICURE")) return;
-    maxFrame = minFrame = 6;
-    arrJumMukaManicure = kManicureFaces;
+    choiceBox_.offerNails();
     connectArrows(true);
-    randMukaManicure();
+    choiceBox_.dealNails();
+    choiceBox_.startOn(0, true);  // the bare hand
     if (auto* pilih = boxPart("oPilihBox")) pilih->gotoAndStop(3);
 }
 
-void GameStep3::randMukaCat() { arrAcakMukaCat = deal(arrJumMukaCat, minFrame, tampboxCat); }
-void GameStep3::randMukaPotong() { arrAcakMukaCut = deal(arrJumMukaCut, maxFrame, tampboxCut); }
-void GameStep3::randMukaManicure() { arrAcakMukaManicure = deal(arrJumMukaManicure, 6, 0); }
+int GameStep3::shownFace() const { return choiceBox_.shownFace(); }
 
-int GameStep3::shownFace() const {
-    auto* c = asCustomer(oCustBox);
+int GameStep3::drawnFace() const {
+    auto* c = asCustomer(choiceBox_.customer());
     auto* head = boxPart("oHead");
     auto* face = head && c ? partOf(*head, "oHead" + num(c->frameNow)) : nullptr;
     return face ? face->currentFrame() : 1;
 }
 
 void GameStep3::pickShown() {
-    auto box = std::dynamic_pointer_cast<actors::BoxPilih>(oBox);
-    auto* c = asCustomer(oCustBox);
+    auto box = std::dynamic_pointer_cast<actors::BoxPilih>(choiceBox_.box());
+    auto* c = asCustomer(choiceBox_.customer());
     // One pick per box, and only once a style is shown.
     auto* pilih = boxPart("oPilihBox");
-    if (!box || !c || bolPilih || !pilih || !pilih->visible()) return;
-    bolPilih = true;
+    if (!box || !c || choiceBox_.picked() || !pilih || !pilih->visible()) return;
+    choiceBox_.pick();
     onStylePicked();
     for (const char* arrow : {"oLeft", "oRight"}) ui::Global::setMouseEnabled(boxPart(arrow), false);
     const int face = shownFace();
@@ -179,24 +155,14 @@ void GameStep3::removeBoxPilih() { closeBox(false); }
 void GameStep3::removeBoxPilihManicure() { closeBox(true); }
 
 void GameStep3::closeBox(bool manicure) {
-    if (!oBox) return;
+    const rt::DisplayObjectPtr open = choiceBox_.box();
+    if (!open) return;
     std::string hairA, hairB;
     if (auto* a = boxPart("oHairA")) hairA = a->currentLabel();
     if (auto* b = boxPart("oHairB")) hairB = b->currentLabel();
-    auto customer = oCustBox;
-    if (auto box = std::dynamic_pointer_cast<actors::BoxPilih>(oBox)) box->close = nullptr;
-    if (oBox->parent() == this) removeChild(oBox.get());
-    boxClosed = oBox;
-    oBox.reset();
-    oCustBox.reset();
-    bolPilih = false;
-    if (manicure) {
-        arrJumMukaManicure = kManicureFaces;
-        arrAcakMukaManicure = {1};
-    } else {
-        arrJumMukaCat = arrJumMukaCut = kResetFaces;
-        arrAcakMukaCat = arrAcakMukaCut = {1};
-    }
+    if (auto box = std::dynamic_pointer_cast<actors::BoxPilih>(open)) box->close = nullptr;
+    if (open->parent() == this) removeChild(open.get());
+    auto customer = choiceBox_.close(manicure);
     // A customer that walked out meanwhile is never served.
     auto* c = asCustomer(customer);
     if (!c || c->hasLeft() || c->parent() != this) return;
@@ -216,29 +182,13 @@ void GameStep3::closeBox(bool manicure) {
     const int p = stationOf(c->tempatCust);
     auto* station = p ? dynamic_cast<actors::Station*>(getChildByName("oStation" + num(p)).get()) : nullptr;
     if (!station) return;
-    bolAnimasiJalan[0] = true;
-    counterAnimasiJalan[0] = 0;
-    modulusAnim[0] = int(std::lround(station->waktuAnim * 20));
-    mcCustAnimJalan[0] = customer;
-    tampAnimJalan[0] = stem + "done";
+    services_.start(0, customer, int(std::lround(station->waktuAnim * 20)), stem + "done");
 }
 
 void GameStep3::describeBoxes(rt::FieldSink& sink) const {
-    sink.object("oCustBox", oCustBox.get());
-    sink.field("maxFrame", maxFrame);
-    sink.field("minFrame", minFrame);
-    sink.field("tampboxCut", tampboxCut);
-    sink.field("tampboxStyleCut", tampboxStyleCut);
-    sink.field("tampboxCat", tampboxCat);
-    sink.field("tampboxStyleCat", tampboxStyleCat);
-    sink.field("arrJumMukaCut", arrJumMukaCut);
-    sink.field("arrJumMukaCat", arrJumMukaCat);
-    sink.field("arrJumMukaManicure", arrJumMukaManicure);
-    sink.field("arrAcakMukaCut", arrAcakMukaCut);
-    sink.field("arrAcakMukaCat", arrAcakMukaCat);
-    sink.field("arrAcakMukaManicure", arrAcakMukaManicure);
-    sink.field("bolPilih", bolPilih);
-    sink.field("boxFace", oBox ? shownFace() : 0);
+    choiceBox_.describe(sink);
+    // What the box draws, as the protocol has always shown it.
+    sink.field("boxFace", oBox ? drawnFace() : 0);
 }
 
 }  // namespace day

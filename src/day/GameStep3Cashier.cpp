@@ -20,7 +20,6 @@ using data::DataGame;
 
 namespace {
 
-constexpr int kMostPerVisit = 3;  // payments the owner takes in one visit
 constexpr int kBlankDigit = 11;
 
 }  // namespace
@@ -49,15 +48,14 @@ bool GameStep3::kasirTakesTaps() const { return oKasir && oKasir->mouseEnabled()
 void GameStep3::onClickKasir() {
     if (!kasirTakesTaps() || clerkKasirAtWork()) return;
     auto check = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(getChildByName("oCheck11"));
-    if (!check || check->visible() || arrAntrian.empty() || arrUrutanCust.size() >= 5) return;
-    const bool first = arrUrutanCust.empty();
+    if (!check || workList_.numberOf(WorkList::kDesk) || payQueue_.empty() || workList_.full()) return;
+    const bool first = workList_.empty();
     // The tutorial's desk is silent behind orders already given.
     if (!isTutorial() || first) ui::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
-    arrUrutanCust.push_back(11);
-    arrSimpanUrutan.push_back(tampungCust);
+    // The desk's order keeps the customer last dragged beside it.
+    const int number = workList_.add(WorkList::kDesk, tampungCust);
     check->setVisible(true);
-    if (auto* text = dynamic_cast<rt::TextField*>(check->getChildByName("oUrutan").get()))
-        text->setText(num(int(arrUrutanCust.size())));
+    if (auto* text = dynamic_cast<rt::TextField*>(check->getChildByName("oUrutan").get())) text->setText(num(number));
     if (first) startOwnerMove(11);
     ui::Global::setMouseEnabled(oKasir.get(), false);
 }
@@ -72,25 +70,22 @@ void GameStep3::stepKasirArrival() {
 
 bool GameStep3::cekKasir(int tips, bool byClerk) {
     // A customer that has left is never paid.
-    const size_t before = arrAntrian.size();
-    std::erase_if(arrAntrian, [this](const auto& c) { return !c || c->parent() != this; });
-    if (arrAntrian.size() != before) tataAntrian();
-    if (arrAntrian.empty() || !coinAtRest() || custBayar) return false;
-    auto* c = asCustomer(arrAntrian.front());
+    if (payQueue_.dropIf([this](const auto& c) { return !c || c->parent() != this; })) tataAntrian();
+    if (payQueue_.empty() || !coinAtRest() || payQueue_.paying()) return false;
+    auto* c = asCustomer(payQueue_.front());
     if (!c) return false;
     const int tip = DataGame::tableAt("tips" + num(stage), c->frameNow);
     c->jumKasir = payment(c->hatiNow, c->jumKasir, tip);
     const int amount = c->jumKasir + tips;
-    jumUang += amount;
+    takings_.add(amount);
     if (countsTakings()) {
-        if (tMoney) tMoney->setText(num(jumUang));
+        if (tMoney) tMoney->setText(num(takings_.total()));
         ++DataGame::served;
     }
     // Paid: its patience no longer runs, and it leaves only by this payment.
     c->lunas = true;
     c->idle = false;
-    custBayar = arrAntrian.front();
-    bayarClerk = byClerk;
+    payQueue_.startPaying(payQueue_.front(), byClerk);
     oCoin->gotoAndStop(segmenKasir(c->hatiNow));
     if (auto* coin = dynamic_cast<shell::BaseClip*>(oCoin.get())) coin->AddDispatcher();
     gantiTulisanUang(amount);
@@ -111,25 +106,20 @@ void GameStep3::gantiTulisanUang(int amount) {
 }
 
 void GameStep3::simpanOrangSelesai(const actors::Customer& c) {
-    arrCongratz.push_back({c.isCowok() ? "cowok" : "cewek", c.frameHair, c.frameNow});
+    takings_.addPayer({c.isCowok() ? "cowok" : "cewek", c.frameHair, c.frameNow});
 }
 
 void GameStep3::hilangCustomer(rt::MovieClip* coin) {
     onPaymentSegmentEnded();
     // Onto the frame after the segment, which returns it to rest.
     if (coin) coin->nextFrame();
-    const rt::DisplayObjectPtr paid = std::move(custBayar);
-    custBayar.reset();
-    const bool byClerk = bayarClerk;
-    bayarClerk = false;
+    const auto [paid, byClerk] = payQueue_.endPaying();
     if (!paid) return;
     // The customer who paid goes, whoever stands first by now; once.
-    auto it = std::find(arrAntrian.begin(), arrAntrian.end(), paid);
-    if (it != arrAntrian.end()) {
-        arrAntrian.erase(it);
+    if (payQueue_.leave(paid.get())) {
         auto* c = asCustomer(paid);
         if (c) {
-            if (const int place = stationOf(c->tempatCust)) arrStation[size_t(place)] = 0;
+            if (const int place = stationOf(c->tempatCust)) stations_.release(place);
             c->idle = false;
         }
         if (paid->parent() == this) removeChild(paid.get());
@@ -138,35 +128,22 @@ void GameStep3::hilangCustomer(rt::MovieClip* coin) {
         tataAntrian();
     }
     if (byClerk) return cashierPaid();
-    ++jumAntrian;
-    if (jumAntrian < kMostPerVisit && !arrAntrian.empty() && cekKasir()) return;
-    jumAntrian = 0;
+    if (payQueue_.countVisitPayment() && !payQueue_.empty() && cekKasir()) return;
+    payQueue_.endVisit();
     leaveKasir();
 }
 
 void GameStep3::leaveKasir() {
-    bolFade = true;
-    counterFade = 0;
-    tampungFade = tampungCust;
-    bolFadeKasir = true;
+    owner_.startFadeOut(tampungCust);
+    owner_.setFromDesk(true);
 }
 
 void GameStep3::stepGoal() {
     if (!tGoal) return;
-    if (jumUang <= DataGame::tableAt("goal" + num(stage), level)) return;
+    if (takings_.total() <= DataGame::tableAt("goal" + num(stage), level)) return;
     if (oGoalText && oGoalText->currentFrame() != 2) oGoalText->gotoAndStop(2);
     const std::string expert = num(DataGame::tableAt("goalex" + num(stage), level));
     if (tGoal->text() != expert) tGoal->setText(expert);
-}
-
-void GameStep3::describeCashier(rt::FieldSink& sink) const {
-    sink.field("jumAntrian", jumAntrian);
-    sink.field("jumUang", jumUang);
-    sink.field("bolAnimHilangCustomer", bolAnimHilangCustomer);
-    sink.object("custBayar", custBayar.get());
-    nlohmann::json congratz = nlohmann::json::array();
-    for (const auto& c : arrCongratz) congratz.push_back({{"orang", c.orang}, {"rambut", c.rambut}, {"kepala", c.kepala}});
-    sink.field("arrCongratz", congratz);
 }
 
 }  // namespace day

@@ -27,43 +27,28 @@ using ui::SoundGame;
 
 namespace {
 
-// The station employees by number: their two stations, the balloon label of
-// the service they give and the figure's animation stem.
+// The station employees by number: the balloon label of the service they
+// give and the figure's animation stem.
 struct Work {
-    int first, second;
     const char* label;
     const char* stem;
 };
-constexpr Work kWork[4] = {{0, 0, "", ""}, {1, 2, "Bath1", "keramas "}, {5, 6, "Blow1", "dryer "},
-                           {7, 8, "Cream1", "creambath "}};
+constexpr Work kWork[4] = {{"", ""}, {"Bath1", "keramas "}, {"Blow1", "dryer "}, {"Cream1", "creambath "}};
 
 }  // namespace
 
-int GameStep3::clerkFor(int place) {
-    for (int k = 1; k <= 3; ++k)
-        if (place == kWork[k].first || place == kWork[k].second) return k;
-    return 0;
-}
+int GameStep3::clerkFor(int place) { return Staff::forStation(place); }
 
 std::shared_ptr<rt::MovieClip> GameStep3::clerk(int k) const { return clip("oClerk" + num(k)); }
 
 bool GameStep3::clerkTired(int k) const {
     auto figure = clerk(k);
-    auto balloon = figure ? figure->getChildByName("oBalon") : nullptr;
-    return figure && figure->visible() && balloon && balloon->visible();
+    return figure && figure->visible() && staff_.at(k).tired;
 }
 
 bool GameStep3::clerkAtWork(int k) const {
     auto figure = clerk(k);
     return figure && figure->visible() && !clerkTired(k);
-}
-
-std::vector<rt::DisplayObjectPtr>& GameStep3::clerkQueue(int k) {
-    return k == 1 ? arrSimpanBath : k == 2 ? arrSimpanBlow : arrSimpanCream;
-}
-
-std::vector<int>& GameStep3::clerkStations(int k) {
-    return k == 1 ? arrUrutanBath : k == 2 ? arrUrutanBlow : arrUrutanCream;
 }
 
 int GameStep3::clerkLimit(int k) { return DataGame::tableAt("durasiClerk", k); }
@@ -82,9 +67,8 @@ void GameStep3::setUpClerks() {
 
 bool GameStep3::joinClerkQueue(const rt::DisplayObjectPtr& customer, int place) {
     const int k = clerkFor(place);
-    if (!k || !clerkAtWork(k) || jumClerk[size_t(k)] >= clerkLimit(k)) return false;
-    clerkQueue(k).push_back(customer);
-    clerkStations(k).push_back(place);
+    if (!k || !clerkAtWork(k) || staff_.at(k).served >= clerkLimit(k)) return false;
+    staff_.join(k, customer, place);
     return true;
 }
 
@@ -97,14 +81,12 @@ bool GameStep3::handOver(actors::Customer& c) {
     const int place = stationOf(c.tempatCust);
     const int k = clerkFor(place);
     if (!k || (k == 3 && stage == 1) || !clerkAtWork(k)) return false;
-    auto mark = getChildByName("oCheck" + num(place));
-    if (mark && mark->visible()) return false;
+    if (workList_.numberOf(place)) return false;
     c.tappable = false;
     // Only this customer's pending tap: another one placed in the same frame
     // keeps its own.
     cancelAddClick(c);
-    clerkQueue(k).push_back(c.shared_from_this());
-    clerkStations(k).push_back(place);
+    staff_.join(k, c.shared_from_this(), place);
     return true;
 }
 
@@ -113,10 +95,12 @@ void GameStep3::cekClerkBlow() { stepClerk(2); }
 void GameStep3::cekClerkCream() { stepClerk(3); }
 
 void GameStep3::stepClerk(int k) {
-    auto& queue = clerkQueue(k);
-    if (queue.empty() || bolClerk[size_t(k)]) return;
-    bolClerk[size_t(k)] = true;
-    cekKerjaClerk(k, queue.front());
+    const Employee& e = staff_.at(k);
+    if (e.customers.empty() || e.busy) return;
+    staff_.setBusy(k, true);
+    // A copy: serving may change the queue.
+    const rt::DisplayObjectPtr first = e.customers.front();
+    cekKerjaClerk(k, first);
 }
 
 void GameStep3::cekKerjaClerkBath(const rt::DisplayObjectPtr& customer) { cekKerjaClerk(1, customer); }
@@ -131,8 +115,8 @@ void GameStep3::cekKerjaClerk(int k, const rt::DisplayObjectPtr& customer) {
     if (!balloon || !station || clerkFor(place) != k || balloon->currentLabel() != kWork[k].label) {
         // Nothing to serve here any more: the employee must not stand busy
         // for ever over a queue that cannot move.
-        dropFromClerkQueue(k, customer.get());
-        bolClerk[size_t(k)] = false;
+        staff_.drop(k, customer.get());
+        staff_.setBusy(k, false);
         return;
     }
     cekAnimasiBathBlow(customer, place, kWork[k].stem, k);
@@ -141,17 +125,6 @@ void GameStep3::cekKerjaClerk(int k, const rt::DisplayObjectPtr& customer) {
         figure->setPosition(station->x() + at.x, station->y() + at.y);
     }
     sortChildIndex();
-}
-
-void GameStep3::dropFromClerkQueue(int k, const rt::DisplayObject* customer) {
-    auto& queue = clerkQueue(k);
-    auto& stations = clerkStations(k);
-    for (size_t i = 0; i < queue.size(); ++i) {
-        if (queue[i].get() != customer) continue;
-        queue.erase(queue.begin() + long(i));
-        if (i < stations.size()) stations.erase(stations.begin() + long(i));
-        return;
-    }
 }
 
 void GameStep3::sendClerkHome(int k) {
@@ -164,22 +137,22 @@ void GameStep3::sendClerkHome(int k) {
 }
 
 void GameStep3::clerkServed(int k, actors::Customer& c) {
-    dropFromClerkQueue(k, &c);
-    const bool tiredNow = ++jumClerk[size_t(k)] >= clerkLimit(k);
+    staff_.drop(k, &c);
+    const bool tiredNow = staff_.countServed(k, clerkLimit(k));
     if (tiredNow) {
-        jumClerk[size_t(k)] = 0;
-        clerkQueue(k).clear();
-        clerkStations(k).clear();
+        staff_.resetServed(k);
+        // Tired, it gives its queue up.
         clerkGetsTired(k);
         addEventtoCust(k);
     }
-    bolClerk[size_t(k)] = false;
-    if (clerkQueue(k).empty() && !c.bolClicked) sendClerkHome(k);
+    staff_.setBusy(k, false);
+    if (staff_.at(k).customers.empty() && !c.bolClicked) sendClerkHome(k);
     // The tip points at the employee where it now stands.
     if (tiredNow) munculTutorClerk(clerk(k));
 }
 
 void GameStep3::clerkGetsTired(int k) {
+    staff_.tire(k);
     auto figure = clerk(k);
     if (!figure) return;
     if (auto balloon = figure->getChildByName("oBalon")) balloon->setVisible(true);
@@ -203,8 +176,7 @@ void GameStep3::addEventtoCust(int k) {
 
 void GameStep3::cekClerkCashier() {
     auto figure = clerk(4);
-    auto check = getChildByName("oCheck11");
-    const bool pending = check && check->visible();
+    const bool pending = workList_.numberOf(WorkList::kDesk) > 0;
     // The desk is the owner's whenever no cashier employee works it (none
     // hired, resting or tired), except while her cashier order is pending.
     if (oKasir) {
@@ -213,28 +185,28 @@ void GameStep3::cekClerkCashier() {
     }
     if (!figure || !figure->visible()) return;
     const int limit = clerkLimit(4);
-    if (!arrAntrian.empty() && !pending) {
-        if (bolClerk[4]) return;
-        if (jumClerk[4] < limit && !clerkTired(4)) {
+    if (!payQueue_.empty() && !pending) {
+        if (staff_.at(4).busy) return;
+        if (staff_.at(4).served < limit && !clerkTired(4)) {
             // A payment waits while the cash animation still plays the last.
-            if (!coinAtRest() || custBayar || !oKasir) return;
+            if (!coinAtRest() || payQueue_.paying() || !oKasir) return;
             figure->setPosition(oKasir->x() + arrPosisiChar(11).x, oKasir->y() + arrPosisiChar(11).y);
             sortChildIndex();
             auto* cashier = dynamic_cast<actors::ClerkCashier*>(figure.get());
             const int tips = cashier ? int(std::lround(cashier->tips)) : 0;
-            if (cekKasir(tips, true)) bolClerk[4] = true;
+            if (cekKasir(tips, true)) staff_.setBusy(4, true);
             return;
         }
         cashierGetsTired();
         return;
     }
-    if (jumClerk[4] >= limit) cashierGetsTired();
-    if (!bolClerk[4]) sendClerkHome(4);
+    if (staff_.at(4).served >= limit) cashierGetsTired();
+    if (!staff_.at(4).busy) sendClerkHome(4);
 }
 
 void GameStep3::cashierGetsTired() {
     // Once: a tired employee stays tired until it rests.
-    jumClerk[4] = 0;
+    staff_.resetServed(4);
     if (clerkTired(4)) return;
     if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
     clerkGetsTired(4);
@@ -243,10 +215,10 @@ void GameStep3::cashierGetsTired() {
 }
 
 void GameStep3::cashierPaid() {
-    bolClerk[4] = false;
-    ++jumClerk[4];
+    staff_.setBusy(4, false);
+    const bool limitReached = staff_.countServed(4, clerkLimit(4));
     // Tired now, it leaves the desk to the owner.
-    if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), !clerkAtWork(4) || jumClerk[4] >= clerkLimit(4));
+    if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), !clerkAtWork(4) || limitReached);
 }
 
 void GameStep3::onClickClerk(int k) {
@@ -266,11 +238,20 @@ void GameStep3::onClickClerk(int k) {
     if (windowTutor) closeTutorClerk();
 }
 
+void GameStep3::clerkRested(int k) {
+    staff_.rest(k);
+    auto figure = clerk(k);
+    if (!figure) return;
+    if (auto balloon = figure->getChildByName("oBalon")) balloon->setVisible(false);
+    ui::Global::setMouseEnabled(figure.get(), false);
+}
+
 void GameStep3::finishRest() {
-    if (auto figure = std::dynamic_pointer_cast<rt::MovieClip>(tampClerk)) {
+    for (int k = Staff::kFirst; k <= Staff::kLast; ++k) {
+        auto figure = clerk(k);
+        if (!figure || figure != tampClerk) continue;
         figure->setVisible(true);
-        if (auto balloon = figure->getChildByName("oBalon")) balloon->setVisible(false);
-        ui::Global::setMouseEnabled(figure.get(), false);
+        clerkRested(k);
     }
     tampClerk.reset();
     if (oRest) oRest->nextFrame();
@@ -326,19 +307,7 @@ void GameStep3::closeTutorClerk() {
 }
 
 void GameStep3::describeClerks(rt::FieldSink& sink) const {
-    auto paths = [&](const char* name, const std::vector<rt::DisplayObjectPtr>& list) {
-        nlohmann::json out = nlohmann::json::array();
-        for (const auto& o : list) out.push_back(o ? o->name : std::string());
-        sink.field(name, out);
-    };
-    sink.field("bolClerk", std::vector<int>(bolClerk.begin(), bolClerk.end()));
-    sink.field("jumClerk", jumClerk);
-    paths("arrSimpanBath", arrSimpanBath);
-    paths("arrSimpanBlow", arrSimpanBlow);
-    paths("arrSimpanCream", arrSimpanCream);
-    sink.field("arrUrutanBath", arrUrutanBath);
-    sink.field("arrUrutanBlow", arrUrutanBlow);
-    sink.field("arrUrutanCream", arrUrutanCream);
+    staff_.describe(sink);
     sink.object("tampClerk", tampClerk.get());
     sink.object("windowTutor", windowTutor.get());
 }

@@ -8,30 +8,8 @@
 #include "data/DataGame.h"
 #include "day/DayParts.h"
 #include "day/GameStep3.h"
-#include "runtime/TextField.h"
-#include "ui/Global.h"
 
 namespace day {
-
-namespace {
-
-rt::TextField* orderText(GameStep3& day, int station) {
-    auto* mark = dynamic_cast<rt::DisplayObjectContainer*>(day.getChildByName("oCheck" + num(station)).get());
-    return mark ? dynamic_cast<rt::TextField*>(mark->getChildByName("oUrutan").get()) : nullptr;
-}
-
-// Takes the customer out of an employee's queue with its station number.
-void dropFromQueue(const rt::DisplayObject* who, std::vector<rt::DisplayObjectPtr>& customers,
-                   std::vector<int>& stations) {
-    for (size_t i = 0; i < customers.size(); ++i) {
-        if (customers[i].get() != who) continue;
-        customers.erase(customers.begin() + long(i));
-        if (i < stations.size()) stations.erase(stations.begin() + long(i));
-        return;
-    }
-}
-
-}  // namespace
 
 void GameStep3::customerLeaves(rt::MovieClip& figure) {
     auto* c = dynamic_cast<actors::Customer*>(&figure);
@@ -40,9 +18,9 @@ void GameStep3::customerLeaves(rt::MovieClip& figure) {
     if (c->bayar) return leaveQueue(*c);
     if (c->tunggu) {
         for (int chair = 0; chair <= 3; ++chair) {
-            const rt::Point seat = seatPoint(chair);
+            const rt::Point seat = stations_.seatPoint(chair);
             if (c->x() == seat.x && c->y() == seat.y) {
-                kursiTunggu[size_t(chair)] = 0;
+                stations_.releaseChair(chair);
                 if (!bolCust) scheduleArrival();
                 return goneLost(*c);
             }
@@ -56,22 +34,16 @@ void GameStep3::leaveStation(actors::Customer& c) {
     const int station = stationOf(c.tempatCust);
     // Nowhere to leave from: tried again at the clock's next tick.
     if (!station) return;
-    auto* mark = getChildByName("oCheck" + num(station)).get();
-    if (mark && mark->visible()) {
-        mark->setVisible(false);
-        const rt::TextField* text = orderText(*this, station);
-        const int p = text ? ui::Global::getNumber(text->text()) : 0;
-        if (p >= 1 && size_t(p) <= arrUrutanCust.size()) {
-            arrUrutanCust.erase(arrUrutanCust.begin() + (p - 1));
-            if (size_t(p) <= arrSimpanUrutan.size()) arrSimpanUrutan.erase(arrSimpanUrutan.begin() + (p - 1));
-        }
-        for (size_t k = 0; k < arrUrutanCust.size(); ++k)
-            if (auto* t = orderText(*this, arrUrutanCust[k])) t->setText(num(int(k) + 1));
+    // Its order, if the player gave one, leaves the work list; the others
+    // move up and their marks show their new numbers.
+    if (workList_.remove(station)) {
+        if (auto mark = getChildByName("oCheck" + num(station))) mark->setVisible(false);
+        showOrderNumbers();
     }
-    dropFromQueue(&c, arrSimpanBath, arrUrutanBath);
-    dropFromQueue(&c, arrSimpanBlow, arrUrutanBlow);
-    if (c.salon() >= 2) dropFromQueue(&c, arrSimpanCream, arrUrutanCream);
-    arrStation[size_t(station)] = 0;
+    staff_.drop(1, &c);
+    staff_.drop(2, &c);
+    if (c.salon() >= 2) staff_.drop(3, &c);
+    stations_.release(station);
     goneLost(c);
 }
 
@@ -79,12 +51,11 @@ void GameStep3::leaveQueue(actors::Customer& c) {
     // Beyond the first three it still holds its recorded station; in line it
     // freed it as it stepped in, and another customer may hold it by now.
     if (const int station = stationOf(c.tempatCust)) {
-        arrStation[size_t(station)] = 0;
+        stations_.release(station);
         c.tempatCust = "kasir";
     }
     // The queue entry is this customer; its place is kept in idxbayar.
-    auto it = std::find_if(arrAntrian.begin(), arrAntrian.end(), [&](const auto& q) { return q.get() == &c; });
-    if (it != arrAntrian.end()) arrAntrian.erase(it);
+    payQueue_.leave(&c);
     goneLost(c);
     tataAntrian();
 }

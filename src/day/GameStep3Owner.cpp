@@ -32,23 +32,16 @@ void GameStep3::startOwnerMove(int place) {
     if (place == 11) {
         // To the desk, drawn just above it; the move's target is the desk.
         if (!oKasir || !oChar) return;
-        bolFadeFull = true;
-        counterFadeFull = 0;
-        tampungFadeFull = oKasir;
-        tampXChar = oKasir->x() + arrPosisiChar(11).x;
-        tampYChar = oKasir->y() + arrPosisiChar(11).y;
+        owner_.startMove(oKasir, {oKasir->x() + arrPosisiChar(11).x, oKasir->y() + arrPosisiChar(11).y});
         const int from = getChildIndex(oChar.get()), to = getChildIndex(oKasir.get());
         if (from >= 0 && to >= 0) setChildIndex(oChar.get(), from < to ? to : to + 1);
         return;
     }
     auto station = getChildByName("oStation" + num(place));
     if (!station || !oChar) return;
-    bolFadeFull = true;
-    counterFadeFull = 0;
-    tampungFadeFull = arrSimpanUrutan.empty() ? nullptr : arrSimpanUrutan.front();
     const rt::Point at = arrPosisiChar(place);
-    tampXChar = station->x() + at.x;
-    tampYChar = station->y() + at.y;
+    owner_.startMove(workList_.empty() ? nullptr : workList_.first().customer,
+                     {station->x() + at.x, station->y() + at.y});
     const int from = getChildIndex(oChar.get()), to = getChildIndex(station.get());
     if (from >= 0 && to >= 0) setChildIndex(oChar.get(), from < to ? to - 1 : to);
 }
@@ -73,92 +66,85 @@ void GameStep3::setOwnerAt(int place) {
 void GameStep3::stepOwner() {
     if (!oChar) return;
     // The fade-in runs first, so the fade-out's last frame shows her gone.
-    if (bolFadeIn) {
-        ++counterFadeIn;
-        if (counterFadeIn <= 4) oChar->setAlpha(oChar->alpha() + 0.2);
+    if (owner_.fadeIn().running) {
+        if (owner_.stepFadeIn() <= 4) oChar->setAlpha(oChar->alpha() + 0.2);
         else {
             oChar->setAlpha(1);
-            bolFadeIn = false;
-            counterFadeIn = 0;
+            owner_.endFadeIn();
             // The finished order's customer first: a cashier order that
             // cannot start sets up the next fade-out, which this must keep.
-            if (auto* c = asCustomer(tampungFade)) {
+            if (auto* c = asCustomer(owner_.fadedFor())) {
                 rt::MovieClip* balloon = balloonOf(*c);
                 if (balloon && (balloon->currentFrame() == 8 || balloon->currentFrame() == 9)) c->tappable = true;
-                if (!bolFadeKasir) c->bolClicked = false;
+                if (!owner_.fromDesk()) c->bolClicked = false;
             }
-            bolFadeKasir = false;
+            owner_.setFromDesk(false);
             urutanCustFade();
         }
     }
-    if (bolFade) {
-        ++counterFade;
-        if (counterFade <= 4) oChar->setAlpha(oChar->alpha() - 0.2);
+    if (owner_.fadeOut().running) {
+        if (owner_.stepFadeOut() <= 4) oChar->setAlpha(oChar->alpha() - 0.2);
         else {
             oChar->setAlpha(0);
-            bolFade = false;
-            counterFade = 0;
-            cekUrutanCust(tampungFade);
+            owner_.endFadeOut();
+            cekUrutanCust(owner_.fadedFor());
         }
     }
 }
 
 void GameStep3::stepServiceTimers() {
-    for (int s = 0; s < kSlots; ++s) {
-        if (!bolAnimasiJalan[size_t(s)]) continue;
-        if (++counterAnimasiJalan[size_t(s)] < modulusAnim[size_t(s)]) continue;
-        counterAnimasiJalan[size_t(s)] = 0;
-        bolAnimasiJalan[size_t(s)] = false;
-        if (auto* c = asCustomer(mcCustAnimJalan[size_t(s)])) {
-            c->gotoAndStop(tampAnimJalan[size_t(s)]);
+    for (int s = 0; s < ServiceTimers::kSlots; ++s) {
+        if (!services_.step(s)) continue;
+        const ServiceTimer& done = services_.slot(s);
+        if (auto* c = asCustomer(done.customer)) {
+            c->gotoAndStop(done.endLabel);
             c->AddDispatcher();
         }
     }
     // The owner's arrival at the desk, then her move to her first order.
     stepKasirArrival();
-    if (!bolFadeFull || bolFadeIn || !oChar) return;
-    ++counterFadeFull;
-    if (counterFadeFull <= 5) oChar->setAlpha(oChar->alpha() - 0.2);
-    if (counterFadeFull == 5) oChar->setPosition(tampXChar, tampYChar);
-    if (counterFadeFull >= 6 && counterFadeFull <= 9) oChar->setAlpha(oChar->alpha() + 0.2);
-    if (counterFadeFull < 10) return;
+    if (!owner_.move().running || owner_.fadeIn().running || !oChar) return;
+    const int frame = owner_.stepMove();
+    if (frame <= OwnerMoves::kPlaceFrame) oChar->setAlpha(oChar->alpha() - 0.2);
+    if (frame == OwnerMoves::kPlaceFrame) oChar->setPosition(owner_.move().to.x, owner_.move().to.y);
+    if (frame > OwnerMoves::kPlaceFrame && frame < OwnerMoves::kMoveFrames) oChar->setAlpha(oChar->alpha() + 0.2);
+    if (frame < OwnerMoves::kMoveFrames) return;
     oChar->setAlpha(1);
-    bolFadeFull = false;
-    counterFadeFull = 0;
+    owner_.endMove();
     // At the desk the payment starts on the next frame.
-    if (tampungFadeFull && tampungFadeFull == oKasir) bolAnimHilangCustomer = true;
+    if (owner_.move().target && owner_.move().target == oKasir) bolAnimHilangCustomer = true;
     else urutanCustFade();
 }
 
 void GameStep3::urutanCustFade() {
     // The first order starts once: a later fade-in finds it running.
-    if (arrUrutanCust.empty() || bolKerja) return;
-    bolKerja = true;
+    if (!workList_.start()) return;
     // A cashier order that cannot start (nobody left to pay, the cash
     // animation busy, the cashier employee at work) ends at once.
-    if (arrUrutanCust.front() == 11) {
+    if (workList_.first().station == WorkList::kDesk) {
         if (clerkKasirAtWork() || !cekKasir()) leaveKasir();
         return;
     }
-    cekKerja(arrSimpanUrutan.front());
+    cekKerja(workList_.first().customer);
+}
+
+void GameStep3::showOrderNumbers() {
+    for (const WorkList::Order& order : workList_.orders()) {
+        auto* mark = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("oCheck" + num(order.station)).get());
+        auto* text = mark ? dynamic_cast<rt::TextField*>(mark->getChildByName("oUrutan").get()) : nullptr;
+        if (text) text->setText(num(workList_.numberOf(order.station)));
+    }
 }
 
 void GameStep3::cekUrutanCust(const rt::DisplayObjectPtr& customer) {
     sortChildIndex();
-    bolFadeIn = true;
-    counterFadeIn = 0;
-    if (arrUrutanCust.empty()) return;
-    if (auto mark = getChildByName("oCheck" + num(arrUrutanCust.front()))) mark->setVisible(false);
-    arrUrutanCust.erase(arrUrutanCust.begin());
-    arrSimpanUrutan.erase(arrSimpanUrutan.begin());
-    bolKerja = false;
-    if (!arrUrutanCust.empty()) {
-        setOwnerAt(arrUrutanCust.front());
-        for (size_t k = 0; k < arrUrutanCust.size(); ++k) {
-            auto* mark = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("oCheck" + num(arrUrutanCust[k])).get());
-            auto* text = mark ? dynamic_cast<rt::TextField*>(mark->getChildByName("oUrutan").get()) : nullptr;
-            if (text) text->setText(num(int(k) + 1));
-        }
+    owner_.startFadeIn();
+    if (workList_.empty()) return;
+    if (auto mark = getChildByName("oCheck" + num(workList_.first().station))) mark->setVisible(false);
+    workList_.finishFirst();
+    if (!workList_.empty()) {
+        setOwnerAt(workList_.first().station);
+        showOrderNumbers();
         return;
     }
     // Nothing left: her rest spot beside the cashier desk.
@@ -197,7 +183,7 @@ void GameStep3::cekAnimasiBathBlow(const rt::DisplayObjectPtr& customer, int pla
                                    int worker) {
     auto* c = asCustomer(customer);
     auto* station = dynamic_cast<actors::Station*>(getChildByName("oStation" + num(place)).get());
-    if (!c || !station || worker < 0 || worker >= kSlots) return;
+    if (!c || !station || worker < 0 || worker >= ServiceTimers::kSlots) return;
     tambahUang = servicePrice(int(station->plusMoney));
     std::string end = stem + "done";
     if (place == 7 || place == 8) {
@@ -216,15 +202,10 @@ void GameStep3::cekAnimasiBathBlow(const rt::DisplayObjectPtr& customer, int pla
     if (rt::MovieClip* balloon = balloonOf(*c)) balloon->setVisible(false);
     // The owner takes the station's whole time; an improved employee saves
     // its share of it.
-    const size_t s = size_t(worker);
-    bolAnimasiJalan[s] = true;
-    counterAnimasiJalan[s] = 0;
     double share = 1;
     if (worker >= 1)
         if (auto* employee = dynamic_cast<actors::Clerk*>(clerk(worker).get())) share = 1 - employee->waktuAnim;
-    modulusAnim[s] = int(std::lround(station->waktuAnim * 20 * share));
-    mcCustAnimJalan[s] = customer;
-    tampAnimJalan[s] = end;
+    services_.start(worker, customer, int(std::lround(station->waktuAnim * 20 * share)), end);
 }
 
 }  // namespace day

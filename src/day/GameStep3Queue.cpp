@@ -11,7 +11,6 @@ namespace day {
 
 namespace {
 
-constexpr int kInLine = 3;  // places in line at the desk
 // The line's spots: the first at (610, 300), each next 50 to the left.
 constexpr double kLineX = 610, kLineStep = 50, kLineY = 300;
 
@@ -33,31 +32,32 @@ void GameStep3::tambahAntrian(actors::Customer& c) {
     c.tappable = false;
     c.draggable = false;
     auto self = c.shared_from_this();
-    if (std::find(arrAntrian.begin(), arrAntrian.end(), self) == arrAntrian.end()) arrAntrian.push_back(self);
+    payQueue_.join(self);
     tataAntrian();
 }
 
 void GameStep3::tataAntrian() {
     const rt::DisplayObject* above = oKasir.get();
-    for (size_t i = 0; i < arrAntrian.size(); ++i) {
-        auto* c = asCustomer(arrAntrian[i]);
+    const auto& line = payQueue_.line();
+    for (size_t i = 0; i < line.size(); ++i) {
+        auto* c = asCustomer(line[i]);
         if (!c) continue;
         c->idxbayar = int(i);
         rt::MovieClip* balloon = balloonOf(*c);
-        if (i >= size_t(kInLine)) {
+        if (!PayQueue::atDesk(i)) {
             // Still at its station, which stays taken, with the pay balloon.
             if (balloon) balloon->setVisible(true);
             continue;
         }
         // Its recorded station is freed once, as it steps into line.
         if (const int place = stationOf(c->tempatCust)) {
-            arrStation[size_t(place)] = 0;
+            stations_.release(place);
             c->tempatCust = "kasir";
         }
         c->setPosition(kLineX - kLineStep * double(i), kLineY + kFootBelowSpot);
         if (balloon) balloon->setVisible(false);
         // The line keeps its own drawing order, not the salon's by feet.
-        std::erase(arrSetChildIdx, arrAntrian[i]);
+        std::erase(arrSetChildIdx, line[i]);
         if (above && c->parent() == this) {
             beneath(*this, *c, *above);
             above = c;

@@ -23,7 +23,7 @@ actors::Customer& asCustomer(rt::MovieClip& clip) { return dynamic_cast<actors::
 }  // namespace
 
 int GameStep3::nextAfterCut(const actors::Customer& c) const {
-    const bool spa = stationShown(7) || stationShown(8), mani = stationShown(9) || stationShown(10);
+    const bool spa = stations_.shown(7) || stations_.shown(8), mani = stations_.shown(9) || stations_.shown(10);
     const bool boy = c.isCowok();
     if (spa && mani) return boy ? anyOf({kBlow, kCream}) : anyOf({kBlow, kCream, kMani});
     if (spa) return boy ? kBlow : anyOf({kBlow, kCream});
@@ -31,14 +31,14 @@ int GameStep3::nextAfterCut(const actors::Customer& c) const {
 }
 
 int GameStep3::nextAfterBlow(const actors::Customer& c) const {
-    const bool spa = stationShown(7) || stationShown(8), mani = stationShown(9) || stationShown(10);
+    const bool spa = stations_.shown(7) || stations_.shown(8), mani = stations_.shown(9) || stations_.shown(10);
     if (spa && mani && !c.isCowok()) return anyOf({kCream, kPay, kMani});
     if (spa) return anyOf({kCream, kPay});
     return kPay;
 }
 
 int GameStep3::nextAfterCream(const actors::Customer& c) const {
-    const bool mani = stationShown(9) || stationShown(10);
+    const bool mani = stations_.shown(9) || stations_.shown(10);
     return mani && !c.isCowok() ? anyOf({kMani, kPay}) : kPay;
 }
 
@@ -69,7 +69,7 @@ void GameStep3::endService(actors::Customer& c, int next, bool loopSound, bool c
     }
     c.nextFrame();
     c.tappable = false;
-    if (c.bolClicked) bolFadeKasir = false;
+    if (c.bolClicked) owner_.setFromDesk(false);
     c.jumKasir += tambahUang;
     if (next <= kCream) {
         c.draggable = true;
@@ -81,16 +81,12 @@ void GameStep3::endService(actors::Customer& c, int next, bool loopSound, bool c
     }
     // Who served: the owner's slot, or an employee's (1-3). Only the
     // employee whose customer this was is done.
-    int worker = -1;
-    for (int s = 0; s <= 3 && worker < 0; ++s)
-        if (mcCustAnimJalan[size_t(s)].get() == &c) worker = s;
-    if (worker >= 0) mcCustAnimJalan[size_t(worker)].reset();
+    const int worker = services_.workerOf(&c);
+    if (worker >= 0) services_.release(worker);
     if (worker >= 1) clerkServed(worker, c);
     const bool owners = worker == 0 || c.bolClicked;
     if (owners) {
-        bolFade = true;
-        counterFade = 0;
-        tampungFade = c.shared_from_this();
+        owner_.startFadeOut(c.shared_from_this());
     }
     if (chosen && c.hatiNow == 0) leaveWithoutHearts(c);
     onServiceEnded(c);
@@ -101,7 +97,7 @@ void GameStep3::leaveWithoutHearts(actors::Customer& c) {
     if (place != 3 && place != 4 && place != 9 && place != 10) return;
     // Once: a customer already gone keeps its count and its station freed.
     if (c.hasLeft()) return;
-    arrStation[size_t(place)] = 0;
+    stations_.release(place);
     c.markLeft();
     c.draggable = c.tappable = false;
     if (c.parent() == this) removeChild(&c);

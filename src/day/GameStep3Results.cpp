@@ -52,20 +52,10 @@ std::string portraitSymbol(int salon, const std::string& orang) {
 
 }  // namespace
 
-int GameStep3::shareGems(std::int64_t takings, std::int64_t expertGoal, std::int64_t best, std::int64_t grade) {
-    if (takings <= best) return 0;
-    if (takings >= expertGoal) {
-        if (best == 0 && grade == 1) return 2;
-        if (best != 0 && grade == 15) return 1;
-        return 0;
-    }
-    return best == 0 && grade == 1 ? 1 : 0;
-}
-
 void GameStep3::endOfDay() {
     if (bolEndOfDay) return;
     const int goal = DataGame::tableAt("goal" + num(stage), level);
-    if (jumUang >= goal) {
+    if (DayResult::won(takings_.total(), goal)) {
         if (!oStart) {
             bolEndOfDay = true;
             addWindowWin();
@@ -99,8 +89,7 @@ void GameStep3::endOfDay() {
 }
 
 void GameStep3::addWindowWin() {
-    if (winShown) return;
-    winShown = true;
+    if (!result_.showWin()) return;
     stopStationLoops();
     auto win = rt::Library::create<rt::MovieClip>("animasiWin");
     if (!win) return;
@@ -109,20 +98,21 @@ void GameStep3::addWindowWin() {
     win->setPosition(0, 0);
     addChild(win);
     rt::MovieClip* box = ui::PopUp::part(win, "oBox");
-    setNumber(box, "tTotal", jumUang);
+    setNumber(box, "tTotal", takings_.total());
     setNumber(box, "tLost", DataGame::lost);
     setNumber(box, "tServed", DataGame::served);
 
     // From the stored best and grade before anything is stored; the result
     // itself is stored at frame 20, and the rule gives the same answer then.
     const int n = overallDay();
-    const int gems = shareGems(jumUang, DataGame::tableAt("goalex" + num(stage), level), DataGame::num("moneyLvl", n),
-                               DataGame::num("expert", n));
+    const int gems = DayResult::shareGems(takings_.total(), DataGame::tableAt("goalex" + num(stage), level),
+                                          DataGame::num("moneyLvl", n), DataGame::num("expert", n));
     if (rt::MovieClip* one = ui::PopUp::part(win, "bShareOne")) one->setVisible(gems == 1);
     if (rt::MovieClip* two = ui::PopUp::part(win, "bShareTwo")) two->setVisible(gems == 2);
 
-    for (size_t i = 0; box && i < arrCongratz.size(); ++i) {
-        const Congratz& who = arrCongratz[i];
+    const auto& payers = takings_.payers();
+    for (size_t i = 0; box && i < payers.size(); ++i) {
+        const Takings::Payer& who = payers[i];
         auto portrait = rt::Library::create<rt::MovieClip>(portraitSymbol(stage, who.orang));
         if (!portrait) continue;
         portrait->name = "portrait" + num(int(i));
@@ -156,23 +146,20 @@ void GameStep3::addWindowWin() {
 
 void GameStep3::clearExpertGoal() {
     // Stored and paid once, whatever replays the window's frame 20.
-    if (resultStored || !windowWin) return;
-    resultStored = true;
+    if (!windowWin || !result_.store()) return;
     auto* win = dynamic_cast<rt::MovieClip*>(windowWin.get());
-    const bool perfect = jumUang >= DataGame::tableAt("goalex" + num(stage), level);
+    const bool perfect = DayResult::perfect(takings_.total(), DataGame::tableAt("goalex" + num(stage), level));
     if (win) win->gotoAndPlay(perfect ? "perfect" : "clear");
     // recordWin reads the best again: gold is the improvement on what is
     // stored now, never paid twice for the same takings.
-    DataGame::recordWin(stage, level, jumUang, perfect ? 31 : 15);
+    DataGame::recordWin(stage, level, takings_.total(), perfect ? 31 : 15);
 }
 
 void GameStep3::checkShareFB(bool success, int gems) {
     if (!windowWin) return;
     if (!success) return ui::PopUp::openShareFailed(*this, windowConnect);
     // Two posts started before the first came back still pay once.
-    if (shareRewarded) return;
-    shareRewarded = true;
-    totalGemShare = gems;
+    if (!result_.grantShare(gems)) return;
     for (const char* name : {"bShareOne", "bShareTwo"})
         if (rt::MovieClip* b = ui::PopUp::part(windowWin, name)) b->setVisible(false);
     DataGame::setNum("totalGem", DataGame::num("totalGem") + gems);
@@ -181,7 +168,7 @@ void GameStep3::checkShareFB(bool success, int gems) {
 }
 
 void GameStep3::shareDay(int gems) {
-    if (!windowWin || shareRewarded) return;
+    if (!windowWin || result_.shareGranted()) return;
     if (!ui::FacebookShare::isLogin()) {
         ui::FacebookMain::show(*this);
         return;
@@ -198,7 +185,7 @@ void GameStep3::addPopUpWarning() {
     if (isTutorial()) return;
     // Only over the pause window at rest, not while it closes.
     rt::MovieClip* pause = pauseScreen();
-    if (!pause || pause->currentFrame() > shell::WindowPause::kRestFrame || winWarning || leavingDay) return;
+    if (!pause || pause->currentFrame() > shell::WindowPause::kRestFrame || winWarning || result_.leaving()) return;
     winWarning = rt::Library::create("WARNINGREPLAY");
     if (!winWarning) return;
     winWarning->name = "winWarning";
@@ -218,23 +205,20 @@ void toDayMap() {
 }  // namespace
 
 void GameStep3::tryAgain() {
-    if (!windowLose || leavingDay) return;
-    leavingDay = true;
+    if (!windowLose || !result_.leave()) return;
     toDayMap();
 }
 
 void GameStep3::leaveDay() {
     // The day is abandoned: nothing is stored, its takings are lost.
-    if (!winWarning || leavingDay) return;
-    leavingDay = true;
+    if (!winWarning || !result_.leave()) return;
     toDayMap();
 }
 
 void GameStep3::continueToMap(rt::DisplayObject* button) {
     // Only once the result is stored, and only once: the rule is given the
     // day that was played, which a first press may already have moved on from.
-    if (!windowWin || !resultStored || leavingDay) return;
-    leavingDay = true;
+    if (!windowWin || !result_.stored() || !result_.leave()) return;
     if (button) ui::Global::setMouseEnabled(button, false);
     toDayMap();
     Progression::apply(stage, level);
@@ -246,12 +230,8 @@ void GameStep3::describeResults(rt::FieldSink& sink) const {
     sink.object("winWarning", winWarning.get());
     sink.object("winRewardGemMuncul", winRewardGemMuncul.get());
     sink.object("windowConnect", windowConnect.get());
-    sink.field("totalGemShare", totalGemShare);
     sink.field("bolSoundLoop", std::vector<int>(bolSoundLoop.begin(), bolSoundLoop.end()));
-    sink.field("winShown", winShown);
-    sink.field("resultStored", resultStored);
-    sink.field("shareRewarded", shareRewarded);
-    sink.field("leavingDay", leavingDay);
+    result_.describe(sink);
 }
 
 }  // namespace day

@@ -21,29 +21,19 @@ using data::DataGame;
 
 namespace {
 
-// Kind word, idle label and balloon of a station place, in pairs of places.
+// Idle label and balloon of a station place's kind, in pairs of places.
 struct Kind {
-    const char* word;
     const char* idle;
     const char* served;
 };
-constexpr Kind kKinds[] = {{"Bath", "idle bath", "Bath1"},
-                           {"Cut", "idle cut", "Cut1"},
-                           {"Blow", "idle blow", "Blow1"},
-                           {"Cream", "idle creambath", "Cream1"},
-                           {"Mani", "idle manicure", "Mani1"}};
+constexpr Kind kKinds[] = {{"idle bath", "Bath1"},
+                           {"idle cut", "Cut1"},
+                           {"idle blow", "Blow1"},
+                           {"idle creambath", "Cream1"},
+                           {"idle manicure", "Mani1"}};
 const Kind& kindOf(int place) { return kKinds[(place - 1) / 2]; }
 
 }  // namespace
-
-std::string GameStep3::requestLabel(int place) { return place >= 1 && place <= 10 ? kindOf(place).word : ""; }
-
-int GameStep3::stationOf(const std::string& tempatCust) {
-    if (tempatCust.rfind("tunggu", 0) == 0) return 0;
-    const int place = ui::Global::getNumber(tempatCust);
-    const std::string word = ui::Global::getString(tempatCust);
-    return place >= 1 && place <= 10 && word == requestLabel(place) ? place : 0;
-}
 
 rt::Point GameStep3::arrPosisiChar(int place) {
     if (place == 11) return {30, 77};
@@ -53,11 +43,6 @@ rt::Point GameStep3::arrPosisiChar(int place) {
     constexpr double kOwnerFeet = kFootBelowSpot - 12;
     if (place == 7 || place == 8) return {70, -1 + kOwnerFeet};
     return {80, -1 + kOwnerFeet};
-}
-
-bool GameStep3::stationShown(int place) const {
-    auto s = getChildByName("oStation" + num(place));
-    return s && s->visible();
 }
 
 void GameStep3::hookCustomer(const rt::DisplayObjectPtr& customer) {
@@ -122,27 +107,6 @@ void GameStep3::onMouseUp() {
     c->glideFrom(droppedX - c->x(), droppedY - c->y(), kDropGlideMs);
 }
 
-int GameStep3::stationMostOverlapped(const rt::DisplayObject* hit) const {
-    if (!hit) return 0;
-    const rt::Rectangle area = hit->getBounds(this);
-    int best = 0;
-    double most = 0;
-    for (int p = 1; p <= 10; ++p) {
-        auto station = getChildByName("oStation" + num(p));
-        if (!station || !station->visible() || !ui::Global::hitBox(hit, station.get())) continue;
-        const rt::Rectangle box = station->getBounds(this);
-        const double w = std::min(area.x + area.width, box.x + box.width) - std::max(area.x, box.x);
-        const double h = std::min(area.y + area.height, box.y + box.height) - std::max(area.y, box.y);
-        // Touching edges still count as an overlap, of no area.
-        const double overlap = std::max(0.0, w) * std::max(0.0, h);
-        if (!best || overlap > most) {
-            best = p;
-            most = overlap;
-        }
-    }
-    return best;
-}
-
 bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
     auto* c = asCustomer(customer);
     rt::MovieClip* balloon = balloonOf(*c);
@@ -150,23 +114,23 @@ bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
     const rt::DisplayObject* hit = c->getChildByName("oHit").get();
     // The hit area is wider than the gap between two stations: the drop is
     // meant for the station it covers most, and lands only there.
-    const int p = stationMostOverlapped(hit);
+    const int p = stations_.mostOverlapped(hit);
     auto station = p ? getChildByName("oStation" + num(p)) : nullptr;
-    if (!station || arrStation[size_t(p)] != 0 || balloon->currentLabel() != requestLabel(p)) return false;
+    if (!station || stations_.taken(p) || balloon->currentLabel() != requestLabel(p)) return false;
     // Leave the old place.
     if (c->tempatCust.rfind("tunggu", 0) == 0) {
         const int chair = ui::Global::getNumber(c->tempatCust);
         c->tunggu = false;
-        if (chair >= 0 && chair <= 3) kursiTunggu[size_t(chair)] = 0;
+        stations_.releaseChair(chair);
         std::erase(arrCustomerKursiTunggu, customer);
         if (!bolCust && counterTime > 0) scheduleArrival();
     } else if (const int old = stationOf(c->tempatCust)) {
-        arrStation[size_t(old)] = 0;
+        stations_.release(old);
     }
     tingkatSabar(p, *c);
     const Kind& kind = kindOf(p);
-    c->tempatCust = kind.word + num(p);
-    arrStation[size_t(p)] = 1;
+    c->tempatCust = requestLabel(p) + num(p);
+    stations_.take(p);
     c->gotoAndStop(kind.idle);
     c->AddDispatcher();
     if (std::find(arrSetChildIdx.begin(), arrSetChildIdx.end(), customer) == arrSetChildIdx.end())
@@ -190,7 +154,7 @@ bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
 
 void GameStep3::cekTempat(actors::Customer& c) {
     if (c.tempatCust.rfind("tunggu", 0) == 0) {
-        const rt::Point seat = seatPoint(ui::Global::getNumber(c.tempatCust));
+        const rt::Point seat = stations_.seatPoint(ui::Global::getNumber(c.tempatCust));
         c.setPosition(seat.x, seat.y);
         sortChildKursiTunggu();
         sortChildIndex();
@@ -244,16 +208,14 @@ void GameStep3::onClickCustomer(const rt::DisplayObjectPtr& customer) {
     }
     const int p = stationOf(c->tempatCust);
     auto* mark = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("oCheck" + num(p)).get());
-    if (!p || !mark || mark->visible()) return;
+    if (!p || !mark || workList_.numberOf(p)) return;
     // A full list ignores the tap; the customer stays tappable.
-    if (arrUrutanCust.size() >= 5) return;
+    if (workList_.full()) return;
     ui::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
-    const bool first = arrUrutanCust.empty();
-    arrUrutanCust.push_back(p);
-    arrSimpanUrutan.push_back(customer);
+    const bool first = workList_.empty();
+    const int number = workList_.add(p, customer);
     mark->setVisible(true);
-    if (auto* text = dynamic_cast<rt::TextField*>(mark->getChildByName("oUrutan").get()))
-        text->setText(num(int(arrUrutanCust.size())));
+    if (auto* text = dynamic_cast<rt::TextField*>(mark->getChildByName("oUrutan").get())) text->setText(num(number));
     c->bolClicked = true;
     c->tappable = false;
     onOrdered(*c);

@@ -32,7 +32,7 @@ public:
     void onServiceEnded(actors::Customer& customer) override;
     void onBoxOpened() override;
     void afterLayering() override;
-    int cutRowFrame() const override { return minFrame + 3; }
+    int cutRowFrame() const override { return choiceBox().colours() + 3; }
     void afterHairArrow() override;
     void onStylePicked() override;
     // The whole bill and the look's tip, as in salons 2 and 3.

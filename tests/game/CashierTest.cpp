@@ -45,7 +45,7 @@ protected:
         c.hatiNow = hearts;
         c.jumKasir = bill;
         c.tempatCust = day::GameStep3::requestLabel(station) + num(station);
-        day_->arrStation[size_t(station)] = 1;
+        day_->stations().take(station);
         day_->cekTempat(c);
         balloon(c).gotoAndStop(6);
         balloon(c).setVisible(false);
@@ -119,15 +119,15 @@ TEST_P(CashierEmployee, TakesFivePaymentsThenLeavesTheDeskToTheOwner) {
     ticks(1);
     EXPECT_FALSE(day_->kasirTakesTaps()) << "the desk is the employee's";
     EXPECT_EQ(day_->jumUang, 80 + (improved ? 10 : 0));
-    until([&] { return DataGame::served == 5 && !day_->bolClerk[4]; }, 400);
+    until([&] { return DataGame::served == 5 && !day_->staff().at(4).busy; }, 400);
     ticks(1);
     EXPECT_TRUE(clerk.getChildByName("oBalon")->visible());
-    EXPECT_EQ(day_->jumClerk[4], 0);
-    EXPECT_EQ(day_->arrAntrian.size(), 1u);
+    EXPECT_EQ(day_->staff().at(4).served, 0);
+    EXPECT_EQ(day_->payQueue().line().size(), 1u);
     EXPECT_EQ(clerk.x(), day_->arrPosClerk[4].x) << "tired, at its home";
     EXPECT_TRUE(day_->kasirTakesTaps());
     tapDesk();
-    EXPECT_EQ(day_->arrUrutanCust, std::vector<int>{11});
+    EXPECT_EQ(day_->workList().stations(), std::vector<int>{11});
     ticks(30);
     EXPECT_EQ(DataGame::served, 6) << "the owner took the last";
     EXPECT_EQ(day_->jumUang, 6 * 80 + (improved ? 50 : 0));
@@ -147,14 +147,14 @@ TEST_P(CashierEmployee, TiredItLeavesTheDeskToTheOwnerForEveryVisit) {
     EXPECT_EQ(clerk.x(), day_->arrPosClerk[4].x) << "tired, it goes home";
     EXPECT_TRUE(day_->kasirTakesTaps());
     tapDesk();
-    ASSERT_EQ(day_->arrUrutanCust, std::vector<int>{11});
-    until([&] { return day_->arrUrutanCust.empty() && !day_->bolFadeIn; }, 200);
+    ASSERT_EQ(day_->workList().stations(), std::vector<int>{11});
+    until([&] { return day_->workList().empty() && !day_->owner().fadeIn().running; }, 200);
     ticks(1);
     EXPECT_EQ(DataGame::served, 8) << "three in one visit";
     EXPECT_TRUE(day_->kasirTakesTaps()) << "customers still wait to pay";
     tapDesk();
-    EXPECT_EQ(day_->arrUrutanCust, std::vector<int>{11});
-    until([&] { return day_->arrAntrian.empty(); }, 200);
+    EXPECT_EQ(day_->workList().stations(), std::vector<int>{11});
+    until([&] { return day_->payQueue().line().empty(); }, 200);
     EXPECT_EQ(DataGame::served, 10);
 }
 
@@ -191,7 +191,7 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
         EXPECT_EQ(queue[i]->x(), line[i]);
         EXPECT_EQ(queue[i]->y(), 300 + day::GameStep3::kFootBelowSpot);
         EXPECT_FALSE(balloon(*queue[i]).visible());
-        EXPECT_EQ(day_->arrStation[i + 1], 0) << "freed as it stepped into line";
+        EXPECT_FALSE(day_->stations().taken(i + 1)) << "freed as it stepped into line";
     }
     EXPECT_LT(depth(*queue[0]), depth(*day_->oKasir));
     EXPECT_LT(depth(*queue[1]), depth(*queue[0]));
@@ -200,15 +200,15 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
     for (size_t i = 3; i < 5; ++i) {
         EXPECT_EQ(queue[i]->idxbayar, int(i));
         EXPECT_TRUE(balloon(*queue[i]).visible());
-        EXPECT_EQ(day_->arrStation[i + 1], 1) << "beyond the line it keeps its station";
+        EXPECT_TRUE(day_->stations().taken(i + 1)) << "beyond the line it keeps its station";
     }
     const size_t inside = day_->arrPanjangCustomer.size();
 
     tapDesk();
-    EXPECT_EQ(day_->arrUrutanCust, std::vector<int>{11});
+    EXPECT_EQ(day_->workList().stations(), std::vector<int>{11});
     EXPECT_TRUE(part("oCheck11").visible());
     tapDesk();
-    EXPECT_EQ(day_->arrUrutanCust.size(), 1u) << "the desk takes no second tap";
+    EXPECT_EQ(day_->workList().size(), 1) << "the desk takes no second tap";
     EXPECT_EQ(queue[3]->x(), fourth.x);
 
     until([&] { return !part("oCheck11").visible(); });
@@ -216,21 +216,21 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
     EXPECT_EQ(DataGame::served, 3);
     EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 3);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(queue[i]->parent(), nullptr);
-    ASSERT_EQ(day_->arrAntrian.size(), 2u);
+    ASSERT_EQ(day_->payQueue().line().size(), 2u);
     EXPECT_EQ(queue[3]->x(), 610);
     EXPECT_EQ(queue[4]->x(), 560);
     EXPECT_FALSE(balloon(*queue[3]).visible());
-    EXPECT_EQ(day_->arrStation[4], 0);
-    EXPECT_EQ(day_->arrStation[5], 0);
+    EXPECT_FALSE(day_->stations().taken(4));
+    EXPECT_FALSE(day_->stations().taken(5));
     ticks(6);
-    EXPECT_TRUE(day_->arrUrutanCust.empty());
-    EXPECT_EQ(day_->jumAntrian, 0);
+    EXPECT_TRUE(day_->workList().empty());
+    EXPECT_EQ(day_->payQueue().paidThisVisit(), 0);
     EXPECT_NEAR(day_->oChar->alpha(), 1, 0.01);
     EXPECT_EQ(day_->oChar->x(), day_->oKasir->x() - 70) << "at her rest spot";
-    EXPECT_FALSE(day_->bolFadeKasir);
+    EXPECT_FALSE(day_->owner().fromDesk());
     // Another tap takes the other two.
     tapDesk();
-    until([&] { return day_->arrAntrian.empty(); });
+    until([&] { return day_->payQueue().line().empty(); });
     EXPECT_EQ(day_->jumUang, 400);
 }
 
@@ -245,7 +245,7 @@ class GoalCaption : public Cashier, public ::testing::WithParamInterface<Goal> {
 TEST_P(GoalCaption, SwitchesOnTakingsStrictlyAboveTheGoal) {
     day(1, 1);
     const int goal = DataGame::tableAt("goal1", 1);
-    day_->jumUang = goal + GetParam().takings;
+    day_->takings().add(goal + GetParam().takings);
     ticks(1);
     EXPECT_EQ(day_->oGoalText->currentFrame(), GetParam().frame);
     EXPECT_EQ(day_->tGoal->text(), num(GetParam().expert ? DataGame::tableAt("goalex1", 1) : goal));
@@ -267,18 +267,17 @@ TEST_P(StalledOrder, EndsAtOnceAndTheOwnerGoesOnToHerNextOrder) {
     station.Update();
     auto& waiting = done(3, 1, 5, 75);
     tapDesk();
-    ASSERT_EQ(day_->arrUrutanCust, std::vector<int>{11});
+    ASSERT_EQ(day_->workList().stations(), std::vector<int>{11});
     // A wash ordered after it.
     day_->tambahCustomer();
     day_->bolPindah = false;
     auto& wash = customer(day_->arrCustomer.size() - 1);
     wash.tunggu = false;
     wash.tempatCust = "Bath1";
-    day_->arrStation[1] = 1;
+    day_->stations().take(1);
     day_->cekTempat(wash);
     balloon(wash).gotoAndStop("Bath1");
-    day_->arrUrutanCust.push_back(1);
-    day_->arrSimpanUrutan.push_back(ptr(wash));
+    day_->workList().add(1, ptr(wash));
     part("oCheck1").setVisible(true);
     wash.bolClicked = true;
     switch (GetParam()) {
@@ -293,18 +292,18 @@ TEST_P(StalledOrder, EndsAtOnceAndTheOwnerGoesOnToHerNextOrder) {
         break;
     case Blocked::ClerkAtWork: {
         auto& clerk = part("oClerk4");
+        // Shown and never tired: at work.
         clerk.setVisible(true);
-        clerk.getChildByName("oBalon")->setVisible(false);
         break;
     }
     }
-    until([&] { return day_->bolAnimasiJalan[0]; }, 40);
-    EXPECT_EQ(day_->mcCustAnimJalan[0].get(), &wash);
-    EXPECT_EQ(day_->arrUrutanCust, std::vector<int>{1});
+    until([&] { return day_->services().slot(0).running; }, 40);
+    EXPECT_EQ(day_->services().slot(0).customer.get(), &wash);
+    EXPECT_EQ(day_->workList().stations(), std::vector<int>{1});
     EXPECT_FALSE(part("oCheck11").visible());
     if (GetParam() == Blocked::ClerkAtWork) {
         // The payment is the employee's once her order has ended.
-        EXPECT_TRUE(day_->bayarClerk);
+        EXPECT_TRUE(day_->payQueue().paidByClerk());
         EXPECT_EQ(DataGame::served, 1);
     } else {
         EXPECT_EQ(day_->jumUang, 0);
@@ -322,19 +321,19 @@ TEST_F(Cashier, APaidCustomerNoLongerLosesPatienceAndItsOwnSegmentRemovesIt) {
     auto& second = done(2, 1, 5, 75);
     const size_t inside = day_->arrPanjangCustomer.size();
     tapDesk();
-    until([&] { return day_->custBayar != nullptr; }, 20);
-    ASSERT_EQ(day_->custBayar.get(), &first);
+    until([&] { return day_->payQueue().paying() != nullptr; }, 20);
+    ASSERT_EQ(day_->payQueue().paying().get(), &first);
     first.hatiNow = 1;
     first.counterIdle = first.durasiHati - 1;
     ticks(3);
     EXPECT_EQ(first.hatiNow, 1);
     EXPECT_EQ(first.parent(), day_.get());
     EXPECT_EQ(DataGame::lost, 0);
-    until([&] { return day_->custBayar.get() == &second; }, 20);
+    until([&] { return day_->payQueue().paying().get() == &second; }, 20);
     EXPECT_EQ(first.parent(), nullptr);
     EXPECT_EQ(second.parent(), day_.get());
     EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 1);
-    until([&] { return day_->arrAntrian.empty() && !day_->custBayar; }, 30);
+    until([&] { return day_->payQueue().line().empty() && !day_->payQueue().paying(); }, 30);
     EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 2);
     EXPECT_EQ(day_->jumUang, 47 + 80);
     EXPECT_EQ(DataGame::lost, 0);
@@ -353,16 +352,16 @@ TEST_F(Cashier, ACustomerThatLeftIsNeverPaidAndReleasesItsPlaceOnce) {
     ticks(1);
     EXPECT_EQ(DataGame::lost, 2);
     EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 2);
-    EXPECT_EQ(day_->arrStation[5], 0) << "the station it still stood at is free";
-    ASSERT_EQ(day_->arrAntrian.size(), 3u);
-    EXPECT_EQ(day_->arrAntrian.front().get(), queue[1]);
+    EXPECT_FALSE(day_->stations().taken(5)) << "the station it still stood at is free";
+    ASSERT_EQ(day_->payQueue().line().size(), 3u);
+    EXPECT_EQ(day_->payQueue().line().front().get(), queue[1]);
     EXPECT_EQ(queue[3]->x(), 510) << "the fourth steps into line";
     tapDesk();
-    until([&] { return day_->arrAntrian.empty() && !day_->custBayar; });
+    until([&] { return day_->payQueue().line().empty() && !day_->payQueue().paying(); });
     EXPECT_EQ(day_->jumUang, 3 * 80);
     EXPECT_EQ(DataGame::served, 3);
     EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 5);
-    EXPECT_EQ(day_->arrCongratz.size(), 3u);
+    EXPECT_EQ(day_->takings().payers().size(), 3u);
 }
 
 TEST_F(Cashier, EveryPayingCustomerIsRecordedForTheWinWindow) {
@@ -376,14 +375,14 @@ TEST_F(Cashier, EveryPayingCustomerIsRecordedForTheWinWindow) {
     boy->tempatCust = "Cut4";
     day_->tambahAntrian(*boy);
     tapDesk();
-    until([&] { return day_->arrAntrian.empty() && !day_->custBayar; });
-    ASSERT_EQ(day_->arrCongratz.size(), 2u);
-    EXPECT_EQ(day_->arrCongratz[0].orang, "cewek");
-    EXPECT_EQ(day_->arrCongratz[0].rambut, girl.frameHair);
-    EXPECT_EQ(day_->arrCongratz[0].kepala, 2);
-    EXPECT_EQ(day_->arrCongratz[1].orang, "cowok");
-    EXPECT_EQ(day_->arrCongratz[1].rambut, boy->frameHair);
-    EXPECT_EQ(day_->arrCongratz[1].kepala, boy->frameNow);
+    until([&] { return day_->payQueue().line().empty() && !day_->payQueue().paying(); });
+    ASSERT_EQ(day_->takings().payers().size(), 2u);
+    EXPECT_EQ(day_->takings().payers()[0].orang, "cewek");
+    EXPECT_EQ(day_->takings().payers()[0].rambut, girl.frameHair);
+    EXPECT_EQ(day_->takings().payers()[0].kepala, 2);
+    EXPECT_EQ(day_->takings().payers()[1].orang, "cowok");
+    EXPECT_EQ(day_->takings().payers()[1].rambut, boy->frameHair);
+    EXPECT_EQ(day_->takings().payers()[1].kepala, boy->frameNow);
 }
 
 TEST_F(Cashier, JoiningTheQueueRestartsPatienceWithoutTheStationsBonus) {
@@ -400,7 +399,7 @@ TEST_F(Cashier, JoiningTheQueueRestartsPatienceWithoutTheStationsBonus) {
     EXPECT_TRUE(c.bayar);
     EXPECT_EQ(c.counterIdle, 0);
     EXPECT_EQ(c.durasiHati, DataGame::tableAt("durasiHati1", 4));
-    EXPECT_EQ(day_->arrAntrian.size(), 1u) << "joins once";
+    EXPECT_EQ(day_->payQueue().line().size(), 1u) << "joins once";
 }
 
 }  // namespace

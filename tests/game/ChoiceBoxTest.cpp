@@ -33,7 +33,7 @@ protected:
         day_->addChild(c);
         c->tunggu = false;
         c->tempatCust = GameStepWord(p) + num(p);
-        day_->arrStation[size_t(p)] = 1;
+        day_->stations().take(p);
         day_->cekTempat(*c);
         balloon(*c).gotoAndStop(label);
         balloon(*c).setVisible(true);
@@ -46,7 +46,7 @@ protected:
     actors::BoxPilih& box() { return dynamic_cast<actors::BoxPilih&>(*day_->oBox); }
     std::string boxHair() { return day_->boxPart("oHairA")->currentLabel(); }
     int face() {
-        auto& c = dynamic_cast<actors::Customer&>(*day_->oCustBox);
+        auto& c = dynamic_cast<actors::Customer&>(*day_->choiceBox().customer());
         return dynamic_cast<rt::MovieClip&>(*day_->boxPart("oHead")->getChildByName("oHead" + num(c.frameNow)))
             .currentFrame();
     }
@@ -82,8 +82,8 @@ TEST_P(SalonOneColours, OfferTheOtherThreeOneHappyOnePlainOneUnhappy) {
     day_->cekKerja(ptr(c));
     ASSERT_TRUE(day_->oBox);
     EXPECT_EQ(day_->cekCutCat, "Cat");
-    EXPECT_EQ(day_->minFrame, 4);
-    EXPECT_EQ(day_->tampboxCat, GetParam().present);
+    EXPECT_EQ(day_->choiceBox().colours(), 4);
+    EXPECT_EQ(day_->choiceBox().presentColour(), GetParam().present);
     EXPECT_FALSE(c.idle);
     EXPECT_FALSE(day_->boxPart("oPilihBox")->visible());
     EXPECT_EQ(day_->boxPart("oPick")->currentFrame(), 1);
@@ -104,7 +104,7 @@ TEST_P(SalonOneColours, OfferTheOtherThreeOneHappyOnePlainOneUnhappy) {
     EXPECT_EQ(shown.size(), 3u);
     EXPECT_FALSE(shown.count(GetParam().present));
     EXPECT_EQ(faces, (std::multiset<int>{1, 3, 4}));
-    EXPECT_EQ(day_->arrAcakMukaCat[size_t(GetParam().present)], 1);
+    EXPECT_EQ(day_->choiceBox().colourFaces()[size_t(GetParam().present)], 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hair, SalonOneColours,
@@ -129,15 +129,15 @@ TEST_P(BoxKinds, FollowTheCustomersFigure) {
     day_->cekKerja(ptr(c));
     ASSERT_TRUE(day_->oBox);
     EXPECT_EQ(box().className(), k.box);
-    EXPECT_EQ(day_->maxFrame, k.cuts);
-    EXPECT_EQ(day_->minFrame, k.colours);
+    EXPECT_EQ(day_->choiceBox().cuts(), k.cuts);
+    EXPECT_EQ(day_->choiceBox().colours(), k.colours);
     EXPECT_EQ(day_->boxPart("oPick")->currentFrame(), k.cutRow);
     EXPECT_EQ(day_->boxPart("oIcon")->currentLabel(), "cut");
     EXPECT_EQ(day_->boxPart("oHead")->currentFrame(), c.frameNow);
     EXPECT_EQ(day_->boxPart("oKuping")->currentFrame(), c.frameNow);
-    ASSERT_EQ(day_->arrAcakMukaCut.size(), size_t(k.cuts + 1));
-    EXPECT_EQ(day_->arrAcakMukaCut[2], 1) << "the present cut";
-    std::multiset<int> dealt(day_->arrAcakMukaCut.begin() + 1, day_->arrAcakMukaCut.end());
+    ASSERT_EQ(day_->choiceBox().cutFaces().size(), size_t(k.cuts + 1));
+    EXPECT_EQ(day_->choiceBox().cutFaces()[2], 1) << "the present cut";
+    std::multiset<int> dealt(day_->choiceBox().cutFaces().begin() + 1, day_->choiceBox().cutFaces().end());
     dealt.erase(dealt.find(1));
     EXPECT_EQ(dealt, k.cutFaces);
 }
@@ -194,8 +194,8 @@ TEST_F(ChoiceBox, TheLastCutPresentGoesRightToOneAndLeftToTheOneBefore) {
     day_->cekKerja(ptr(c));
     ASSERT_TRUE(day_->oBox);
     EXPECT_EQ(day_->boxPart("oPick")->currentFrame(), 6) << "the unmarked cut row";
-    EXPECT_EQ(day_->tampboxCut, 8);
-    EXPECT_EQ(day_->tampboxStyleCut, "2");
+    EXPECT_EQ(day_->choiceBox().presentCut(), 8);
+    EXPECT_EQ(day_->choiceBox().cutSuffix(), "2");
     day_->onClickRight();
     EXPECT_EQ(boxHair(), "style12");
     EXPECT_EQ(day_->boxPart("oPick")->currentLabel(), "styles1");
@@ -236,17 +236,17 @@ TEST_F(ChoiceBox, AHappyPickAtFiveHeartsStaysAtFiveAndClosesOnceOnFrame22) {
     EXPECT_EQ(dynamic_cast<rt::MovieClip&>(*c.getChildByName("oHairA")).currentLabel(), picked);
     EXPECT_EQ(c.currentLabel(), "potong on");
     EXPECT_FALSE(c.idle);
-    EXPECT_TRUE(day_->bolAnimasiJalan[0]);
-    EXPECT_EQ(day_->modulusAnim[0], 70);
-    EXPECT_EQ(day_->tampAnimJalan[0], "potong done");
-    EXPECT_EQ(day_->arrJumMukaCut, (std::vector<int>{3, 1, 1, 4, 4}));
-    EXPECT_EQ(day_->arrAcakMukaCut, std::vector<int>{1});
+    EXPECT_TRUE(day_->services().slot(0).running);
+    EXPECT_EQ(day_->services().slot(0).frames, 70);
+    EXPECT_EQ(day_->services().slot(0).endLabel, "potong done");
+    EXPECT_EQ(day_->choiceBox().cutPool(), (std::vector<int>{3, 1, 1, 4, 4}));
+    EXPECT_EQ(day_->choiceBox().cutFaces(), std::vector<int>{1});
     // Another reaction's end, or another close call, does nothing more.
-    const int running = day_->counterAnimasiJalan[0];
+    const int running = day_->services().slot(0).counter;
     dynamic_cast<actors::BoxPilih&>(*kept).gotoAndStop(actors::BoxPilih::kBiasaEnd);
     day_->removeBoxPilih();
     EXPECT_EQ(closes, 1);
-    EXPECT_EQ(day_->counterAnimasiJalan[0], running);
+    EXPECT_EQ(day_->services().slot(0).counter, running);
 }
 
 TEST_F(ChoiceBox, AFailedManicureAtOneHeartLeavesUnpaidAfterTheManicure) {
@@ -257,7 +257,7 @@ TEST_F(ChoiceBox, AFailedManicureAtOneHeartLeavesUnpaidAfterTheManicure) {
     const size_t inside = day_->arrPanjangCustomer.size();
     day_->cekKerja(ptr(c));
     ASSERT_EQ(box().className(), "BOXMANICURE");
-    EXPECT_EQ(day_->arrAcakMukaManicure.size(), 7u);
+    EXPECT_EQ(day_->choiceBox().nailFaces().size(), 7u);
     day_->onClickLeftBox();
     EXPECT_EQ(day_->boxPart("oTangan1")->currentLabel(), "style6") << "left from the bare hand";
     EXPECT_EQ(day_->boxPart("oPilihBox")->currentFrame(), 3);
@@ -267,20 +267,20 @@ TEST_F(ChoiceBox, AFailedManicureAtOneHeartLeavesUnpaidAfterTheManicure) {
     EXPECT_EQ(c.hatiNow, 0);
     untilClosed();
     EXPECT_EQ(c.currentLabel(), "manicure on");
-    EXPECT_EQ(day_->tampAnimJalan[0], "manicure done");
+    EXPECT_EQ(day_->services().slot(0).endLabel, "manicure done");
     auto self = ptr(c);
     for (int t = 0; t < 200 && c.parent(); ++t) ticks(1);
     EXPECT_EQ(c.parent(), nullptr) << "walks out after the manicure";
     EXPECT_TRUE(c.hasLeft());
     EXPECT_EQ(DataGame::lost, 1);
-    EXPECT_TRUE(day_->arrAntrian.empty());
+    EXPECT_TRUE(day_->payQueue().line().empty());
     EXPECT_EQ(c.jumKasir, day_->tambahUang) << "billed, never paid";
     EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 1);
-    EXPECT_EQ(day_->arrStation[9], 0);
+    EXPECT_FALSE(day_->stations().taken(9));
     // Someone else takes the station: nothing frees it again.
-    day_->arrStation[9] = 1;
+    day_->stations().take(9);
     ticks(60);
-    EXPECT_EQ(day_->arrStation[9], 1);
+    EXPECT_TRUE(day_->stations().taken(9));
     EXPECT_EQ(DataGame::lost, 1);
 }
 
@@ -356,9 +356,9 @@ TEST_F(ChoiceBox, ACustomerGoneWhileItsBoxIsOpenIsNeverServed) {
     day_->removeChild(&c);
     tapChoose("oChooseCut");
     untilClosed();
-    EXPECT_FALSE(day_->bolAnimasiJalan[0]);
+    EXPECT_FALSE(day_->services().slot(0).running);
     EXPECT_NE(c.currentLabel(), "potong on");
-    EXPECT_FALSE(day_->oCustBox);
+    EXPECT_FALSE(day_->choiceBox().customer());
 }
 
 TEST_F(ChoiceBox, OnlyOneBoxOpensAtATime) {
@@ -369,7 +369,7 @@ TEST_F(ChoiceBox, OnlyOneBoxOpensAtATime) {
     auto first = day_->oBox;
     day_->addBoxPilih(ptr(b));
     EXPECT_EQ(day_->oBox, first);
-    EXPECT_EQ(day_->oCustBox.get(), &a);
+    EXPECT_EQ(day_->choiceBox().customer().get(), &a);
 }
 
 }  // namespace

@@ -47,9 +47,8 @@ TEST_F(CustomerLeave, AtAStationTakesItsOrderOffTheWorkList) {
     c.tunggu = false;
     c.tempatCust = "Cut3";
     standAt(c, 3);
-    day.arrStation[3] = 1;
-    day.arrUrutanCust = {1, 3, 5};
-    day.arrSimpanUrutan = {day.arrCustomer[0], day.arrCustomer[1], day.arrCustomer[2]};
+    day.stations().take(3);
+    for (int i = 0; i < 3; ++i) day.workList().add(1 + 2 * i, day.arrCustomer[size_t(i)]);
     for (int s : {1, 3, 5}) part("oCheck" + std::to_string(s)).setVisible(true);
     order(1).setText("1");
     order(3).setText("2");
@@ -59,12 +58,13 @@ TEST_F(CustomerLeave, AtAStationTakesItsOrderOffTheWorkList) {
     ticks(1);
     EXPECT_FALSE(inside(1));
     EXPECT_FALSE(part("oCheck3").visible());
-    EXPECT_EQ(day.arrUrutanCust, (std::vector<int>{1, 5}));
-    ASSERT_EQ(day.arrSimpanUrutan.size(), 2u);
-    EXPECT_EQ(day.arrSimpanUrutan[1], day.arrCustomer[2]);
+    EXPECT_EQ(day.workList().stations(), (std::vector<int>{1, 5}));
+    ASSERT_EQ(day.workList().size(), 2);
+    EXPECT_EQ(day.workList().orders()[1].customer, day.arrCustomer[2]);
+    EXPECT_EQ(day.workList().numberOf(5), 2);
     EXPECT_EQ(order(1).text(), "1");
     EXPECT_EQ(order(5).text(), "2");
-    EXPECT_EQ(day.arrStation[3], 0);
+    EXPECT_FALSE(day.stations().taken(3));
     EXPECT_EQ(DataGame::lost, 1);
     EXPECT_EQ(day.arrPanjangCustomer.size(), 2u);
     EXPECT_FALSE(day.bolCust) << "a station frees no chair";
@@ -100,18 +100,18 @@ TEST_F(CustomerLeave, FromTheCashierQueueClosesTheQueueAndLeavesTheStationsAlone
     c.bayar = true;
     c.tempatCust = "Blow5";
     standAt(c, 5);
-    day.arrStation[5] = 1;
-    day.arrAntrian = {day.arrCustomer[0], day.arrCustomer[1], day.arrCustomer[2]};
+    day.stations().take(5);
+    for (const auto& q : {day.arrCustomer[0], day.arrCustomer[1], day.arrCustomer[2]}) day.payQueue().join(q);
     day.tataAntrian();
     EXPECT_EQ(c.idxbayar, 1);
-    EXPECT_EQ(day.arrStation[5], 0) << "freed as it stepped into line";
+    EXPECT_FALSE(day.stations().taken(5)) << "freed as it stepped into line";
     // Another customer holds it now.
-    day.arrStation[5] = 1;
+    day.stations().take(5);
     lastHeartNow(c);
     ticks(1);
     EXPECT_FALSE(inside(1));
-    EXPECT_EQ(day.arrStation[5], 1);
-    ASSERT_EQ(day.arrAntrian.size(), 2u);
+    EXPECT_TRUE(day.stations().taken(5));
+    ASSERT_EQ(day.payQueue().line().size(), 2u);
     EXPECT_EQ(customer(2).idxbayar, 1);
     EXPECT_EQ(DataGame::lost, 1);
 }

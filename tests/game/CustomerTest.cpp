@@ -62,7 +62,7 @@ TEST_F(CustomerActor, LookFourLosesAHeartEvery400FramesAndLeavesAtTheThird) {
     EXPECT_EQ(dropsAt, (std::vector<int>{400, 800, 1200}));
     EXPECT_FALSE(inside(0));
     EXPECT_EQ(DataGame::lost, 1);
-    EXPECT_EQ(day.kursiTunggu[0], 0);
+    EXPECT_FALSE(day.stations().chairTaken(0));
     EXPECT_FALSE(first.idle);
     EXPECT_TRUE(day.bolCust) << "the freed chair asks for the next customer";
     // A customer leaves once.
@@ -93,12 +93,12 @@ TEST_F(CustomerActor, AnOpenChoiceBoxHoldsTheClockWithoutResettingIt) {
     c.durasiHati = 400;
     c.counterIdle = 349;
     ticks(1);
-    day.oBox = std::make_shared<rt::MovieClip>();
+    day.choiceBox().open(std::make_shared<rt::MovieClip>(), nullptr);  // a box open for nobody else here
     ticks(1000);
     EXPECT_FALSE(c.idle);
     EXPECT_TRUE(c.bolBox);
     EXPECT_EQ(c.counterIdle, 350);
-    day.oBox.reset();
+    day.choiceBox().close(false);
     ticks(49);
     EXPECT_EQ(c.hatiNow, 3);
     ticks(1);

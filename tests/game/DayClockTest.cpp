@@ -62,7 +62,8 @@ TEST_F(DayClock, FullChairsHoldArrivalsUntilOneFrees) {
     for (int i = 0; i < 400 && day.arrCustomer.size() < 2; ++i) ticks(1);
     ticks(day.pindahCust);
     ASSERT_EQ(day.arrCustomer.size(), 2u);
-    EXPECT_EQ(day.kursiTunggu, (std::vector<int>{1, 1, 0, 0}));
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(day.stations().chairTaken(c), c <= 1) << "chair " << c;
+    EXPECT_EQ(day.stations().freeChair(), -1) << "chairs 2 and 3 are not owned";
     EXPECT_FALSE(day.bolCust);
     EXPECT_EQ(customer(0).tempatCust, "tunggu0");
     EXPECT_EQ(customer(1).tempatCust, "tunggu1");
@@ -78,7 +79,7 @@ TEST_F(DayClock, FullChairsHoldArrivalsUntilOneFrees) {
     customer(0).counterIdle = customer(0).durasiHati - 1;
     ticks(1);
     EXPECT_FALSE(inside(0));
-    EXPECT_EQ(day.kursiTunggu[0], 0);
+    EXPECT_FALSE(day.stations().chairTaken(0));
     ASSERT_TRUE(day.bolCust);
     const int wait = day.jedaCustomer[size_t(day.randCustomer)];
     EXPECT_TRUE(wait == 60 || wait == 80);

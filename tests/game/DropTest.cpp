@@ -134,11 +134,11 @@ TEST_F(Drops, ADropAcrossTheEdgeOfTwoStationsGoesToTheOneItCoversMost) {
 
 TEST_F(Drops, ATakenStationRefusesADropThatCoversItMost) {
     auto& c = freshCustomer(1, "Bath");
-    day_->arrStation[1] = 1;
+    day_->stations().take(1);
     const std::string chair = c.tempatCust;
     drag(c, onStation(1));
     EXPECT_EQ(c.tempatCust, chair) << "not on to station 2, which it barely touches, if at all";
-    EXPECT_EQ(day_->arrStation[2], 0);
+    EXPECT_FALSE(day_->stations().taken(2));
 }
 
 // The second touch, in the same tick as the drop of the first customer.

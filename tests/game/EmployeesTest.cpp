@@ -19,6 +19,11 @@ protected:
         DataGame::setText("upClerk", k, improved ? "placeIM" : "place");
     }
     rt::MovieClip& clerk(int k) { return part("oClerk" + num(k)); }
+    // Employee k has served all but the last customer before its rest.
+    void almostDue(int k) {
+        const int limit = DataGame::tableAt("durasiClerk", k);
+        while (day_->staff().at(k).served < limit - 1) day_->staff().countServed(k, limit);
+    }
     bool tired(int k) { return clerk(k).visible() && clerk(k).getChildByName("oBalon")->visible(); }
     // Seated, then dropped on station p.
     actors::Customer& dropped(const std::string& request, int p) {
@@ -52,16 +57,16 @@ TEST_F(Employees, TwoCustomersAreWashedInTurnWithoutATap) {
     EXPECT_FALSE(b.tappable);
     EXPECT_EQ(a.currentLabel(), "keramas on");
     EXPECT_EQ(b.currentLabel(), "idle bath") << "one customer at a time";
-    EXPECT_TRUE(day_->bolClerk[1]);
-    EXPECT_TRUE(day_->arrUrutanCust.empty()) << "the owner was never asked";
+    EXPECT_TRUE(day_->staff().at(1).busy);
+    EXPECT_TRUE(day_->workList().empty()) << "the owner was never asked";
     washed(a);
     ticks(2);
     EXPECT_EQ(b.currentLabel(), "keramas on");
     washed(b);
     ticks(1);
-    EXPECT_EQ(day_->jumClerk[1], 2);
-    EXPECT_FALSE(day_->bolClerk[1]);
-    EXPECT_TRUE(day_->arrSimpanBath.empty());
+    EXPECT_EQ(day_->staff().at(1).served, 2);
+    EXPECT_FALSE(day_->staff().at(1).busy);
+    EXPECT_TRUE(day_->staff().at(1).customers.empty());
     // Home again with nothing queued.
     EXPECT_EQ(clerk(1).x(), day_->arrPosClerk[1].x);
     EXPECT_EQ(clerk(1).y(), day_->arrPosClerk[1].y);
@@ -72,13 +77,13 @@ TEST_F(Employees, AfterItsLimitTheEmployeeTiresAndTheOwnerServesItsStations) {
     open(1, 1);
     equip(1);
     equip(2);
-    day_->jumClerk[1] = DataGame::tableAt("durasiClerk", 1) - 1;
+    almostDue(1);
     auto& a = dropped("Bath", 1);
     auto& b = dropped("Bath", 2);
     washed(a);
     EXPECT_TRUE(tired(1));
-    EXPECT_EQ(day_->jumClerk[1], 0);
-    EXPECT_TRUE(day_->arrSimpanBath.empty()) << "its queue is given up";
+    EXPECT_EQ(day_->staff().at(1).served, 0);
+    EXPECT_TRUE(day_->staff().at(1).customers.empty()) << "its queue is given up";
     EXPECT_TRUE(b.tappable) << "the waiting customer is the owner's now";
     EXPECT_FALSE(a.tappable);
     // A customer placed meanwhile waits for a tap too.
@@ -98,7 +103,7 @@ TEST_P(WashSpeed, AtALevelOneStation) {
     equip(1, 1);
     auto& a = dropped("Bath", 1);
     until([&] { return a.currentLabel() == "keramas on"; }, 10);
-    EXPECT_EQ(day_->modulusAnim[1], GetParam().frames);
+    EXPECT_EQ(day_->services().slot(1).frames, GetParam().frames);
     // The employee starts early in the frame, whose timer step counts it.
     int on = 1;
     while (a.currentLabel() == "keramas on" && on < 200) {
@@ -115,8 +120,8 @@ TEST_F(Employees, OneRestsAtATimeAndComesBackToWork) {
     hire(2);
     open(1, 1);
     equip(1);
-    clerk(1).getChildByName("oBalon")->setVisible(true);
-    clerk(2).getChildByName("oBalon")->setVisible(true);
+    day_->clerkGetsTired(1);
+    day_->clerkGetsTired(2);
     day_->onClickClerk(1);
     EXPECT_FALSE(clerk(1).visible());
     EXPECT_EQ(day_->oRest->currentLabel(), "stg 1 rest dipake");
@@ -133,7 +138,7 @@ TEST_F(Employees, OneRestsAtATimeAndComesBackToWork) {
     // Back at work it takes the customer still waiting for the owner.
     until([&] { return a.currentLabel() == "keramas on"; }, 5);
     EXPECT_FALSE(a.tappable);
-    EXPECT_TRUE(day_->arrUrutanCust.empty());
+    EXPECT_TRUE(day_->workList().empty());
     day_->onClickClerk(2);
     EXPECT_FALSE(clerk(2).visible());
 }
@@ -143,7 +148,7 @@ TEST_F(Employees, TheFirstTirednessShowsTheTipAndPausesUntilTheEmployeeIsTapped)
     DataGame::setFlag("bolClerkBaru", true);
     open(1, 1);
     equip(1);
-    day_->jumClerk[1] = DataGame::tableAt("durasiClerk", 1) - 1;
+    almostDue(1);
     auto& a = dropped("Bath", 1);
     washed(a);
     ASSERT_TRUE(day_->windowTutor);
@@ -161,11 +166,10 @@ TEST_F(Employees, TheFirstTirednessShowsTheTipAndPausesUntilTheEmployeeIsTapped)
     EXPECT_FALSE(clerk(1).visible());
     // A later tiredness only shows the balloon.
     restEnds();
-    day_->jumClerk[1] = DataGame::tableAt("durasiClerk", 1) - 1;
+    almostDue(1);
     drag(a, onStation(1));  // a wash asked again
     balloon(a).gotoAndStop("Bath1");
-    day_->arrSimpanBath = {a.shared_from_this()};
-    day_->arrUrutanBath = {1};
+    day_->staff().join(1, a.shared_from_this(), 1);
     washed(a);
     EXPECT_TRUE(tired(1));
     EXPECT_FALSE(day_->windowTutor);
@@ -184,12 +188,12 @@ TEST_F(Employees, ACustomerThatLeavesWhileQueuedIsNotServed) {
     b.counterIdle = b.durasiHati - 1;
     ticks(2);
     ASSERT_TRUE(b.hasLeft());
-    EXPECT_TRUE(day_->arrSimpanBath.size() <= 1 && (day_->arrSimpanBath.empty() || day_->arrSimpanBath[0].get() == &a));
+    EXPECT_TRUE(day_->staff().at(1).customers.size() <= 1 && (day_->staff().at(1).customers.empty() || day_->staff().at(1).customers[0].get() == &a));
     washed(a);
     ticks(3);
-    EXPECT_FALSE(day_->bolClerk[1]);
-    EXPECT_EQ(day_->jumClerk[1], 1);
-    EXPECT_EQ(day_->arrStation[2], 0);
+    EXPECT_FALSE(day_->staff().at(1).busy);
+    EXPECT_EQ(day_->staff().at(1).served, 1);
+    EXPECT_FALSE(day_->stations().taken(2));
 }
 
 // The owner's wash ending at station 1 leaves the employee's own service at
@@ -199,22 +203,22 @@ TEST_F(Employees, TheOwnersServiceEndLeavesTheEmployeeBusy) {
     open(1, 1);
     equip(1);
     equip(2);
-    clerk(1).getChildByName("oBalon")->setVisible(true);
+    day_->clerkGetsTired(1);
     auto& a = dropped("Bath", 1);
     ticks(1);
     ASSERT_TRUE(a.tappable);
     day_->onClickCustomer(a.shared_from_this());
     until([&] { return a.currentLabel() == "keramas on"; }, 20);
     // The employee back at work takes the next customer.
-    clerk(1).getChildByName("oBalon")->setVisible(false);
+    day_->clerkRested(1);
     ticks(30);
     auto& b = dropped("Bath", 2);
     until([&] { return b.currentLabel() == "keramas on"; }, 5);
     washed(a);
-    EXPECT_TRUE(day_->bolClerk[1]);
+    EXPECT_TRUE(day_->staff().at(1).busy);
     EXPECT_EQ(b.currentLabel(), "keramas on");
     washed(b);
-    EXPECT_EQ(day_->jumClerk[1], 1) << "only its own customer counts";
+    EXPECT_EQ(day_->staff().at(1).served, 1) << "only its own customer counts";
 }
 
 }  // namespace

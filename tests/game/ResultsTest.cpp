@@ -43,7 +43,7 @@ protected:
     // The clock runs out with these takings and the salon empties: every
     // customer walks out.
     void closeWith(int takings) {
-        day_->jumUang = takings;
+        day_->takings().add(takings);
         day_->counterTime = 0;
         for (size_t i = 0; i < day_->arrCustomer.size(); ++i) {
             customer(i).hatiNow = 1;
@@ -55,8 +55,8 @@ protected:
     // ... and the win window has come to rest on its result.
     void winWith(int takings) {
         closeWith(takings);
-        for (int i = 0; i < 200 && !(day_->resultStored && !win().isPlaying()); ++i) ticks(1);
-        ASSERT_TRUE(day_->resultStored);
+        for (int i = 0; i < 200 && !(day_->result().stored() && !win().isPlaying()); ++i) ticks(1);
+        ASSERT_TRUE(day_->result().stored());
     }
     rt::MovieClip& win() { return dynamic_cast<rt::MovieClip&>(*day_->windowWin); }
     rt::MovieClip& winPart(const std::string& name) { return dynamic_cast<rt::MovieClip&>(*win().getChildByName(name)); }
@@ -160,7 +160,7 @@ TEST_F(Results, TheWinWindowShowsTheDayAndItsPayingCustomersInRowsOfEleven) {
     running(2, 1);
     DataGame::served = 13;
     DataGame::lost = 2;
-    for (int i = 0; i < 13; ++i) day_->arrCongratz.push_back({i % 2 ? "cowok" : "cewek", 1 + i % 3, 1 + i % 7});
+    for (int i = 0; i < 13; ++i) day_->takings().addPayer({i % 2 ? "cowok" : "cewek", 1 + i % 3, 1 + i % 7});
     winWith(650);
     EXPECT_EQ(boxText("tServed"), "13");
     EXPECT_EQ(boxText("tLost"), "3") << "and the customer that walked out at closing";
@@ -191,7 +191,7 @@ TEST_F(Results, ASuccessfulShareGrantsItsGemsOnceHoweverOftenPressed) {
     click("bShareOne", share);  // a second post before the first came back
     ticks(2);
     EXPECT_EQ(app::recordJson(true)["totalGem"], 1);
-    EXPECT_EQ(day_->totalGemShare, 1);
+    EXPECT_EQ(day_->result().sharedGems(), 1);
     EXPECT_FALSE(winPart("bShareOne").visible());
     EXPECT_FALSE(winPart("bShareTwo").visible());
     ASSERT_TRUE(day_->winRewardGemMuncul);
@@ -269,7 +269,7 @@ TEST_F(Results, PauseOpensOnlyFromTheRunningDayAndStopsCustomersInput) {
 TEST_F(Results, LeavingFromThePauseStoresNothingAndTheNextDayStartsClean) {
     auto& d = running(1, 1);
     DataGame::served = 4;
-    d.jumUang = 500;
+    d.takings().add(500);
     const auto before = app::recordJson(true);
     d.onPause();
     SoundGame::arrPosition = {1200};  // an effect the pause had saved
@@ -349,14 +349,14 @@ TEST_F(Results, ContinueTakesEffectOnce) {
 // Screenshots for looking at the windows (build/shots).
 TEST_F(Results, ScreenshotsOfTheResultWindows) {
     running(1, 1);
-    for (int i = 0; i < 12; ++i) day_->arrCongratz.push_back({"cewek", 1 + i % 4, 1 + i % 8});
+    for (int i = 0; i < 12; ++i) day_->takings().addPayer({"cewek", 1 + i % 4, 1 + i % 8});
     DataGame::served = 12;
     DataGame::lost = 1;
     winWith(250);
     saveShot("win-clear.png");
     running(1, 1);
     DataGame::served = 14;
-    for (int i = 0; i < 14; ++i) day_->arrCongratz.push_back({"cewek", 1 + i % 4, 1 + i % 8});
+    for (int i = 0; i < 14; ++i) day_->takings().addPayer({"cewek", 1 + i % 4, 1 + i % 8});
     winWith(320);
     saveShot("win-perfect.png");
     running(1, 1);

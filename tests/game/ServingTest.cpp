@@ -34,7 +34,8 @@ TEST_P(DropRules, AMatchingFreeStationTakesTheCustomerElseItGoesBack) {
     const Drop& d = GetParam();
     open(1, 1);
     for (int p : {1, 2, 3, 4}) equip(p);
-    day_->arrStation[size_t(d.station)] = d.taken ? 1 : 0;
+    if (d.taken) day_->stations().take(d.station);
+    else day_->stations().release(d.station);
     auto& c = seated(d.request);
     const std::string chair = c.tempatCust;
     const rt::Point seat = {c.x(), c.y()};
@@ -43,8 +44,8 @@ TEST_P(DropRules, AMatchingFreeStationTakesTheCustomerElseItGoesBack) {
     EXPECT_TRUE(c.idle);
     if (*d.place) {
         EXPECT_EQ(c.tempatCust, d.place);
-        EXPECT_EQ(day_->arrStation[size_t(d.station)], 1);
-        EXPECT_EQ(day_->kursiTunggu[size_t(ui::Global::getNumber(chair))], 0);
+        EXPECT_TRUE(day_->stations().taken(d.station));
+        EXPECT_FALSE(day_->stations().chairTaken(ui::Global::getNumber(chair)));
         EXPECT_FALSE(c.tunggu);
         EXPECT_FALSE(c.draggable);
         EXPECT_NE(balloon(c).currentLabel(), d.request) << "the balloon shows the served label";
@@ -56,7 +57,7 @@ TEST_P(DropRules, AMatchingFreeStationTakesTheCustomerElseItGoesBack) {
         // Back on its spot at once; only the drawing still travels there.
         const rt::Point shift = c.glideOffset();
         EXPECT_GT(std::abs(shift.x) + std::abs(shift.y), 1.0);
-        EXPECT_EQ(day_->arrStation[size_t(d.station)], d.taken ? 1 : 0);
+        EXPECT_EQ(day_->stations().taken(d.station), d.taken);
     }
 }
 
@@ -81,16 +82,15 @@ TEST_F(Serving, ATapGivesOneOrderAndASixthIsIgnored) {
     auto& c = placed("Bath", 1);
     stage_->queuePointer(Action::Down, 0, 0);  // any pointer state
     day_->onClickCustomer(ptr(c));
-    EXPECT_EQ(day_->arrUrutanCust, std::vector<int>{1});
+    EXPECT_EQ(day_->workList().stations(), std::vector<int>{1});
     EXPECT_TRUE(part("oCheck1").visible());
     EXPECT_TRUE(c.bolClicked);
     EXPECT_FALSE(c.tappable);
     // Four more fill the list; the sixth stays tappable with no mark.
-    day_->arrUrutanCust = {1, 2, 3, 4, 5};
-    day_->arrSimpanUrutan.resize(5, ptr(c));
+    for (int p = 2; p <= 5; ++p) day_->workList().add(p, ptr(c));
     auto& sixth = placed("Blow", 6);
     day_->onClickCustomer(ptr(sixth));
-    EXPECT_EQ(day_->arrUrutanCust.size(), 5u);
+    EXPECT_EQ(day_->workList().size(), 5);
     EXPECT_FALSE(part("oCheck6").visible());
     EXPECT_TRUE(sixth.tappable);
 }
@@ -131,7 +131,7 @@ TEST_F(Serving, AnOwnersWashAtALevelOneStation) {
     EXPECT_FALSE(ui::SoundGame::SFX.soundIsPlaying("SOUNDBATH1"));
     // The owner fades out and in and the work list empties.
     ticks(12);
-    EXPECT_TRUE(day_->arrUrutanCust.empty());
+    EXPECT_TRUE(day_->workList().empty());
     EXPECT_FALSE(part("oCheck1").visible());
     EXPECT_FALSE(c.bolClicked);
     EXPECT_DOUBLE_EQ(day_->oChar->alpha(), 1);
@@ -143,10 +143,10 @@ TEST_F(Serving, TheOwnerNeverStartsAnOrderTwice) {
     auto& c = placed("Bath", 1);
     day_->onClickCustomer(ptr(c));
     ticks(20);
-    ASSERT_TRUE(day_->bolAnimasiJalan[0]);
-    const int count = day_->counterAnimasiJalan[0];
+    ASSERT_TRUE(day_->services().slot(0).running);
+    const int count = day_->services().slot(0).counter;
     day_->urutanCustFade();
-    EXPECT_EQ(day_->counterAnimasiJalan[0], count);
+    EXPECT_EQ(day_->services().slot(0).counter, count);
 }
 
 struct Patience {
@@ -226,9 +226,9 @@ TEST_F(Serving, JoiningThePayQueueFreesTheStationOnce) {
     auto& c = placed("Bath", 1);
     balloon(c).gotoAndStop(6);
     day_->randomBalonMani(c);
-    EXPECT_EQ(day_->arrStation[1], 0);
-    ASSERT_EQ(day_->arrAntrian.size(), 1u);
-    EXPECT_EQ(day_->arrAntrian[0].get(), &c);
+    EXPECT_FALSE(day_->stations().taken(1));
+    ASSERT_EQ(day_->payQueue().line().size(), 1u);
+    EXPECT_EQ(day_->payQueue().line()[0].get(), &c);
 }
 
 TEST_F(Serving, TheEndOfAWashStopsOnlyItsOwnStationsLoop) {
@@ -255,8 +255,8 @@ TEST_F(Serving, MovingOnToTheNextStationFreesTheLastOne) {
     ASSERT_TRUE(c.draggable);
     drag(c, onStation(3));
     EXPECT_EQ(c.tempatCust, "Cut3");
-    EXPECT_EQ(day_->arrStation[1], 0);
-    EXPECT_EQ(day_->arrStation[3], 1);
+    EXPECT_FALSE(day_->stations().taken(1));
+    EXPECT_TRUE(day_->stations().taken(3));
 }
 
 TEST_F(Serving, ACutCustomerWithNoHeartLeftWalksOutUnpaid) {
@@ -267,10 +267,10 @@ TEST_F(Serving, ACutCustomerWithNoHeartLeftWalksOutUnpaid) {
     const size_t inside = day_->arrPanjangCustomer.size();
     day_->randomBalonPotong(c);
     EXPECT_EQ(c.parent(), nullptr);
-    EXPECT_EQ(day_->arrStation[3], 0);
+    EXPECT_FALSE(day_->stations().taken(3));
     EXPECT_EQ(DataGame::lost, 1);
     EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 1);
-    EXPECT_TRUE(day_->arrAntrian.empty());
+    EXPECT_TRUE(day_->payQueue().line().empty());
 }
 
 TEST_F(Serving, BetweenTwoOrdersTheOwnerIsGoneForOneFrameOfTen) {
@@ -279,18 +279,17 @@ TEST_F(Serving, BetweenTwoOrdersTheOwnerIsGoneForOneFrameOfTen) {
     equip(2);
     auto& a = placed("Bath", 1);
     auto& b = placed("Bath", 2);
-    day_->arrUrutanCust = {1, 2};
-    day_->arrSimpanUrutan = {ptr(a), ptr(b)};
-    day_->bolFade = true;
-    day_->tampungFade = ptr(a);
+    day_->workList().add(1, ptr(a));
+    day_->workList().add(2, ptr(b));
+    day_->owner().startFadeOut(ptr(a));
     const std::vector<double> expected = {0.8, 0.6, 0.4, 0.2, 0, 0.2, 0.4, 0.6, 0.8, 1};
     for (size_t f = 0; f < expected.size(); ++f) {
         ticks(1);
         EXPECT_NEAR(day_->oChar->alpha(), expected[f], 0.01) << "frame " << f + 1;
     }
-    EXPECT_EQ(day_->arrUrutanCust, std::vector<int>{2});
-    EXPECT_TRUE(day_->bolAnimasiJalan[0]) << "the next order starts as she is back";
-    EXPECT_EQ(day_->mcCustAnimJalan[0].get(), &b);
+    EXPECT_EQ(day_->workList().stations(), std::vector<int>{2});
+    EXPECT_TRUE(day_->services().slot(0).running) << "the next order starts as she is back";
+    EXPECT_EQ(day_->services().slot(0).customer.get(), &b);
 }
 
 TEST_F(Serving, AColourIsFollowedByACutAtTheSameStation) {

@@ -66,7 +66,7 @@ TEST_F(TutorialDay, OneCustomerThroughTheWholeScriptThenTheFirstDay) {
     ticks(1);
     day_->onClickCustomer(c.shared_from_this());
     EXPECT_FALSE(prompt());
-    EXPECT_EQ(day_->arrUrutanCust.size(), 1u);
+    EXPECT_EQ(day_->workList().size(), 1);
     until([&] { return step() == 5; });
     EXPECT_TRUE(prompt());
     EXPECT_EQ(c.hatiNow, hearts) << "no patience is lost in the tutorial";
@@ -103,7 +103,7 @@ TEST_F(TutorialDay, OneCustomerThroughTheWholeScriptThenTheFirstDay) {
     ticks(1);
     day_->onClickCustomer(c.shared_from_this());
     until([&] { return step() == 11; });
-    ASSERT_EQ(day_->arrAntrian.size(), 1u);
+    ASSERT_EQ(day_->payQueue().line().size(), 1u);
     const int bill = c.jumKasir;
     // The desk: the owner takes her whole bill and the look's tip.
     auto box = day_->oKasir->getBounds(stage_.get());
