@@ -2,6 +2,7 @@
 #include "day/StationsBoard.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "runtime/DisplayObjectContainer.h"

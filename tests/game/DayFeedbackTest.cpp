@@ -74,7 +74,7 @@ TEST_F(DayFeedback, PaidCoinsLandOnTheTakingsCounterAsTheHudDrawsIt) {
         if (day_ && day_->parent()) day_->parent()->removeChild(day_.get());
         running(1, 2);
         day::HudScale::set(scale);
-        day_->jumUang += 64;
+        day_->takings().add(64);
         // Follow every flying coin to its last drawn place.
         rt::BitmapDataPtr image;
         rt::Rectangle last;
@@ -154,7 +154,7 @@ class DimmedPopUp : public DayFeedback, public ::testing::WithParamInterface<Pop
 // The bar's gold fill loses light as the HUD's panel behind it does, so nothing of the HUD shines through a dimmed window.
 TEST_P(DimmedPopUp, DimsTheTakingsBarWithTheSalon) {
     auto& d = running(1, 1);  // goal 200, expert goal 280
-    d.jumUang = GetParam() == PopUp::Lose ? 150 : 200;
+    d.takings().add(GetParam() == PopUp::Lose ? 150 : 200);  // a fresh day has taken nothing
     ticks(1);
     auto bar = d.getChildByName("oTakings");
     // The fill's left end and the HUD's panel just above it, clear of the
