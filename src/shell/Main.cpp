@@ -1,6 +1,7 @@
 #include "shell/Main.h"
 
 #include "runtime/FieldSink.h"
+#include "runtime/Library.h"
 #include "runtime/Timer.h"
 #include "shell/BaseClip.h"
 #include "shell/WindowRegistry.h"
@@ -43,6 +44,13 @@ void Main::ShowWindow(const std::string& name, int position) {
     if (!WindowRegistry::isWindowName(name)) return;
     rt::DisplayObjectPtr window = WindowRegistry::instance().create(name);
     if (!window) return;
+    // A screen (not the fade's cover or the exit question over one) is the
+    // runtime's scene: the art it uses is its own, released once it is gone.
+    // Each salon's day or shop is a scene of its own (its symbol).
+    if (name != "Transisi" && name != "Confirmation" && rt::Library::current()) {
+        auto* clip = dynamic_cast<rt::MovieClip*>(window.get());
+        rt::Library::current()->openScene(clip ? name + ":" + clip->symbolName() : name);
+    }
     slots_[key] = window;
     addChildAt(window, position);
 }
