@@ -148,6 +148,30 @@ def start_day(game, salon):
     return [], 0
 
 
+def settle_on_map(game):
+    """Back on the map after a won day: the notice of a completed salon goes."""
+    game.ok(cmd="step", frames=40)
+    if "windowTask" in windows(game) and visible(game, "Task/oNotif"):
+        tap(game, "Task/oNotif/bPlayAgTask", 40)
+
+
+def open_from_map(game, salon, day):
+    """A cleared day from the map: its salon's page, its button, the replay
+    pop-up's OK, then the shop's pop-ups and its finish button."""
+    game.ok(cmd="step", frames=20)
+    for _ in range(4):
+        page = (game.fields("Task") or {}).get("statPage", 1)
+        if page == salon:
+            break
+        tap(game, "Task/oAtas" if page < salon else "Task/oBawah", 20)
+    tap(game, "Task/oLvl%d%d" % (salon, day), 20)
+    if (game.fields("Task") or {}).get("winReplay"):
+        tap(game, "Task/winReplay/oBox/bOKReplay", 40)
+    if "windowShop%d" % salon in windows(game):
+        dismiss(game, "Shop%d" % salon)
+        tap(game, "Shop%d/bFinish" % salon, 40)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--salon", required=True, help="the game binary")
@@ -158,7 +182,7 @@ def main():
     ap.add_argument("--tries", type=int, default=3)
     ap.add_argument("--rounds", type=int, default=1,
                     help="play the season this many times in one process, memory sampled after every day "
-                         "(rounds after the first open each day directly); writes memory.json")
+                         "(rounds after the first open each cleared day from the map); writes memory.json")
     args = ap.parse_args()
     shutil.rmtree(args.data_dir, ignore_errors=True)
     os.makedirs(args.out, exist_ok=True)
@@ -211,16 +235,34 @@ def main():
             break
         if visible(game, "Task/oNotif"):
             tap(game, "Task/oNotif/bNextStage", 60)
-    # Endurance: the season again in the same process, each day opened
-    # directly (all are open by now) and played; memory after every day.
+    # Endurance: the season again in the same process, each day opened as a
+    # player opens a cleared day (the map's day button, its replay pop-up,
+    # the shop) and played; memory after every day, back on the map.
     memory = [[e.get("rss_mb") for e in report]]
     for _ in range(1, args.rounds):
         round_rss = []
         for n in range(args.days):
-            game.ok(cmd="show", window="GameStep3", stage=n // 15 + 1, level=n % 15 + 1)
-            autoplay.play_day(game, player, 20000)
+            salon, day = n // 15 + 1, n % 15 + 1
+            tries, result = 0, None
+            while tries < args.tries and result != "win":
+                tries += 1
+                if "windowGameStep3" not in windows(game):
+                    open_from_map(game, salon, day)
+                if "windowGameStep3" not in windows(game):
+                    result = "no salon day from the map: %s" % windows(game)
+                    break
+                result, _, fields = autoplay.play_day(game, player, 20000)
+                if result == "win":
+                    tap(game, fields["windowWin"] + "/bContinue", 70)
+                elif result == "lose" and fields.get("windowLose"):
+                    tap(game, fields["windowLose"] + "/bTryAgain", 60)
+                else:
+                    break
+            if result == "win":
+                settle_on_map(game)
             round_rss.append(rss_mb(game.proc.pid))
-            print(json.dumps({"round": len(memory) + 1, "day": n + 1, "rss_mb": round_rss[-1]}), flush=True)
+            print(json.dumps({"round": len(memory) + 1, "day": n + 1, "result": result, "tries": tries,
+                              "rss_mb": round_rss[-1]}), flush=True)
         memory.append(round_rss)
     game.close()
     if args.rounds > 1:
