@@ -18,6 +18,7 @@ namespace {
 
 std::uint64_t nextId = 1;
 std::uint64_t useClock_ = 0;
+std::uint64_t decodes_ = 0;
 
 // Width and height from a PNG's IHDR chunk, without decoding it.
 bool readPngSize(const std::string& path, int& w, int& h) {
@@ -58,6 +59,7 @@ void BitmapData::decode() const {
     lastUse_ = ++useClock_;
     if (decoded_) return;
     decoded_ = true;
+    ++decodes_;
     if (!token_) token_ = std::make_shared<const int>(0);
     pixels_.assign(size_t(w_) * size_t(h_), 0);
     SDL_Surface* loaded = IMG_Load(path_.c_str());
@@ -78,10 +80,12 @@ void BitmapData::decode() const {
 
 std::uint64_t BitmapData::useClock() { return useClock_; }
 
+std::uint64_t BitmapData::decodes() { return decodes_; }
+
 bool BitmapData::release() {
     // Changed pixels (or a bitmap made in memory) exist nowhere else.
     if (path_.empty() || !decoded_ || version_ != 0) return false;
-    std::vector<std::uint32_t>().swap(pixels_);
+    decltype(pixels_)().swap(pixels_);
     decoded_ = false;
     token_.reset();
     return true;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/Geometry.h"
+#include "runtime/PageAllocator.h"
 
 namespace rt {
 
@@ -64,6 +65,8 @@ public:
     // recently used art has the highest stamp.
     std::uint64_t lastUse() const { return lastUse_; }
     static std::uint64_t useClock();
+    // File decodes so far, process-wide (benchmarks count decodes in frames).
+    static std::uint64_t decodes();
     // Decodes now (a screen that wants its art ready before its first frame).
     void prepare() const { decode(); }
 
@@ -82,7 +85,7 @@ private:
     bool transparent_ = true;
     std::string path_;
     mutable bool decoded_ = false;
-    mutable std::vector<std::uint32_t> pixels_;
+    mutable std::vector<std::uint32_t, PageAllocator<std::uint32_t>> pixels_;
     mutable std::shared_ptr<const int> token_;
     mutable std::uint64_t lastUse_ = 0;
     std::uint64_t id_ = 0;
