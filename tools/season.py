@@ -159,6 +159,7 @@ def open_from_map(game, salon, day):
     """A cleared day from the map: its salon's page, its button, the replay
     pop-up's OK, then the shop's pop-ups and its finish button."""
     game.ok(cmd="step", frames=20)
+    settle_on_map(game)  # the last salon's notice stays up until it is closed
     for _ in range(4):
         page = (game.fields("Task") or {}).get("statPage", 1)
         if page == salon:
@@ -249,7 +250,9 @@ def main():
                 if "windowGameStep3" not in windows(game):
                     open_from_map(game, salon, day)
                 if "windowGameStep3" not in windows(game):
-                    result = "no salon day from the map: %s" % windows(game)
+                    shown = {k: v for k, v in (game.fields("Task") or {}).items()
+                             if k in ("statPage", "winReplay", "bolAnimPage")}
+                    result = "no salon day from the map: %s %s" % (windows(game), shown)
                     break
                 result, _, fields = autoplay.play_day(game, player, 20000)
                 if result == "win":
