@@ -22,6 +22,11 @@ process), as JSON, and takings against the goals as a PNG
 (python3-matplotlib).
 
   python3 tools/season.py --salon build/salon --out docs/balance
+
+With --rounds N the season is played N times in one process (the endurance
+run, docs/endurance.md): the later rounds open every cleared day as a player
+does, with its button on the map, the replay question and the shop, and the
+memory after every day (back on the map) goes to memory.json.
 """
 import argparse
 import json
@@ -50,10 +55,13 @@ def balances(game):
     return rec.get("totalUang"), rec.get("totalGem"), rec
 
 
-def rss_mb(pid):
+def rss_mb(pid, field="VmRSS"):
+    """Resident memory in MB; RssAnon is the part that is the game's own
+    data (heap, decoded art and sounds), without the program's and the
+    libraries' pages read in as their code first runs."""
     with open("/proc/%d/status" % pid) as f:
         for line in f:
-            if line.startswith("VmRSS:"):
+            if line.startswith(field + ":"):
                 return round(int(line.split()[1]) / 1024.0, 2)
     return None
 
@@ -230,6 +238,7 @@ def main():
                 continue
             break
         entry["rss_mb"] = rss_mb(game.proc.pid)  # the game's memory after the day
+        entry["rss_anon_mb"] = rss_mb(game.proc.pid, "RssAnon")
         print(json.dumps(entry), flush=True)
         report.append(entry)
         if result != "win":
@@ -240,8 +249,9 @@ def main():
     # player opens a cleared day (the map's day button, its replay pop-up,
     # the shop) and played; memory after every day, back on the map.
     memory = [[e.get("rss_mb") for e in report]]
+    anon = [[e.get("rss_anon_mb") for e in report]]
     for _ in range(1, args.rounds):
-        round_rss = []
+        round_rss, round_anon = [], []
         for n in range(args.days):
             salon, day = n // 15 + 1, n % 15 + 1
             tries, result = 0, None
@@ -264,9 +274,11 @@ def main():
             if result == "win":
                 settle_on_map(game)
             round_rss.append(rss_mb(game.proc.pid))
+            round_anon.append(rss_mb(game.proc.pid, "RssAnon"))
             print(json.dumps({"round": len(memory) + 1, "day": n + 1, "result": result, "tries": tries,
-                              "rss_mb": round_rss[-1]}), flush=True)
+                              "rss_mb": round_rss[-1], "rss_anon_mb": round_anon[-1]}), flush=True)
         memory.append(round_rss)
+        anon.append(round_anon)
     game.close()
     if args.rounds > 1:
         flat = [m for r in memory for m in r if m is not None]
@@ -274,7 +286,9 @@ def main():
             json.dump({"rss_mb_by_round": memory, "first_day": flat[0], "last_day": flat[-1],
                        "highest": max(flat), "growth_mb": round(flat[-1] - flat[0], 2),
                        "growth_last_round_mb": round(memory[-1][-1] - memory[-1][0], 2),
-                       "growth_round_end_to_end_mb": round(memory[-1][-1] - memory[0][-1], 2)}, f, indent=1)
+                       "growth_round_end_to_end_mb": round(memory[-1][-1] - memory[0][-1], 2),
+                       "rss_anon_mb_by_round": anon,
+                       "anon_growth_mb": round(anon[-1][-1] - anon[0][0], 2)}, f, indent=1)
     with open(os.path.join(args.out, "season.json"), "w") as f:
         json.dump(report, f, indent=1)
     plot(report, os.path.join(args.out, "season.png"))
