@@ -135,9 +135,16 @@ bool decodedImage(const Symbol& s) { return s.kind == Symbol::Image && s.bitmap 
 }  // namespace
 
 void Library::noteScene() {
+    if (scene_.empty()) return;  // between two scenes
     auto& used = scenes_[scene_];
     for (auto& s : symbols_)
         if (decodedImage(s) && (heldElsewhere(s) || s.bitmap->lastUse() > sceneStart_)) used.insert(&s);
+}
+
+void Library::leaveScene() {
+    noteScene();
+    scene_.clear();
+    sceneStart_ = BitmapData::useClock();
 }
 
 void Library::openScene(const std::string& key) {

@@ -64,6 +64,9 @@ public:
     // frame, so its frames never wait for a decode the second time round;
     // art of other scenes that nothing holds is released (releaseUnheld).
     void openScene(const std::string& key);
+    // Ends the open scene before the next one is built: art the next
+    // screen's construction decodes is not the old scene's.
+    void leaveScene();
     const std::string& scene() const { return scene_; }
     // Releases decoded art that no instance holds and the open scene has not
     // used, except the most recently used of it up to keepBytes. Returns the

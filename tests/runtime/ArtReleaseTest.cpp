@@ -71,6 +71,23 @@ TEST(ArtRelease, ArtGoesWithItsScreenAndComesBackDecodedWithIt) {
     EXPECT_EQ(bitmap->bitmapData->getPixel32(3, 2), 0xFF336699u);
 }
 
+TEST(ArtRelease, WhatTheNextScreensConstructionDecodesIsNotTheOldScenes) {
+    auto lib = twoScreens();
+    lib->openScene("A");
+    lib->leaveScene();
+    // B's screen is built (and, as a button's hover picture does, reads its
+    // pixels) before its scene opens.
+    auto b = fixture::make(lib, "SCREEN_B");
+    b->getChildByName("oArt")->hitTestPoint(1, 1, true);
+    lib->openScene("B");
+    b.reset();
+    lib->openScene("A");
+    EXPECT_EQ(lib->releaseUnheld(0), 8u * 6 * 4) << "B's art was never A's";
+    lib->leaveScene();
+    lib->openScene("A");
+    EXPECT_FALSE(art(*lib, "B_IMG").decoded()) << "not prepared for A";
+}
+
 TEST(ArtRelease, ABudgetKeepsTheMostRecentlyUsedOfOtherScenesArt) {
     auto lib = twoScreens();
     lib->openScene("A");
