@@ -42,11 +42,10 @@
 
 int main(int argc, char** argv) {
 #ifdef __GLIBC__
-    // A fixed threshold: every block of 128 KB or more (decoded art, sounds)
-    // is mapped on its own and goes back to the system when freed. glibc's
-    // own moving threshold would put art decoded after the first release in
-    // the heap, whose freed holes it keeps: the game grew by the art of every
-    // salon although the art itself was released.
+    // A fixed threshold: every block of 128 KB or more (sounds, the surfaces
+    // art is decoded through) is mapped on its own and goes back to the
+    // system when freed. glibc's own moving threshold would put them in the
+    // heap after the first big block is freed, and the heap keeps its holes.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     std::string error;
@@ -127,9 +126,9 @@ int main(int argc, char** argv) {
     // has not used goes (the runtime's art release).
     root->releaseMemory = [] {
         // Once a screen's art has gone, the heap's freed pages go back too:
-        // the art's blocks are returned by the fixed threshold above, but
-        // the smaller blocks freed with a screen leave holes glibc keeps
-        // (the heap grew a megabyte a day with nothing more in use).
+        // the pixels themselves are unmapped as they go, but the smaller
+        // blocks freed with a screen leave holes glibc keeps (the heap grew
+        // a megabyte a day with nothing more in use).
         if (rt::Library::releaseUnused() > 0) {
 #ifdef __GLIBC__
             malloc_trim(0);
