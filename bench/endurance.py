@@ -4,8 +4,8 @@
 Drives build/salon headless through the automation protocol: for each day the
 map, the salon's shop and then the whole salon day (left unattended, so every
 customer comes, waits and leaves, and the lose window closes it), days 1-15 of
-salons 1, 2 and 3 over and over. After every day it reads the process's
-resident memory (VmRSS) and prints it; at the end it prints how far memory
+salons 1, 2 and 3 over and over. After every day, back on the map, it reads
+the process's resident memory (VmRSS) and prints it; at the end it prints how far memory
 moved over the days after the first (the first day warms caches and the
 allocator up), which should stay within 2 MB.
 
@@ -66,6 +66,11 @@ def main():
             send({"cmd": "step", "frames": 500})
             send({"cmd": "customers"})
         send({"cmd": "services"})
+        # Measured back on the map, as a player leaves a day: the same point
+        # after every day (a day's own art grows with the customers it has
+        # unlocked, and is released with it).
+        send({"cmd": "show", "window": "Task", "stage": salon, "level": day})
+        send({"cmd": "step", "frames": 60})
         samples.append(rss_kib(game.pid))
         print("day %2d (salon %d day %2d): %6.1f MB" % (n + 1, salon, day, samples[-1] / 1024.0), flush=True)
     send({"cmd": "quit"})

@@ -187,7 +187,9 @@ class Player:
             # covers that station most.
             box = self.game.get("GameStep3/oStation%d" % free[0], "x", "y", "width", "height")
             to = [box["x"] + box["width"] / 2, box["y"] + box["height"]]
-            self.game.ok(cmd="drag", **{"from": path, "to": to})
+            # A choice box opening over her this turn: she waits for a later one.
+            if not self.game.send(cmd="drag", **{"from": path, "to": to}).get("ok"):
+                continue
             self.game.ok(cmd="step", frames=1)
             self.actions["drag"] += 1
             stations = list(stations)

@@ -22,6 +22,11 @@ process), as JSON, and takings against the goals as a PNG
 (python3-matplotlib).
 
   python3 -m tools.season --salon build/salon --out docs/balance
+
+With --rounds N the season is played N times in one process (the endurance
+run, docs/endurance.md): the later rounds open every cleared day as a player
+does, with its button on the map, the replay question and the shop, and the
+memory after every day (back on the map) goes to memory.json.
 """
 import argparse
 import json
@@ -49,10 +54,13 @@ def balances(game):
     return rec.get("totalUang"), rec.get("totalGem"), rec
 
 
-def rss_mb(pid):
+def rss_mb(pid, field="VmRSS"):
+    """Resident memory in MB; RssAnon is the part that is the game's own
+    data (heap, decoded art and sounds), without the program's and the
+    libraries' pages read in as their code first runs."""
     with open("/proc/%d/status" % pid) as f:
         for line in f:
-            if line.startswith("VmRSS:"):
+            if line.startswith(field + ":"):
                 return round(int(line.split()[1]) / 1024.0, 2)
     return None
 
@@ -147,6 +155,31 @@ def start_day(game, salon):
     return [], 0
 
 
+def settle_on_map(game):
+    """Back on the map after a won day: the notice of a completed salon goes."""
+    game.ok(cmd="step", frames=40)
+    if "windowTask" in windows(game) and visible(game, "Task/oNotif"):
+        tap(game, "Task/oNotif/bPlayAgTask", 40)
+
+
+def open_from_map(game, salon, day):
+    """A cleared day from the map: its salon's page, its button, the replay
+    pop-up's OK, then the shop's pop-ups and its finish button."""
+    game.ok(cmd="step", frames=20)
+    settle_on_map(game)  # the last salon's notice stays up until it is closed
+    for _ in range(4):
+        page = (game.fields("Task") or {}).get("statPage", 1)
+        if page == salon:
+            break
+        tap(game, "Task/oAtas" if page < salon else "Task/oBawah", 20)
+    tap(game, "Task/oLvl%d%d" % (salon, day), 20)
+    if (game.fields("Task") or {}).get("winReplay"):
+        tap(game, "Task/winReplay/oBox/bOKReplay", 40)
+    if "windowShop%d" % salon in windows(game):
+        dismiss(game, "Shop%d" % salon)
+        tap(game, "Shop%d/bFinish" % salon, 40)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--salon", required=True, help="the game binary")
@@ -157,7 +190,7 @@ def main():
     ap.add_argument("--tries", type=int, default=3)
     ap.add_argument("--rounds", type=int, default=1,
                     help="play the season this many times in one process, memory sampled after every day "
-                         "(rounds after the first open each day directly); writes memory.json")
+                         "(rounds after the first open each cleared day from the map); writes memory.json")
     args = ap.parse_args()
     shutil.rmtree(args.data_dir, ignore_errors=True)
     os.makedirs(args.out, exist_ok=True)
@@ -204,23 +237,47 @@ def main():
                 continue
             break
         entry["rss_mb"] = rss_mb(game.proc.pid)  # the game's memory after the day
+        entry["rss_anon_mb"] = rss_mb(game.proc.pid, "RssAnon")
         print(json.dumps(entry), flush=True)
         report.append(entry)
         if result != "win":
             break
         if visible(game, "Task/oNotif"):
             tap(game, "Task/oNotif/bNextStage", 60)
-    # Endurance: the season again in the same process, each day opened
-    # directly (all are open by now) and played; memory after every day.
+    # Endurance: the season again in the same process, each day opened as a
+    # player opens a cleared day (the map's day button, its replay pop-up,
+    # the shop) and played; memory after every day, back on the map.
     memory = [[e.get("rss_mb") for e in report]]
+    anon = [[e.get("rss_anon_mb") for e in report]]
     for _ in range(1, args.rounds):
-        round_rss = []
+        round_rss, round_anon = [], []
         for n in range(args.days):
-            game.ok(cmd="show", window="GameStep3", stage=n // 15 + 1, level=n % 15 + 1)
-            autoplay.play_day(game, player, 20000)
+            salon, day = n // 15 + 1, n % 15 + 1
+            tries, result = 0, None
+            while tries < args.tries and result != "win":
+                tries += 1
+                if "windowGameStep3" not in windows(game):
+                    open_from_map(game, salon, day)
+                if "windowGameStep3" not in windows(game):
+                    shown = {k: v for k, v in (game.fields("Task") or {}).items()
+                             if k in ("statPage", "winReplay", "bolAnimPage")}
+                    result = "no salon day from the map: %s %s" % (windows(game), shown)
+                    break
+                result, _, fields = autoplay.play_day(game, player, 20000)
+                if result == "win":
+                    tap(game, fields["windowWin"] + "/bContinue", 70)
+                elif result == "lose" and fields.get("windowLose"):
+                    tap(game, fields["windowLose"] + "/bTryAgain", 60)
+                else:
+                    break
+            if result == "win":
+                settle_on_map(game)
             round_rss.append(rss_mb(game.proc.pid))
-            print(json.dumps({"round": len(memory) + 1, "day": n + 1, "rss_mb": round_rss[-1]}), flush=True)
+            round_anon.append(rss_mb(game.proc.pid, "RssAnon"))
+            print(json.dumps({"round": len(memory) + 1, "day": n + 1, "result": result, "tries": tries,
+                              "rss_mb": round_rss[-1], "rss_anon_mb": round_anon[-1]}), flush=True)
         memory.append(round_rss)
+        anon.append(round_anon)
     game.close()
     if args.rounds > 1:
         flat = [m for r in memory for m in r if m is not None]
@@ -228,7 +285,9 @@ def main():
             json.dump({"rss_mb_by_round": memory, "first_day": flat[0], "last_day": flat[-1],
                        "highest": max(flat), "growth_mb": round(flat[-1] - flat[0], 2),
                        "growth_last_round_mb": round(memory[-1][-1] - memory[-1][0], 2),
-                       "growth_round_end_to_end_mb": round(memory[-1][-1] - memory[0][-1], 2)}, f, indent=1)
+                       "growth_round_end_to_end_mb": round(memory[-1][-1] - memory[0][-1], 2),
+                       "rss_anon_mb_by_round": anon,
+                       "anon_growth_mb": round(anon[-1][-1] - anon[0][0], 2)}, f, indent=1)
     with open(os.path.join(args.out, "season.json"), "w") as f:
         json.dump(report, f, indent=1)
     plot(report, os.path.join(args.out, "season.png"))

@@ -2,6 +2,9 @@
 #include <SDL.h>
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -38,6 +41,13 @@
 #include "shop/ShopWindows.h"
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // A fixed threshold: every block of 128 KB or more (sounds, the surfaces
+    // art is decoded through) is mapped on its own and goes back to the
+    // system when freed. glibc's own moving threshold would put them in the
+    // heap after the first big block is freed, and the heap keeps its holes.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     std::string error;
     auto options = app::Options::parse(argc, argv, error);
     if (!options) {
@@ -112,7 +122,20 @@ int main(int argc, char** argv) {
     // The game's root and window manager.
     auto root = std::make_shared<shell::Main>();
     root->advanceDelayedSounds = [] { ui::SoundGame::checkDelaySFX(); };
-    root->releaseMemory = [] { platform::Services::get().memory->release(); };
+    // Every second: decoded art that no screen holds and the screen on show
+    // has not used goes (the runtime's art release).
+    root->releaseMemory = [] {
+        // Once a screen's art has gone, the heap's freed pages go back too:
+        // the pixels themselves are unmapped as they go, but the smaller
+        // blocks freed with a screen leave holes glibc keeps (the heap grew
+        // a megabyte a day with nothing more in use).
+        if (rt::Library::releaseUnused() > 0) {
+#ifdef __GLIBC__
+            malloc_trim(0);
+#endif
+        }
+        platform::Services::get().memory->release();
+    };
     root->firstFrame = [] { ui::NotificationMain::init(); };
     // The advertising placements exist from the start, as the root is made.
     ui::MobileMain::init();

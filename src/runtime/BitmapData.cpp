@@ -17,6 +17,8 @@ namespace rt {
 namespace {
 
 std::uint64_t nextId = 1;
+std::uint64_t useClock_ = 0;
+std::uint64_t decodes_ = 0;
 
 // Width and height from a PNG's IHDR chunk, without decoding it.
 bool readPngSize(const std::string& path, int& w, int& h) {
@@ -54,8 +56,11 @@ std::shared_ptr<BitmapData> BitmapData::fromFile(const std::string& path, double
 }
 
 void BitmapData::decode() const {
+    lastUse_ = ++useClock_;
     if (decoded_) return;
     decoded_ = true;
+    ++decodes_;
+    if (!token_) token_ = std::make_shared<const int>(0);
     pixels_.assign(size_t(w_) * size_t(h_), 0);
     SDL_Surface* loaded = IMG_Load(path_.c_str());
     if (!loaded) {
@@ -71,6 +76,24 @@ void BitmapData::decode() const {
         std::copy(row, row + cw, pixels_.begin() + size_t(y) * w_);
     }
     SDL_FreeSurface(argb);
+}
+
+std::uint64_t BitmapData::useClock() { return useClock_; }
+
+std::uint64_t BitmapData::decodes() { return decodes_; }
+
+bool BitmapData::release() {
+    // Changed pixels (or a bitmap made in memory) exist nowhere else.
+    if (path_.empty() || !decoded_ || version_ != 0) return false;
+    decltype(pixels_)().swap(pixels_);
+    decoded_ = false;
+    token_.reset();
+    return true;
+}
+
+std::weak_ptr<const void> BitmapData::pixelsToken() const {
+    if (!token_) token_ = std::make_shared<const int>(0);
+    return token_;
 }
 
 const std::uint32_t* BitmapData::pixels() const {

@@ -2,13 +2,18 @@
 // Pixels, 0xAARRGGBB with straight alpha. Art baked at 2x has density 2: its
 // logical size (what the display list sees) is half its pixel size. A
 // file-backed bitmap reads its size from the file header and decodes its
-// pixels on first use, so textures load lazily, on first draw.
+// pixels on first use, so textures load lazily, on first draw. Its decoded
+// pixels can be released again while the file still holds them unchanged
+// (the library does that for art no instance holds); the next use decodes
+// them anew.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/Geometry.h"
+#include "runtime/PageAllocator.h"
 
 namespace rt {
 
@@ -48,6 +53,23 @@ public:
     std::uint32_t* mutablePixels();  // marks the pixels changed
     bool decoded() const { return !path_.empty() ? decoded_ : true; }
 
+    // Bytes of decoded pixels held now.
+    std::size_t decodedBytes() const { return pixels_.size() * sizeof(std::uint32_t); }
+    // Frees the decoded pixels of a file-backed bitmap that nothing changed
+    // since it was decoded; false (and nothing freed) otherwise.
+    bool release();
+    // Expires when these decoded pixels are released or the bitmap is
+    // destroyed: caches built from the pixels (textures) can tell.
+    std::weak_ptr<const void> pixelsToken() const;
+    // Counts up on every decode and pixel read, process-wide: the most
+    // recently used art has the highest stamp.
+    std::uint64_t lastUse() const { return lastUse_; }
+    static std::uint64_t useClock();
+    // File decodes so far, process-wide (benchmarks count decodes in frames).
+    static std::uint64_t decodes();
+    // Decodes now (a screen that wants its art ready before its first frame).
+    void prepare() const { decode(); }
+
     std::uint64_t id() const { return id_; }
     std::uint64_t version() const { return version_; }
     const std::string& path() const { return path_; }
@@ -63,7 +85,9 @@ private:
     bool transparent_ = true;
     std::string path_;
     mutable bool decoded_ = false;
-    mutable std::vector<std::uint32_t> pixels_;
+    mutable std::vector<std::uint32_t, PageAllocator<std::uint32_t>> pixels_;
+    mutable std::shared_ptr<const int> token_;
+    mutable std::uint64_t lastUse_ = 0;
     std::uint64_t id_ = 0;
     std::uint64_t version_ = 0;
 };

@@ -29,6 +29,11 @@ std::shared_ptr<Library>& currentLibrary() {
     return library;
 }
 
+std::size_t& budget() {
+    static std::size_t bytes = 0;
+    return bytes;
+}
+
 // Set while makePlain builds a tree: no registered class is used.
 thread_local bool plainConstruction = false;
 
@@ -124,6 +129,85 @@ DisplayObjectPtr Library::makeFrom(const std::string& name, bool plain) const {
         plainConstruction = before;
         throw;
     }
+}
+
+namespace {
+bool heldElsewhere(const Symbol& s) { return s.bitmap.use_count() > 1; }  // the symbol's own and an instance's
+bool decodedImage(const Symbol& s) { return s.kind == Symbol::Image && s.bitmap && s.bitmap->decodedBytes() > 0; }
+}  // namespace
+
+void Library::noteScene() {
+    if (scene_.empty()) return;  // between two scenes
+    auto& used = scenes_[scene_];
+    for (auto& s : symbols_)
+        if (decodedImage(s) && (heldElsewhere(s) || s.bitmap->lastUse() > sceneStart_)) used.insert(&s);
+}
+
+void Library::leaveScene() {
+    noteScene();
+    scene_.clear();
+    sceneStart_ = BitmapData::useClock();
+}
+
+void Library::openScene(const std::string& key) {
+    noteScene();
+    scene_ = key;
+    sceneStart_ = BitmapData::useClock();
+    auto it = scenes_.find(key);
+    if (it == scenes_.end()) return;
+    for (const Symbol* s : it->second) s->bitmap->prepare();
+}
+
+std::size_t Library::releaseUnheld(std::size_t keepBytes) {
+    noteScene();
+    const auto& used = scenes_[scene_];
+    std::vector<BitmapData*> unheld;
+    for (auto& s : symbols_)
+        if (decodedImage(s) && !heldElsewhere(s) && !used.count(&s)) unheld.push_back(s.bitmap.get());
+    std::sort(unheld.begin(), unheld.end(), [](auto* a, auto* b) { return a->lastUse() > b->lastUse(); });
+    std::size_t kept = 0, released = 0;
+    for (BitmapData* bitmap : unheld) {
+        std::size_t size = bitmap->decodedBytes();
+        if (kept + size <= keepBytes)
+            kept += size;
+        else if (bitmap->release())
+            released += size;
+    }
+    return released;
+}
+
+void Library::prepare(const std::string& name) const {
+    const Symbol* root = find(name);
+    if (!root) throw std::out_of_range("Library: no symbol \"" + name + "\" in " + assetDir_ + "/layouts");
+    std::vector<const Symbol*> todo{root};
+    std::unordered_map<const Symbol*, bool> seen{{root, true}};
+    while (!todo.empty()) {
+        const Symbol* s = todo.back();
+        todo.pop_back();
+        if (s->kind == Symbol::Image) {
+            if (s->bitmap) s->bitmap->prepare();
+            continue;
+        }
+        for (auto& layer : s->timeline.layers)
+            for (auto& span : layer.spans)
+                if (span.content == Timeline::Span::SymbolRef && span.symbol && seen.emplace(span.symbol, true).second)
+                    todo.push_back(span.symbol);
+    }
+}
+
+std::size_t Library::decodedBytes() const {
+    std::size_t total = 0;
+    for (auto& symbol : symbols_)
+        if (symbol.bitmap) total += symbol.bitmap->decodedBytes();
+    return total;
+}
+
+void Library::setArtBudget(std::size_t bytes) { budget() = bytes; }
+
+std::size_t Library::artBudget() { return budget(); }
+
+std::size_t Library::releaseUnused() {
+    return currentLibrary() ? currentLibrary()->releaseUnheld(budget()) : 0;
 }
 
 void Library::setCurrent(std::shared_ptr<Library> library) { currentLibrary() = std::move(library); }

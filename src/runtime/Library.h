@@ -10,6 +10,7 @@
 //   Library::registerClass<Shop>("Shop");            // serves Shop1..Shop3
 //   Library::setCurrent(Library::load(assetDir));   // throws LayoutError
 //   auto shop = Library::create<Shop>("Shop1");
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -56,6 +58,32 @@ public:
     // The same with plain MovieClips only, whatever classes are registered
     // (the validator measures art without running game code).
     DisplayObjectPtr makePlain(const std::string& name) const;
+
+    // Decoded art belongs to the scene (a screen) that used it. A scene
+    // opened again finds the art it used last time decoded before its first
+    // frame, so its frames never wait for a decode the second time round;
+    // art of other scenes that nothing holds is released (releaseUnheld).
+    void openScene(const std::string& key);
+    // Ends the open scene before the next one is built: art the next
+    // screen's construction decodes is not the old scene's.
+    void leaveScene();
+    const std::string& scene() const { return scene_; }
+    // Releases decoded art that no instance holds and the open scene has not
+    // used, except the most recently used of it up to keepBytes. Returns the
+    // bytes released.
+    std::size_t releaseUnheld(std::size_t keepBytes);
+    // Decodes every image the symbol places, through its nested clips, on
+    // any frame.
+    void prepare(const std::string& name) const;
+    // Bytes of decoded art now, held or not.
+    std::size_t decodedBytes() const;
+
+    // What releaseUnused keeps of other scenes' art nothing holds; none by
+    // default, so that memory between two screens is the same every time.
+    static void setArtBudget(std::size_t bytes);
+    static std::size_t artBudget();
+    // The current library's releaseUnheld(artBudget()); 0 without one.
+    static std::size_t releaseUnused();
 
     // The library that create() uses.
     static void setCurrent(std::shared_ptr<Library> library);
@@ -97,6 +125,11 @@ private:
     std::deque<Symbol> symbols_;  // addresses stay put: spans point at them
     std::unordered_map<std::string, Symbol*> byName_;
     std::weak_ptr<Library> self_;
+    // Adds the art the open scene holds or used since it opened to its set.
+    void noteScene();
+    std::string scene_;
+    std::uint64_t sceneStart_ = 0;
+    std::unordered_map<std::string, std::unordered_set<const Symbol*>> scenes_;
 };
 
 }  // namespace rt

@@ -109,6 +109,7 @@ SDL_Texture* SdlRenderer::textureFor(BitmapData& image, bool smooth) {
         if (!c.texture) return nullptr;
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         c.version = image.version();
+        c.pixels = image.pixelsToken();
         c.opaque = !software_ && fullyOpaque(image);
     }
     SDL_SetTextureScaleMode(c.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -250,7 +251,8 @@ void SdlRenderer::finish() {
 void SdlRenderer::releaseIdle() {
     if (frame_ % 60 != 0) return;
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastUsed > kTextureIdleFrames) {
+        std::uint64_t idle = frame_ - it->second.lastUsed;
+        if (idle > kTextureIdleFrames || (idle > kReleasedIdleFrames && it->second.pixels.expired())) {
             SDL_DestroyTexture(it->second.texture);
             if (it->second.sized) SDL_DestroyTexture(it->second.sized);
             it = textures_.erase(it);

@@ -48,8 +48,11 @@ public:
     std::vector<std::uint32_t> readPixels() const;
     bool savePng(const std::string& file) const;
 
-    // Textures not drawn for this many frames are released.
+    // Textures not drawn for this many frames are released; sooner, after
+    // kReleasedIdleFrames, the texture of art whose decoded pixels the
+    // library has released (nothing shows it any more).
     static constexpr int kTextureIdleFrames = 600;
+    static constexpr int kReleasedIdleFrames = 60;
 
 private:
     struct Cached {
@@ -58,6 +61,7 @@ private:
         bool smooth = true;
         std::uint64_t lastUsed = 0;
         bool opaque = false;  // every pixel has full alpha: drawn without blending
+        std::weak_ptr<const void> pixels;  // expires when the image's pixels are released
         // Software only: a copy already scaled (and mirrored) to the size it
         // was last drawn at twice running, so the next draws are plain blits.
         SDL_Texture* sized = nullptr;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/FieldSink.h"
+#include "runtime/Library.h"
 #include "runtime/Timer.h"
 #include "shell/BaseClip.h"
 #include "shell/WindowRegistry.h"
@@ -43,8 +44,17 @@ void Main::ShowWindow(const std::string& name, int position) {
     const std::string key = "window" + name;
     if (slot(key)) return;
     if (!WindowRegistry::isWindowName(name)) return;
+    // A screen (not the fade's cover or the exit question over one) is the
+    // runtime's scene: the art it uses is its own, released once it is gone.
+    // Each salon's day or shop is a scene of its own (its symbol).
+    const bool screen = name != "Transisi" && name != "Confirmation" && rt::Library::current();
+    if (screen) rt::Library::current()->leaveScene();
     rt::DisplayObjectPtr window = WindowRegistry::instance().create(name);
     if (!window) return;
+    if (screen) {
+        auto* clip = dynamic_cast<rt::MovieClip*>(window.get());
+        rt::Library::current()->openScene(clip ? name + ":" + clip->symbolName() : name);
+    }
     slots_[key] = window;
     addChildAt(window, position);
 }

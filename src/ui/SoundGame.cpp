@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <memory>
 
 namespace ui {
 
@@ -24,10 +26,16 @@ void SoundGame::setAssetDir(const std::string& dir) { assetDir() = dir; }
 
 std::shared_ptr<rt::Sound> SoundGame::loadAsset(const std::string& asset) {
     std::string path = assetDir() + "/" + asset;
+    // One decoded copy of a file however many ids play it (every station's
+    // loop is an id of its own): a salon with more stations would otherwise
+    // hold the same loop once per station.
+    static std::map<std::string, std::weak_ptr<rt::Sound>> decoded;
+    if (auto shared = decoded[path].lock()) return shared;
     if (!std::filesystem::exists(path)) return nullptr;
     std::string error;
     auto sound = rt::Sound::load(path, &error);
     if (!sound) std::fprintf(stderr, "sound %s: %s\n", asset.c_str(), error.c_str());
+    decoded[path] = sound;
     return sound;
 }
 

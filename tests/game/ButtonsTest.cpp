@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "ui/BitmapButton.h"
@@ -126,14 +128,34 @@ TEST_F(Buttons, BmpButtonPairsFramesOnlyWhileChecking) {
 // run, as at start-up, every routed button of the day, the map, the menu and
 // the pause window has its row, and a row arrives only with its screen.
 TEST_F(Buttons, EveryScreenRegistersItsButtonsRows) {
-    const char* dayKeys[] = {"oContCust", "oChoose",    "oChooseCut",  "oPaint",     "bTryAgain", "bContinue",
+    static const char* dayKeys[] = {"oContCust", "oChoose",    "oChooseCut",  "oPaint",     "bTryAgain", "bContinue",
                              "bBacktoMap", "bYesWarning", "bNoWarning", "bShareOne", "bShareTwo"};
-    const char* mapKeys[] = {"bNextStage", "bPlayAgTask", "bShareTen"};
-    const char* frontKeys[] = {"bPlay", "bMoreGames"};
-    for (const char* key : dayKeys) EXPECT_FALSE(ui::ClickRouting::has(key)) << key << " before the day registers";
-    for (const char* key : mapKeys) EXPECT_FALSE(ui::ClickRouting::has(key)) << key << " before the map registers";
-    for (const char* key : frontKeys) EXPECT_FALSE(ui::ClickRouting::has(key)) << key << " before the menu registers";
-    EXPECT_TRUE(ui::ClickRouting::has("bResumeGame"));
+    static const char* mapKeys[] = {"bNextStage", "bPlayAgTask", "bShareTen"};
+    static const char* frontKeys[] = {"bPlay", "bMoreGames"};
+    // The table is the process's: what it holds before the screens register
+    // is looked at in a fresh run of this program (other tests of this one
+    // have registered every screen already).
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            int found = 0;
+            auto none = [&found](const auto& keys) {
+                for (const char* key : keys)
+                    if (ui::ClickRouting::has(key)) {
+                        std::fprintf(stderr, "%s before its screen registers\n", key);
+                        ++found;
+                    }
+            };
+            none(dayKeys);
+            none(mapKeys);
+            none(frontKeys);
+            if (!ui::ClickRouting::has("bResumeGame")) {
+                std::fprintf(stderr, "bResumeGame not registered by the shell\n");
+                ++found;
+            }
+            std::exit(found == 0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 
     actors::registerOverlayClasses();
     day::registerDayClasses();

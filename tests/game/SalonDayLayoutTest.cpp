@@ -12,10 +12,12 @@
 
 #include "actors/Clerk.h"
 #include "actors/ClerkCashier.h"
+#include "actors/OverlayClasses.h"
 #include "actors/Station.h"
 #include "data/DataGame.h"
 #include "day/DayWindows.h"
 #include "day/GameStep3.h"
+#include "platform/Services.h"
 #include "ui/SoundGame.h"
 #include "runtime/Library.h"
 #include "runtime/SharedObject.h"
@@ -43,13 +45,18 @@ protected:
         rt::SharedObject::setDataDir(dir_.string());
         DataGame::reset();
         DataGame::LOAD();
+        // The day as the game runs it, whichever tests ran before in this
+        // process: its services and every class its layout places.
+        platform::Services::install(platform::Services::scripted(dir_.string(), 7));
         rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
+        actors::registerOverlayClasses();
         day::registerDayClasses();
     }
     void TearDown() override {
         screen_.reset();
         ui::SoundGame::reset();
         DataGame::reset();
+        platform::Services::uninstall();
         fs::remove_all(dir_);
     }
 

@@ -21,7 +21,11 @@ struct CountingScreen : shell::BaseClip {
 class WindowManager : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Only the screens registered here: other tests in this process
+        // register the game's, which would fill slots this one leaves empty.
         auto& reg = shell::WindowRegistry::instance();
+        saved_ = reg;
+        reg = shell::WindowRegistry();
         reg.add("Transisi", [] { return std::make_shared<rt::Sprite>(); });
         reg.add("Task", [this] {
             auto s = std::make_shared<CountingScreen>();
@@ -44,7 +48,13 @@ protected:
     }
     std::shared_ptr<rt::Stage> stage;
     std::shared_ptr<shell::Main> main;
+    void TearDown() override {
+        if (main && main->parent()) main->parent()->removeChild(main.get());
+        main.reset();
+        shell::WindowRegistry::instance() = saved_;
+    }
     std::vector<std::string> created;
+    shell::WindowRegistry saved_;
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ import sys
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-FOLDERS = ("tools", os.path.join("tests", "tools"))
+FOLDERS = ("tools", "tests", "bench")
 
 
 def _is_sys_path(node):
