@@ -180,12 +180,45 @@ void Customer::showPose() {
     const bool placed = !tempatCust.empty() && tempatCust != "kasir" && std::abs(x() - poseX_) < 0.5 &&
                         std::abs(y() - poseY_) < 0.5 && glide.x == 0 && glide.y == 0;
     // Frames of the clothes: 1 standing, 2 seated, 3 seated with the hands on
-    // the nail table.
+    // the nail table, 4 leaning back at the wash basin, 5 lying on the spa bed.
     int pose = 1;
-    if (placed) pose = currentLabel().find("manicure") != std::string::npos ? 3 : 2;
+    if (placed) {
+        if (tempatCust.rfind("Bath", 0) == 0) pose = 4;
+        else if (tempatCust.rfind("Cream", 0) == 0) pose = 5;
+        else pose = currentLabel().find("manicure") != std::string::npos ? 3 : 2;
+    }
     auto* clothes = part("oBaju");
     auto* clip = clothes ? dynamic_cast<rt::MovieClip*>(clothes->getChildByName("oPose").get()) : nullptr;
     if (clip && clip->currentFrame() != pose) clip->gotoAndStop(pose);
+    leanHead(pose);
+}
+
+void Customer::leanHead(int pose) {
+    // The head, ears and hair turn with the upper body about the hip, by the
+    // numbers the leaning bodies are drawn with (tools/gen_figures.py LEAN).
+    struct Lean { double angle, hipX, hipY; };
+    static constexpr Lean kReclined{-48, 40, -33}, kLying{-70, 39, -33};
+    static constexpr double kPivotY = -30;
+    const Lean* lean = pose == 4 ? &kReclined : pose == 5 ? &kLying : nullptr;
+    if (leaning_ == (lean != nullptr) && (!lean || leanPose_ == pose)) return;
+    leaning_ = lean != nullptr;
+    leanPose_ = pose;
+    for (const char* name : {"oHairB", "oHead", "oKuping", "oHairA"}) {
+        rt::MovieClip* p = part(name);
+        if (!p) continue;
+        if (!lean) {
+            // Back upright: the timeline's bob takes the parts again.
+            p->setRotation(0);
+            p->setPosition(0, 0);
+            p->clearCodeSet();
+            continue;
+        }
+        const double a = lean->angle * 3.14159265358979323846 / 180;
+        p->setRotation(lean->angle);
+        p->setPosition(lean->hipX + kPivotY * std::sin(a), lean->hipY - kPivotY * std::cos(a));
+    }
+    // The basin's front lip in front of her neck while she leans back.
+    if (auto* front = part("oDepan")) front->gotoAndStop(pose == 4 ? 2 : 1);
 }
 
 void Customer::placeHearts() {

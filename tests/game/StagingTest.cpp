@@ -66,7 +66,7 @@ TEST_F(Staging, ACustomerSitsOnHerChairStandsWhileCarriedAndSitsAtTheStation) {
     release(to);
     ticks(1);
     EXPECT_EQ(day::GameStep3::stationOf(c.tempatCust), 1);
-    EXPECT_EQ(pose(c), 2) << "at the wash";
+    EXPECT_EQ(pose(c), 4) << "leaning back at the wash";
 }
 
 TEST_F(Staging, ThePayLineStandsAndHoldsItsHeartsOnACardBelowTheSeatedCustomers) {
