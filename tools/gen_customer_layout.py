@@ -84,6 +84,7 @@ HEART_SCALE = 0.9
 BALLOON_AT = (0, -134)   # above the hearts, centred: the figure keeps its bottom-centre origin
 ICON_AT = -24          # icon centre above the balloon's tail tip
 HIT = (-20, -104, 40, 104)
+NAIL_FRONT_BOX = (-32, -80, 110, 90)  # the nail table's drawing from the feet at it
 
 # Balloon frames: (label, balloon colour, icon, at a station).
 BALLOON_FRAMES = [
@@ -190,9 +191,19 @@ def common_symbols():
         s["CUSTOMER_CAPE%d_IMG" % salon] = image("art/common/cape%d.png" % salon, G.CAPE_BOX)
         s["CUSTOMER_TOWEL%d_IMG" % salon] = image("art/common/towel%d.png" % salon, G.CAPE_BOX)
         s["CUSTOMER_BASIN_LIP%d_IMG" % salon] = image("art/common/basin_lip%d.png" % salon, G.LIP_BOX)
-        # The station's piece in front of a customer: nothing, the basin's lip.
+        s["CUSTOMER_DRYER_HOOD%d_IMG" % salon] = image("art/common/dryer_hood%d.png" % salon, G.HOOD_BOX)
+        # The station's piece in front of a customer: nothing, the basin's
+        # lip, the dryer's hood.
         s["CUSTOMER_FRONT%d" % salon] = {"layers": [{"name": "piece", "spans": [
-            still("CUSTOMER_BASIN_LIP%d_IMG" % salon, 2, "lip")]}], "totalFrames": 2}
+            still("CUSTOMER_BASIN_LIP%d_IMG" % salon, 2, "lip"),
+            still("CUSTOMER_DRYER_HOOD%d_IMG" % salon, 3, "hood")]}], "totalFrames": 3}
+    # Salon 3's nail table in front of the hands, one frame per level (4-6),
+    # placed where the table's corner is from the feet of her who sits at it.
+    front = s["CUSTOMER_FRONT3"]
+    for lvl in (1, 2, 3):
+        s["CUSTOMER_NAIL_FRONT%d_IMG" % lvl] = image("art/salon3/station_nail_front_l%d.png" % lvl, NAIL_FRONT_BOX)
+        front["layers"][0]["spans"].append(still("CUSTOMER_NAIL_FRONT%d_IMG" % lvl, 3 + lvl, "nail%d" % lvl))
+    front["totalFrames"] = 6
     s["CUSTOMER_HEART"] = frames_clip(["CUSTOMER_HEART_FULL_IMG", "CUSTOMER_HEART_EMPTY_IMG", "CUSTOMER_HEART_TOP_IMG"])
     s["CUSTOMER_HEART_TICKET_IMG"] = image("art/common/heart_ticket.png", G.TICKET_BOX)
     # Under the hearts: the card they sit on in the pay line (the game shows it).

@@ -441,6 +441,33 @@ def basin_lip_svg(salon):
         '</g>') % (sx, sy))
 
 
+# The dryer's hood lowered over a seated customer's hair (her forehead and
+# face stay clear), the stub of its arm going back behind her (a long arm to
+# the pole would run over the employee who stands there); in the salon's
+# accent like the station's hood, which her head hides.
+HOOD_BOX = (-40, -130, 84, 40)
+
+
+def dryer_hood_svg(salon):
+    s = P.SALONS[salon]
+    c, line = s["accent"], P.outline(s["accent"])
+    return svg(HOOD_BOX, (
+        '<defs><linearGradient id="hoodG" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/>'
+        '<stop offset="1" stop-color="%s"/></linearGradient></defs>'
+        '<path d="M33,-110 H41" fill="none" stroke="%s" stroke-width="6" stroke-linecap="round"/>'
+        '<path d="M33,-110 H41" fill="none" stroke="#DDE3EA" stroke-width="3.5" stroke-linecap="round"/>'
+        '<path d="M-36,-99 C-38,-133 38,-133 36,-99 Z" fill="url(#hoodG)" stroke="%s" stroke-width="2" '
+        'stroke-linejoin="round"/>'
+        '<ellipse cx="0" cy="-99" rx="36" ry="6" fill="%s" stroke="%s" stroke-width="2"/>'
+        '<path d="M-33,-100.5 Q0,-92 33,-100.5" fill="none" stroke="%s" stroke-width="2.4" stroke-linecap="round"/>'
+        '<path d="M-12,-112 V-104 M0,-114 V-105 M12,-112 V-104" stroke="%s" stroke-width="1.8" opacity="0.6" '
+        'stroke-linecap="round"/>'
+        '<path d="M-24,-113 Q-20,-122 -8,-125" fill="none" stroke="#FFFFFF" stroke-width="2.6" opacity="0.7" '
+        'stroke-linecap="round"/>') % (
+            P.lighten(c, 0.45), c, P.outline("#DDE3EA"), line, P.darken(c, 0.15), line, P.SHARED["gold"],
+            P.darken(c, 0.25)))
+
+
 # The card a customer in the pay line holds her hearts on: centred on the
 # heart row, a little larger than the five hearts.
 TICKET_BOX = (-35, -9, 70, 18)
@@ -484,6 +511,7 @@ def generate(out):
         files["common/cape%d.svg" % salon] = cape_svg(salon)
         files["common/towel%d.svg" % salon] = towel_svg(salon)
         files["common/basin_lip%d.svg" % salon] = basin_lip_svg(salon)
+        files["common/dryer_hood%d.svg" % salon] = dryer_hood_svg(salon)
     changed = sum(write_if_changed(os.path.join(out, rel), text) for rel, text in files.items())
     print("gen_figures: %d files, %d changed" % (len(files), changed))
 

@@ -191,6 +191,7 @@ void Customer::showPose() {
     auto* clip = clothes ? dynamic_cast<rt::MovieClip*>(clothes->getChildByName("oPose").get()) : nullptr;
     if (clip && clip->currentFrame() != pose) clip->gotoAndStop(pose);
     leanHead(pose);
+    showStationFront(pose);
 }
 
 void Customer::leanHead(int pose) {
@@ -217,8 +218,25 @@ void Customer::leanHead(int pose) {
         p->setRotation(lean->angle);
         p->setPosition(lean->hipX + kPivotY * std::sin(a), lean->hipY - kPivotY * std::cos(a));
     }
-    // The basin's front lip in front of her neck while she leans back.
-    if (auto* front = part("oDepan")) front->gotoAndStop(pose == 4 ? 2 : 1);
+}
+
+void Customer::showStationFront(int pose) {
+    // The station's piece in front of her: the basin's front lip over her
+    // neck while she leans back, the dryer's hood over her hair under it.
+    // At the nail table its apron and front edge, of the table's level (the
+    // place's number is the station's), go in front of her lap under her hands.
+    int frame = 1;
+    if (pose == 4) frame = 2;
+    else if (pose == 2 && tempatCust.rfind("Blow", 0) == 0) frame = 3;
+    else if (pose == 3 && tempatCust.rfind("Mani", 0) == 0) {
+        int station = 0;
+        for (char ch : tempatCust.substr(4))
+            if (ch >= '0' && ch <= '9') station = station * 10 + (ch - '0');
+        const auto level = station > 0 ? DataGame::num("upgrade3", station) : 1;
+        frame = 3 + int(std::clamp<std::int64_t>(level, 1, 3));
+    }
+    auto* front = part("oDepan");
+    if (front && front->currentFrame() != frame) front->gotoAndStop(frame);
 }
 
 void Customer::placeHearts() {

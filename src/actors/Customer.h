@@ -107,6 +107,7 @@ protected:
     std::vector<int>* boysBag() const;
     rt::MovieClip* part(const std::string& name) const;
     void leanHead(int pose);
+    void showStationFront(int pose);
 
 private:
     void takeHeart();
