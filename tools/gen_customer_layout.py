@@ -443,7 +443,8 @@ WEAR = {"idle bath": "TOWEL", "keramas on": "TOWEL", "keramas done": "TOWEL",
 
 def station_wear(segments, salon):
     """Spans of the towel or cape over the clothes while the customer sits at
-    a station, breathing with the clothes."""
+    a station, breathing with the clothes; named oWear, which the game turns
+    with her upper body while she leans back."""
     spans = []
     for label, first, length, kind, motion in segments:
         wear = WEAR.get(label)
@@ -453,13 +454,8 @@ def station_wear(segments, salon):
         keys = [{"frame": first, "scaleY": 1, "tween": True},
                 {"frame": first + length // 2, "scaleY": 1.015, "tween": True},
                 {"frame": last, "scaleY": 1}] if motion == "bob" and length >= 6 else [{"frame": first}]
-        pose = LEANING.get(motion) or ("lying" if "creambath" in label else "reclined" if "bath" in label else None)
-        if pose:
-            # leaning back, the wear turns with the upper body about the hip
-            x, y = G.lean_point(pose, 0, 0)
-            keys = [dict(k, x=round(x, 2), y=round(y, 2), rotation=G.LEAN[pose]["angle"]) for k in keys]
         spans.append({"id": "%s@%d" % (wear.lower(), first), "symbol": "CUSTOMER_%s%d_IMG" % (wear, salon),
-                      "from": first, "to": last, "keys": keys})
+                      "from": first, "to": last, "keys": keys, "name": "oWear"})
     return spans
 
 

@@ -155,7 +155,7 @@ def seated_body_svg(look, hands_forward=False):
 HIP_PIVOT = (0, -30)
 LEAN = {
     "reclined": dict(angle=-48, hip=(40, -33), knee=(62, -27), ankle=(71, -9)),
-    "lying": dict(angle=-70, hip=(39, -33), knee=(58, -30), ankle=(73, -29)),
+    "lying": dict(angle=-70, hip=(45, -33), knee=(61, -30), ankle=(74, -29)),
 }
 LEAN_BOX = (-40, -100, 124, 104)
 

@@ -198,9 +198,22 @@ void Customer::leanHead(int pose) {
     // The head, ears and hair turn with the upper body about the hip, by the
     // numbers the leaning bodies are drawn with (tools/gen_figures.py LEAN).
     struct Lean { double angle, hipX, hipY; };
-    static constexpr Lean kReclined{-48, 40, -33}, kLying{-70, 39, -33};
+    static constexpr Lean kReclined{-48, 40, -33}, kLying{-70, 45, -33};
     static constexpr double kPivotY = -30;
     const Lean* lean = pose == 4 ? &kReclined : pose == 5 ? &kLying : nullptr;
+    // The towel or cape is a new instance with each segment and stays on
+    // when she is carried off after the wash: it turns only while she leans.
+    if (auto* wear = getChildByName("oWear").get()) {
+        if (lean && wear->rotation() != lean->angle) {
+            const double a = lean->angle * 3.14159265358979323846 / 180;
+            wear->setRotation(lean->angle);
+            wear->setPosition(lean->hipX + kPivotY * std::sin(a), lean->hipY - kPivotY * std::cos(a));
+        } else if (!lean && wear->codeSet()) {
+            wear->setRotation(0);
+            wear->setPosition(0, 0);
+            wear->clearCodeSet();
+        }
+    }
     if (leaning_ == (lean != nullptr) && (!lean || leanPose_ == pose)) return;
     leaning_ = lean != nullptr;
     leanPose_ = pose;

@@ -52,6 +52,11 @@ class CustomerLayout(unittest.TestCase):
             self.assertTrue(set(PARTS) <= named_on(self.fig, frame), frame)
         for layer in self.fig["layers"]:
             named = [s for s in layer["spans"] if "name" in s]
+            if layer["name"] == "station wear":
+                # a towel or cape per station segment, each named for the game to turn
+                self.assertEqual({s["name"] for s in layer["spans"]}, {"oWear"})
+                self.assertEqual(len(named), len(layer["spans"]))
+                continue
             if named:
                 self.assertEqual(len(named), 1, layer["name"])
                 self.assertEqual((named[0]["from"], named[0]["to"]), (1, 348))
