@@ -191,19 +191,21 @@ def common_symbols():
         s["CUSTOMER_CAPE%d_IMG" % salon] = image("art/common/cape%d.png" % salon, G.CAPE_BOX)
         s["CUSTOMER_TOWEL%d_IMG" % salon] = image("art/common/towel%d.png" % salon, G.CAPE_BOX)
         s["CUSTOMER_BASIN_LIP%d_IMG" % salon] = image("art/common/basin_lip%d.png" % salon, G.LIP_BOX)
-        s["CUSTOMER_DRYER_HOOD%d_IMG" % salon] = image("art/common/dryer_hood%d.png" % salon, G.HOOD_BOX)
         # The station's piece in front of a customer: nothing, the basin's
-        # lip, the dryer's hood.
-        s["CUSTOMER_FRONT%d" % salon] = {"layers": [{"name": "piece", "spans": [
-            still("CUSTOMER_BASIN_LIP%d_IMG" % salon, 2, "lip"),
-            still("CUSTOMER_DRYER_HOOD%d_IMG" % salon, 3, "hood")]}], "totalFrames": 3}
-    # Salon 3's nail table in front of the hands, one frame per level (4-6),
+        # lip, the dryer's hood of each level (frames 3-5).
+        spans = [still("CUSTOMER_BASIN_LIP%d_IMG" % salon, 2, "lip")]
+        for lvl in (1, 2, 3):
+            s["CUSTOMER_DRYER_HOOD%d_L%d_IMG" % (salon, lvl)] = image(
+                "art/common/dryer_hood%d_l%d.png" % (salon, lvl), G.HOOD_BOX)
+            spans.append(still("CUSTOMER_DRYER_HOOD%d_L%d_IMG" % (salon, lvl), 2 + lvl, "hood%d" % lvl))
+        s["CUSTOMER_FRONT%d" % salon] = {"layers": [{"name": "piece", "spans": spans}], "totalFrames": 5}
+    # Salon 3's nail table in front of the hands, one frame per level (6-8),
     # placed where the table's corner is from the feet of her who sits at it.
     front = s["CUSTOMER_FRONT3"]
     for lvl in (1, 2, 3):
         s["CUSTOMER_NAIL_FRONT%d_IMG" % lvl] = image("art/salon3/station_nail_front_l%d.png" % lvl, NAIL_FRONT_BOX)
-        front["layers"][0]["spans"].append(still("CUSTOMER_NAIL_FRONT%d_IMG" % lvl, 3 + lvl, "nail%d" % lvl))
-    front["totalFrames"] = 6
+        front["layers"][0]["spans"].append(still("CUSTOMER_NAIL_FRONT%d_IMG" % lvl, 5 + lvl, "nail%d" % lvl))
+    front["totalFrames"] = 8
     s["CUSTOMER_HEART"] = frames_clip(["CUSTOMER_HEART_FULL_IMG", "CUSTOMER_HEART_EMPTY_IMG", "CUSTOMER_HEART_TOP_IMG"])
     s["CUSTOMER_HEART_TICKET_IMG"] = image("art/common/heart_ticket.png", G.TICKET_BOX)
     # Under the hearts: the card they sit on in the pay line (the game shows it).

@@ -448,9 +448,13 @@ def basin_lip_svg(salon):
 HOOD_BOX = (-40, -130, 84, 40)
 
 
-def dryer_hood_svg(salon):
+def dryer_hood_svg(salon, level):
+    """The hood of the salon's dryer at one level: level 1 in the light
+    accent with no trim, 2 in the accent with a chrome trim, 3 with gold."""
     s = P.SALONS[salon]
-    c, line = s["accent"], P.outline(s["accent"])
+    c = s["accent"] if level > 1 else s["accent_light"]
+    line = P.outline(c)
+    trim = {1: P.darken(c, 0.15), 2: "#DDE5E9", 3: P.SHARED["gold"]}[level]
     return svg(HOOD_BOX, (
         '<defs><linearGradient id="hoodG" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/>'
         '<stop offset="1" stop-color="%s"/></linearGradient></defs>'
@@ -464,7 +468,7 @@ def dryer_hood_svg(salon):
         'stroke-linecap="round"/>'
         '<path d="M-24,-113 Q-20,-122 -8,-125" fill="none" stroke="#FFFFFF" stroke-width="2.6" opacity="0.7" '
         'stroke-linecap="round"/>') % (
-            P.lighten(c, 0.45), c, P.outline("#DDE3EA"), line, P.darken(c, 0.15), line, P.SHARED["gold"],
+            P.lighten(c, 0.45), c, P.outline("#DDE3EA"), line, P.darken(c, 0.15), line, trim,
             P.darken(c, 0.25)))
 
 
@@ -511,7 +515,8 @@ def generate(out):
         files["common/cape%d.svg" % salon] = cape_svg(salon)
         files["common/towel%d.svg" % salon] = towel_svg(salon)
         files["common/basin_lip%d.svg" % salon] = basin_lip_svg(salon)
-        files["common/dryer_hood%d.svg" % salon] = dryer_hood_svg(salon)
+        for level in (1, 2, 3):
+            files["common/dryer_hood%d_l%d.svg" % (salon, level)] = dryer_hood_svg(salon, level)
     changed = sum(write_if_changed(os.path.join(out, rel), text) for rel, text in files.items())
     print("gen_figures: %d files, %d changed" % (len(files), changed))
 

@@ -236,18 +236,20 @@ void Customer::leanHead(int pose) {
 void Customer::showStationFront(int pose) {
     // The station's piece in front of her: the basin's front lip over her
     // neck while she leans back, the dryer's hood over her hair under it.
-    // At the nail table its apron and front edge, of the table's level (the
-    // place's number is the station's), go in front of her lap under her hands.
+    // At the nail table its apron and front edge go in front of her lap under
+    // her hands. The hood and the table match the station's level (the
+    // place's number is the station's).
+    auto level = [this] {
+        int station = 0;
+        for (char ch : tempatCust)
+            if (ch >= '0' && ch <= '9') station = station * 10 + (ch - '0');
+        const auto n = station > 0 ? DataGame::num("upgrade" + std::to_string(salon()), station) : 1;
+        return int(std::clamp<std::int64_t>(n, 1, 3));
+    };
     int frame = 1;
     if (pose == 4) frame = 2;
-    else if (pose == 2 && tempatCust.rfind("Blow", 0) == 0) frame = 3;
-    else if (pose == 3 && tempatCust.rfind("Mani", 0) == 0) {
-        int station = 0;
-        for (char ch : tempatCust.substr(4))
-            if (ch >= '0' && ch <= '9') station = station * 10 + (ch - '0');
-        const auto level = station > 0 ? DataGame::num("upgrade3", station) : 1;
-        frame = 3 + int(std::clamp<std::int64_t>(level, 1, 3));
-    }
+    else if (pose == 2 && tempatCust.rfind("Blow", 0) == 0) frame = 2 + level();
+    else if (pose == 3 && tempatCust.rfind("Mani", 0) == 0) frame = 5 + level();
     auto* front = part("oDepan");
     if (front && front->currentFrame() != frame) front->gotoAndStop(frame);
 }

@@ -75,7 +75,8 @@ TEST_F(Staging, EachStationHasItsPoseAndItsPieceInFrontAndTheHeadTurnsBackUprigh
     struct Case { const char* request; int station; int pose; int front; double turn; };
     // (The nail table's front needs a girl, whom a fixture customer may not
     // be; its piece is the same kind of frame.)
-    const Case cases[] = {{"Bath", 1, 4, 2, -48}, {"Blow", 5, 2, 3, 0}, {"Cream", 7, 5, 1, -70}};
+    const int hood = 2 + int(DataGame::num("upgrade3", 5));
+    const Case cases[] = {{"Bath", 1, 4, 2, -48}, {"Blow", 5, 2, hood, 0}, {"Cream", 7, 5, 1, -70}};
     auto front = [](actors::Customer& c) {
         return dynamic_cast<rt::MovieClip&>(*c.getChildByName("oDepan")).currentFrame();
     };
