@@ -71,8 +71,9 @@ SEGMENTS_3_GIRL = SEGMENTS + SPA_IDLE + spa("creambath on", 360) + [(None, 430, 
 
 # The clothes' poses, frames of each look's clothes clip (named POSE_CLIP
 # inside the figure's oBaju): standing, sitting with the hands on the lap,
-# sitting with the hands forward on a table. The game picks one by the place.
-POSES = ["standing", "seated", "table"]
+# sitting with the hands forward on a table, leaning back at the wash basin,
+# lying on the spa bed. The game picks one by the place.
+POSES = ["standing", "seated", "table", "reclined", "lying"]
 POSE_CLIP = "oPose"
 
 HEART_Y = -124
@@ -83,6 +84,7 @@ HEART_SCALE = 0.9
 BALLOON_AT = (0, -134)   # above the hearts, centred: the figure keeps its bottom-centre origin
 ICON_AT = -24          # icon centre above the balloon's tail tip
 HIT = (-20, -104, 40, 104)
+NAIL_FRONT_BOX = (-32, -80, 110, 90)  # the nail table's drawing from the feet at it
 
 # Balloon frames: (label, balloon colour, icon, at a station).
 BALLOON_FRAMES = [
@@ -141,8 +143,8 @@ def part_symbols(fig):
         s["%s_HEAD%d_IMG" % (p, look)] = image("art/%s/head%d.png" % (d, look), G.BOX["head"])
         s["%s_BAJU%d_IMG" % (p, look)] = image("art/%s/body%d.png" % (d, look), G.BOX["body"])
         for pose in POSES[1:]:
-            s["%s_BAJU%d_%s_IMG" % (p, look, pose.upper())] = image("art/%s/body%d_%s.png" % (d, look, pose),
-                                                                     G.BOX["body"])
+            s["%s_BAJU%d_%s_IMG" % (p, look, pose.upper())] = image(
+                "art/%s/body%d_%s.png" % (d, look, pose), G.LEAN_BOX if pose in G.LEAN else G.BOX["body"])
         # the look's clothes in each pose, one frame each (standing first)
         s["%s_BAJU%d" % (p, look)] = frames_clip(
             ["%s_BAJU%d_IMG" % (p, look)] + ["%s_BAJU%d_%s_IMG" % (p, look, pose.upper()) for pose in POSES[1:]],
@@ -188,6 +190,22 @@ def common_symbols():
     for salon in (1, 2, 3):
         s["CUSTOMER_CAPE%d_IMG" % salon] = image("art/common/cape%d.png" % salon, G.CAPE_BOX)
         s["CUSTOMER_TOWEL%d_IMG" % salon] = image("art/common/towel%d.png" % salon, G.CAPE_BOX)
+        s["CUSTOMER_BASIN_LIP%d_IMG" % salon] = image("art/common/basin_lip%d.png" % salon, G.LIP_BOX)
+        # The station's piece in front of a customer: nothing, the basin's
+        # lip, the dryer's hood of each level (frames 3-5).
+        spans = [still("CUSTOMER_BASIN_LIP%d_IMG" % salon, 2, "lip")]
+        for lvl in (1, 2, 3):
+            s["CUSTOMER_DRYER_HOOD%d_L%d_IMG" % (salon, lvl)] = image(
+                "art/common/dryer_hood%d_l%d.png" % (salon, lvl), G.HOOD_BOX)
+            spans.append(still("CUSTOMER_DRYER_HOOD%d_L%d_IMG" % (salon, lvl), 2 + lvl, "hood%d" % lvl))
+        s["CUSTOMER_FRONT%d" % salon] = {"layers": [{"name": "piece", "spans": spans}], "totalFrames": 5}
+    # Salon 3's nail table in front of the hands, one frame per level (6-8),
+    # placed where the table's corner is from the feet of her who sits at it.
+    front = s["CUSTOMER_FRONT3"]
+    for lvl in (1, 2, 3):
+        s["CUSTOMER_NAIL_FRONT%d_IMG" % lvl] = image("art/salon3/station_nail_front_l%d.png" % lvl, NAIL_FRONT_BOX)
+        front["layers"][0]["spans"].append(still("CUSTOMER_NAIL_FRONT%d_IMG" % lvl, 5 + lvl, "nail%d" % lvl))
+    front["totalFrames"] = 8
     s["CUSTOMER_HEART"] = frames_clip(["CUSTOMER_HEART_FULL_IMG", "CUSTOMER_HEART_EMPTY_IMG", "CUSTOMER_HEART_TOP_IMG"])
     s["CUSTOMER_HEART_TICKET_IMG"] = image("art/common/heart_ticket.png", G.TICKET_BOX)
     # Under the hearts: the card they sit on in the pay line (the game shows it).
@@ -383,7 +401,36 @@ def effects(segments):
             t.add("FX_NAILBRUSH_IMG", first, last, keys)
         elif motion in ("sparkle", "rinse"):
             sparkles(t, first, length)
+    lean_effects(t.layers, segments)
     return t.layers
+
+
+# The services done leaning back or lying: their effects follow the head.
+# Those segments play only at the wash basin and the spa bed, where the game
+# shows the leaning pose.
+LEANING = {"wash": "reclined", "rinse": "reclined", "cream": "lying", "unmask": "lying"}
+ON_HAIR = ("FX_FOAM_IMG", "FX_CREAM_IMG")  # pieces that lie on the hair turn with it
+
+
+def lean_effects(layers, segments):
+    poses = {}
+    for label, first, length, kind, motion in segments:
+        if motion in LEANING:
+            for f in range(first, first + length):
+                poses[f] = LEANING[motion]
+    for spans in layers:
+        for span in spans:
+            pose = poses.get(span["from"])
+            if not pose:
+                continue
+            x, y = 0, 0
+            for key in span["keys"]:
+                if "x" not in key and "y" not in key:
+                    continue
+                x, y = key.get("x", x), key.get("y", y)
+                key["x"], key["y"] = (round(v, 2) for v in G.lean_point(pose, x, y))
+                if span["symbol"] in ON_HAIR:
+                    key["rotation"] = G.LEAN[pose]["angle"]
 
 
 # Which segments put on which station wear: the towel at the wash, the cape
@@ -398,7 +445,8 @@ WEAR = {"idle bath": "TOWEL", "keramas on": "TOWEL", "keramas done": "TOWEL",
 
 def station_wear(segments, salon):
     """Spans of the towel or cape over the clothes while the customer sits at
-    a station, breathing with the clothes."""
+    a station, breathing with the clothes; named oWear, which the game turns
+    with her upper body while she leans back."""
     spans = []
     for label, first, length, kind, motion in segments:
         wear = WEAR.get(label)
@@ -409,7 +457,7 @@ def station_wear(segments, salon):
                 {"frame": first + length // 2, "scaleY": 1.015, "tween": True},
                 {"frame": last, "scaleY": 1}] if motion == "bob" and length >= 6 else [{"frame": first}]
         spans.append({"id": "%s@%d" % (wear.lower(), first), "symbol": "CUSTOMER_%s%d_IMG" % (wear, salon),
-                      "from": first, "to": last, "keys": keys})
+                      "from": first, "to": last, "keys": keys, "name": "oWear"})
     return spans
 
 
@@ -443,6 +491,8 @@ def figure(fig):
     # salons show every look's ears, which long hair should cover.
     layers += [ears, layer("hair front", p + "_HAIRA", "oHairA", front)] if fig["ears_per_look"] else [
         layer("hair front", p + "_HAIRA", "oHairA", front), ears]
+    # the station's piece in front of her (the game shows its frame by pose)
+    layers.append(layer("station front", "CUSTOMER_FRONT%d" % fig["salon"], "oDepan"))
     for i, spans in enumerate(effects(segments), 1):
         layers.append({"name": "effect %d" % i, "spans": spans})
     layers += [

@@ -147,6 +147,71 @@ def seated_body_svg(look, hands_forward=False):
     return svg(BOX["body"], body)
 
 
+# Leaning back at the wash basin and lying on the spa bed: the seated upper
+# body (and the head parts with it) turns about the hip HIP_PIVOT by angle
+# degrees and the hip moves to hip; the legs lie along the seat to the knee
+# and the ankle. The game turns the head, ears and hair by the same numbers
+# (Customer::leanHead), so change both together.
+HIP_PIVOT = (0, -30)
+LEAN = {
+    "reclined": dict(angle=-48, hip=(40, -33), knee=(62, -27), ankle=(71, -9)),
+    "lying": dict(angle=-70, hip=(45, -33), knee=(61, -30), ankle=(74, -29)),
+}
+LEAN_BOX = (-40, -100, 124, 104)
+
+
+def lean_point(pose, x, y):
+    """Where a point of the upright figure lands in a leaning pose."""
+    import math
+    lean = LEAN[pose]
+    a = math.radians(lean["angle"])
+    dx, dy = x - HIP_PIVOT[0], y - HIP_PIVOT[1]
+    return (lean["hip"][0] + dx * math.cos(a) - dy * math.sin(a), lean["hip"][1] + dx * math.sin(a) + dy * math.cos(a))
+
+
+def leaning_body_svg(look, pose):
+    """The body of a look leaning back in the wash chair or lying on the spa
+    bed, seen from the side the station art shows: the upper body turned back
+    towards the basin or the pillow, the legs stretched along the seat."""
+    lk = look if isinstance(look, dict) else LOOKS[look]
+    lean = LEAN[pose]
+    c = skin_slots(lk["skin"])
+    for name in ("main", "second", "trim", "shoe"):
+        c.update(P.slots(name, lk[name]))
+    lap, trousers = LAP[lk["outfit"]]
+    leg, leg_line = (c[lap], c[lap + "_line"]) if trousers else (c["skin"], c["skin_line"])
+    (hx, hy), (kx, ky), (ax, ay) = lean["hip"], lean["knee"], lean["ankle"]
+    body = '<defs><clipPath id="leanCut"><rect x="-40" y="-70" width="80" height="42"/></clipPath></defs>'
+    body += '<ellipse cx="%g" cy="-2" rx="30" ry="2.4" fill="#4A3B47" opacity="0.12"/>' % (hx - 4)
+    # the shins, the far one a little behind the near one, then the shoes
+    for off, shade in ((-2.5, 0.12), (2.5, 0)):
+        lc = P.darken(leg, shade) if shade else leg
+        body += ('<path d="M%g,%g L%g,%g" stroke="%s" stroke-width="8.5" stroke-linecap="round" fill="none"/>'
+                 '<path d="M%g,%g L%g,%g" stroke="%s" stroke-width="4.9" stroke-linecap="round" fill="none"/>') % (
+                     kx, ky + off, ax + off * 0.6, ay + off * 0.3, leg_line, kx, ky + off, ax + off * 0.6,
+                     ay + off * 0.3, lc)
+        sx, sy = ax + off * 0.6, ay + off * 0.3
+        if pose == "lying":  # soles to the end of the bed, toes up
+            shoe = "M%g,%g Q%g,%g %g,%g L%g,%g Q%g,%g %g,%g Z" % (
+                sx - 3, sy - 4, sx + 2, sy - 12, sx + 5, sy - 6, sx + 5, sy + 3, sx + 1, sy + 5, sx - 3, sy + 3)
+        else:  # on the leg rest, toes forward
+            shoe = "M%g,%g Q%g,%g %g,%g L%g,%g Q%g,%g %g,%g Z" % (
+                sx - 4, sy - 3, sx - 4, sy + 5, sx + 2, sy + 5, sx + 9, sy + 5, sx + 9, sy + 1, sx + 3, sy - 3)
+        body += '<path d="%s" fill="%s" stroke="%s" stroke-width="1.8" stroke-linejoin="round"/>' % (
+            shoe, c["shoe"], c["shoe_line"])
+    # the thighs along the seat, from under the hip to the knees
+    fill, line = c[lap], c[lap + "_line"]
+    body += ('<path d="M%g,%g L%g,%g" stroke="%s" stroke-width="17" stroke-linecap="round" fill="none"/>'
+             '<path d="M%g,%g L%g,%g" stroke="%s" stroke-width="13" stroke-linecap="round" fill="none"/>'
+             '<path d="M%g,%g L%g,%g" stroke="#FFFFFF" stroke-width="1.4" opacity="0.45" stroke-linecap="round"/>') % (
+                 hx - 4, hy, kx, ky, line, hx - 4, hy, kx, ky, fill, hx + 2, hy - 4.5, kx - 4, ky - 4.5)
+    # the upper body as it sits, cut at the seat, turned back about the hip
+    upper = part("body/base.svg", c) + part("body/%s.svg" % lk["outfit"], c) + part("body/hands.svg", c)
+    body += ('<g transform="translate(%g,%g) rotate(%g) translate(%g,%g)"><g clip-path="url(#leanCut)">%s</g></g>'
+             % (hx, hy, lean["angle"], -HIP_PIVOT[0], -HIP_PIVOT[1], upper))
+    return svg(LEAN_BOX, body)
+
+
 def hair_svg(cut, colour, layer):
     """One haircut (a number of the salon-1 set or a template name) in one colour."""
     name = cut if isinstance(cut, str) else "cut%d" % cut
@@ -170,6 +235,8 @@ def figure_files(fig):
         files["%s/body%d.svg" % (d, n)] = body_svg(lk)
         files["%s/body%d_seated.svg" % (d, n)] = seated_body_svg(lk)
         files["%s/body%d_table.svg" % (d, n)] = seated_body_svg(lk, hands_forward=True)
+        for pose in LEAN:
+            files["%s/body%d_%s.svg" % (d, n, pose)] = leaning_body_svg(lk, pose)
         files["%s/ears%d.svg" % (d, n)] = ears_svg(lk, studs=not fig["boy"])
         for m, mood in enumerate(MOODS, 1):
             files["%s/face%d_%d.svg" % (d, n, m)] = face_svg(n, mood, lk, P.SKINS[lk["skin"]])
@@ -355,6 +422,56 @@ def towel_svg(salon):
         % s["accent"])
 
 
+# The wash basin's front lip, drawn over a customer leaning back so that her
+# neck lies behind it as in a real basin: the counter's front edge and the
+# bowl's near rim of the salon's wash station (tools/salon_art/furniture.py),
+# in figure space, where the station puts her feet 30 right of and 80 below
+# its corner.
+LIP_BOX = (-30, -62, 66, 14)
+
+
+def basin_lip_svg(salon):
+    sx, sy = -30, -80
+    return svg(LIP_BOX, (
+        '<g transform="translate(%g,%g)">'
+        '<path d="M1,25 H65 V25.5 Q65,30 60.5,30 H5.5 Q1,30 1,25.5 Z" fill="#FFFFFF" stroke="#B3A9AE" '
+        'stroke-width="2" stroke-linejoin="round"/>'
+        '<path d="M10.2,23 Q14,29.5 33,29.5 Q52,29.5 55.8,23" fill="none" stroke="#A9A2A6" stroke-width="1.5"/>'
+        '<path d="M12,27.8 H54" stroke="#E6EEF2" stroke-width="1.2" stroke-linecap="round"/>'
+        '</g>') % (sx, sy))
+
+
+# The dryer's hood lowered over a seated customer's hair (her forehead and
+# face stay clear), the stub of its arm going back behind her (a long arm to
+# the pole would run over the employee who stands there); in the salon's
+# accent like the station's hood, which her head hides.
+HOOD_BOX = (-40, -130, 84, 40)
+
+
+def dryer_hood_svg(salon, level):
+    """The hood of the salon's dryer at one level: level 1 in the light
+    accent with no trim, 2 in the accent with a chrome trim, 3 with gold."""
+    s = P.SALONS[salon]
+    c = s["accent"] if level > 1 else s["accent_light"]
+    line = P.outline(c)
+    trim = {1: P.darken(c, 0.15), 2: "#DDE5E9", 3: P.SHARED["gold"]}[level]
+    return svg(HOOD_BOX, (
+        '<defs><linearGradient id="hoodG" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/>'
+        '<stop offset="1" stop-color="%s"/></linearGradient></defs>'
+        '<path d="M33,-110 H41" fill="none" stroke="%s" stroke-width="6" stroke-linecap="round"/>'
+        '<path d="M33,-110 H41" fill="none" stroke="#DDE3EA" stroke-width="3.5" stroke-linecap="round"/>'
+        '<path d="M-36,-99 C-38,-133 38,-133 36,-99 Z" fill="url(#hoodG)" stroke="%s" stroke-width="2" '
+        'stroke-linejoin="round"/>'
+        '<ellipse cx="0" cy="-99" rx="36" ry="6" fill="%s" stroke="%s" stroke-width="2"/>'
+        '<path d="M-33,-100.5 Q0,-92 33,-100.5" fill="none" stroke="%s" stroke-width="2.4" stroke-linecap="round"/>'
+        '<path d="M-12,-112 V-104 M0,-114 V-105 M12,-112 V-104" stroke="%s" stroke-width="1.8" opacity="0.6" '
+        'stroke-linecap="round"/>'
+        '<path d="M-24,-113 Q-20,-122 -8,-125" fill="none" stroke="#FFFFFF" stroke-width="2.6" opacity="0.7" '
+        'stroke-linecap="round"/>') % (
+            P.lighten(c, 0.45), c, P.outline("#DDE3EA"), line, P.darken(c, 0.15), line, trim,
+            P.darken(c, 0.25)))
+
+
 # The card a customer in the pay line holds her hearts on: centred on the
 # heart row, a little larger than the five hearts.
 TICKET_BOX = (-35, -9, 70, 18)
@@ -375,6 +492,8 @@ def generate(out):
         files["customer1/body%d.svg" % look] = body_svg(look)
         files["customer1/body%d_seated.svg" % look] = seated_body_svg(look)
         files["customer1/body%d_table.svg" % look] = seated_body_svg(look, hands_forward=True)
+        for pose in LEAN:
+            files["customer1/body%d_%s.svg" % (look, pose)] = leaning_body_svg(look, pose)
         for m, mood in enumerate(MOODS, 1):
             files["customer1/face%d_%d.svg" % (look, m)] = face_svg(look, mood)
     files["customer1/ears.svg"] = ears_svg()
@@ -395,6 +514,9 @@ def generate(out):
     for salon in (1, 2, 3):
         files["common/cape%d.svg" % salon] = cape_svg(salon)
         files["common/towel%d.svg" % salon] = towel_svg(salon)
+        files["common/basin_lip%d.svg" % salon] = basin_lip_svg(salon)
+        for level in (1, 2, 3):
+            files["common/dryer_hood%d_l%d.svg" % (salon, level)] = dryer_hood_svg(salon, level)
     changed = sum(write_if_changed(os.path.join(out, rel), text) for rel, text in files.items())
     print("gen_figures: %d files, %d changed" % (len(files), changed))
 

@@ -180,12 +180,78 @@ void Customer::showPose() {
     const bool placed = !tempatCust.empty() && tempatCust != "kasir" && std::abs(x() - poseX_) < 0.5 &&
                         std::abs(y() - poseY_) < 0.5 && glide.x == 0 && glide.y == 0;
     // Frames of the clothes: 1 standing, 2 seated, 3 seated with the hands on
-    // the nail table.
+    // the nail table, 4 leaning back at the wash basin, 5 lying on the spa bed.
     int pose = 1;
-    if (placed) pose = currentLabel().find("manicure") != std::string::npos ? 3 : 2;
+    if (placed) {
+        if (tempatCust.rfind("Bath", 0) == 0) pose = 4;
+        else if (tempatCust.rfind("Cream", 0) == 0) pose = 5;
+        else pose = currentLabel().find("manicure") != std::string::npos ? 3 : 2;
+    }
     auto* clothes = part("oBaju");
     auto* clip = clothes ? dynamic_cast<rt::MovieClip*>(clothes->getChildByName("oPose").get()) : nullptr;
     if (clip && clip->currentFrame() != pose) clip->gotoAndStop(pose);
+    leanHead(pose);
+    showStationFront(pose);
+}
+
+void Customer::leanHead(int pose) {
+    // The head, ears and hair turn with the upper body about the hip, by the
+    // numbers the leaning bodies are drawn with (tools/gen_figures.py LEAN).
+    struct Lean { double angle, hipX, hipY; };
+    static constexpr Lean kReclined{-48, 40, -33}, kLying{-70, 45, -33};
+    static constexpr double kPivotY = -30;
+    const Lean* lean = pose == 4 ? &kReclined : pose == 5 ? &kLying : nullptr;
+    // The towel or cape is a new instance with each segment and stays on
+    // when she is carried off after the wash: it turns only while she leans.
+    if (auto* wear = getChildByName("oWear").get()) {
+        if (lean && wear->rotation() != lean->angle) {
+            const double a = lean->angle * 3.14159265358979323846 / 180;
+            wear->setRotation(lean->angle);
+            wear->setPosition(lean->hipX + kPivotY * std::sin(a), lean->hipY - kPivotY * std::cos(a));
+        } else if (!lean && wear->codeSet()) {
+            wear->setRotation(0);
+            wear->setPosition(0, 0);
+            wear->clearCodeSet();
+        }
+    }
+    if (leaning_ == (lean != nullptr) && (!lean || leanPose_ == pose)) return;
+    leaning_ = lean != nullptr;
+    leanPose_ = pose;
+    for (const char* name : {"oHairB", "oHead", "oKuping", "oHairA"}) {
+        rt::MovieClip* p = part(name);
+        if (!p) continue;
+        if (!lean) {
+            // Back upright: the timeline's bob takes the parts again.
+            p->setRotation(0);
+            p->setPosition(0, 0);
+            p->clearCodeSet();
+            continue;
+        }
+        const double a = lean->angle * 3.14159265358979323846 / 180;
+        p->setRotation(lean->angle);
+        p->setPosition(lean->hipX + kPivotY * std::sin(a), lean->hipY - kPivotY * std::cos(a));
+    }
+}
+
+void Customer::showStationFront(int pose) {
+    // The station's piece in front of her: the basin's front lip over her
+    // neck while she leans back, the dryer's hood over her hair under it.
+    // At the nail table its apron and front edge go in front of her lap under
+    // her hands. The hood and the table match the station's level (the
+    // place's number is the station's).
+    auto level = [this] {
+        int station = 0;
+        for (char ch : tempatCust)
+            if (ch >= '0' && ch <= '9') station = station * 10 + (ch - '0');
+        const auto n = station > 0 ? DataGame::num("upgrade" + std::to_string(salon()), station) : 1;
+        return int(std::clamp<std::int64_t>(n, 1, 3));
+    };
+    int frame = 1;
+    if (pose == 4) frame = 2;
+    else if (pose == 2 && tempatCust.rfind("Blow", 0) == 0) frame = 2 + level();
+    else if (pose == 3 && tempatCust.rfind("Mani", 0) == 0) frame = 5 + level();
+    auto* front = part("oDepan");
+    if (front && front->currentFrame() != frame) front->gotoAndStop(frame);
 }
 
 void Customer::placeHearts() {

@@ -106,6 +106,8 @@ protected:
     // The boys' bag of the salon day, or nullptr.
     std::vector<int>* boysBag() const;
     rt::MovieClip* part(const std::string& name) const;
+    void leanHead(int pose);
+    void showStationFront(int pose);
 
 private:
     void takeHeart();
@@ -120,6 +122,8 @@ private:
     // while she is there (a drag moves her off it).
     std::string poseAt_;
     double poseX_ = 0, poseY_ = 0;
+    bool leaning_ = false;
+    int leanPose_ = 0;
     // No heart left: it tells its day, which takes it out (a customer that
     // has paid leaves only by its cash animation).
     void leave();

@@ -26,7 +26,8 @@ protected:
         rt::DisplayObject::setGlidesEnabled(true);
         Serving::TearDown();
     }
-    // The clothes' pose: 1 standing, 2 seated, 3 seated at the nail table.
+    // The clothes' pose: 1 standing, 2 seated, 3 seated at the nail table,
+    // 4 leaning back at the wash basin, 5 lying on the spa bed.
     static int pose(actors::Customer& c) {
         auto* clothes = dynamic_cast<rt::DisplayObjectContainer*>(c.getChildByName("oBaju").get());
         auto* clip = clothes ? dynamic_cast<rt::MovieClip*>(clothes->getChildByName("oPose").get()) : nullptr;
@@ -66,7 +67,42 @@ TEST_F(Staging, ACustomerSitsOnHerChairStandsWhileCarriedAndSitsAtTheStation) {
     release(to);
     ticks(1);
     EXPECT_EQ(day::GameStep3::stationOf(c.tempatCust), 1);
-    EXPECT_EQ(pose(c), 2) << "at the wash";
+    EXPECT_EQ(pose(c), 4) << "leaning back at the wash";
+}
+
+TEST_F(Staging, EachStationHasItsPoseAndItsPieceInFrontAndTheHeadTurnsBackUpright) {
+    open(3, 11);
+    struct Case { const char* request; int station; int pose; int front; double turn; };
+    // (The nail table's front needs a girl, whom a fixture customer may not
+    // be; its piece is the same kind of frame.)
+    const int hood = 2 + int(DataGame::num("upgrade3", 5));
+    const Case cases[] = {{"Bath", 1, 4, 2, -48}, {"Blow", 5, 2, hood, 0}, {"Cream", 7, 5, 1, -70}};
+    auto front = [](actors::Customer& c) {
+        return dynamic_cast<rt::MovieClip&>(*c.getChildByName("oDepan")).currentFrame();
+    };
+    for (const Case& k : cases) {
+        equip(k.station);
+        auto& c = placed(k.request, k.station);
+        ticks(1);
+        EXPECT_EQ(pose(c), k.pose) << k.request;
+        EXPECT_EQ(front(c), k.front) << k.request;
+        for (const char* part : {"oHairB", "oHead", "oKuping", "oHairA"})
+            EXPECT_NEAR(c.getChildByName(part)->rotation(), k.turn, 1e-9) << k.request << " " << part;
+        EXPECT_EQ(row(c).y(), -124) << "the hearts stay where they are";
+        if (k.turn == 0) continue;
+        // Off to the pay line she stands upright again, the timeline's bob
+        // back on the head.
+        const std::string at = c.tempatCust;
+        c.tempatCust = "kasir";
+        ticks(1);
+        EXPECT_EQ(pose(c), 1) << k.request;
+        EXPECT_EQ(front(c), 1) << k.request;
+        for (const char* part : {"oHairB", "oHead", "oKuping", "oHairA"}) {
+            EXPECT_EQ(c.getChildByName(part)->rotation(), 0) << k.request << " " << part;
+            EXPECT_EQ(c.getChildByName(part)->codeSet(), 0u) << k.request << " " << part;
+        }
+        c.tempatCust = at;
+    }
 }
 
 TEST_F(Staging, ThePayLineStandsAndHoldsItsHeartsOnACardBelowTheSeatedCustomers) {

@@ -52,6 +52,11 @@ class CustomerLayout(unittest.TestCase):
             self.assertTrue(set(PARTS) <= named_on(self.fig, frame), frame)
         for layer in self.fig["layers"]:
             named = [s for s in layer["spans"] if "name" in s]
+            if layer["name"] == "station wear":
+                # a towel or cape per station segment, each named for the game to turn
+                self.assertEqual({s["name"] for s in layer["spans"]}, {"oWear"})
+                self.assertEqual(len(named), len(layer["spans"]))
+                continue
             if named:
                 self.assertEqual(len(named), 1, layer["name"])
                 self.assertEqual((named[0]["from"], named[0]["to"]), (1, 348))
@@ -80,15 +85,16 @@ class CustomerLayout(unittest.TestCase):
 
     def test_clothes_of_every_look_stand_sit_and_reach(self):
         # oBaju frame k holds the look's clothes as oPose, whose frames are
-        # the poses the game picks by the place: standing, seated, at a table.
+        # the poses the game picks by the place: standing, seated, at a table,
+        # leaning back at the wash basin, lying on the spa bed.
         clothes = self.sym["C1_BAJU"]
         for look in range(1, 9):
             pose = [s for l in clothes["layers"] for s in l["spans"] if s["from"] <= look <= s["to"]]
             self.assertEqual([s.get("name") for s in pose], ["oPose"], look)
             frames = self.sym[pose[0]["symbol"]]
-            self.assertEqual(frames["labels"], {"standing": 1, "seated": 2, "table": 3})
+            self.assertEqual(frames["labels"], {"standing": 1, "seated": 2, "table": 3, "reclined": 4, "lying": 5})
             images = [self.sym[s["symbol"]]["image"] for l in frames["layers"] for s in l["spans"]]
-            self.assertEqual(images, ["art/customer1/body%d%s.png" % (look, p) for p in ("", "_seated", "_table")])
+            self.assertEqual(images, ["art/customer1/body%d%s.png" % (look, p) for p in ("", "_seated", "_table", "_reclined", "_lying")])
 
     def test_every_image_is_baked(self):
         for name, s in self.sym.items():

@@ -277,6 +277,21 @@ def station_nail(s, m):
     m.sparkles([(48, 10, 5), (92, 8, 4)])
 
 
+def station_nail_front(s, m):
+    """The nail table's parts in front of a customer sitting at it, drawn
+    over her by her figure: the legs, the apron and the top's front edge
+    below where her hands rest (the same drawing as station_nail)."""
+    for x in (14, 90):
+        s.rect(x, 58, 6, 26, 2.5, fill=dark(m.frame, .08), stroke=dark(m.frame), sw=1.5)
+    m.body("apr", 10, 48, 90, 16, 4)
+    s.rect(44, 53, 22, 5, 2.5, fill=m.metal, stroke=dark(m.metal), sw=1)
+    m.trimband(10, 59, 90, 3)
+    edge = s.clip("edge", '<rect x="0" y="45.5" width="110" height="10"/>')
+    s.add('<g clip-path="%s">' % edge)
+    s.rect(3, 40, 104, 10, 5, fill=surface(s, "top", light(m.frame, .2), brushed=m.brushed), stroke=dark(m.frame))
+    s.add('</g>')
+
+
 # ---------------------------------------------------------- other pieces
 def chair(s, salon, p):
     s.shadow(32, 66, 28, 4)
@@ -588,6 +603,10 @@ def pieces(salon, pal):
             s = Svg(110, 90, "s%d%s%d_" % (salon, kind, lvl))
             globals()["station_" + kind](s, Mat(s, salon, pal, lvl))
             yield salon, "station_%s_l%d.svg" % (kind, lvl), s
+            if kind == "nail":
+                s = Svg(110, 90, "s%dnailfront%d_" % (salon, lvl))
+                station_nail_front(s, Mat(s, salon, pal, lvl))
+                yield salon, "station_nail_front_l%d.svg" % lvl, s
     for name, (w, h) in SIZES.items():
         s = Svg(w, h, "s%d%s_" % (salon, name))
         if name.startswith("door"):
