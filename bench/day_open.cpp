@@ -6,65 +6,30 @@
 // decoded art the day holds once open.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
 
-#include "actors/OverlayClasses.h"
+#include "HeadlessGame.h"
 #include "data/DataGame.h"
-#include "day/DayWindows.h"
-#include "platform/Services.h"
 #include "runtime/BitmapData.h"
-#include "runtime/Fonts.h"
 #include "runtime/Library.h"
 #include "runtime/SdlRenderer.h"
-#include "runtime/SoundMixer.h"
 #include "runtime/Stage.h"
 #include "shell/Main.h"
-#include "shell/ShellWindows.h"
-#include "ui/SoundGame.h"
-#include "ui/UiClasses.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using data::DataGame;
 
 struct Game {
-    Game() {
-        std::string pattern = (fs::temp_directory_path() / "salon-bench-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
-        platform::Services::install(platform::Services::scripted(dir, 3));
-        DataGame::reset();
-        DataGame::LOAD();
-        rt::Fonts::setAssetDir(SALON_ASSET_DIR);
-        rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
-        if (!DataGame::rulesLoaded()) DataGame::loadRules(SALON_ASSET_DIR);
-        shell::registerShellClasses();
-        ui::registerUiClasses();
-        actors::registerOverlayClasses();
-        day::registerDayClasses();
-        ui::SoundGame::reset();
-        ui::SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
-        stage = std::make_shared<rt::Stage>();
-        rt::SoundMixer::install(*stage, true);
-        root = std::make_shared<shell::Main>();
-        stage->addChild(root);
-        root->start("");
-        root->state = shell::Main::STATE_GAME;
+    Game() : stage(game.stage), root(game.root) {
         DataGame::stageNow = 2;
         DataGame::levelNow = 5;
     }
     ~Game() {
         root->KillWindow("GameStep3");
-        stage->removeChildren();
-        rt::SoundMixer::uninstall();
-        platform::Services::uninstall();
         rt::Library::setArtBudget(0);
-        DataGame::reset();
-        fs::remove_all(dir);
     }
     // The day's window made, placed and drawn once.
     void openDay(rt::SdlRenderer& renderer) {
@@ -80,7 +45,7 @@ struct Game {
         rt::Library::releaseUnused();
     }
 
-    std::string dir;
+    bench::HeadlessGame game;
     std::shared_ptr<rt::Stage> stage;
     std::shared_ptr<shell::Main> root;
 };

@@ -6,59 +6,35 @@
 
 #include <sys/resource.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "actors/Customer.h"
-#include "actors/OverlayClasses.h"
+#include "HeadlessGame.h"
 #include "data/DataGame.h"
-#include "day/DayWindows.h"
 #include "day/GameStep3.h"
-#include "ui/SoundGame.h"
-#include "platform/Services.h"
-#include "runtime/Fonts.h"
 #include "runtime/Library.h"
 #include "runtime/SdlRenderer.h"
-#include "runtime/SoundMixer.h"
 #include "runtime/Stage.h"
 #include "shell/Main.h"
-#include "shell/ShellWindows.h"
 #include "shell/WindowRegistry.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using data::DataGame;
 
 struct BusyDay {
-    BusyDay() {
-        std::string pattern = (fs::temp_directory_path() / "salon-bench-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
-        platform::Services::install(platform::Services::scripted(dir, 3));
-        DataGame::reset();
-        DataGame::LOAD();
-        for (int s = 1; s <= 10; ++s) {
-            DataGame::setFlag("equip", s, true);
-            for (int salon = 1; salon <= 3; ++salon) DataGame::setNum("upgrade" + std::to_string(salon), s, 3);
-        }
-        for (int k = 0; k <= 3; ++k) DataGame::setFlag("equipKursi", k, true);
-        for (int e = 1; e <= 4; ++e) DataGame::setFlag("clerk", e, true);
-        rt::Fonts::setAssetDir(SALON_ASSET_DIR);
-        rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
-        if (!DataGame::rulesLoaded()) DataGame::loadRules(SALON_ASSET_DIR);
-        shell::registerShellClasses();
-        actors::registerOverlayClasses();
-        day::registerDayClasses();
-        ui::SoundGame::reset();
-        ui::SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
-        stage = std::make_shared<rt::Stage>();
-        rt::SoundMixer::install(*stage, true);
-        root = std::make_shared<shell::Main>();
-        stage->addChild(root);
-        root->start("");
-        root->state = shell::Main::STATE_GAME;
+    BusyDay()
+        : game([] {
+              for (int s = 1; s <= 10; ++s) {
+                  DataGame::setFlag("equip", s, true);
+                  for (int salon = 1; salon <= 3; ++salon) DataGame::setNum("upgrade" + std::to_string(salon), s, 3);
+              }
+              for (int k = 0; k <= 3; ++k) DataGame::setFlag("equipKursi", k, true);
+              for (int e = 1; e <= 4; ++e) DataGame::setFlag("clerk", e, true);
+          }),
+          stage(game.stage),
+          root(game.root) {
         DataGame::stageNow = 3;
         DataGame::levelNow = 15;
         screen = std::dynamic_pointer_cast<day::GameStep3>(shell::WindowRegistry::instance().create("GameStep3"));
@@ -67,15 +43,10 @@ struct BusyDay {
     ~BusyDay() {
         root->removeChild(screen.get());
         screen.reset();
-        stage->removeChildren();
-        rt::SoundMixer::uninstall();
-        platform::Services::uninstall();
-        DataGame::reset();
-        fs::remove_all(dir);
     }
     bool over() const { return screen->bolEndOfDay; }
 
-    std::string dir;
+    bench::HeadlessGame game;
     std::shared_ptr<rt::Stage> stage;
     std::shared_ptr<shell::Main> root;
     std::shared_ptr<day::GameStep3> screen;
