@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays busy days of each salon through the automation protocol (as
 tools/autoplay.py does) and, every few hundred frames, measures whether a
-customer's request balloon or heart row is covered by a figure drawn in
+customer's request balloon, heart row or face is covered by a figure drawn in
 front of it (another customer's body, a station, an employee, the owner),
 and whether two shown balloons overlap. Rectangles come from the figures'
 positions and registration points (docs/coordinates.md); the drawing order
@@ -11,7 +11,8 @@ is the order of the day screen's children.
 
 Prints one JSON line per salon with the counts and the frames looked at.
 With --strict it fails when a balloon or a heart row is covered or two
-balloons overlap.
+balloons overlap; with --faces as well when a face is covered by another
+customer, an employee, the owner or the desk drawn in front of it.
 """
 import argparse
 import json
@@ -27,6 +28,11 @@ HEARTS = (-33, -7, 66, 14)      # the heart row's box from its centre (oHati)
 TICKET = (-29, -8, 58, 16)      # the smaller card a row sits on in the pay line
 COLUMN = (-33, -131, 66, 131)   # a customer's head and body, as wide as her row
 DESK = (0, 0, 130, 90)
+FACE = (-22, -100, 44, 38)      # the face on the head, from the feet, standing or seated
+# Leaning back at the wash (pose 4) and lying at the spa (pose 5) the head
+# turns about the hip by the angles the figures are drawn with: the face's
+# centre moves to these points from the feet.
+LEANING_FACE = {4: (2, -67), 5: (-3, -50)}
 BODY = (-20, -104, 40, 104)     # the customer's hit area
 CLERK = (-24, -104, 48, 104)
 STATION = (0, 0, 110, 90)
@@ -66,7 +72,7 @@ def measure(game):
             # see-through and gone in a few frames: she covers once she stands.
             if (game.get("GameStep3/" + name, "alpha") or {}).get("alpha", 1) >= 1:
                 figures.append((name, order[name], rect(v["x"], v["y"], CLERK), "staff"))
-    found = {"covered_balloons": 0, "covered_hearts": 0, "balloon_pairs": 0}
+    found = {"covered_balloons": 0, "covered_hearts": 0, "balloon_pairs": 0, "covered_faces": 0}
     balloons = []
     for cust in game.ok(cmd="customers")["customers"]:
         path = cust["path"]
@@ -86,9 +92,16 @@ def measure(game):
         for part in (rect(v["x"], v["y"], COLUMN), hearts, balloon):
             if part:
                 figures.append((name, order[name], part, "customer"))
-        balloons.append((name, order[name], balloon, hearts, cust["fields"].get("tempatCust", "")))
+        pose = (game.get(path + "/oBaju/oPose", "currentFrame") or {}).get("currentFrame", 1)
+        head = game.get(path + "/oHead", "x", "y") or {}
+        if pose in LEANING_FACE:
+            cx, cy = LEANING_FACE[pose]
+            face = (v["x"] + cx - FACE[2] / 2, v["y"] + cy - FACE[3] / 2, FACE[2], FACE[3])
+        else:
+            face = rect(v["x"] + head.get("x", 0), v["y"] + head.get("y", 0), FACE)
+        balloons.append((name, order[name], balloon, hearts, cust["fields"].get("tempatCust", ""), face))
     places = {b[0]: b[4] for b in balloons}
-    for name, index, balloon, hearts, place in balloons:
+    for name, index, balloon, hearts, place, face in balloons:
         for other, oindex, orect, kind in figures:
             if other == name or oindex < index:
                 continue
@@ -99,6 +112,12 @@ def measure(game):
                 found["covered_hearts"] += 1
                 found.setdefault("by", []).append("hearts of %s (%s) %s under %s (%s) %s" % (
                     name, place, box(hearts), other, places.get(other, kind), box(orect)))
+            # A station in front of a face is the one she sits at (a basin's
+            # lip, a dryer's hood), drawn as part of her pose: not a cover.
+            if kind != "station" and overlap(face, orect):
+                found["covered_faces"] += 1
+                found.setdefault("by", []).append("face of %s (%s) %s under %s (%s) %s" % (
+                    name, place, box(face), other, places.get(other, kind), box(orect)))
     shown = [b for b in balloons if b[2]]
     for i, a in enumerate(shown):
         for b in shown[i + 1:]:
@@ -117,7 +136,7 @@ def run(binary, salon, level, every, frames):
         player = A.Player(game, "")
         game.ok(cmd="show", window="GameStep3", stage=salon, level=level)
         shown = player.shown_stations()
-        total = {"covered_balloons": 0, "covered_hearts": 0, "balloon_pairs": 0}
+        total = {"covered_balloons": 0, "covered_hearts": 0, "balloon_pairs": 0, "covered_faces": 0}
         looked, f = 0, 0
         while f < frames:
             game.ok(cmd="step", frames=3)
@@ -143,6 +162,7 @@ def main():
     ap.add_argument("--frames", type=int, default=4500)
     ap.add_argument("--only", type=int, choices=(1, 2, 3), help="one salon")
     ap.add_argument("--strict", action="store_true", help="fail on a covered balloon or heart row, or overlapping balloons")
+    ap.add_argument("--faces", action="store_true", help="with --strict, fail on a covered face too")
     args = ap.parse_args()
     failed = False
     for salon, level in ((1, 11), (2, 11), (3, 11)):
@@ -153,9 +173,11 @@ def main():
         if not out["frames_looked"]:
             print("check_overlaps: salon %d: no frame looked at" % salon, file=sys.stderr)
             failed = True
-        if args.strict and (out["covered_balloons"] or out["covered_hearts"] or out["balloon_pairs"]):
-            print("check_overlaps: salon %d: balloons or heart rows covered, or balloons overlapping: %s"
-                  % (salon, "; ".join(out.get("by", []))), file=sys.stderr)
+        faces = args.faces and out["covered_faces"]
+        if args.strict and (out["covered_balloons"] or out["covered_hearts"] or out["balloon_pairs"] or faces):
+            by = [b for b in out.get("by", []) if args.faces or not b.startswith("face")]
+            print("check_overlaps: salon %d: balloons, heart rows or faces covered, or balloons overlapping: %s"
+                  % (salon, "; ".join(by)), file=sys.stderr)
             failed = True
     return 1 if failed else 0
 
