@@ -146,16 +146,21 @@ void Library::noteScene() {
 void Library::leaveScene() {
     noteScene();
     scene_.clear();
+    lastVisit_.clear();
     sceneStart_ = BitmapData::useClock();
 }
 
 void Library::openScene(const std::string& key) {
     noteScene();
     scene_ = key;
+    // This visit starts a set of its own: the last one's is decoded now and
+    // kept while the scene is open, but only what this visit uses (or holds)
+    // is prepared the next time.
+    lastVisit_ = std::move(scenes_[key]);
+    scenes_[key].clear();
+    for (const Symbol* s : lastVisit_) s->bitmap->prepare();
+    // After the preparing: decoding it is no use of this visit's.
     sceneStart_ = BitmapData::useClock();
-    auto it = scenes_.find(key);
-    if (it == scenes_.end()) return;
-    for (const Symbol* s : it->second) s->bitmap->prepare();
 }
 
 std::size_t Library::releaseUnheld(std::size_t keepBytes) {
@@ -163,7 +168,8 @@ std::size_t Library::releaseUnheld(std::size_t keepBytes) {
     const auto& used = scenes_[scene_];
     std::vector<BitmapData*> unheld;
     for (auto& s : symbols_)
-        if (decodedImage(s) && !heldElsewhere(s) && !used.count(&s)) unheld.push_back(s.bitmap.get());
+        if (decodedImage(s) && !heldElsewhere(s) && !used.count(&s) && !lastVisit_.count(&s))
+            unheld.push_back(s.bitmap.get());
     std::sort(unheld.begin(), unheld.end(), [](auto* a, auto* b) { return a->lastUse() > b->lastUse(); });
     std::size_t kept = 0, released = 0;
     for (BitmapData* bitmap : unheld) {

@@ -60,9 +60,12 @@ public:
     DisplayObjectPtr makePlain(const std::string& name) const;
 
     // Decoded art belongs to the scene (a screen) that used it. A scene
-    // opened again finds the art it used last time decoded before its first
-    // frame, so its frames never wait for a decode the second time round;
-    // art of other scenes that nothing holds is released (releaseUnheld).
+    // opened again finds the art it used on its last visit decoded before
+    // its first frame, so its frames never wait for a decode the second time
+    // round; art of other scenes that nothing holds is released
+    // (releaseUnheld). What a scene keeps is what its last visit used, not
+    // everything it ever showed: a notice shown once goes after the next
+    // visit that does without it.
     void openScene(const std::string& key);
     // Ends the open scene before the next one is built: art the next
     // screen's construction decodes is not the old scene's.
@@ -129,7 +132,11 @@ private:
     void noteScene();
     std::string scene_;
     std::uint64_t sceneStart_ = 0;
+    // By scene, the art its last (or the open) visit used.
     std::unordered_map<std::string, std::unordered_set<const Symbol*>> scenes_;
+    // The open scene's last visit's art, decoded as it opened and kept while
+    // it is open, whether this visit uses it or not.
+    std::unordered_set<const Symbol*> lastVisit_;
 };
 
 }  // namespace rt

@@ -1,6 +1,6 @@
 #pragma once
-// A sound decoded once into memory at the mixer's rate, shared by every
-// playback of it.
+// A sound decoded once into memory at the mixer's rate (a file's as 16-bit
+// samples), shared by every playback of it.
 //
 //   auto click = rt::Sound::load(assetDir + "/sounds/click.wav");
 //   if (click) auto channel = click->play(0, 1, {0.3, 0});
@@ -30,7 +30,8 @@ public:
     double length() const;  // ms
     // Sample of one output side (0 left, 1 right); a mono sound feeds both.
     float sample(std::int64_t frame, int side) const {
-        return samples_[static_cast<std::size_t>(frame * channels_ + (channels_ == 2 ? side : 0))];
+        auto i = static_cast<std::size_t>(frame * channels_ + (channels_ == 2 ? side : 0));
+        return pcm_.empty() ? samples_[i] : static_cast<float>(pcm_[i]) * (1.0f / 32768.0f);
     }
 
     // Plays through the current mixer from startMs, the whole stretch from
@@ -40,8 +41,10 @@ public:
 
 private:
     Sound(std::vector<float> samples, int channels);
+    Sound(std::vector<std::int16_t> pcm, int channels);
 
-    std::vector<float> samples_;
+    std::vector<float> samples_;      // made in memory
+    std::vector<std::int16_t> pcm_;   // read from a file
     int channels_;
     std::int64_t frames_;
 };

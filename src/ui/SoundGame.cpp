@@ -41,11 +41,17 @@ std::shared_ptr<rt::Sound> SoundGame::loadAsset(const std::string& asset) {
 
 void SoundGame::playBGM(std::string id, const std::string& asset, double volume) {
     if (id.empty()) id = asset;
+    // The same music again (a day tried again, the menu's music on the map)
+    // starts over from the decoded copy: removing it first dropped the last
+    // hold on it, and a music file is seconds of samples decoded anew.
+    static std::string playing;
+    std::shared_ptr<rt::Sound> same = asset == playing ? loadAsset(asset) : nullptr;
     if (BGM.soundIsAdded(id)) {
         BGM.stopSound(id);
         BGM.removeSound(id);
     }
-    auto sound = loadAsset(asset);
+    playing = asset;
+    auto sound = same ? same : loadAsset(asset);
     if (!sound) return;
     BGM.addSound(id, sound);
     BGM.playSound(id, volume, kForever);

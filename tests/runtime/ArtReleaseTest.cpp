@@ -88,6 +88,29 @@ TEST(ArtRelease, WhatTheNextScreensConstructionDecodesIsNotTheOldScenes) {
     EXPECT_FALSE(art(*lib, "B_IMG").decoded()) << "not prepared for A";
 }
 
+TEST(ArtRelease, AScreenKeepsWhatItsLastVisitUsedNotAllItEverShowed) {
+    auto lib = twoScreens();
+    auto touch = [&](const char* screen) {
+        fixture::make(lib, screen)->getChildByName("oArt")->hitTestPoint(1, 1, true);
+    };
+    // The first visit shows both (a notice shown once, say), the second A only.
+    lib->openScene("M");
+    touch("SCREEN_A");
+    touch("SCREEN_B");
+    lib->openScene("X");
+    lib->releaseUnheld(0);
+    lib->openScene("M");
+    EXPECT_TRUE(art(*lib, "A_IMG").decoded());
+    EXPECT_TRUE(art(*lib, "B_IMG").decoded()) << "the last visit's art, before a frame of this one";
+    EXPECT_EQ(lib->releaseUnheld(0), 0u) << "kept while the scene is open, used again or not";
+    touch("SCREEN_A");
+    lib->openScene("X");
+    lib->releaseUnheld(0);
+    lib->openScene("M");
+    EXPECT_TRUE(art(*lib, "A_IMG").decoded());
+    EXPECT_FALSE(art(*lib, "B_IMG").decoded()) << "the visit before did without it";
+}
+
 TEST(ArtRelease, ABudgetKeepsTheMostRecentlyUsedOfOtherScenesArt) {
     auto lib = twoScreens();
     lib->openScene("A");
