@@ -2,6 +2,8 @@
 // Libraries from layout text in the test itself, and a stage to tick them on.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,10 +25,13 @@ struct TempDirs {
     }
 };
 
+// Named by the process too: CTest runs the tests of one program side by side,
+// and each must have a folder of its own.
 inline std::string tempDir(const std::string& name) {
     static TempDirs dirs;
     auto dir = std::filesystem::temp_directory_path() /
-               ("salon-" + name + "-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+               ("salon-" + name + "-" + std::to_string(::getpid()) + "-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(dir);
     dirs.made.push_back(dir);
     return dir.string();
