@@ -302,6 +302,51 @@ void Customer::placeHearts() {
         if (auto ticket = row->getChildByName("oTiket")) ticket->setVisible(scale != 1);
 }
 
+bool Customer::leaning(rt::Point& face) const {
+    if (!leaning_) return false;
+    // The turned face's centre from the feet (tools/gen_figures.py LEAN).
+    face = leanPose_ == 4 ? rt::Point{2, -67} : rt::Point{-3, -50};
+    return true;
+}
+
+void Customer::placeBalloon() {
+    auto* balloon = part("oBalon");
+    auto* screen = parent();
+    if (!balloon || !screen) return;
+    if (!balloonHome_) {
+        balloonHome_ = true;
+        balloonX_ = balloon->x();
+        balloonY_ = balloon->y();
+    }
+    // Boxes from the feet: the balloon's (as drawn at home) and a face's.
+    constexpr double kBalloonHalfW = 22, kBalloonHalfH = 20, kBalloonCentreY = -154;
+    constexpr double kFaceHalfW = 22, kFaceHalfH = 19, kMostStep = 48;
+    double step = 0;
+    if (!tempatCust.empty() && tempatCust != "kasir" && !bayar) {
+        const int mine = screen->getChildIndex(this);
+        const double bx = x(), by = y() + kBalloonCentreY;
+        // Only the customers drawn behind her: her balloon lies over them.
+        for (int i = 0; i < mine; ++i) {
+            auto* c = dynamic_cast<Customer*>(screen->getChildAt(i).get());
+            rt::Point face;
+            if (!c || !c->visible() || !c->leaning(face)) continue;
+            const double fx = c->x() + face.x, fy = c->y() + face.y;
+            if (std::abs(fy - by) >= kFaceHalfH + kBalloonHalfH) continue;
+            const double gap = kFaceHalfW + kBalloonHalfW + 2 - std::abs(fx - (bx + step));
+            if (gap <= 0) continue;
+            // Away from the face.
+            step += fx > bx + step ? -gap : gap;
+        }
+        step = std::clamp(step, -kMostStep, kMostStep);
+    }
+    if (step != 0) {
+        if (balloon->x() != balloonX_ + step || balloon->y() != balloonY_) balloon->setPosition(balloonX_ + step, balloonY_);
+    } else if (balloon->codeSet()) {
+        balloon->setPosition(balloonX_, balloonY_);
+        balloon->clearCodeSet();
+    }
+}
+
 void Customer::Update() {
     if (left_) return;
     // U1: one frame of the own timeline; the layout's loops jump back by
@@ -311,6 +356,7 @@ void Customer::Update() {
     flashLastHeart();
     showPose();
     placeHearts();
+    placeBalloon();
     if (left_) return;
     shell::DayScreen* game = dayScreen();
     if (!game || game->isTutorial()) return;

@@ -118,12 +118,21 @@ private:
     // held like a ticket in the pay line, where other figures are drawn over
     // the heads.
     void placeHearts();
+    // Drawing only: a balloon that would lie over the face of a customer
+    // leaning back or lying behind her steps aside (none of them move).
+    void placeBalloon();
+    // A customer leaning back at the wash or lying at the spa: where her
+    // turned face is drawn, from her feet.
+    bool leaning(rt::Point& face) const;
     // Where the customer was when its place last changed: she sits only
     // while she is there (a drag moves her off it).
     std::string poseAt_;
     double poseX_ = 0, poseY_ = 0;
     bool leaning_ = false;
     int leanPose_ = 0;
+    // The balloon's place as the layout puts it, before any step aside.
+    bool balloonHome_ = false;
+    double balloonX_ = 0, balloonY_ = 0;
     // No heart left: it tells its day, which takes it out (a customer that
     // has paid leaves only by its cash animation).
     void leave();

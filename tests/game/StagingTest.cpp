@@ -105,6 +105,29 @@ TEST_F(Staging, EachStationHasItsPoseAndItsPieceInFrontAndTheHeadTurnsBackUprigh
     }
 }
 
+// The balloon of a customer drawn in front of one leaning back at the wash
+// steps aside off her face, and comes back when she sits up.
+TEST_F(Staging, ABalloonStepsAsideOffTheFaceOfACustomerLeaningBackBehindIt) {
+    open(1, 1);
+    equip(1);
+    equip(3);
+    auto& cut = placed("Cut", 3);
+    ticks(1);
+    auto& balloon = *cut.getChildByName("oBalon");
+    const double home = balloon.x();
+    auto& wash = placed("Bath", 1);
+    ticks(1);
+    ASSERT_EQ(pose(wash), 4);
+    ASSERT_LT(day_->getChildIndex(&wash), day_->getChildIndex(&cut)) << "the cut drawn in front";
+    // Her turned face's box, and the balloon's, both 44 wide, from the feet.
+    const double face = wash.x() + 2, drawn = cut.x() + balloon.x() - home;
+    EXPECT_GE(std::abs(face - drawn), 44.0) << "the balloon clear of her face";
+    EXPECT_LE(std::abs(balloon.x() - home), 48.0) << "a step, not a move";
+    wash.tempatCust = "kasir";
+    ticks(2);  // she sits up on her own frame, the balloon follows on its next
+    EXPECT_EQ(balloon.x(), home) << "back home once she sits up";
+}
+
 TEST_F(Staging, ThePayLineStandsAndHoldsItsHeartsOnACardBelowTheSeatedCustomers) {
     open(3, 11);
     for (int k = 0; k <= 3; ++k) DataGame::setFlag("equipKursi", k, true);
