@@ -240,9 +240,7 @@ void Customer::showStationFront(int pose) {
     // her hands. The hood and the table match the station's level (the
     // place's number is the station's).
     auto level = [this] {
-        int station = 0;
-        for (char ch : tempatCust)
-            if (ch >= '0' && ch <= '9') station = station * 10 + (ch - '0');
+        const int station = ui::Global::getNumber(tempatCust);
         const auto n = station > 0 ? DataGame::num("upgrade" + std::to_string(salon()), station) : 1;
         return int(std::clamp<std::int64_t>(n, 1, 3));
     };
