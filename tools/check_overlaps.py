@@ -7,7 +7,7 @@ and whether two shown balloons overlap. Rectangles come from the figures'
 positions and registration points (docs/coordinates.md); the drawing order
 is the order of the day screen's children.
 
-  python3 -m tools.check_overlaps --salon build/salon [--only 3] [--strict]
+  python3 -m tools.check_overlaps --salon build/salon [--only 3] [--seed 2] [--strict]
 
 Prints one JSON line per salon with the counts and the frames looked at.
 With --strict it fails when a balloon or a heart row is covered or two
@@ -29,12 +29,16 @@ TICKET = (-29, -8, 58, 16)      # the smaller card a row sits on in the pay line
 COLUMN = (-33, -131, 66, 131)   # a customer's head and body, as wide as her row
 DESK = (0, 0, 130, 90)
 FACE = (-22, -100, 44, 38)      # the face on the head, from the feet, standing or seated
+# What a player reads a face by: brows, eyes, cheeks and mouth, inside the
+# face's box. A neighbour's hair over the face's rim (a queue of big hair
+# 50 px apart) leaves the face readable; over these it does not.
+FEATURES = (-17, -94, 34, 27)
 # Leaning back at the wash (pose 4) and lying at the spa (pose 5) the head
 # turns about the hip by the angles the figures are drawn with: the face's
 # centre moves to these points from the feet.
 LEANING_FACE = {4: (2, -67), 5: (-3, -50)}
 BODY = (-20, -104, 40, 104)     # the customer's hit area
-CLERK = (-24, -104, 48, 104)
+CLERK = (-24, -112, 48, 112)    # an employee or the owner, her hair to her feet
 STATION = (0, 0, 110, 90)
 BOUGHT = {1: {}, 2: {"stageBuka": 2}, 3: {"stageBuka": 3}}
 ALL = {"equip": [True] * 11, "equipKursi": [True] * 4, "clerk": [True] * 5,
@@ -96,9 +100,10 @@ def measure(game):
         head = game.get(path + "/oHead", "x", "y") or {}
         if pose in LEANING_FACE:
             cx, cy = LEANING_FACE[pose]
-            face = (v["x"] + cx - FACE[2] / 2, v["y"] + cy - FACE[3] / 2, FACE[2], FACE[3])
+            mid = (FEATURES[1] + FEATURES[3] / 2) - (FACE[1] + FACE[3] / 2)
+            face = (v["x"] + cx - FEATURES[2] / 2, v["y"] + cy + mid - FEATURES[3] / 2, FEATURES[2], FEATURES[3])
         else:
-            face = rect(v["x"] + head.get("x", 0), v["y"] + head.get("y", 0), FACE)
+            face = rect(v["x"] + head.get("x", 0), v["y"] + head.get("y", 0), FEATURES)
         balloons.append((name, order[name], balloon, hearts, cust["fields"].get("tempatCust", ""), face))
     places = {b[0]: b[4] for b in balloons}
     for name, index, balloon, hearts, place, face in balloons:
@@ -126,13 +131,13 @@ def measure(game):
     return found
 
 
-def run(binary, salon, level, every, frames):
+def run(binary, salon, level, every, frames, seed=1):
     data = tempfile.mkdtemp(prefix="overlaps-")
     try:
         record = dict(ALL, **BOUGHT[salon], levelBuka=level)
         with open(os.path.join(data, "WenaSalonSO.json"), "w") as f:
             json.dump(record, f)
-        game = A.Game(binary, data, 1)
+        game = A.Game(binary, data, seed)
         player = A.Player(game, "")
         game.ok(cmd="show", window="GameStep3", stage=salon, level=level)
         shown = player.shown_stations()
@@ -161,6 +166,7 @@ def main():
     ap.add_argument("--every", type=int, default=150)
     ap.add_argument("--frames", type=int, default=4500)
     ap.add_argument("--only", type=int, choices=(1, 2, 3), help="one salon")
+    ap.add_argument("--seed", type=int, default=1, help="the game's random seed")
     ap.add_argument("--strict", action="store_true", help="fail on a covered balloon or heart row, or overlapping balloons")
     ap.add_argument("--faces", action="store_true", help="with --strict, fail on a covered face too")
     args = ap.parse_args()
@@ -168,7 +174,7 @@ def main():
     for salon, level in ((1, 11), (2, 11), (3, 11)):
         if args.only and salon != args.only:
             continue
-        out = run(args.salon, salon, level, args.every, args.frames)
+        out = run(args.salon, salon, level, args.every, args.frames, args.seed)
         print(json.dumps(out))
         if not out["frames_looked"]:
             print("check_overlaps: salon %d: no frame looked at" % salon, file=sys.stderr)

@@ -32,22 +32,22 @@ STATION_KINDS = [  # class, art name, first station, salons it stands in
 # scene's minus posKursiTunggu, which the game adds.
 SCENES = {
     1: {"door": (426, 8), "window": (180, 22), "shelf": (610, 40), "picture": (560, 26), "clock": (330, 24),
-        "plants": [(10, 112), (748, 112)], "mat": (422, 127), "rug": (497, 200),
+        "plants": [(10, 112), (748, 112)], "mat": (422, 127), "rugs": [(497, 200, 1)],
         "stations": [(120, 120), (245, 120), (110, 220), (250, 220), (105, 330), (250, 330)],
-        "chairs": [(485, 160), (555, 160), (625, 160), (695, 160)], "desk": (610, 330), "owner": (430, 300),
+        "chairs": [(485, 160), (555, 160), (625, 160), (695, 160)], "desk": (610, 380), "owner": (430, 300),
         "sign": (442.3, 61.5)},
     2: {"door": (688, 8), "window": (330, 22), "shelf": (120, 40), "picture": (560, 26), "clock": (500, 24),
-        "plants": [(630, 110)], "mat": (684, 127), "rug": (397, 300),
+        "plants": [(630, 110)], "mat": (684, 127), "rugs": [(640, 284, 0.55), (323, 312, 0.55)],
         "stations": [(110, 118), (230, 118), (380, 150), (500, 150), (110, 222), (230, 222), (110, 330),
                      (230, 330)],
-        "chairs": [(510, 280), (580, 280), (650, 280), (720, 280)], "desk": (620, 360), "owner": (420, 420),
+        "chairs": [(747, 260), (828, 230), (510, 280), (445, 280)], "desk": (620, 380), "owner": (420, 420),
         "sign": (701.05, 103.55), "pause": (632, 6)},
     3: {"door": (426, 8), "window": (200, 22), "shelf": (600, 40), "picture": (90, 26), "clock": (330, 24),
-        "plants": [(748, 112)], "mat": (422, 127), "rug": (557, 280),
+        "plants": [(748, 112)], "mat": (422, 127), "rugs": [(640, 284, 0.55), (323, 422, 0.55)],
         "stations": [(90, 120), (205, 120), (560, 130), (675, 130), (90, 225), (205, 225), (330, 230),
                      (445, 230), (90, 335), (205, 335)],
-        "chairs": [(540, 250), (605, 250), (670, 250), (380, 350)], "desk": (610, 350), "owner": (480, 440),
-        "sign": (442.3, 61.5)},
+        "chairs": [(617, 250), (698, 220), (380, 380), (315, 380)], "desk": (610, 380), "owner": (480, 440),
+        "sign": (442.3, 61.5), "rest": (480, 392)},
 }
 # The left plant gives way to the first employee in salons 2 and 3, and the
 # pause button to salon 2's door.
@@ -114,10 +114,14 @@ def background():
                                     keys=at(0, 130), playing=False))
         layers["wall"].append(span("d%d" % s, s, s, symbol="DINDING%d" % s, name="oDinding%d" % s, playing=False))
         decor = [("WINDOW", c["window"]), ("SHELF", c["shelf"]), ("PICTURE", c["picture"]), ("CLOCK", c["clock"]),
-                 ("DOOR_CLOSED", c["door"]), ("MAT", c["mat"]), ("RUG", c["rug"])]
+                 ("DOOR_CLOSED", c["door"]), ("MAT", c["mat"])]
         decor += [("PLANT", p) for p in c["plants"]]
         for k, (what, (x, y)) in enumerate(decor):
             layers["decor"].append(span("s%d_%d" % (s, k), s, s, symbol="S%d_%s_IMG" % (s, what), keys=at(x, y)))
+        # A rug under each group of waiting chairs, smaller under a pair.
+        for k, (x, y, scale) in enumerate(c["rugs"], len(decor)):
+            keys = at(x, y, scaleX=scale, scaleY=scale) if scale != 1 else at(x, y)
+            layers["decor"].append(span("s%d_%d" % (s, k), s, s, symbol="S%d_RUG_IMG" % s, keys=keys))
     # Spans of one layer must run in frame order per id; ids differ per salon.
     return {"actions": {"1": "stop"}, "totalFrames": 3,
             "layers": [{"name": n, "spans": sp} for n, sp in layers.items()]}
@@ -297,7 +301,7 @@ def screen(s):
     layers += [("clerks", clerks),
                ("owner", [one("o", "OWNER", c["owner"][0], c["owner"][1], "oChar", playing=False)]),
                ("desk", [one("kasir", "KASIR", c["desk"][0], c["desk"][1], "oKasir", frame=s, playing=False)]),
-               ("deskcheck", [one("ck11", "CHECKMARK", 760, 300, "oCheck11", visible=False)]),
+               ("deskcheck", [one("ck11", "CHECKMARK", c["desk"][0] + 150, c["desk"][1] - 30, "oCheck11", visible=False)]),
                ("pause", [one("pause", "BTNPAUSE%d" % s, *c.get("pause", (748, 6)), "bPause", playing=False)])]
     panel = {"kind": "roundRect", "w": 420, "h": 48, "r": 14, "color": "#FFFFFF", "alpha": 0.86}
     # The earlier, smaller panel stays as the HUD's unseen hit area, so the
@@ -331,8 +335,9 @@ def screen(s):
     # sign by the employees, and the opening and new-customer notice over all.
     dx, dy = c["desk"]
     layers += [
-        ("rest", [one("rest", "tandaistirahat", 250, 392, "oRest", playing=False)]),
-        ("coin", [one("coin", "kachinganim", dx - 5, dy - 92, "oCoin", playing=False)]),
+        ("rest", [one("rest", "tandaistirahat", *c.get("rest", (250, 392)), "oRest", playing=False)]),
+        # over the head of the first in line, as it pays
+        ("coin", [one("coin", "kachinganim", dx - 5, 238, "oCoin", playing=False)]),
         ("start", [one("start", "animasistartendday", 0, 0, "oStart", playing=False)]),
         ("newcust", [one("newcust", "NEWCUSTOMERBOX", 0, 0, "oNewCust", playing=False)]),
     ]

@@ -48,7 +48,7 @@ POINTERS = {
     8: [("TUTOR_TAP", (478, 383), 0, False)],         # the choose button
     9: [("TUTOR_ARROW", (221, 385), 0, False)],       # the blow-dryer
     10: [("TUTOR_TAP", (221, 382), 0, False)],
-    11: [("TUTOR_TAP", (604, 380), 0, True)],         # the cashier desk, from its left
+    11: [("TUTOR_TAP", (604, 425), 0, True)],         # the cashier desk, from its left
 }
 
 

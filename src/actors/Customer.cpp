@@ -256,15 +256,16 @@ void Customer::placeHearts() {
     // The row's centre from the feet, as the figure's layout puts it.
     double rowX = 0, rowY = -124, scale = 1;
     if (bayar && tempatCust == "kasir") {
-        // In the pay line the seated customers and the owner at the desk are
-        // drawn over the heads, and the places stand closer than a row is
-        // wide: the line holds its hearts on a smaller card in front of the
-        // waist (the first clear of the desk), below the feet of any seated
-        // customer above it, every other place a card lower.
-        constexpr double kCardScale = 0.83, kCardHalfW = 29, kCardHalfH = 8, kWaist = -31;
+        // The pay line is drawn behind everyone, and its places stand closer
+        // than a row is wide: the line holds its hearts on a smaller card in
+        // front of the waist, the first centred, the others a little to the
+        // left so that neighbours' cards never meet, all above the heads of
+        // the owner and the cashier at the desk below them; below the feet of
+        // any seated customer above it.
+        constexpr double kCardScale = 0.83, kCardHalfW = 29, kCardHalfH = 8, kWaist = -39;
         constexpr double kColumnHalfW = 33;  // a seated customer's figure, either side of her feet
         scale = kCardScale;
-        rowX = idxbayar == 0 ? -31 : -14;
+        rowX = idxbayar == 0 ? -4 : idxbayar == 1 ? -14 : -20;
         double at = y() + kWaist;
         auto* screen = parent();
         for (int k = 0; screen && k <= 3; ++k) {
@@ -274,7 +275,7 @@ void Customer::placeHearts() {
             const double seatX = chair->x() + 32, feet = chair->y() + 80;
             if (std::abs(seatX - (x() + rowX)) < kColumnHalfW + kCardHalfW) at = std::max(at, feet + 2 + kCardHalfH);
         }
-        rowY = at - y() + (idxbayar % 2 == 1 ? 2 * kCardHalfH : 0);
+        rowY = at - y();
     } else if (auto* screen = parent()) {
         // The owner or an employee working beside her, drawn over her, may
         // reach into the row with her head: the row slides aside, a little.
@@ -300,10 +301,18 @@ void Customer::placeHearts() {
         if (auto ticket = row->getChildByName("oTiket")) ticket->setVisible(scale != 1);
 }
 
-bool Customer::leaning(rt::Point& face) const {
-    if (!leaning_) return false;
-    // The turned face's centre from the feet (tools/gen_figures.py LEAN).
-    face = leanPose_ == 4 ? rt::Point{2, -67} : rt::Point{-3, -50};
+bool Customer::stationFace(rt::Point& face) const {
+    // Only a customer at a station keeps still under a neighbour's balloon.
+    if (tempatCust.empty() || tempatCust == "kasir" || tempatCust.rfind("tunggu", 0) == 0 || bayar) return false;
+    if (leaning_) {
+        // The turned face's centre from the feet (tools/gen_figures.py LEAN).
+        face = leanPose_ == 4 ? rt::Point{2, -67} : rt::Point{-3, -50};
+        return true;
+    }
+    // Upright, the face's centre sits this far above the feet.
+    constexpr double kUprightFaceY = -81;
+    auto* head = part("oHead");
+    face = head ? rt::Point{head->x(), head->y() + kUprightFaceY} : rt::Point{0, kUprightFaceY};
     return true;
 }
 
@@ -327,7 +336,7 @@ void Customer::placeBalloon() {
         for (int i = 0; i < mine; ++i) {
             auto* c = dynamic_cast<Customer*>(screen->getChildAt(i).get());
             rt::Point face;
-            if (!c || !c->visible() || !c->leaning(face)) continue;
+            if (!c || !c->visible() || !c->stationFace(face)) continue;
             const double fx = c->x() + face.x, fy = c->y() + face.y;
             if (std::abs(fy - by) >= kFaceHalfH + kBalloonHalfH) continue;
             const double gap = kFaceHalfW + kBalloonHalfW + 2 - std::abs(fx - (bx + step));

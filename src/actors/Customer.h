@@ -118,12 +118,13 @@ private:
     // held like a ticket in the pay line, where other figures are drawn over
     // the heads.
     void placeHearts();
-    // Drawing only: a balloon that would lie over the face of a customer
-    // leaning back or lying behind her steps aside (none of them move).
+    // Drawing only: a balloon that would lie over the face of a customer at
+    // a station behind her (upright, leaning back or lying) steps aside
+    // (none of them move).
     void placeBalloon();
-    // A customer leaning back at the wash or lying at the spa: where her
-    // turned face is drawn, from her feet.
-    bool leaning(rt::Point& face) const;
+    // A customer at a station: where her face is drawn, from her feet
+    // (turned while she leans back at the wash or lies at the spa).
+    bool stationFace(rt::Point& face) const;
     // Where the customer was when its place last changed: she sits only
     // while she is there (a drag moves her off it).
     std::string poseAt_;

@@ -19,11 +19,18 @@ salon_autoplay(salon2_day3_staff --stage 2 --level 3 --expect win --record ${sal
 # A new player from the very start: start-up screen, menu, map, the tutorial
 # skipped, day 1 won and continued, the map showing day 2 next.
 salon_autoplay(from_start --from-start --expect win --continue --expect-open 1-2)
-# Busy days of each salon: no customer's request balloon is covered by a
-# figure drawn in front of it and no two balloons overlap (tools/check_overlaps.py).
+# Busy days of each salon, with two seeds, looked at every 30 frames: no
+# customer's request balloon, heart row or face is covered by a figure drawn
+# in front of it and no two balloons overlap (tools/check_overlaps.py).
 foreach(salon 1 2 3)
-  add_test(NAME staging.salon${salon}_balloons
-    COMMAND ${SALON_PYTHON} -m tools.check_overlaps --salon $<TARGET_FILE:salon>
-            --only ${salon} --frames 3000 --strict)
-  set_tests_properties(staging.salon${salon}_balloons PROPERTIES TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  foreach(seed 1 2)
+    set(name staging.salon${salon}_balloons)
+    if(NOT seed EQUAL 1)
+      set(name ${name}_seed${seed})
+    endif()
+    add_test(NAME ${name}
+      COMMAND ${SALON_PYTHON} -m tools.check_overlaps --salon $<TARGET_FILE:salon>
+              --only ${salon} --seed ${seed} --frames 4500 --every 30 --strict --faces)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  endforeach()
 endforeach()

@@ -128,7 +128,7 @@ std::vector<LayoutCase> layoutCases() {
          },
          {{1, true, "stage21", 110, 118}, {7, true, "stage22", 110, 330}, {8, false, "stage21", 230, 330},
           {9, false, "", kOff.x, kOff.y}, {10, false, "", kOff.x, kOff.y}},
-         {true, false, false, false}, {nullptr, nullptr, "placeIM2", nullptr}, {400, 270}, 3, 1, "06"},
+         {true, false, false, false}, {nullptr, nullptr, "placeIM2", nullptr}, {637, 250}, 3, 1, "06"},
         {"salon 3 day 12: every kind, a cashier", 3, 12,
          [] {
              DataGame::setFlag("equip", 10, true);
@@ -137,7 +137,7 @@ std::vector<LayoutCase> layoutCases() {
              DataGame::setNum("equipFloor", 3, 2);
          },
          {{9, true, "stage31", 90, 335}, {10, true, "stage33", 205, 335}, {7, true, "stage31", 330, 230}},
-         {true, true, false, false}, {nullptr, nullptr, nullptr, "place3"}, {560, 250}, 1, 2, "12"},
+         {true, true, false, false}, {nullptr, nullptr, nullptr, "place3"}, {637, 250}, 1, 2, "12"},
     };
 }
 

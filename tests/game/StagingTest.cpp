@@ -128,7 +128,7 @@ TEST_F(Staging, ABalloonStepsAsideOffTheFaceOfACustomerLeaningBackBehindIt) {
     EXPECT_EQ(balloon.x(), home) << "back home once she sits up";
 }
 
-TEST_F(Staging, ThePayLineStandsAndHoldsItsHeartsOnACardBelowTheSeatedCustomers) {
+TEST_F(Staging, ThePayLineStandsAndHoldsItsHeartsOnACardClearOfEveryoneAroundIt) {
     open(3, 11);
     for (int k = 0; k <= 3; ++k) DataGame::setFlag("equipKursi", k, true);
     equip(5);
@@ -146,9 +146,15 @@ TEST_F(Staging, ThePayLineStandsAndHoldsItsHeartsOnACardBelowTheSeatedCustomers)
         EXPECT_LT(row(*c).scaleX(), 1);
     }
     EXPECT_EQ(pose(waiting), 2);
-    // Neighbours' cards never meet: the second stands a card lower, and both
-    // lie below the feet of anyone seated on a chair above them.
-    EXPECT_GE(row(b).y() - row(a).y(), 16);
+    // Neighbours' cards (58 x 16) never meet, and both lie above the head of
+    // the owner resting by the desk and of the cashier (feet 77 below the
+    // desk's top, heads 114 tall), and below the feet of anyone seated on a
+    // chair above them.
+    const double ax = a.x() + row(a).x(), bx = b.x() + row(b).x();
+    EXPECT_GE(std::abs(ax - bx), 58) << "side by side";
+    auto desk = day_->getChildByName("oKasir");
+    ASSERT_TRUE(desk);
+    for (auto* c : {&a, &b}) EXPECT_LE(c->y() + row(*c).y() + 8, desk->y() + 77 - 114);
     for (int k = 0; k <= 3; ++k) {
         auto chair = day_->getChildByName("oKursi" + num(k));
         if (!chair || !chair->visible()) continue;
