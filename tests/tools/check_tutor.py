@@ -33,7 +33,7 @@ def station(x, y, w=110, h=110, above=90):
 
 
 WASH, CUT, BLOW = station(120, 120), station(110, 220), station(105, 330)
-DESK = station(610, 330, 150, 100)
+DESK = station(610, 380, 150, 100)
 CHAIRS = (500, 80, 634, 240)
 DOOR = (426, 8, 514, 130)
 BOX_LEFT, BOX_RIGHT = (218, 210, 270, 274), (530, 210, 582, 274)   # the style box's arrows
