@@ -66,6 +66,9 @@ int DataGame::expertGoal(int goal) {
 }
 
 void DataGame::computeExpertGoals(int salon) {
+    // Before the rules are read there is nothing to compute yet: loading
+    // them computes the goals.
+    if (!rulesLoaded()) return;
     auto& all = numberTables();
     auto goal = all.find("goal" + std::to_string(salon));
     auto ex = all.find("goalex" + std::to_string(salon));
