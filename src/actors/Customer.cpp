@@ -329,7 +329,8 @@ void Customer::placeBalloon() {
     constexpr double kBalloonHalfW = 22, kBalloonHalfH = 20, kBalloonCentreY = -154;
     constexpr double kFaceHalfW = 22, kFaceHalfH = 19, kMostStep = 48;
     double step = 0;
-    if (!tempatCust.empty() && tempatCust != "kasir" && !bayar) {
+    // A hidden balloon covers nobody: it goes home and looks no further.
+    if (balloon->visible() && !tempatCust.empty() && tempatCust != "kasir" && !bayar) {
         const int mine = screen->getChildIndex(this);
         const double bx = x(), by = y() + kBalloonCentreY;
         // Only the customers drawn behind her: her balloon lies over them.

@@ -67,6 +67,7 @@ void DayEffects::Update() {
         started_ = true;
         money_ = day->jumUang;
         lost_ = data::DataGame::lost;
+        removals_ = rt::Subscription(*day, rt::Event::REMOVED, [this](rt::Event& e) { pictureLeaving(e); });
     }
     if (enabled) {
         if (day->jumUang > money_) {
@@ -359,28 +360,34 @@ void DayEffects::watchCustomers() {
         it->x = c->x();
         it->y = c->y();
         it->hearts = c->hatiNow;
-        ++it->age;
-        // A picture of her while she is down to her last heart, for leaving.
-        if (c->hatiNow <= 1 && (!it->picture || it->age % 10 == 0)) {
-            const rt::Rectangle b = figureBounds(*c);
-            if (b.width > 0 && b.height > 0 && b.width < 400 && b.height < 400) {
-                // Her balloon and hearts are left out of the picture only
-                // while it is taken, within this frame.
-                std::vector<rt::DisplayObject*> hidden;
-                for (int k = 0; k < c->numChildren(); ++k) {
-                    auto part = c->getChildAt(k);
-                    if (part->visible() && !leavesWithHer(part->name)) hidden.push_back(part.get());
-                }
-                for (auto* part : hidden) part->setVisible(false);
-                auto pic = std::make_shared<rt::BitmapData>(int(std::ceil(b.width)), int(std::ceil(b.height)));
-                pic->draw(*c, rt::Matrix::translation(-b.x, -b.y));
-                for (auto* part : hidden) part->setVisible(true);
-                it->picture = pic;
-                it->picX = b.x;
-                it->picY = b.y;
-            }
-        }
     }
+}
+
+void DayEffects::pictureLeaving(rt::Event& e) {
+    // Removals of any part inside the day bubble here too: only her own.
+    auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
+    if (!enabled || !target || target->parent() != parent()) return;
+    auto* c = dynamic_cast<actors::Customer*>(target);
+    if (!c || c->hatiNow > 1) return;
+    auto it = std::find_if(watched_.begin(), watched_.end(),
+                           [&](const Watched& w) { return w.who.lock().get() == target; });
+    if (it == watched_.end()) return;
+    const rt::Rectangle b = figureBounds(*c);
+    if (b.width <= 0 || b.height <= 0 || b.width >= 400 || b.height >= 400) return;
+    // Her balloon and hearts are left out of the picture only while it is
+    // taken.
+    std::vector<rt::DisplayObject*> hidden;
+    for (int k = 0; k < c->numChildren(); ++k) {
+        auto part = c->getChildAt(k);
+        if (part->visible() && !leavesWithHer(part->name)) hidden.push_back(part.get());
+    }
+    for (auto* part : hidden) part->setVisible(false);
+    auto pic = std::make_shared<rt::BitmapData>(int(std::ceil(b.width)), int(std::ceil(b.height)));
+    pic->draw(*c, rt::Matrix::translation(-b.x, -b.y));
+    for (auto* part : hidden) part->setVisible(true);
+    it->picture = pic;
+    it->picX = b.x;
+    it->picY = b.y;
 }
 
 void DayEffects::startHuff(const Watched& w) {

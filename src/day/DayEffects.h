@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/EventDispatcher.h"
 #include "runtime/Geometry.h"
 #include "shell/BaseClip.h"
 
@@ -56,9 +57,8 @@ private:
         std::weak_ptr<rt::DisplayObject> who;
         double x = 0, y = 0;
         int hearts = 0;
-        std::shared_ptr<rt::BitmapData> picture;  // taken while she is down to her last heart
+        std::shared_ptr<rt::BitmapData> picture;  // taken as she is taken off the screen
         double picX = 0, picY = 0;                // the picture's top-left from her feet
-        int age = 0;
     };
     struct Huff {
         std::shared_ptr<rt::DisplayObjectContainer> art;
@@ -104,6 +104,10 @@ private:
     std::vector<Huff> huffs_;
 
     void watchCustomers();
+    // A customer down to her last heart is pictured as the day takes her off
+    // the screen (still drawn then), once, for leaving in a huff.
+    rt::Subscription removals_;
+    void pictureLeaving(rt::Event& e);
     void spendCoins(int fromX, int fromY);
     void startHuff(const Watched& w);
     void stepCoins();

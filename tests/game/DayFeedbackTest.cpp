@@ -106,7 +106,7 @@ TEST_F(DayFeedback, ACustomerOutOfPatienceLeavesInAHuffWithoutHerBalloonAndHeart
     const double fullHeight = c.getBounds(&c).height;
     const rt::Point feet{c.x(), c.y()};
     c.hatiNow = 1;
-    ticks(1);  // her picture is taken while she is down to her last heart
+    ticks(1);  // watched down to her last heart; pictured as she is taken off
     c.counterIdle = c.durasiHati - 1;
     for (int i = 0; i < 50 && inside(0); ++i) ticks(1);
     ASSERT_FALSE(inside(0));
