@@ -333,11 +333,26 @@ void Customer::placeBalloon() {
     if (balloon->visible() && !tempatCust.empty() && tempatCust != "kasir" && !bayar) {
         const int mine = screen->getChildIndex(this);
         const double bx = x(), by = y() + kBalloonCentreY;
-        // Only the customers drawn behind her: her balloon lies over them.
-        for (int i = 0; i < mine; ++i) {
-            auto* c = dynamic_cast<Customer*>(screen->getChildAt(i).get());
+        // Only the customers drawn behind her, back to front: her balloon
+        // lies over them. The day's list of customers spares a look at every
+        // figure and piece of furniture on the screen.
+        std::vector<std::pair<int, Customer*>> behind;
+        const auto* shell = dayScreen();
+        if (const auto* all = shell ? shell->customers() : nullptr) {
+            for (const auto& o : *all) {
+                if (!o || o->parent() != screen || o.get() == this) continue;
+                const int i = screen->getChildIndex(o.get());
+                if (i < mine)
+                    if (auto* c = dynamic_cast<Customer*>(o.get())) behind.emplace_back(i, c);
+            }
+            std::sort(behind.begin(), behind.end());
+        } else {
+            for (int i = 0; i < mine; ++i)
+                if (auto* c = dynamic_cast<Customer*>(screen->getChildAt(i).get())) behind.emplace_back(i, c);
+        }
+        for (const auto& [i, c] : behind) {
             rt::Point face;
-            if (!c || !c->visible() || !c->stationFace(face)) continue;
+            if (!c->visible() || !c->stationFace(face)) continue;
             const double fx = c->x() + face.x, fy = c->y() + face.y;
             if (std::abs(fy - by) >= kFaceHalfH + kBalloonHalfH) continue;
             const double gap = kFaceHalfW + kBalloonHalfW + 2 - std::abs(fx - (bx + step));

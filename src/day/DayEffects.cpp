@@ -365,7 +365,8 @@ void DayEffects::watchCustomers() {
 
 void DayEffects::pictureLeaving(rt::Event& e) {
     // Removals of any part inside the day bubble here too: only her own.
-    auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
+    // (Only display objects are taken off a container.)
+    auto* target = static_cast<rt::DisplayObject*>(e.target());
     if (!enabled || !target || target->parent() != parent()) return;
     auto* c = dynamic_cast<actors::Customer*>(target);
     if (!c || c->hatiNow > 1) return;
