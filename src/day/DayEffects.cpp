@@ -165,10 +165,13 @@ void DayEffects::stepDrag(GameStep3& day) {
 void DayEffects::glideMoves(GameStep3& day) {
     std::vector<Seen> now;
     auto owner = day.getChildByName("oChar");
-    for (int i = 0, n = day.numChildren(); i < n; ++i) {
-        auto child = day.getChildAt(i);
-        if (child != owner && !dynamic_cast<actors::Customer*>(child.get())) continue;
-        auto it = std::find_if(seen_.begin(), seen_.end(), [&](const Seen& s) { return s.who.lock() == child; });
+    std::vector<rt::DisplayObjectPtr> movers;
+    if (owner) movers.push_back(owner);
+    for (const auto& c : day.arrCustomer)
+        if (c && c->parent() == &day) movers.push_back(c);
+    for (const auto& child : movers) {
+        auto it = std::find_if(seen_.begin(), seen_.end(),
+                               [&](const Seen& s) { return s.key == child.get() && !s.who.expired(); });
         if (it != seen_.end()) {
             const double dx = it->x - child->x(), dy = it->y - child->y();
             const double dist = std::hypot(dx, dy);
@@ -180,7 +183,7 @@ void DayEffects::glideMoves(GameStep3& day) {
                 if (child == owner && dist > 40) startTrail(child, it->x, it->y);
             }
         }
-        now.push_back({child, child->x(), child->y()});
+        now.push_back({child, child.get(), child->x(), child->y()});
     }
     seen_ = std::move(now);
 }
@@ -345,15 +348,16 @@ void DayEffects::watchCustomers() {
         }
     }
     watched_ = std::move(still);
-    for (int i = 0, n = day->numChildren(); i < n; ++i) {
-        auto child = day->getChildAt(i);
+    for (const auto& child : day->arrCustomer) {
+        if (!child || child->parent() != day) continue;
         auto* c = dynamic_cast<actors::Customer*>(child.get());
         if (!c) continue;
         auto it = std::find_if(watched_.begin(), watched_.end(),
-                               [&](const Watched& w) { return w.who.lock() == child; });
+                               [&](const Watched& w) { return w.key == child.get() && !w.who.expired(); });
         if (it == watched_.end()) {
             Watched w;
             w.who = child;
+            w.key = child.get();
             watched_.push_back(w);
             it = watched_.end() - 1;
         }
@@ -371,7 +375,7 @@ void DayEffects::pictureLeaving(rt::Event& e) {
     auto* c = dynamic_cast<actors::Customer*>(target);
     if (!c || c->hatiNow > 1) return;
     auto it = std::find_if(watched_.begin(), watched_.end(),
-                           [&](const Watched& w) { return w.who.lock().get() == target; });
+                           [&](const Watched& w) { return w.key == target && !w.who.expired(); });
     if (it == watched_.end()) return;
     const rt::Rectangle b = figureBounds(*c);
     if (b.width <= 0 || b.height <= 0 || b.width >= 400 || b.height >= 400) return;
