@@ -14,20 +14,10 @@ from tools.preview import at
 import layout_symbols  # a sibling helper: this folder is first on the path of a script
 
 W, H = 800, 480
-SYMBOLS = layout_symbols.load("facebook.json")
+LAYOUT = layout_symbols.Layout("facebook.json")
+SYMBOLS = LAYOUT.symbols
+art_size, spans, named = LAYOUT.art_size, LAYOUT.spans, LAYOUT.named
 WINDOWS = ("FacebookMain", "FacebookMainClipboard")
-
-
-def art_size(symbol):
-    return layout_symbols.art_size(SYMBOLS, symbol)
-
-
-def spans(window):
-    return layout_symbols.spans(SYMBOLS, window)
-
-
-def named(window, name):
-    return layout_symbols.named(SYMBOLS, window, name)[0]
 
 
 def rect(window, span, frame, centred=False):

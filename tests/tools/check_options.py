@@ -14,7 +14,9 @@ from tools.preview import at
 import layout_symbols  # a sibling helper: this folder is first on the path of a script
 
 W, H = 800, 480
-SYMBOLS = layout_symbols.load("options.json")
+LAYOUT = layout_symbols.Layout("options.json")
+SYMBOLS = LAYOUT.symbols
+art_size, spans, named = LAYOUT.art_size, LAYOUT.spans, LAYOUT.named
 CONTROLS = {
     "Options": ("bMusicDown", "oMusicBar", "bMusicUp", "tMusicVolume", "bEffectsDown", "oEffectsBar", "bEffectsUp",
                 "tEffectsVolume", "bRememberMute", "bReducedMotion", "bHudScale", "bFullScreen", "bKeepProportions",
@@ -22,18 +24,6 @@ CONTROLS = {
     # bOkImport takes the place of the other two once the import is done.
     "OptionsImport": ("bYesImport", "bNoImport", "tImportText"),
 }
-
-
-def art_size(symbol):
-    return layout_symbols.art_size(SYMBOLS, symbol)
-
-
-def spans(window):
-    return layout_symbols.spans(SYMBOLS, window)
-
-
-def named(window, name):
-    return layout_symbols.named(SYMBOLS, window, name)[0]
 
 
 def box(window, name, frame):

@@ -38,6 +38,23 @@ def art_size(symbols, symbol):
     return svg_size(os.path.join(ROOT, "assets", image[:-4] + ".svg"))
 
 
+class Layout:
+    """One committed layout, read once, with the readers bound to it."""
+
+    def __init__(self, layout):
+        self.symbols = load(layout)
+
+    def art_size(self, symbol):
+        return art_size(self.symbols, symbol)
+
+    def spans(self, symbol):
+        return spans(self.symbols, symbol)
+
+    def named(self, symbol, name):
+        """The one instance of that name in the symbol."""
+        return named(self.symbols, symbol, name)[0]
+
+
 def generators_in_step(test, *modules):
     """Fails test unless each generator (tools.<module> --check) finds the
     committed files to be what it makes."""
