@@ -258,10 +258,10 @@ void Customer::placeHearts() {
     if (bayar && tempatCust == "kasir") {
         // The pay line is drawn behind everyone, and its places stand closer
         // than a row is wide: the line holds its hearts on a smaller card in
-        // front of the waist, the first centred, the others a little to the
-        // left so that neighbours' cards never meet, all above the heads of
-        // the owner and the cashier at the desk below them; below the feet of
-        // any seated customer above it.
+        // front of the waist, the first nearly centred, the others a little
+        // more to the left so that neighbours' cards never meet, all above
+        // the heads of the owner and the cashier at the desk below them;
+        // below the feet of any seated customer above it.
         constexpr double kCardScale = 0.83, kCardHalfW = 29, kCardHalfH = 8, kWaist = -39;
         constexpr double kColumnHalfW = 33;  // a seated customer's figure, either side of her feet
         scale = kCardScale;
@@ -330,26 +330,22 @@ void Customer::placeBalloon() {
     constexpr double kFaceHalfW = 22, kFaceHalfH = 19, kMostStep = 48;
     double step = 0;
     // A hidden balloon covers nobody: it goes home and looks no further.
-    if (balloon->visible() && !tempatCust.empty() && tempatCust != "kasir" && !bayar) {
+    // Her neighbours are the day's customers (outside a day she has none).
+    const auto* shell = dayScreen();
+    const auto* all = shell ? shell->customers() : nullptr;
+    if (all && balloon->visible() && !tempatCust.empty() && tempatCust != "kasir" && !bayar) {
         const int mine = screen->getChildIndex(this);
         const double bx = x(), by = y() + kBalloonCentreY;
         // Only the customers drawn behind her, back to front: her balloon
-        // lies over them. The day's list of customers spares a look at every
-        // figure and piece of furniture on the screen.
+        // lies over them.
         std::vector<std::pair<int, Customer*>> behind;
-        const auto* shell = dayScreen();
-        if (const auto* all = shell ? shell->customers() : nullptr) {
-            for (const auto& o : *all) {
-                if (!o || o->parent() != screen || o.get() == this) continue;
-                const int i = screen->getChildIndex(o.get());
-                if (i < mine)
-                    if (auto* c = dynamic_cast<Customer*>(o.get())) behind.emplace_back(i, c);
-            }
-            std::sort(behind.begin(), behind.end());
-        } else {
-            for (int i = 0; i < mine; ++i)
-                if (auto* c = dynamic_cast<Customer*>(screen->getChildAt(i).get())) behind.emplace_back(i, c);
+        for (const auto& o : *all) {
+            if (!o || o->parent() != screen || o.get() == this) continue;
+            const int i = screen->getChildIndex(o.get());
+            if (i < mine)
+                if (auto* c = dynamic_cast<Customer*>(o.get())) behind.emplace_back(i, c);
         }
+        std::sort(behind.begin(), behind.end());
         for (const auto& [i, c] : behind) {
             rt::Point face;
             if (!c->visible() || !c->stationFace(face)) continue;
