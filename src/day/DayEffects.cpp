@@ -40,6 +40,11 @@ bool leavesWithHer(const std::string& part) {
     return part != "oBalon" && part != "oHati" && part != "oHatiPecah" && part != "oHit";
 }
 
+// The same figure, told by who owns it, without locking the weak pointer.
+bool same(const std::weak_ptr<rt::DisplayObject>& seen, const std::shared_ptr<rt::DisplayObject>& figure) {
+    return !seen.owner_before(figure) && !figure.owner_before(seen);
+}
+
 rt::Rectangle figureBounds(const rt::DisplayObjectContainer& c) {
     rt::Rectangle all;
     for (int i = 0; i < c.numChildren(); ++i) {
@@ -171,7 +176,7 @@ void DayEffects::glideMoves(GameStep3& day) {
         if (c && c->parent() == &day) movers.push_back(c);
     for (const auto& child : movers) {
         auto it = std::find_if(seen_.begin(), seen_.end(),
-                               [&](const Seen& s) { return s.key == child.get() && !s.who.expired(); });
+                               [&](const Seen& s) { return same(s.who, child); });
         if (it != seen_.end()) {
             const double dx = it->x - child->x(), dy = it->y - child->y();
             const double dist = std::hypot(dx, dy);
@@ -183,7 +188,7 @@ void DayEffects::glideMoves(GameStep3& day) {
                 if (child == owner && dist > 40) startTrail(child, it->x, it->y);
             }
         }
-        now.push_back({child, child.get(), child->x(), child->y()});
+        now.push_back({child, child->x(), child->y()});
     }
     seen_ = std::move(now);
 }
@@ -353,11 +358,10 @@ void DayEffects::watchCustomers() {
         auto* c = dynamic_cast<actors::Customer*>(child.get());
         if (!c) continue;
         auto it = std::find_if(watched_.begin(), watched_.end(),
-                               [&](const Watched& w) { return w.key == child.get() && !w.who.expired(); });
+                               [&](const Watched& w) { return same(w.who, child); });
         if (it == watched_.end()) {
             Watched w;
             w.who = child;
-            w.key = child.get();
             watched_.push_back(w);
             it = watched_.end() - 1;
         }
@@ -374,8 +378,8 @@ void DayEffects::pictureLeaving(rt::Event& e) {
     if (!enabled || !target || target->parent() != parent()) return;
     auto* c = dynamic_cast<actors::Customer*>(target);
     if (!c || c->hatiNow > 1) return;
-    auto it = std::find_if(watched_.begin(), watched_.end(),
-                           [&](const Watched& w) { return w.key == target && !w.who.expired(); });
+    const auto figure = target->shared_from_this();
+    auto it = std::find_if(watched_.begin(), watched_.end(), [&](const Watched& w) { return same(w.who, figure); });
     if (it == watched_.end()) return;
     const rt::Rectangle b = figureBounds(*c);
     if (b.width <= 0 || b.height <= 0 || b.width >= 400 || b.height >= 400) return;

@@ -55,7 +55,6 @@ private:
     };
     struct Watched {
         std::weak_ptr<rt::DisplayObject> who;
-        const rt::DisplayObject* key = nullptr;  // who it was, to find her without locking
         double x = 0, y = 0;
         int hearts = 0;
         std::shared_ptr<rt::BitmapData> picture;  // taken as she is taken off the screen
@@ -81,7 +80,6 @@ private:
     // their drawing travels the way while their position is already there.
     struct Seen {
         std::weak_ptr<rt::DisplayObject> who;
-        const rt::DisplayObject* key = nullptr;
         double x = 0, y = 0;
     };
     std::vector<Seen> seen_;
