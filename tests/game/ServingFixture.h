@@ -41,15 +41,22 @@ protected:
         auto box = station(p).getBounds(day_.get());
         return day_->localToGlobal({box.x + box.width / 2, box.y + 98});
     }
-    // A press on the customer, a move and a release at the point.
-    void drag(actors::Customer& c, rt::Point to) {
+    // A press on the customer and a move to the point, still held.
+    void press(actors::Customer& c, rt::Point to) {
         auto box = c.getChildByName("oHit")->getBounds(stage_.get());
         stage_->queuePointer(Action::Down, box.x + box.width / 2, box.y + box.height / 2);
         stage_->deliverInput();
         stage_->queuePointer(Action::Move, to.x, to.y);
         stage_->deliverInput();
-        stage_->queuePointer(Action::Up, to.x, to.y);
+    }
+    void release(rt::Point at) {
+        stage_->queuePointer(Action::Up, at.x, at.y);
         stage_->deliverInput();
+    }
+    // A press on the customer, a move and a release at the point.
+    void drag(actors::Customer& c, rt::Point to) {
+        press(c, to);
+        release(to);
     }
     // Placed at station p, tappable.
     actors::Customer& placed(const std::string& request, int p) {

@@ -39,17 +39,6 @@ protected:
         auto ticket = hearts ? hearts->getChildByName("oTiket") : nullptr;
         return ticket && ticket->visible();
     }
-    void press(actors::Customer& c, rt::Point to) {
-        auto box = c.getChildByName("oHit")->getBounds(stage_.get());
-        stage_->queuePointer(Action::Down, box.x + box.width / 2, box.y + box.height / 2);
-        stage_->deliverInput();
-        stage_->queuePointer(Action::Move, to.x, to.y);
-        stage_->deliverInput();
-    }
-    void release(rt::Point at) {
-        stage_->queuePointer(Action::Up, at.x, at.y);
-        stage_->deliverInput();
-    }
 };
 
 TEST_F(Staging, ACustomerSitsOnHerChairStandsWhileCarriedAndSitsAtTheStation) {
