@@ -6,11 +6,6 @@ if(SALON_XVFB_RUN)
   add_test(NAME replay.window
     COMMAND ${SALON_XVFB_RUN} -a ${SALON_PYTHON} ${CMAKE_SOURCE_DIR}/tests/replay/replay_window.py
             $<TARGET_FILE:salon> ${CMAKE_BINARY_DIR}/replay/window)
-  # As for the window smoke test: the display libraries' own blocks are no
-  # leak of ours.
-  set(replay_window_env "SDL_AUDIODRIVER=dummy;PYTHONDONTWRITEBYTECODE=1")
-  if(SALON_SANITIZE)
-    list(APPEND replay_window_env "LSAN_OPTIONS=detect_leaks=0")
-  endif()
+  salon_window_test_environment(replay_window_env "PYTHONDONTWRITEBYTECODE=1")
   set_tests_properties(replay.window PROPERTIES TIMEOUT 120 ENVIRONMENT "${replay_window_env}")
 endif()

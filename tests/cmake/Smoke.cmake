@@ -5,13 +5,7 @@ find_program(SALON_XVFB_RUN xvfb-run)
 if(SALON_XVFB_RUN)
   add_test(NAME smoke.window
     COMMAND ${SALON_XVFB_RUN} -a $<TARGET_FILE:salon> --frames 40 --data-dir ${CMAKE_BINARY_DIR}/smoke-data)
-  # Under the sanitizers, the system's display libraries (dbus, the GL
-  # driver loaded and unloaded by SDL) leave blocks LeakSanitizer reports;
-  # leak checks of our own code run in the headless tests.
-  set(smoke_env "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=x11")
-  if(SALON_SANITIZE)
-    list(APPEND smoke_env "LSAN_OPTIONS=detect_leaks=0")
-  endif()
+  salon_window_test_environment(smoke_env "SDL_VIDEODRIVER=x11")
   set_tests_properties(smoke.window PROPERTIES TIMEOUT 120 ENVIRONMENT "${smoke_env}")
 else()
   message(WARNING "xvfb-run not found: the real-window smoke test is not run (install xvfb and xauth)")
