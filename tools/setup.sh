@@ -3,7 +3,7 @@
 # Idempotent: checks with dpkg-query first and installs only what is missing.
 set -eu
 
-PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
+PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libstb-dev vorbis-tools \
 nlohmann-json3-dev librsvg2-bin fonts-crosextra-carlito fonts-quicksand \
 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 \
 desktop-file-utils appstream clang libclang-rt-14-dev python3-matplotlib"
