@@ -38,6 +38,12 @@ public:
     std::int64_t frames() const { return frames_; }
     double length() const;  // ms
     bool streamed() const { return compressed_ != nullptr; }
+    const std::string& path() const { return path_; }  // streamed: its file
+    // What the sound holds in memory: its samples, or its compressed file.
+    std::size_t bytesHeld() const {
+        return compressed_ ? compressed_->size()
+                           : samples_.size() * sizeof(float) + pcm_.size() * sizeof(std::int16_t);
+    }
     // Sample of one output side (0 left, 1 right) of a sound in memory; a
     // mono sound feeds both. A streamed sound reads through openStream.
     float sample(std::int64_t frame, int side) const {

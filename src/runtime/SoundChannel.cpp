@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "runtime/Sound.h"
 #include "runtime/SoundStream.h"
@@ -62,6 +63,11 @@ void SoundChannel::mixInto(float* out, std::int64_t from, std::int64_t frames, b
                 std::int64_t held = 0;
                 const float* in = stream_->at(src, &held);
                 count = std::min(count, held);
+                if (stream_->broken() && !saidBroken_) {
+                    std::fprintf(stderr, "sound %s: damaged data part way; silent from there\n",
+                                 sound_->path().c_str());
+                    saidBroken_ = true;
+                }
                 mixRun(in, 1.0f, out, k, count, dl, dr);
             } else if (const float* in = sound_->floats(src)) {
                 mixRun(in, 1.0f, out, k, count, dl, dr);

@@ -59,6 +59,7 @@ private:
     SoundTransform transform_;
     std::unique_ptr<SoundStream> stream_;  // a streamed sound's reader, opened as it is first mixed
     bool streamFailed_ = false;
+    bool saidBroken_ = false;
     double appliedLeft_, appliedRight_;  // gains at the end of the last block, to ramp changes
     State state_ = State::Playing;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -175,6 +177,35 @@ TEST_F(StreamedPlayback, SoundsAndMovesAsTheWholeDecode) {
             EXPECT_GT(loudest, 0.05f) << c.what;  // something was heard, not two silences
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A tune whose middle is damaged plays on: silent where it cannot be
+// decoded, with one line naming the file however often it is mixed.
+TEST_F(StreamedPlayback, DamagedTuneIsSilentPartWayAndSaysSoOnce) {
+    auto bytes = *bytesOf(shipped("keramas"));
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 3),
+              bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() * 2 / 3), 0x5a);
+    const std::string path = ::testing::TempDir() + "salon-damaged-tune.ogg";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    std::string error;
+    auto tune = rt::Sound::stream(path, &error);
+    ASSERT_TRUE(tune) << error;
+    auto channel = tune->play(0, 999);
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 100; ++i) {  // 5 s: through the damage and round again
+        for (float v : mixer->capture(60)) ASSERT_TRUE(std::isfinite(v));
+        ticks(1);
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(path), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(channel->isPlaying());
+    std::remove(path.c_str());
 }
 
 }  // namespace
