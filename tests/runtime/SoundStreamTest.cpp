@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessMixer.h"
 #include "runtime/Sound.h"
 #include "runtime/SoundChannel.h"
 #include "runtime/SoundMixer.h"
@@ -103,21 +104,7 @@ TEST(SoundStream, DamagedDataIsHeardAsSilenceToTheEnd) {
     EXPECT_TRUE(stream.broken());
 }
 
-class StreamedPlayback : public ::testing::Test {
-protected:
-    void SetUp() override { install(); }
-    void TearDown() override { rt::SoundMixer::uninstall(); }
-    void install() {
-        stage = std::make_shared<rt::Stage>();
-        stage->setFrameRate(20);
-        mixer = &rt::SoundMixer::install(*stage, true);
-    }
-    void ticks(int n) {
-        for (int i = 0; i < n; ++i) stage->tick();
-    }
-    std::shared_ptr<rt::Stage> stage;
-    rt::SoundMixer* mixer = nullptr;
-};
+using StreamedPlayback = HeadlessMixer;
 
 struct PlayCase {
     double startMs;
