@@ -6,7 +6,6 @@
 #include "ui/SoundGame.h"
 #include "runtime/Library.h"
 #include "shell/Main.h"
-#include "ui/PopUp.h"
 
 namespace day {
 
@@ -49,7 +48,6 @@ void GameStep3::onPause() {
     PauseScreen->name = "PauseScreen";
     PauseScreen->setPosition(0, 0);
     addChild(PauseScreen);
-    ui::PopUp::stack(*this, PauseScreen);
     if (isTutorial()) offerNoWayToTheMap();
     SoundGame::pauseSFX();
     for (int i = 1; i <= 4; ++i) {

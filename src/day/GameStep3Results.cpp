@@ -193,7 +193,6 @@ void GameStep3::addPopUpWarning() {
     winWarning->name = "winWarning";
     winWarning->setPosition(0, 0);
     addChild(winWarning);
-    ui::PopUp::stack(*this, winWarning);
 }
 
 void GameStep3::removePopUpWarning() {
