@@ -250,6 +250,22 @@ TEST_P(Notices, LeaveTheGameAsItWasBeforeTheFirstDeactivate) {
     }
 }
 
+// A button pressed in the background (a fade from the map to a day begun
+// while away): coming back, the fade goes on to its screen.
+class NoticesOnTheMap : public Notices {};
+
+TEST_F(NoticesOnTheMap, AFadeBegunInTheBackgroundGoesOnToItsScreen) {
+    enter(Screen::Map);
+    send('d');
+    main_->changeWindowFromTo("Task", "GameStep3");
+    send('a');
+    ticks(40);
+    EXPECT_TRUE(main_->windowOf("GameStep3")) << "the screen faded to";
+    EXPECT_FALSE(main_->windowOf("Task"));
+    EXPECT_FALSE(main_->slot("windowTransisi"));
+    EXPECT_EQ(main_->state, Main::STATE_GAME);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, Notices,
                          ::testing::Combine(::testing::Values(Screen::DayPlaying, Screen::DayPaused,
                                                               Screen::DuringAFade, Screen::Menu, Screen::Map),
