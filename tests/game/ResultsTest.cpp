@@ -25,10 +25,6 @@ class Results : public SalonDayFixture {
 protected:
     void SetUp() override {
         SalonDayFixture::SetUp();
-        shell::registerShellClasses();  // the pause window
-        ui::registerUiClasses();        // ... and the buttons
-        platform::Services::installOn(*stage_);
-        SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
         rt::Fonts::setAssetDir(SALON_ASSET_DIR);
     }
 
