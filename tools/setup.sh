@@ -1,12 +1,25 @@
 #!/bin/sh
-# Installs the Debian packages the game needs to build, run and test.
+# Installs the Debian packages the game needs: `sh tools/setup.sh play` what
+# building and running it takes (tools/play.sh), `sh tools/setup.sh test`
+# (the default) that and the test tooling (tools/test.sh).
 # Idempotent: checks with dpkg-query first and installs only what is missing.
 set -eu
 
-PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
-nlohmann-json3-dev librsvg2-bin fonts-crosextra-carlito fonts-quicksand \
-libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 \
+# Building, baking the art, rendering the sounds, running.
+PLAY_PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
+nlohmann-json3-dev librsvg2-bin fonts-crosextra-carlito fonts-quicksand python3"
+
+# The tests: GoogleTest and Benchmark, the virtual X server of the window
+# tests, the desktop-file and AppStream validators, clang with its sanitizer
+# runtime and the season plots.
+TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth \
 desktop-file-utils appstream clang libclang-rt-14-dev python3-matplotlib"
+
+case "${1:-test}" in
+    play) PACKAGES=$PLAY_PACKAGES ;;
+    test) PACKAGES="$PLAY_PACKAGES $TEST_PACKAGES" ;;
+    *) echo "usage: sh tools/setup.sh [play|test]" >&2; exit 2 ;;
+esac
 
 missing=""
 for p in $PACKAGES; do
