@@ -12,9 +12,9 @@ nlohmann-json3-dev librsvg2-bin fonts-crosextra-carlito fonts-quicksand python3 
 
 # The tests: GoogleTest and Benchmark, the virtual X server of the window
 # tests, the desktop-file and AppStream validators, clang with its sanitizer
-# runtime and the season plots.
+# runtime, the season plots and lintian (tools/package.sh).
 TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth \
-desktop-file-utils appstream clang libclang-rt-14-dev python3-matplotlib"
+desktop-file-utils appstream clang libclang-rt-14-dev python3-matplotlib lintian"
 
 case "${1:-test}" in
     play) PACKAGES=$PLAY_PACKAGES ;;
