@@ -34,8 +34,13 @@ done
 [ -z "$missing" ] && exit 0
 
 if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages. Install them with:" >&2
-    echo "  sudo apt-get install -y$missing" >&2
+    echo "Missing packages. Install them as root with:" >&2
+    if command -v sudo >/dev/null 2>&1; then
+        echo "  sudo apt-get install -y$missing" >&2
+    else
+        echo "  apt-get install -y$missing" >&2
+        echo "(this system has no sudo: run it in a root shell, such as su -)" >&2
+    fi
     exit 1
 fi
 

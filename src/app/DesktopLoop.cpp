@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdio>
@@ -64,6 +65,17 @@ bool isFullscreenKey(const SDL_KeyboardEvent& k) {
     return (k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT);
 }
 
+// Whether the Wayland client library could find a compositor: it needs the
+// runtime folder unless it is handed a socket or an absolute path, and
+// without one it prints its own complaint before SDL tries the next driver.
+bool waylandReachable() {
+    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    if (SDL_getenv("WAYLAND_SOCKET") || (display && display[0] == '/')) return true;
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    struct stat st {};
+    return runtime && runtime[0] == '/' && ::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 void sleepSeconds(double s) {
     if (s <= 0) return;
     SDL_Delay(Uint32(std::lround(s * 1000)));
@@ -79,6 +91,11 @@ void DesktopLoop::reportNoDisplay(const char* what, const char* why) {
 int DesktopLoop::run() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // No driver asked for and no Wayland to reach: the drivers that can
+    // still show a window, so that nothing but our own line is printed when
+    // none can.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((!asked || !*asked) && !waylandReachable()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         reportNoDisplay("video", SDL_GetError());
         return 2;

@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
         }
         options->dataDir = pref;
         SDL_free(pref);
+        // SDL ends it with a slash; every path made from it adds its own.
+        while (options->dataDir.size() > 1 && options->dataDir.back() == '/') options->dataDir.pop_back();
     }
 
     // Opened before anything runs, so that a script that cannot be read
