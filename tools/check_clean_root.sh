@@ -111,10 +111,16 @@ in_root() {
     chroot "$root" /usr/bin/env -i HOME=/root USER=root LOGNAME=root TERM=dumb LANG=C.UTF-8 \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin sh -c "cd /root/salon && $1"
 }
-packages() { chroot "$root" dpkg-query -W -f='${db:Status-Abbrev} ${Installed-Size}\n' | awk '$1 == "ii" {n++; kb += $2} END {printf "%d %d\n", n, kb / 1024}'; }
+# Installed packages, their installed size and the size of what apt has
+# downloaded so far (its archive cache), in MB.
+packages() {
+    set -- $(chroot "$root" dpkg-query -W -f='${db:Status-Abbrev} ${Installed-Size}\n' |
+        awk '$1 == "ii" {n++; kb += $2} END {printf "%d %d\n", n, kb / 1024}')
+    echo "$1 $2 $(find "$root/var/cache/apt/archives" -name '*.deb' -printf '%s\n' | awk '{b += $1} END {printf "%d", b / 1048576}')"
+}
 
 set -- $(packages)
-base_n=$1 base_mb=$2
+base_n=$1 base_mb=$2 base_dl=$3
 step() {
     name=$1
     shift
@@ -132,10 +138,10 @@ step() {
 
 step play "sh tools/setup.sh play"
 set -- $(packages)
-play_n=$1 play_mb=$2
+play_n=$1 play_mb=$2 play_dl=$3
 step test "sh tools/test.sh"
 set -- $(packages)
-test_n=$1 test_mb=$2
+test_n=$1 test_mb=$2 test_dl=$3
 step package "sh tools/package.sh"
 step install "apt-get install -y -qq ./build-deb/*.deb && printf '%s\n' '{\"cmd\":\"show\",\"window\":\"Task\"}' '{\"cmd\":\"game\"}' | SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy /usr/games/salon --headless --data-dir /tmp/salon-data | grep -q windowTask && echo 'the installed game shows the day map' && test -f /usr/share/man/man6/salon.6.gz"
 t2=$(now)
@@ -144,7 +150,10 @@ count() { grep -c "^$1: " "$logs/package.log" || true; }
 echo
 echo "== figures (commit $commit)"
 echo "wall time: $((t2 - t0)) s in all: debootstrap $((t1 - t0)) s, setup play ${play_s} s, test.sh ${test_s} s, package.sh ${package_s} s, install ${install_s} s"
-echo "packages: minimal root $base_n ($base_mb MB); after setup play $play_n (+$((play_n - base_n)), $play_mb MB, +$((play_mb - base_mb)) MB); after test.sh $test_n (+$((test_n - play_n)) more, $test_mb MB)"
+echo "packages: minimal root $base_n ($base_mb MB installed)"
+echo "  setup play: +$((play_n - base_n)) packages, $((play_dl - base_dl)) MB downloaded, +$((play_mb - base_mb)) MB installed"
+echo "  test.sh:    +$((test_n - play_n)) more, $((test_dl - play_dl)) MB more downloaded, +$((test_mb - play_mb)) MB more installed"
+echo "  in all:     $test_n packages, $test_mb MB installed"
 echo "test.sh: status $test_status; $(grep -E 'tests passed|tests failed' "$logs/test.log" | tr '\n' ';' | sed 's/;$//')"
 echo "lintian --pedantic -I: $(count E) errors, $(count W) warnings, $(count I) information, $(count P) pedantic"
 grep -E '^[EWIPX]: ' "$logs/package.log" | sed 's/^/  /' || true
