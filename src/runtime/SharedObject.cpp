@@ -24,8 +24,6 @@ namespace rt {
 
 namespace {
 
-constexpr std::size_t kBrokenKept = 3;
-
 std::string& dataDirStore() {
     static std::string dir = ".";
     return dir;
@@ -202,7 +200,6 @@ bool SharedObject::setAside(const std::string& file) {
         return false;
     }
     std::fprintf(stderr, "record %s: unreadable %s kept as %s\n", name_.c_str(), file.c_str(), target.c_str());
-    pruneBroken();
     return true;
 }
 
@@ -249,7 +246,8 @@ std::vector<std::string> SharedObject::brokenNames() const {
 }
 
 // The suffix must sort after every one kept, also when several records break
-// within a millisecond or the clock was set back: pruning goes by that order.
+// within a millisecond or the clock was set back, so that the names tell the
+// order the records were set aside in.
 std::string SharedObject::nextBrokenSuffix() const {
     std::string stamp = brokenStamp();
     auto broken = brokenNames();
@@ -260,14 +258,6 @@ std::string SharedObject::nextBrokenSuffix() const {
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "-%03d", seq + 1);
     return lastStamp + suffix;
-}
-
-void SharedObject::pruneBroken() {
-    std::string prefix = name_ + ".json.broken-";
-    auto broken = brokenNames();
-    if (broken.size() <= kBrokenKept) return;
-    for (auto& b : broken) b = prefix + b;
-    for (std::size_t i = 0; i + kBrokenKept < broken.size(); ++i) ops().unlink((dir_ + "/" + broken[i]).c_str());
 }
 
 nlohmann::json SharedObject::readStored() const {
