@@ -25,4 +25,4 @@ export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300 -L '^(runtime_tests|platform_tests|fuzz)$'
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300 \
-    -R '^(DataGame|Groups/PartialLoad|Files/DamagedRecord|SaveNotice|Deliveries|DeliveriesTest|Reward|ShopTest|Options|JsonLine|DisplayPath|ObjectProperties|GameCommands|PlatformCommandsTest|Protocol|DataFolderRecovery|Folders/DataFolder|Screens/ScreenExit)\.'
+    -R '^(DataGame|Groups/PartialLoad|Files/DamagedRecord|SaveNotice|Deliveries|DeliveriesTest|Reward|ShopTest|Options|JsonLine|DisplayPath|ObjectProperties|GameCommands|PlatformCommandsTest|Protocol|DataFolderRecovery|Folders/DataFolder|Screens/ScreenExit|Records/StoredTimes|RewardClock)\.'
