@@ -57,7 +57,7 @@ bool writeNew(const fs::path& file, const std::string& text, std::string& error)
     switch (why.step) {
     case rt::WriteFailure::Step::Replace: error = "cannot write " + file.string() + ": " + why.reason; break;
     case rt::WriteFailure::Step::SyncFolder: error = "the folder of " + file.string() + " did not sync: " + why.reason; break;
-    default: error = "cannot write " + why.temporary; break;
+    default: error = "cannot write " + why.temporary + ": " + why.reason; break;
     }
     return false;
 }

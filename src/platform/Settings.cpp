@@ -123,7 +123,7 @@ bool Settings::writeFile(const std::string& file, const std::string& text, std::
     switch (why.step) {
     case rt::WriteFailure::Step::Replace: error = "cannot replace " + file + ": " + why.reason; break;
     case rt::WriteFailure::Step::SyncFolder: error = "the folder of " + file + " did not sync: " + why.reason; break;
-    default: error = "cannot write " + why.temporary; break;
+    default: error = "cannot write " + why.temporary + ": " + why.reason; break;
     }
     return false;
 }

@@ -32,7 +32,7 @@ public:
     void apply(const nlohmann::json& j);
 
     // Writes a settings file whole (rt::writeFileSafely); false with the
-    // player's words for what failed ("cannot write ....tmp", "cannot
+    // player's words for what failed ("cannot write ....tmp: why", "cannot
     // replace ...: why").
     static bool writeFile(const std::string& file, const std::string& text, std::string& error);
 };

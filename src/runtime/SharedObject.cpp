@@ -221,18 +221,6 @@ nlohmann::json SharedObject::readBackup() const {
     return nlohmann::json::object();
 }
 
-// Whatever a crash or a stranger left at a name the flush writes (a file, a
-// link, a folder) is taken out of the way: a link is never written through and
-// a leftover never makes every later flush fail. A folder with something in
-// it is moved aside rather than deleted.
-void SharedObject::clearTheWay(const std::string& file) {
-    if (ops().unlink(file.c_str()) == 0 || errno == ENOENT) return;
-    if (ops().rmdir(file.c_str()) == 0 || errno == ENOENT) return;
-    std::string aside = file + "-in-the-way-" + brokenStamp();
-    if (ops().rename(file.c_str(), aside.c_str()) == 0)
-        std::fprintf(stderr, "record %s: %s was in the way, moved to %s\n", name_.c_str(), file.c_str(), aside.c_str());
-}
-
 std::vector<std::string> SharedObject::brokenNames() const {
     std::string prefix = name_ + ".json.broken-";
     std::vector<std::string> broken;
@@ -290,8 +278,8 @@ bool SharedObject::flush() {
         recordHeld_ = false;
     }
     std::string tmp = record + ".tmp";
-    clearTheWay(tmp);
-    int fd = ops().open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
+    clearTemporary(tmp, ops());
+    int fd = createTemporary(tmp, 0644, ops());
     if (fd < 0) return fail("cannot create " + tmp, errno);
     std::size_t written = 0;
     if (!writeAll(fd, text, written, ops())) {
@@ -318,7 +306,7 @@ bool SharedObject::flush() {
     // never a moment without it. No record yet: the old backup stays.
     std::string bak = record + ".bak";
     std::string bakNew = bak + ".new";
-    clearTheWay(bakNew);
+    clearTemporary(bakNew, ops());
     if (!recordTrusted_) {
         // The record on disk could not be read when it was opened: it must not
         // replace the backup that was loaded instead.

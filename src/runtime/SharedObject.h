@@ -89,7 +89,6 @@ public:
 private:
     void load();
     bool setAside(const std::string& file);
-    void clearTheWay(const std::string& file);
     std::vector<std::string> brokenNames() const;
     std::string nextBrokenSuffix() const;
     bool fail(const std::string& what, int err);
