@@ -93,8 +93,9 @@ int main(int argc, char** argv) {
     if (!options->replay.empty()) replayer = app::Replayer::open(*options, error);
     if (!options->record.empty()) recorder = app::Recorder::open(*options, error);
     if (!error.empty()) {
+        // A recording or replay file the game refuses is a bad command line.
         std::fprintf(stderr, "salon: %s\n", error.c_str());
-        return 1;
+        return 2;
     }
 
     app::Application application(*options);
