@@ -18,10 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The protocol commands that change the game other than through input; the
-// rest only read it, or send input that is recorded as input.
-const char* const kGameCommands[] = {"show", "facebook"};
-
 const char* actionName(rt::Stage::PointerAction a) {
     switch (a) {
         case rt::Stage::PointerAction::Down:
@@ -105,7 +101,7 @@ void Recorder::attach(Application& app, CommandRegistry& registry) {
     write(std::move(start));
     app.setObserver(this);
     app.stage().setInputObserver(this);
-    for (const char* name : kGameCommands) {
+    for (const char* name : replay::kRecordedCommands) {
         const CommandHandler* found = registry.find(name);
         if (!found) continue;
         CommandHandler original = *found;

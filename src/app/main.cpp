@@ -62,7 +62,9 @@ int main(int argc, char** argv) {
         std::printf("salon %s\n", SALON_VERSION);
         return 0;
     }
-    if (options->dataDir.empty()) {
+    // A replay with no folder given makes a fresh one of its own: it never
+    // plays into the player's.
+    if (options->dataDir.empty() && options->replay.empty()) {
         // Fixed organisation and application names: a rename would lose saves.
         char* pref = SDL_GetPrefPath("Zelvora", "salon");
         if (!pref) {
