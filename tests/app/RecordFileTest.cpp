@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -22,12 +21,7 @@ namespace fs = std::filesystem;
 
 const std::string kProgress = R"({"totalUang":7777,"totalGem":4,"stageBuka":1,"levelBuka":9})";
 
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using salontest::readText;
 
 struct RecordCase {
     std::string label;
