@@ -206,6 +206,15 @@ bool SharedObject::setAsideRecordForBackup() {
     return true;
 }
 
+bool SharedObject::setAsideRecord() {
+    if (loadedFrom_ != Source::Record) return false;
+    if (setAsideRecordForBackup()) return true;
+    recordTrusted_ = setAside(path());
+    data = nlohmann::json::object();
+    loadedFrom_ = Source::Nothing;
+    return true;
+}
+
 nlohmann::json SharedObject::readBackup() const {
     nlohmann::json j;
     if (readRecord(path() + ".bak", j) == ReadResult::Ok) return j;

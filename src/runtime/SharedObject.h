@@ -72,6 +72,10 @@ public:
     // aside and takes the backup instead. False (and nothing changes) when
     // the backup does not load.
     bool setAsideRecordForBackup();
+    // The same, and when the backup does not load either, an empty record
+    // instead. False (and nothing changes) unless the keys came from the
+    // record.
+    bool setAsideRecord();
     // The backup as it is on disk now; an empty object when it does not load.
     nlohmann::json readBackup() const;
 
