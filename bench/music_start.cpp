@@ -3,6 +3,7 @@
 // Vorbis), the shipped Ogg file decoded whole, and the Ogg file streamed
 // (read and opened, and the first 70 ms a device queue asks for mixed).
 // Counters: the memory the sound holds (samples or the compressed file).
+// Then the cost of a frame of that music once it plays, both ways.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -45,6 +46,26 @@ BENCHMARK(BM_StartTheDaysMusic)
     ->Arg(kOggWhole)
     ->Arg(kOggStreamed)
     ->Unit(benchmark::kMillisecond);
+
+// A frame of playing music: the clock moves one tick (50 ms) and the next
+// 70 ms are mixed, as a device's queue top-up asks, from the Ogg file
+// decoded whole or streamed (decoding what the tick brought).
+void BM_MixAFrameOfTheDaysMusic(benchmark::State& state) {
+    const bool streamed = state.range(0) != 0;
+    const std::string path = std::string(SALON_ASSET_DIR) + "/sounds/bgm.ogg";
+    auto stage = std::make_shared<rt::Stage>();
+    stage->setFrameRate(20);
+    auto& mixer = rt::SoundMixer::install(*stage, true);
+    auto sound = streamed ? rt::Sound::stream(path) : rt::Sound::load(path);
+    auto channel = sound ? sound->play(0, 999, {0.5, 0}) : nullptr;
+    for (auto _ : state) {
+        stage->tick();
+        auto out = mixer.capture(rt::SoundMixer::kQueueAheadMs);
+        benchmark::DoNotOptimize(out.data());
+    }
+    rt::SoundMixer::uninstall();
+}
+BENCHMARK(BM_MixAFrameOfTheDaysMusic)->ArgName("streamed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
