@@ -23,6 +23,7 @@ public:
         UnreadableFresh,     // the record could not be read and no backup loads: a new game in memory
         DamagedOnBackup,     // the record was damaged and set aside; play goes on with its backup
         DamagedFresh,        // the record (or its backup) was damaged and set aside: a new game
+        FolderInUse,         // another copy of the game holds the data folder: this one ends
         NotSaving,           // a store failed; the next store tries again
         SavedAgain,          // a store succeeded after failing
     };

@@ -80,6 +80,8 @@ std::pair<std::string, std::string> SaveNotice::words(Event event) {
             return {"Your saved progress was damaged", "The last good copy was loaded"};
         case Event::DamagedFresh:
             return {"Your saved progress could not be read", "A new game was started. The damaged file is kept as"};
+        case Event::FolderInUse:
+            return {"The salon is open in another window", "Play on there: this window closes by itself"};
         case Event::NotSaving:
             return {"Your progress is not being saved", "Play on: the game tries again at the next save"};
         case Event::SavedAgain:
