@@ -227,23 +227,23 @@ TEST_F(Employees, TheOwnersServiceEndLeavesTheEmployeeBusy) {
 // between orders (the customer she just served keeps its owner's mark until
 // her fade-in ends) is the owner's to serve once the employee tires: it takes
 // a tap, whatever the order of the drop, the tiring and the fade in those
-// frames.
+// frames. Each case plays every fade-in offset, each on a day of its own.
 struct Stranding {
-    int clerk;        // 1 wash, 2 blow-dry, 3 hair spa
-    int busyAt;       // the station whose customer tires the employee
-    int droppedAt;    // the customer dropped meanwhile
-    int tiresAfter;   // frames from the drop to the employee tiring (negative: before)
-    int fadedInAfter; // frames from the drop to the end of the owner's fade-in
+    int clerk;       // 1 wash, 2 blow-dry, 3 hair spa
+    int busyAt;      // the station whose customer tires the employee
+    int droppedAt;   // the customer dropped meanwhile
+    int tiresAfter;  // frames from the drop to the employee tiring (negative: before)
 };
+constexpr int kFadedInAfter[] = {-1, 0, 1, 2, 3, 5};  // frames from the drop to the end of the owner's fade-in
+
 void PrintTo(const Stranding& s, std::ostream* os) {
-    *os << "employee " << s.clerk << ", drop at " << s.droppedAt << ", tires " << s.tiresAfter << ", fades in "
-        << s.fadedInAfter;
+    *os << "employee " << s.clerk << ", drop at " << s.droppedAt << ", tires " << s.tiresAfter;
 }
 std::string strandingName(const ::testing::TestParamInfo<Stranding>& info) {
-    auto n = [](int v) { return (v < 0 ? "minus" : "") + std::to_string(v < 0 ? -v : v); };
     const Stranding& s = info.param;
+    const int t = s.tiresAfter;
     return "employee" + std::to_string(s.clerk) + "_station" + std::to_string(s.droppedAt) + "_tires" +
-           n(s.tiresAfter) + "_fadesIn" + n(s.fadedInAfter);
+           (t < 0 ? "Before" + std::to_string(-t) : "After" + std::to_string(t));
 }
 
 class StrandedCustomer : public Employees, public ::testing::WithParamInterface<Stranding> {
@@ -261,48 +261,60 @@ protected:
         ADD_FAILURE() << "no service segment holds " << slot.endLabel;
         return 0;
     }
+    void play(const Stranding& s, int fadedInAfter) {
+        const int k = s.clerk;
+        hire(k);
+        open(2, 5);
+        equip(s.busyAt);
+        equip(s.droppedAt);
+        almostDue(k);
+        auto& a = dropped(request(k), s.busyAt);
+        until([&] { return day_->services().slot(k).running; }, 5);
+        // The customer the owner has just finished with: still hers until her
+        // fade-in ends, and asking for the employee's service.
+        auto& x = seated(request(k));
+        const int tiredAt = framesUntilTired(k, a);
+        const int dropAt = tiredAt - s.tiresAfter;
+        const int fadeOutAt = dropAt + fadedInAfter - 2 * 5;
+        ASSERT_GE(fadeOutAt, 0);
+        int tiredSeen = -1, fadedInSeen = -1;
+        for (int frame = 0; frame <= std::max(tiredAt, dropAt) + 12; ++frame) {
+            if (frame == fadeOutAt) {
+                x.bolClicked = true;
+                day_->owner().startFadeOut(x.shared_from_this());
+            }
+            if (frame == dropAt) {
+                drag(x, onStation(s.droppedAt));
+                ASSERT_EQ(day::GameStep3::stationOf(x.tempatCust), s.droppedAt);
+            }
+            const bool fadingIn = day_->owner().fadeIn().running;
+            ticks(1);
+            if (tiredSeen < 0 && tired(k)) tiredSeen = frame + 1;
+            if (fadingIn && !day_->owner().fadeIn().running) fadedInSeen = frame + 1;
+        }
+        // The table's offsets are the ones played.
+        EXPECT_EQ(tiredSeen - dropAt, s.tiresAfter);
+        EXPECT_EQ(fadedInSeen - dropAt, fadedInAfter);
+        EXPECT_FALSE(x.bolClicked);
+        EXPECT_TRUE(day_->staff().at(k).customers.empty());
+        ASSERT_TRUE(x.tappable) << "stranded: in no queue and taking no tap";
+        day_->onClickCustomer(x.shared_from_this());
+        EXPECT_EQ(day_->workList().numberOf(s.droppedAt), 1) << "the tap gives the owner its order";
+    }
 };
 
 TEST_P(StrandedCustomer, TakesATapOnceTheEmployeeTires) {
-    const Stranding& s = GetParam();
-    const int k = s.clerk;
-    hire(k);
-    open(2, 5);
-    equip(s.busyAt);
-    equip(s.droppedAt);
-    almostDue(k);
-    auto& a = dropped(request(k), s.busyAt);
-    until([&] { return day_->services().slot(k).running; }, 5);
-    // The customer the owner has just finished with: still hers until her
-    // fade-in ends, and asking for the employee's service.
-    auto& x = seated(request(k));
-    const int tiredAt = framesUntilTired(k, a);
-    const int dropAt = tiredAt - s.tiresAfter;
-    const int fadeOutAt = dropAt + s.fadedInAfter - 2 * 5;
-    ASSERT_GE(fadeOutAt, 0);
-    int tiredSeen = -1, fadedInSeen = -1;
-    for (int frame = 0; frame <= std::max(tiredAt, dropAt) + 12; ++frame) {
-        if (frame == fadeOutAt) {
-            x.bolClicked = true;
-            day_->owner().startFadeOut(x.shared_from_this());
+    bool first = true;
+    for (int fadedInAfter : kFadedInAfter) {
+        SCOPED_TRACE("the owner's fade-in ends " + std::to_string(fadedInAfter) + " frames after the drop");
+        // A salon day of its own for each.
+        if (!first) {
+            TearDown();
+            SetUp();
         }
-        if (frame == dropAt) {
-            drag(x, onStation(s.droppedAt));
-            ASSERT_EQ(day::GameStep3::stationOf(x.tempatCust), s.droppedAt);
-        }
-        const bool fadingIn = day_->owner().fadeIn().running;
-        ticks(1);
-        if (tiredSeen < 0 && tired(k)) tiredSeen = frame + 1;
-        if (fadingIn && !day_->owner().fadeIn().running) fadedInSeen = frame + 1;
+        first = false;
+        play(GetParam(), fadedInAfter);
     }
-    // The table's offsets are the ones played.
-    EXPECT_EQ(tiredSeen - dropAt, s.tiresAfter);
-    EXPECT_EQ(fadedInSeen - dropAt, s.fadedInAfter);
-    EXPECT_FALSE(x.bolClicked);
-    EXPECT_TRUE(day_->staff().at(k).customers.empty());
-    ASSERT_TRUE(x.tappable) << "stranded: in no queue and taking no tap";
-    day_->onClickCustomer(x.shared_from_this());
-    EXPECT_EQ(day_->workList().numberOf(s.droppedAt), 1) << "the tap gives the owner its order";
 }
 
 std::vector<Stranding> strandings() {
@@ -311,9 +323,7 @@ std::vector<Stranding> strandings() {
     const int stations[3][2] = {{1, 2}, {5, 6}, {7, 8}};
     for (int k = 1; k <= 3; ++k)
         for (int i = 0; i < 2; ++i)
-            for (int tires : {-1, 0, 1, 2, 3})
-                for (int fadesIn : {-1, 0, 1, 2, 3, 5})
-                    out.push_back({k, stations[k - 1][1 - i], stations[k - 1][i], tires, fadesIn});
+            for (int tires : {-1, 0, 1, 2, 3}) out.push_back({k, stations[k - 1][1 - i], stations[k - 1][i], tires});
     return out;
 }
 

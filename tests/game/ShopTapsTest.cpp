@@ -14,20 +14,18 @@ using data::DataGame;
 using nlohmann::json;
 using Action = rt::Stage::PointerAction;
 
-// A buy button of a box (or the panel's close button), tapped three times.
+// A buy button of a box (or the panel's close button), tapped three times
+// with 0 to 4 frames between the taps, each in a shop of its own.
 struct BuyTap {
     int salon;
     int box;              // the panel's frame
     std::string button;   // the box's buy button, or the panel's btnSilang
-    int gap;              // frames between two taps
 };
-void PrintTo(const BuyTap& t, std::ostream* os) {
-    *os << "salon " << t.salon << ", box " << t.box << " " << t.button << ", " << t.gap << " frames apart";
-}
+constexpr int kMostFramesApart = 4;
+void PrintTo(const BuyTap& t, std::ostream* os) { *os << "salon " << t.salon << ", box " << t.box << " " << t.button; }
 std::string buyTapName(const ::testing::TestParamInfo<BuyTap>& info) {
     const BuyTap& t = info.param;
-    return "salon" + std::to_string(t.salon) + "_box" + std::to_string(t.box) + "_" + t.button + "_" +
-           std::to_string(t.gap) + "frames";
+    return "salon" + std::to_string(t.salon) + "_box" + std::to_string(t.box) + "_" + t.button;
 }
 
 class ShopTaps : public shoptest::ShopTest, public ::testing::WithParamInterface<BuyTap> {
@@ -83,36 +81,46 @@ protected:
         }
     }
     json balances() { return {stored()["totalGem"], stored()["totalUang"]}; }
+    void play(const BuyTap& t, int gap) {
+        open(t.salon);
+        ticks(40);
+        ASSERT_FALSE(ui::Global::windowReward);
+        openBox(t.box);
+        ASSERT_TRUE(shop_->buyOpen());
+        ASSERT_EQ(shop_->oBuy->currentFrame(), t.box);
+        rt::MovieClip* button = t.button == "btnSilang" ? part(shop_->oBuy.get(), t.button) : part(box(), t.button);
+        ASSERT_TRUE(button);
+        const rt::Point at = centre(*button);
+        const json before = balances();
+        tapAt(at);
+        ASSERT_FALSE(shop_->buyOpen()) << (t.button == "btnSilang" ? "closed" : "bought");
+        const json once = balances();
+        if (t.button != "btnSilang") {
+            ASSERT_NE(once, before);
+        }
+        for (int tap = 2; tap <= 3; ++tap) {
+            ticks(gap);
+            tapAt(at);
+        }
+        EXPECT_EQ(balances(), once) << "one purchase";
+        EXPECT_FALSE(shop_->buyOpen()) << "no box opened beneath";
+        // Once the shop has settled, a tap there still finds no place that
+        // would open a box with a buy button under the same finger.
+        ticks(shop::Shop::kSettleFrames + 1);
+        EXPECT_EQ(placeAt(at), "");
+    }
 };
 
 TEST_P(ShopTaps, ThreeQuickTapsOnABuyButtonBuyOnce) {
-    const BuyTap& t = GetParam();
-    open(t.salon);
-    ticks(40);
-    ASSERT_FALSE(ui::Global::windowReward);
-    openBox(t.box);
-    ASSERT_TRUE(shop_->buyOpen());
-    ASSERT_EQ(shop_->oBuy->currentFrame(), t.box);
-    rt::MovieClip* button = t.button == "btnSilang" ? part(shop_->oBuy.get(), t.button) : part(box(), t.button);
-    ASSERT_TRUE(button);
-    const rt::Point at = centre(*button);
-    const json before = balances();
-    tapAt(at);
-    ASSERT_FALSE(shop_->buyOpen()) << (t.button == "btnSilang" ? "closed" : "bought");
-    const json once = balances();
-    if (t.button != "btnSilang") {
-        ASSERT_NE(once, before);
+    for (int gap = 0; gap <= kMostFramesApart; ++gap) {
+        SCOPED_TRACE(std::to_string(gap) + " frames between the taps");
+        // A fresh record and shop for each.
+        if (gap > 0) {
+            TearDown();
+            SetUp();
+        }
+        play(GetParam(), gap);
     }
-    for (int tap = 2; tap <= 3; ++tap) {
-        ticks(t.gap);
-        tapAt(at);
-    }
-    EXPECT_EQ(balances(), once) << "one purchase";
-    EXPECT_FALSE(shop_->buyOpen()) << "no box opened beneath";
-    // Once the shop has settled, a tap there still finds no place that
-    // would open a box with a buy button under the same finger.
-    ticks(shop::Shop::kSettleFrames + 1);
-    EXPECT_EQ(placeAt(at), "");
 }
 
 std::vector<BuyTap> buyTaps() {
@@ -124,8 +132,7 @@ std::vector<BuyTap> buyTaps() {
         {shop::Shop::kBoxHire, "btnClerkIM"},      {shop::Shop::kBoxClerkUp, "btnClerkIM"}};
     std::vector<BuyTap> out;
     for (int salon = 1; salon <= 3; ++salon)
-        for (const auto& [box, button] : buttons)
-            for (int gap = 0; gap <= 4; ++gap) out.push_back({salon, box, button, gap});
+        for (const auto& [box, button] : buttons) out.push_back({salon, box, button});
     return out;
 }
 
