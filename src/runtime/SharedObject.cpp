@@ -214,7 +214,8 @@ bool SharedObject::setAsideRecordForBackup() {
 bool SharedObject::setAsideRecord() {
     if (loadedFrom_ != Source::Record) return false;
     if (setAsideRecordForBackup()) return true;
-    recordTrusted_ = setAside(path());
+    setAsideAs_ = setAside(path());
+    recordTrusted_ = !setAsideAs_.empty();
     data = nlohmann::json::object();
     loadedFrom_ = Source::Nothing;
     return true;
