@@ -101,6 +101,7 @@ public:
     void speedUpYes();
     void speedUpNo();
     void tampilWaktu(rt::MovieClip& place, int hours, int minutes, int seconds);
+    void showLeft(rt::MovieClip& place, double millisecondsLeft);  // as hours : minutes : seconds
     void _updateDisplay(CountDownEvent& e);
 
     // --- Gold exchange -----------------------------------------------------------

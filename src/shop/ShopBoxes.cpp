@@ -124,7 +124,13 @@ void Shop::closeBuy() {
     if (wasOpen) settle();
 }
 
-void Shop::closeKet() { stopAt(clipIn(oBuy.get(), "oKet"), 1); }
+void Shop::closeKet() {
+    rt::MovieClip* ket = clipIn(oBuy.get(), "oKet");
+    if (!ket || ket->currentFrame() == 1) return;
+    stopAt(ket, 1);
+    // Its OK stands over the box's buy button: a quick second tap must not buy.
+    settle();
+}
 
 void Shop::bought() {
     closeBuy();

@@ -57,6 +57,9 @@ void Shop::startCountDown(int slot) {
     c = std::make_shared<CountDown>();
     c->addEventListener(CountDownEvent::UPDATE, this, &Shop::_updateDisplay);
     c->init(end, slot);
+    // The first tick comes a second later: the time left shows at once, so a
+    // place just bought never reads 00 : 00 : 00.
+    if (rt::MovieClip* place = placeOf(slot)) showLeft(*place, c->millisecondsLeft());
 }
 
 void Shop::stopCountDown(int slot) {
@@ -78,12 +81,15 @@ void Shop::_updateDisplay(CountDownEvent& e) {
     // not shown.
     DeliveryWatch::check();
     if (Deliveries::endOf(slot, salon_) == 0) return delivered(slot);
-    if (!place) return;
-    const auto left = std::int64_t(e.millisecondsLeft);
+    if (place) showLeft(*place, e.millisecondsLeft);
+}
+
+void Shop::showLeft(rt::MovieClip& place, double millisecondsLeft) {
+    const auto left = std::int64_t(millisecondsLeft);
     const auto hours = int(left / CountDown::MILLISECONDS_PER_HOUR);
     const auto minutes = int(left % CountDown::MILLISECONDS_PER_HOUR / CountDown::MILLISECONDS_PER_MINUTE);
     const auto seconds = int(left % CountDown::MILLISECONDS_PER_MINUTE / 1000);
-    tampilWaktu(*place, std::min(hours, 99), minutes, seconds);
+    tampilWaktu(place, std::min(hours, 99), minutes, seconds);
 }
 
 void Shop::tampilWaktu(rt::MovieClip& place, int hours, int minutes, int seconds) {

@@ -68,8 +68,11 @@ void Shop::Update() {
 }
 
 void Shop::openExchange() {
-    if (windowCoin || winSpeedUp || winNotEnoughCoin || buyOpen() || leaving_) return;
+    if (windowCoin || winSpeedUp || winNotEnoughCoin || leaving_) return;
     clickSound();
+    // From an open box (its not-enough page above all) the exchange opens over
+    // it; the box comes back without the page, its price to try again.
+    if (buyOpen()) stopAt(clipIn(oBuy.get(), "oKet"), 1);
     windowCoin = openPopUp("WINDOWTAMBAHCOIN", "windowCoin");
     if (!windowCoin) return;
     for (int offer = 1; offer <= 4; ++offer)

@@ -93,8 +93,6 @@ void Shop::beliClerkCoin() {
     showBalances();
     bought();
     showClerk(n);
-    // The whole period shows at once, before the first tick.
-    if (oClerk[n]) tampilWaktu(*oClerk[n], Deliveries::hours(10 + n), 0, 0);
 }
 
 void Shop::beliClerkIM() {

@@ -72,6 +72,8 @@ void Shop::replayTutorial() {
     ui::Global::setMouseEnabled(oShop.get(), true);
     if (tutorialGuard_) tutorialGuard_->setVisible(true);
     playFrom(oShop.get(), "tut shop");
+    // The pages keep the one last read: a replay starts at the first.
+    showTutorialPage(1);
 }
 
 }  // namespace shop

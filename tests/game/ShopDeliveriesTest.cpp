@@ -201,6 +201,22 @@ TEST_F(Deliveries, ACountDownShowsTwoDigitsAndADaylightSavingChangeShowsAnHourMo
     EXPECT_EQ(time(s.oStation[1].get()), "08 59 58") << "measured on the local clock";
 }
 
+TEST_F(Deliveries, AJustBoughtPlaceShowsItsWholePeriodBeforeTheFirstTick) {
+    DataGame::setNum("stageBuka", 2);
+    DataGame::setNum("totalUang", 20000);
+    auto& s = open(2);
+    s.openStationBox(2);
+    s.beliStationCoin();
+    EXPECT_EQ(time(s.oStation[2].get()), "03 00 00") << "a new station";
+    s.openClerkBox(1);
+    s.beliClerkCoin();
+    EXPECT_EQ(time(s.oClerk[1].get()), "06 00 00") << "an employee";
+    // A shop opened on a pending delivery shows its time left at once too.
+    clock().advanceMs(kHour + 61000);
+    auto& again = open(2);
+    EXPECT_EQ(time(again.oStation[2].get()), "01 58 59");
+}
+
 // The daily gem: one per 24-hour period from the first visit, shown in a
 // pop-up right after a shop fades in.
 class Reward : public ShopTest {

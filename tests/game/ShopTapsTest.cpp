@@ -123,6 +123,32 @@ TEST_P(ShopTaps, ThreeQuickTapsOnABuyButtonBuyOnce) {
     }
 }
 
+// The not-enough page's OK stands over the box's buy button: the second tap
+// of a double tap neither buys nor brings the page back.
+TEST_F(ShopTaps, QuickTapsOnTheNotEnoughPagesOkLandOnNothingBeneath) {
+    for (int gap = 0; gap <= kMostFramesApart; ++gap) {
+        SCOPED_TRACE(std::to_string(gap) + " frames between the taps");
+        TearDown();
+        SetUp();
+        DataGame::setNum("totalUang", 10);
+        open(1);
+        ticks(40);
+        shop_->openChairBox(2);
+        tapAt(centre(*part(box(), "oBuyKursi")));
+        rt::MovieClip* ket = part(shop_->oBuy.get(), "oKet");
+        ticks(10);
+        ASSERT_GT(ket->currentFrame(), 1) << "short of gold";
+        const rt::Point at = centre(*part(ket, "btnCloseKet"));
+        tapAt(at);
+        ticks(gap);
+        tapAt(at);
+        ticks(10);
+        EXPECT_EQ(ket->currentFrame(), 1) << "the page stays closed";
+        EXPECT_TRUE(shop_->buyOpen());
+        EXPECT_EQ(DataGame::num("totalUang"), 10);
+    }
+}
+
 std::vector<BuyTap> buyTaps() {
     const std::vector<std::pair<int, std::string>> buttons = {
         {shop::Shop::kBoxDecor, "oBuyFloorWall"},  {shop::Shop::kBoxHire, "btnSilang"},

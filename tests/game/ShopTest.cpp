@@ -318,6 +318,35 @@ TEST_F(ShopTest, TheShopTutorialComesOnDayTwoOfSalonOneAndFromItsButton) {
     EXPECT_EQ(later.oShop->currentLabel(), "tut shop");
 }
 
+TEST_F(ShopTest, AReplayedTutorialStartsOnItsFirstPage) {
+    DataGame::setNum("levelBuka", 2);
+    auto& s = open(1);
+    ticks(12);
+    ASSERT_TRUE(route("oRightTutShop"));
+    ASSERT_TRUE(route("oContTutShop"));
+    ticks(12);
+    ASSERT_FALSE(s.oShop->visible());
+    s.replayTutorial();
+    ticks(12);
+    EXPECT_EQ(s.oShop->currentFrame(), 40);
+    EXPECT_EQ(part(s.oShop.get(), "oBox")->currentFrame(), 1) << "not the page last read";
+}
+
+TEST_F(ShopTest, ThePlusButtonOpensTheExchangeOverABoxShortOfGold) {
+    DataGame::setNum("tanggalBuka", clock().nowUtcMs());
+    DataGame::setNum("totalUang", 10);
+    auto& s = open(1);
+    s.openChairBox(2);
+    s.beliKursi();
+    ASSERT_GT(part(s.oBuy.get(), "oKet")->currentFrame(), 1) << "the not-enough page";
+    s.openExchange();
+    ASSERT_TRUE(s.windowCoin);
+    EXPECT_EQ(part(s.oBuy.get(), "oKet")->currentFrame(), 1) << "the page goes with the old sum";
+    s.closeExchange();
+    EXPECT_TRUE(s.buyOpen()) << "the box waits beneath, to try again";
+    EXPECT_EQ(s.tampKursi, 2);
+}
+
 TEST_F(ShopTest, LeavingAsksForOneWindowChange) {
     auto& s = open(2);
     s.onClickFinish();
