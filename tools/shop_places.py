@@ -45,6 +45,9 @@ CLERKS = {1: (282, 210), 2: (310, 410), 3: (572, 210), 4: (743, 322)}
 # face, over an employee's head or, in the bottom row, over the figure, so
 # that no two count-downs ever cover each other.
 STATION_TIMER = (-2, 14)
+# An upgrade's count-down is smaller, at the place's lower right, so the
+# station being upgraded still shows above and beside it.
+UPGRADE_TIMER = (26, 36, 0.75)
 # The "HIRE" tag of a staff place not filled, in the sign's own space (64 x 108,
 # feet at (32, 108)): every employee's count-down covers it while a hire is on
 # its way, as a station's count-down covers its "BUY" tag.

@@ -185,6 +185,21 @@ class Shop(unittest.TestCase):
                 tag = placed(sign[0], 1, (x, y, x + w, y + h))
                 self.assertTrue(inside(tag, placed(named(place, "tTime", 1), 1, timer)), (place, tag))
 
+    def test_an_upgrades_count_down_leaves_the_station_being_upgraded_in_view(self):
+        # the top half and the left quarter of the station show above and beside it
+        timer = box("SHOP_TIMER")
+        w, h = P.STATION
+        for s in (1, 2, 3):
+            for first in (1, 3, 5, 7, 9):
+                place = "SHOP_STATION_%s_%d" % (P.kind(first).upper(), s)
+                if place not in SYMBOLS:
+                    continue
+                for frame in (2, 3, 4):
+                    t = placed(named(place, "tTime", frame), frame, timer)
+                    self.assertGreaterEqual(t[1], h * 0.4, (place, frame, t))
+                    self.assertGreaterEqual(t[0], w * 0.2, (place, frame, t))
+                    self.assertLessEqual(t[3], P.ROWS[1] - P.ROWS[0], (place, frame, t))
+
     def test_the_owners_bubble_stands_clear_of_the_buy_panel_places_and_count_downs(self):
         for s in (1, 2, 3):
             shop = "Shop%d" % s
