@@ -49,6 +49,10 @@ SCENES = {
         "chairs": [(617, 250), (698, 220), (380, 380), (315, 380)], "desk": (610, 380), "owner": (480, 440),
         "sign": (442.3, 61.5), "rest": (480, 392)},
 }
+# The door's opening, from the door drawing's top-left: where the feet of a
+# customer standing in it are drawn, and her scale there.
+DOOR_FEET = (44, 118)
+DOOR_SCALE = 0.8
 # The left plant gives way to the first employee in salons 2 and 3, and the
 # pause button to salon 2's door.
 # Employees' drawing positions; the game puts them at posClerk + salon.
@@ -73,6 +77,8 @@ def furniture(symbols):
     symbols["SIGN_OPEN"] = per_frame(["S%d_SIGN_OPEN_IMG" % s for s in (1, 2, 3)])
     symbols["SIGN_CLOSED"] = per_frame(["S%d_SIGN_CLOSED_IMG" % s for s in (1, 2, 3)])
     symbols["SALONBG"] = background()
+    # A mark without a drawing: where and at what scale the doorway shows a figure.
+    symbols["DOORWAY"] = {"actions": {"1": "stop"}, "layers": []}
     symbols["CLOSESIGN"] = close_sign()
     for cls, art, _, salons in STATION_KINDS:
         symbols[cls] = station(cls, art, salons)
@@ -118,6 +124,10 @@ def background():
         decor += [("PLANT", p) for p in c["plants"]]
         for k, (what, (x, y)) in enumerate(decor):
             layers["decor"].append(span("s%d_%d" % (s, k), s, s, symbol="S%d_%s_IMG" % (s, what), keys=at(x, y)))
+        # The doorway a customer coming in is drawn in (the game reads its place).
+        dx, dy = c["door"]
+        layers["decor"].append(span("w%d" % s, s, s, symbol="DOORWAY", name="oDoorway", keys=at(
+            dx + DOOR_FEET[0], dy + DOOR_FEET[1], scaleX=DOOR_SCALE, scaleY=DOOR_SCALE)))
         # A rug under each group of waiting chairs, smaller under a pair.
         for k, (x, y, scale) in enumerate(c["rugs"], len(decor)):
             keys = at(x, y, scaleX=scale, scaleY=scale) if scale != 1 else at(x, y)
@@ -285,9 +295,11 @@ def screen(s):
     one = lambda sid, sym, x, y, name, **kw: span(sid, 1, 1, symbol=sym, name=name, keys=at(x, y), **kw)
     layers = [
         ("background", [one("bg", "SALONBG", 0, 0, "oBG", frame=s, playing=False)]),
-        ("sign", [one("close", "CLOSESIGN", c["sign"][0], c["sign"][1], "oClose", playing=False)]),
         ("chairs", [one("k%d" % i, "KURSI", x, y, "oKursi%d" % i, frame=s, playing=False)
                     for i, (x, y) in enumerate(c["chairs"])]),
+        # Over the customer coming in (who joins just above chair 0): she is
+        # drawn in the doorway, seen through the door the sign hangs on.
+        ("sign", [one("close", "CLOSESIGN", c["sign"][0], c["sign"][1], "oClose", playing=False)]),
     ]
     stations, checks = [], []
     for cls, _, first, _ in STATION_KINDS:

@@ -220,6 +220,9 @@ public:
     // How long a dropped customer's drawing takes to reach its spot.
     static constexpr double kDropGlideMs = 200;
     static constexpr double kPickGlideMs = 90;
+    // A customer drawn in the doorway walks to her chair in this time,
+    // growing to full size on the way.
+    static constexpr double kDoorGlideMs = 400;
     void onClickCustomer(const rt::DisplayObjectPtr& customer);
     // Tries the stations in turn; true when the customer was placed.
     bool placeCustomer(const rt::DisplayObjectPtr& customer);
@@ -332,6 +335,10 @@ public:
     void startDay();
     void tambahCustomer();
     void spliceArrGabungan(int look);
+    // Draws a customer at the door inside the door's frame (drawing only).
+    void drawInDoorway(rt::DisplayObject& customer);
+    // From the doorway to where she stands now, at full size.
+    void walkFromDoorway(rt::DisplayObject& customer);
     // The day's look bag that salon-1 customers (and girls) draw from.
     std::vector<int>* lookBag() override { return &arrAcakUrutanCust; }
     std::vector<int>* boysBag() override { return &arrAcakUrutanCustCowok; }

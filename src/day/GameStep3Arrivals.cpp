@@ -47,6 +47,7 @@ void GameStep3::tambahCustomer() {
     auto customer = rt::Library::create<actors::Customer>(figure);
     const rt::Point door = DataGame::pointAt("posTambahCust", stage);
     customer->setPosition(door.x, door.y);
+    drawInDoorway(*customer);
     arrCustomer.push_back(customer);
     arrPanjangCustomer.push_back(1);
     auto chair0 = getChildByName("oKursi0");
@@ -57,6 +58,27 @@ void GameStep3::tambahCustomer() {
     addCust = customer;
     hookCustomer(customer);
     bolPindah = true;
+}
+
+void GameStep3::drawInDoorway(rt::DisplayObject& customer) {
+    // The door point is where she stands for the rules; her drawing stands in
+    // the door's frame, feet on its sill, small enough to fit under the arch.
+    auto doorway = oBG ? oBG->getChildByName("oDoorway") : nullptr;
+    if (!doorway) return;
+    const rt::Point feet = globalToLocal(doorway->localToGlobal({0, 0}));
+    customer.setDisplayOffset(feet.x - customer.x(), feet.y - customer.y());
+    customer.setDisplayScale(doorway->scaleX());
+}
+
+void GameStep3::walkFromDoorway(rt::DisplayObject& customer) {
+    const rt::Point from = customer.displayOffset();
+    const double scale = customer.displayScale();
+    if (from.x == 0 && from.y == 0 && scale == 1) return;
+    const rt::Point door = DataGame::pointAt("posTambahCust", stage);
+    customer.setDisplayOffset(0, 0);
+    customer.setDisplayScale(1);
+    customer.glideFrom(door.x + from.x - customer.x(), door.y + from.y - customer.y(), kDoorGlideMs);
+    customer.scaleGlideFrom(scale, kDoorGlideMs);
 }
 
 void GameStep3::spliceArrGabungan(int look) {
@@ -79,6 +101,7 @@ void GameStep3::stepSeating() {
     if (const int c = stations_.freeChair(); c >= 0) {
         const rt::Point seat = stations_.seatPoint(c);
         customer->setPosition(seat.x, seat.y);
+        walkFromDoorway(*customer);
         customer->tempatCust = "tunggu" + num(c);
         customer->draggable = true;
         stations_.takeChair(c);

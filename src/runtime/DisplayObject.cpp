@@ -161,6 +161,23 @@ Point DisplayObject::glideOffset() const {
     return {glide_.dx * left, glide_.dy * left};
 }
 
+void DisplayObject::scaleGlideFrom(double from, double durationMs) {
+    if (!glidesEnabled || !(durationMs > 0) || !std::isfinite(from) || !(from > 0)) {
+        scaleGlide_ = {};
+        return;
+    }
+    scaleGlide_ = {from, TimerScheduler::instance().now(), durationMs};
+}
+
+double DisplayObject::drawnScale() const {
+    if (scaleGlide_.durationMs <= 0) return displayScale_;
+    const double t = (TimerScheduler::instance().now() - scaleGlide_.startMs) / scaleGlide_.durationMs;
+    if (t >= 1 || t < 0) return displayScale_;
+    // Eased as a glide is.
+    const double left = (1 - t) * (1 - t);
+    return displayScale_ + (scaleGlide_.from - displayScale_) * left;
+}
+
 void DisplayObject::render(Renderer& renderer, const Matrix& parentToTarget, double parentAlpha) {
     if (!visible_) return;
     double a = parentAlpha * alpha_;
@@ -171,9 +188,12 @@ void DisplayObject::render(Renderer& renderer, const Matrix& parentToTarget, dou
         if (g.x == 0 && g.y == 0) glide_ = {};
         off = {off.x + g.x, off.y + g.y};
     }
-    if (off.x != 0 || off.y != 0)
-        return renderContent(renderer, parentToTarget * Matrix::translation(off.x, off.y) * transformMatrix(), a);
-    renderContent(renderer, parentToTarget * transformMatrix(), a);
+    Matrix toTarget = parentToTarget;
+    if (off.x != 0 || off.y != 0) toTarget = toTarget * Matrix::translation(off.x, off.y);
+    toTarget = toTarget * transformMatrix();
+    if (scaleGlide_.durationMs > 0 && drawnScale() == displayScale_) scaleGlide_ = {};
+    if (const double s = drawnScale(); s != 1) toTarget = toTarget * Matrix::scaling(s, s);
+    renderContent(renderer, toTarget, a);
 }
 
 void DisplayObject::listenersChanged(const std::string& type, bool hasAny) {

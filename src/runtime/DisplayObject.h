@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 // The base of everything on the display list: a transform, alpha and
 // visibility, bounds and hit tests, and the events of joining and leaving the
 // list. A parent owns its children; the parent link is a plain back pointer.
@@ -86,6 +87,15 @@ public:
     // floor), on top of any glide; position, bounds and hits ignore it.
     void setDisplayOffset(double dx, double dy) { lift_ = {dx, dy}; }
     Point displayOffset() const { return lift_; }
+    // A lasting scale of the drawing alone about the object's origin (a
+    // figure far off in a doorway); position, bounds and hits ignore it.
+    void setDisplayScale(double s) { displayScale_ = std::isfinite(s) && s > 0 ? s : 1; }
+    double displayScale() const { return displayScale_; }
+    // Draws the object at scale `from` about its origin, easing to the lasting
+    // display scale over durationMs (with glides; off, it is a jump).
+    void scaleGlideFrom(double from, double durationMs);
+    // The drawing's scale now: the lasting one, eased from a scale glide.
+    double drawnScale() const;
 
     // Draws this object and everything under it; toTarget maps its parent's
     // space to the renderer's target.
@@ -137,6 +147,10 @@ private:
         double dx = 0, dy = 0, startMs = 0, durationMs = 0;
     } glide_;
     Point lift_{0, 0};
+    double displayScale_ = 1;
+    struct ScaleGlide {
+        double from = 1, startMs = 0, durationMs = 0;
+    } scaleGlide_;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -58,8 +58,10 @@ void Shop::startCountDown(int slot) {
     c->addEventListener(CountDownEvent::UPDATE, this, &Shop::_updateDisplay);
     c->init(end, slot);
     // The first tick comes a second later: the time left shows at once, so a
-    // place just bought never reads 00 : 00 : 00.
-    if (rt::MovieClip* place = placeOf(slot)) showLeft(*place, c->millisecondsLeft());
+    // place just bought never reads 00 : 00 : 00 (its whole period, not the
+    // extra second the delivery's end holds for that tick).
+    const double period = double(Deliveries::hours(slot)) * double(CountDown::MILLISECONDS_PER_HOUR);
+    if (rt::MovieClip* place = placeOf(slot)) showLeft(*place, std::min(c->millisecondsLeft(), period));
 }
 
 void Shop::stopCountDown(int slot) {

@@ -418,3 +418,56 @@ TEST_F(SalonDay, PauseOpensOnlyFromTheRunningDay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The customer coming in stands at the door point for the rules, just above
+// waiting chair 0; her drawing stands whole inside the door's frame (88 x 122
+// from its top-left, 44 and 118 left of and above her drawn feet), beneath
+// the sign on the door, and walks to her chair at full size.
+class DoorwayDay : public SalonDay, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DoorwayDay, TheCustomerComingInIsDrawnWholeInsideTheDoorsFrame) {
+    const int salon = GetParam();
+    GameStep3& day = open(salon, 5);
+    day.tambahCustomer();
+    ASSERT_FALSE(day.arrCustomer.empty());
+    auto& c = *day.arrCustomer.back();
+    const rt::Point door = DataGame::pointAt("posTambahCust", salon);
+    EXPECT_EQ(c.x(), door.x);
+    EXPECT_EQ(c.y(), door.y);
+    EXPECT_EQ(day.getChildIndex(&c), day.getChildIndex(part("oKursi0").get()) + 1);
+    EXPECT_LT(day.getChildIndex(&c), day.getChildIndex(part("oClose").get())) << "the sign hangs in front";
+    auto doorway = part("oBG")->getChildByName("oDoorway");
+    ASSERT_TRUE(doorway);
+    const rt::Point feet = doorway->localToGlobal({0, 0});
+    const double left = feet.x - 44, top = feet.y - 118, right = left + 88, bottom = top + 122;
+    // Her figure: hair, head and clothes (the hearts over it are a cue).
+    rt::Rectangle b{0, 0, 0, 0};
+    for (const char* part : {"oHairB", "oBaju", "oHead", "oHairA"}) {
+        auto* box = dynamic_cast<rt::DisplayObjectContainer*>(&c);
+        auto p = box ? box->getChildByName(part) : nullptr;
+        ASSERT_TRUE(p) << part;
+        const rt::Rectangle r = p->getBounds(&c);
+        if (b.width == 0) b = r;
+        const double x0 = std::min(b.x, r.x), y0 = std::min(b.y, r.y);
+        b = {x0, y0, std::max(b.x + b.width, r.x + r.width) - x0, std::max(b.y + b.height, r.y + r.height) - y0};
+    }
+    const double s = c.displayScale();
+    const rt::Point at{c.x() + c.displayOffset().x, c.y() + c.displayOffset().y};
+    EXPECT_GE(at.y + b.y * s, std::max(0.0, top)) << "her head under the arch, on the screen";
+    EXPECT_LE(at.y + (b.y + b.height) * s, bottom);
+    // Her figure (not the cape of hearts above) within the frame's sides.
+    EXPECT_GE(at.x - 20 * s, left);
+    EXPECT_LE(at.x + 20 * s, right);
+    // Seated, she is drawn where she is, at full size.
+    for (int i = 0; i < 40 && c.displayScale() != 1; ++i) ticks(1);
+    EXPECT_EQ(c.displayScale(), 1);
+    EXPECT_EQ(c.displayOffset().x, 0);
+    EXPECT_EQ(c.displayOffset().y, 0);
+    EXPECT_NE(c.y(), door.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Salons, DoorwayDay, ::testing::Values(1, 2, 3));
+
+}  // namespace

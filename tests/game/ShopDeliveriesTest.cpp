@@ -214,7 +214,7 @@ TEST_F(Deliveries, AJustBoughtPlaceShowsItsWholePeriodBeforeTheFirstTick) {
     // A shop opened on a pending delivery shows its time left at once too.
     clock().advanceMs(kHour + 61000);
     auto& again = open(2);
-    EXPECT_EQ(time(again.oStation[2].get()), "01 58 59");
+    EXPECT_EQ(time(again.oStation[2].get()), "01 59 00");
 }
 
 // The daily gem: one per 24-hour period from the first visit, shown in a

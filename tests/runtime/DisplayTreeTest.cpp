@@ -343,3 +343,38 @@ TEST(DisplayObject, GlideShiftsTheDrawingAndSettles) {
     EXPECT_EQ(drawnLeft(), 20);
     rt::TimerScheduler::instance().setTimeSource(nullptr);
 }
+
+// A display scale draws the object smaller about its origin, eases back from
+// a scale glide, and leaves position, bounds and hits as they are.
+TEST(DisplayObject, DisplayScaleShrinksOnlyTheDrawingAndEasesBack) {
+    auto time = std::make_shared<rt::SteppedTimeSource>();
+    rt::TimerScheduler::instance().setTimeSource(time);
+    auto tree = std::make_shared<rt::Sprite>();
+    auto bar = std::make_shared<rt::Shape>();
+    bar->graphics.beginFill(0xFF0000);
+    bar->graphics.drawRect(-20, 0, 20, 4);  // ends at the origin, as a figure's feet do
+    bar->setPosition(30, 2);
+    tree->addChild(bar);
+    auto drawnLeft = [&] {
+        rt::BitmapData bd(40, 8, true, 0);
+        bd.draw(*tree);
+        for (int x = 0; x < 40; ++x)
+            if (bd.getPixel32(x, 3) >> 24) return x;
+        return -1;
+    };
+    EXPECT_EQ(drawnLeft(), 10);
+    bar->setDisplayScale(0.5);
+    EXPECT_EQ(drawnLeft(), 20);
+    EXPECT_EQ(bar->getBounds(tree.get()).x, 10) << "bounds ignore it";
+    EXPECT_TRUE(bar->hitTestPoint(12, 3));
+    bar->setDisplayScale(1);
+    bar->scaleGlideFrom(0.5, 200);
+    EXPECT_EQ(drawnLeft(), 20);
+    time->advanceMs(100);  // eased: three quarters of the way
+    EXPECT_EQ(drawnLeft(), 12);
+    time->advanceMs(100);
+    EXPECT_EQ(drawnLeft(), 10);
+    bar->setDisplayScale(std::nan(""));  // a bad scale draws at full size
+    EXPECT_EQ(bar->displayScale(), 1);
+    rt::TimerScheduler::instance().setTimeSource(nullptr);
+}
