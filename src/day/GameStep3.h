@@ -112,6 +112,10 @@ public:
     virtual void onBoxOpened() {}
     // After every layering: what the tutorial keeps above the salon.
     virtual void afterLayering() {}
+    // Balloons (a customer's request, a tired employee's zZ) and the hearts
+    // with them are drawn below the HUD's band, never over it: a drawing-only
+    // shift, so positions and hits stay where they are.
+    void keepBalloonsOffHud();
     // The frame of the cut row a cut box opens on.
     virtual int cutRowFrame() const { return choiceBox_.colours() + 2; }
     // After an arrow of a hair box: the salon day shows the pick button.

@@ -37,6 +37,7 @@ void GameStep3::Update() {
     // the owner's move to her first order.
     stepOwner();
     stepServiceTimers();
+    keepBalloonsOffHud();
 }
 
 void GameStep3::dispose() { shell::BaseClip::dispose(); }

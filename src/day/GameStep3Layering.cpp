@@ -1,8 +1,11 @@
 // Drawing order of the salon: figures lower on the screen in front, all of
 // them beneath the pause button; the overlays above everything.
 #include <algorithm>
+#include <string>
 
 #include "day/GameStep3.h"
+
+#include "day/HudScale.h"
 
 namespace day {
 
@@ -57,6 +60,35 @@ void GameStep3::sortChildKursiTunggu() {
     putOnTop(windowTutor);
     putOnTop(tampungtutor);
     afterLayering();
+}
+
+namespace {
+
+// Shifts the cues over a figure (its balloon, its hearts) down just far
+// enough that the balloon clears the band; back to no shift when clear.
+void nudgeBelow(rt::DisplayObjectContainer& day, rt::DisplayObjectContainer& figure, const rt::Rectangle& band) {
+    auto balloon = figure.getChildByName("oBalon");
+    if (!balloon) return;
+    double down = 0;
+    if (balloon->visible() && figure.visible()) {
+        const rt::Rectangle b = balloon->getBounds(&day);
+        const bool under = b.left() < band.right() && b.right() > band.left() && b.top() < band.bottom();
+        if (under && !b.isEmpty()) down = band.bottom() + 2 - b.top();
+    }
+    for (const char* cue : {"oBalon", "oHati", "oHatiPecah"})
+        if (auto c = figure.getChildByName(cue)) c->setDisplayOffset(0, down);
+}
+
+}  // namespace
+
+void GameStep3::keepBalloonsOffHud() {
+    const rt::Rectangle band = HudScale::bandNow();
+    for (const auto& c : arrCustomer)
+        if (auto* figure = dynamic_cast<rt::DisplayObjectContainer*>(c.get()); figure && c->parent() == this)
+            nudgeBelow(*this, *figure, band);
+    for (int e = 1; e <= 4; ++e)
+        if (auto clerk = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(getChildByName("oClerk" + std::to_string(e))))
+            nudgeBelow(*this, *clerk, band);
 }
 
 }  // namespace day

@@ -23,6 +23,16 @@ rt::Rectangle drawnBounds(const rt::DisplayObject& part, const rt::DisplayObject
 
 }  // namespace
 
+double& HudScale::scaleNow() {
+    static double scale = 1;
+    return scale;
+}
+
+rt::Rectangle HudScale::bandNow() {
+    const double s = scaleNow();
+    return {kLeft, kTop, kOriginX + (kRight - kOriginX) * s - kLeft, kOriginY + (kBottom - kOriginY) * s - kTop};
+}
+
 std::vector<HudScale::Part>& HudScale::parts() {
     static std::vector<Part> found;
     return found;
@@ -39,10 +49,12 @@ void HudScale::apply(rt::DisplayObjectContainer& day, double scale) {
         found.push_back({part, part->x(), part->y(), part->scaleX(), part->scaleY()});
     }
     ui::PlayerOptions::setHudHook(&HudScale::set);
+    scaleNow() = 1;
     if (scale != 1) set(scale);
 }
 
 void HudScale::set(double scale) {
+    scaleNow() = scale;
     for (const auto& p : parts()) {
         auto part = p.part.lock();
         if (!part) continue;

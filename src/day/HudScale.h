@@ -22,6 +22,9 @@ public:
     // The point the HUD grows from: its upper left corner.
     static constexpr double kOriginX = 6, kOriginY = 4;
 
+    // The band the HUD covers now, at the scale it shows, in the day's space.
+    static rt::Rectangle bandNow();
+
     // At a day's set-up: finds its HUD and shows it at scale.
     static void apply(rt::DisplayObjectContainer& day, double scale);
     // Shows the HUD found last at a new scale (nothing when its day is gone).
@@ -33,6 +36,7 @@ private:
         double x, y, scaleX, scaleY;
     };
     static std::vector<Part>& parts();
+    static double& scaleNow();
 };
 
 }  // namespace day

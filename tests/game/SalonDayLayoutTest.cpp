@@ -13,6 +13,7 @@
 #include "actors/Clerk.h"
 #include "actors/ClerkCashier.h"
 #include "actors/Station.h"
+#include "day/HudScale.h"
 #include "data/DataGame.h"
 #include "day/GameStep3.h"
 #include "platform/Services.h"
@@ -469,5 +470,48 @@ TEST_P(DoorwayDay, TheCustomerComingInIsDrawnWholeInsideTheDoorsFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Salons, DoorwayDay, ::testing::Values(1, 2, 3));
+
+}  // namespace
+
+namespace {
+
+// A balloon near the top of the floor is drawn below the HUD's band (at
+// either HUD size), with the hearts that go with it; in the clear it is
+// drawn where it stands. Positions never change.
+TEST_F(SalonDay, BalloonsAreDrawnBelowTheHudNeverOverIt) {
+    GameStep3& day = open(2, 5);
+    day.tambahCustomer();
+    auto c = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(day.arrCustomer.back());
+    ASSERT_TRUE(c);
+    auto balloon = c->getChildByName("oBalon");
+    auto hearts = c->getChildByName("oHati");
+    ASSERT_TRUE(balloon && hearts);
+    auto clerk = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(part("oClerk1"));
+    ASSERT_TRUE(clerk);
+    auto zz = clerk->getChildByName("oBalon");
+    ASSERT_TRUE(zz);
+    clerk->setVisible(true);
+    for (double scale : {1.0, 1.25}) {
+        SCOPED_TRACE(scale);
+        day::HudScale::set(scale);
+        const rt::Rectangle band = day::HudScale::bandNow();
+        c->setPosition(280, 150);  // her balloon's top in the band
+        balloon->setVisible(true);
+        clerk->setPosition(90, 140);
+        zz->setVisible(true);
+        day.keepBalloonsOffHud();
+        for (const auto& b : {balloon, zz}) {
+            const double top = b->getBounds(&day).top() + b->displayOffset().y;
+            EXPECT_GE(top, band.bottom()) << b->parent()->name;
+        }
+        EXPECT_EQ(hearts->displayOffset().y, balloon->displayOffset().y) << "the hearts go with it";
+        EXPECT_EQ(c->x(), 280);
+        EXPECT_EQ(balloon->y(), -134) << "only the drawing moves";
+        c->setPosition(600, 400);
+        day.keepBalloonsOffHud();
+        EXPECT_EQ(balloon->displayOffset().y, 0) << "clear of the band";
+    }
+    day::HudScale::set(1);
+}
 
 }  // namespace
