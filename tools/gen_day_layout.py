@@ -31,8 +31,8 @@ STATION_KINDS = [  # class, art name, first station, salons it stands in
 # again by the game from posStation1; the chairs' drawing positions are the
 # scene's minus posKursiTunggu, which the game adds.
 SCENES = {
-    1: {"door": (426, 8), "window": (180, 22), "shelf": (610, 40), "picture": (560, 26), "clock": (330, 24),
-        "plants": [(10, 112), (748, 112)], "mat": (422, 127), "rugs": [(497, 200, 1)],
+    1: {"door": (540, 8), "window": (180, 22), "shelf": (630, 40), "picture": (378, 60), "clock": (330, 24),
+        "plants": [(10, 112), (748, 112)], "mat": (536, 127), "rugs": [(497, 200, 1)],
         "stations": [(120, 120), (245, 120), (110, 220), (250, 220), (105, 330), (250, 330)],
         "chairs": [(485, 160), (555, 160), (625, 160), (695, 160)], "desk": (610, 380), "owner": (430, 300),
         "sign": (442.3, 61.5)},
@@ -42,13 +42,16 @@ SCENES = {
                      (230, 330)],
         "chairs": [(747, 260), (828, 230), (510, 280), (445, 280)], "desk": (620, 380), "owner": (420, 420),
         "sign": (701.05, 103.55), "pause": (632, 6)},
-    3: {"door": (426, 8), "window": (200, 22), "shelf": (600, 40), "picture": (90, 26), "clock": (330, 24),
-        "plants": [(748, 112)], "mat": (422, 127), "rugs": [(640, 284, 0.55), (323, 422, 0.55)],
+    3: {"door": (540, 8), "window": (200, 22), "shelf": (636, 40), "picture": (90, 26), "clock": (330, 24),
+        "plants": [(748, 112)], "mat": (536, 127), "rugs": [(640, 284, 0.55), (323, 422, 0.55)],
         "stations": [(90, 120), (205, 120), (560, 130), (675, 130), (90, 225), (205, 225), (330, 230),
                      (445, 230), (90, 335), (205, 335)],
         "chairs": [(617, 250), (698, 220), (380, 380), (315, 380)], "desk": (610, 380), "owner": (480, 440),
         "sign": (442.3, 61.5), "rest": (480, 392)},
 }
+# The doors of salons 1 and 3 stand right of the HUD's band at its larger
+# size (x 531), the sign beside them at its own point, clear of the
+# customer coming in.
 # The door's opening, from the door drawing's top-left: where the feet of a
 # customer standing in it are drawn, and her scale there.
 DOOR_FEET = (44, 118)

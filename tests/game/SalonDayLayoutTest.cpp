@@ -469,6 +469,18 @@ TEST_P(DoorwayDay, TheCustomerComingInIsDrawnWholeInsideTheDoorsFrame) {
     EXPECT_NE(c.y(), door.y);
 }
 
+// The HUD's panel (420 x 48 from (6, 4)) at its larger size, 125 %, ends left
+// of the door (or above it), so the customer coming in is never under it.
+TEST_P(DoorwayDay, TheLargerHudStaysClearOfTheDoor) {
+    open(GetParam(), 5);
+    auto doorway = part("oBG")->getChildByName("oDoorway");
+    ASSERT_TRUE(doorway);
+    const rt::Point feet = doorway->localToGlobal({0, 0});
+    const double doorLeft = feet.x - 44, doorRight = doorLeft + 88;
+    const double hudRight = 6 + 420 * 1.25;
+    EXPECT_TRUE(doorLeft > hudRight || doorRight < 6) << doorLeft << " against " << hudRight;
+}
+
 INSTANTIATE_TEST_SUITE_P(Salons, DoorwayDay, ::testing::Values(1, 2, 3));
 
 }  // namespace
