@@ -83,6 +83,10 @@ private:
     void showHeader();
     void unlockDays();
     void placeOwner();
+    // The owner on a day of the top row stands beside its button, below the
+    // header (a drawing-only shift: her position is the one the map sets).
+    void keepOwnerClearOfHeader();
+    static constexpr double kOwnerAside = 36;
     void hookButtons();
     void toWindow(const std::string& name);
     bool leaving_ = false;        // a window change has been asked for

@@ -69,6 +69,7 @@ void Task::Update() {
     if (up ? counterPage > oBG->y() : counterPage < oBG->y()) {
         shift(plusPage);
         if (oChar) oChar->setY(oChar->y() + plusPage);
+        keepOwnerClearOfHeader();
         return;
     }
     bolAnimPage = false;

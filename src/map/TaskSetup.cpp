@@ -4,6 +4,9 @@
 // salon-completion notices.
 #include "map/Task.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "data/DataGame.h"
@@ -186,6 +189,26 @@ void Task::unlockDays() {
 void Task::placeOwner() {
     auto open = dayButton(int(DataGame::num("stageBuka")), int(DataGame::num("levelBuka")));
     if (oChar && open) oChar->setPosition(open->x() + 28, open->y() - 25);
+    keepOwnerClearOfHeader();
+}
+
+void Task::keepOwnerClearOfHeader() {
+    if (!oChar) return;
+    // The header's parts: the salon and day panel, the takings pill and its
+    // number (the pill's picture is the child beneath the number).
+    std::vector<rt::DisplayObjectPtr> header{getChildByName("oMap"), getChildByName("tMoney")};
+    if (auto money = getChildByName("tMoney"); money && getChildIndex(money.get()) > 0)
+        header.push_back(getChildAt(getChildIndex(money.get()) - 1));
+    const rt::Rectangle me = oChar->getBounds(this);
+    double below = 0;
+    for (const auto& part : header) {
+        if (!part || !part->visible()) continue;
+        const rt::Rectangle r = part->getBounds(this);
+        if (me.left() < r.right() && me.right() > r.left() && me.top() < r.bottom() && me.bottom() > r.top())
+            below = std::max(below, r.bottom() + 4 - me.top());
+    }
+    // Down to the header's edge and a step to the right, beside her button.
+    oChar->setDisplayOffset(below > 0 ? kOwnerAside : 0, below);
 }
 
 void Task::shift(double by) {

@@ -67,6 +67,30 @@ protected:
     std::shared_ptr<daymap::Task> map_;
 };
 
+// On every open day the owner is drawn clear of the header (the salon and
+// day panel, the takings pill), beside her day's button in the top row; her
+// position stays the map's.
+TEST_F(DayMap, TheOwnerIsDrawnClearOfTheHeaderOnEveryDay) {
+    for (int s = 1; s <= 3; ++s)
+        for (int d = 1; d <= 15; ++d) {
+            SCOPED_TRACE("salon " + std::to_string(s) + " day " + std::to_string(d));
+            opened(s, d);
+            auto& m = show();
+            EXPECT_EQ(m.oChar->x(), day(s, d).x() + 28);
+            rt::Rectangle me = m.oChar->getBounds(&m);
+            me.x += m.oChar->displayOffset().x;
+            me.y += m.oChar->displayOffset().y;
+            std::vector<rt::DisplayObjectPtr> header{m.oMap, m.getChildByName("tMoney")};
+            header.push_back(m.getChildAt(m.getChildIndex(header[1].get()) - 1));
+            for (const auto& part : header) {
+                const rt::Rectangle r = part->getBounds(&m);
+                const bool apart = me.right() <= r.left() || me.left() >= r.right() || me.bottom() <= r.top() ||
+                                   me.top() >= r.bottom();
+                EXPECT_TRUE(apart) << part->name << " " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+            }
+        }
+}
+
 TEST_F(DayMap, AFreshRecordOpensOnlyTheFirstDay) {
     auto& m = show();
     EXPECT_TRUE(day(1, 1).mouseEnabled());
