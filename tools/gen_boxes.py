@@ -139,7 +139,8 @@ HEADER_ICONS = {
 
 
 # The ribbon's title beside its icon, so the box says what it is for.
-HEADER_TITLES = {"cut": "Cut", "colour": "Colour", "nails": "Nails"}
+# In capitals, as every title of the game.
+HEADER_TITLES = {"cut": "CUT", "colour": "COLOUR", "nails": "NAILS"}
 
 
 def header_icon(salon, path, title=None):
@@ -149,7 +150,7 @@ def header_icon(salon, path, title=None):
     if not title:
         return ('<g transform="translate(190,37)" fill="#FFFFFF" stroke="%s" stroke-width="1.4" '
                 'stroke-linejoin="round"><path d="%s"/></g>' % (line, path))
-    half = (16 + 11 * len(title)) / 2
+    half = (16 + 14 * len(title)) / 2  # capitals run about 14 px each at this size
     return ('<g transform="translate(%g,37)" fill="#FFFFFF" stroke="%s" stroke-width="1.4" stroke-linejoin="round">'
             '<path d="%s"/></g>'
             '<text x="%g" y="44.5" text-anchor="start" font-family="Quicksand" font-weight="700" font-size="21" '

@@ -352,8 +352,9 @@ def drawings():
         s = "_over" if over else ""
         d["btn_continue" + s] = continue_badge(over)
         d["btn_tryagain" + s] = button(230, 66, PINK, PINK_LINE, "TRY AGAIN", 24, retry_icon(184, 29), over, 94)
-        d["btn_yes" + s] = button(150, 62, PINK, PINK_LINE, "YES", 26, check_icon(108, 27), over, 62)
-        d["btn_no" + s] = button(150, 62, MINT, MINT_SHADE, "NO", 26, cross_icon(108, 19), over, 62)
+        # Green confirms (leaving the day); the way back is the plain pink.
+        d["btn_yes" + s] = button(150, 62, MINT, MINT_SHADE, "YES", 26, check_icon(108, 27), over, 62)
+        d["btn_no" + s] = button(150, 62, PINK, PINK_LINE, "NO", 26, cross_icon(108, 19), over, 62)
         d["btn_ok_gem" + s] = button(170, 62, GEM_SHADE, darker(GEM_SHADE, 0.3), "COLLECT", 24, "", over)
         d["btn_ok_net" + s] = button(150, 62, PINK, PINK_LINE, "OK", 28, "", over)
         d["btn_share_one" + s] = share_badge(1, over)

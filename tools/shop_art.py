@@ -712,7 +712,7 @@ def drawings():
         d["btn_start" + s] = button(196, 66, MINT, MINT_SHADE, "START DAY", 24, start_icon(150, 29), over, 84)
         d["btn_close" + s] = close_button(over)
         d["btn_skip" + s] = skip_button(over)
-        d["btn_buy" + s] = buy_button("plain", over, 150, 58)
+        d["btn_buy" + s] = buy_button("coin", over, 150, 58)
         d["btn_buy_coin" + s] = buy_button("coin", over)
         d["btn_buy_gem" + s] = buy_button("gem", over)
         d["btn_ok_ket" + s] = ok_button(over)

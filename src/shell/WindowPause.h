@@ -17,7 +17,8 @@ public:
     // The options gear (routed as "bOptions"), top-left in the panel's own
     // space, whose origin is the panel's centre.
     static constexpr const char* kOptionsGear = "BTN_OPTIONS";
-    static constexpr double kOptionsGearX = 38, kOptionsGearY = 36;
+    // Level with the sound button, the pair centred on the panel.
+    static constexpr double kOptionsGearX = 8, kOptionsGearY = 32;
 };
 
 }  // namespace shell

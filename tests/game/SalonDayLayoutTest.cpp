@@ -527,3 +527,26 @@ TEST_F(SalonDay, BalloonsAreDrawnBelowTheHudNeverOverIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pause window's sound and options buttons stand level, the pair
+// centred on the panel.
+TEST_F(SalonDay, ThePausesSoundAndOptionsButtonsAreLevelAndCentred) {
+    GameStep3& day = open(1, 2);
+    ticks(60);
+    day.onPause();
+    ASSERT_TRUE(day.PauseScreen);
+    auto panel = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
+        std::dynamic_pointer_cast<rt::DisplayObjectContainer>(day.PauseScreen)->getChildByName("oPanel"));
+    ASSERT_TRUE(panel);
+    auto sound = panel->getChildByName("oSound");
+    auto gear = panel->getChildByName("bOptions");
+    ASSERT_TRUE(sound && gear);
+    const rt::Rectangle a = sound->getBounds(panel.get()), b = gear->getBounds(panel.get());
+    EXPECT_NEAR(a.y + a.height / 2, b.y + b.height / 2, 1) << "level";
+    EXPECT_NEAR((a.x + b.x + b.width) / 2, 0, 1) << "centred on the panel";
+    EXPECT_GE(b.x, a.x + a.width) << "apart";
+}
+
+}  // namespace
