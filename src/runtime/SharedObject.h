@@ -6,7 +6,7 @@
 // crash at any point leaves the old or the new record loadable. Loading takes
 // the record; if it is missing or unreadable, the backup. A record that cannot
 // be parsed, nests too deep, is too large or is no plain file is renamed aside
-// (name.json.broken-TIME, at most three kept), never deleted. A record that
+// (name.json.broken-TIME, every one kept), never deleted. A record that
 // cannot be read is never stored over: the first flush sets it aside. Any JSON number that is whole reads as a whole number (250.0
 // reads as 250).
 //
@@ -68,13 +68,18 @@ public:
     // so that nothing is ever stored over it.
     bool recordHeld() const { return recordHeld_; }
     // The file name (in the data folder) the record, or else its backup, was
-    // set aside as when it was opened, damaged; "" when nothing was.
+    // last set aside as, damaged (when it was opened, or by the calls
+    // below); "" when nothing was.
     const std::string& setAsideAs() const { return setAsideAs_; }
 
     // For a record that loaded but holds nothing its owner can use: sets it
     // aside and takes the backup instead. False (and nothing changes) when
     // the backup does not load.
     bool setAsideRecordForBackup();
+    // The same, and when the backup does not load either, an empty record
+    // instead. False (and nothing changes) unless the keys came from the
+    // record.
+    bool setAsideRecord();
     // The backup as it is on disk now; an empty object when it does not load.
     nlohmann::json readBackup() const;
 
@@ -93,8 +98,6 @@ private:
     void load();
     // The broken- name given, or "" when the file could not be moved.
     std::string setAside(const std::string& file);
-    void clearTheWay(const std::string& file);
-    void pruneBroken();
     std::vector<std::string> brokenNames() const;
     std::string nextBrokenSuffix() const;
     bool fail(const std::string& what, int err);
