@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CustomerFixture.h"
+#include "app/ScreenBackdrop.h"
 #include "app/DataGameJson.h"
 #include "day/Progression.h"
 #include "ui/ClickRouting.h"
@@ -196,8 +197,11 @@ TEST_F(Results, ASuccessfulShareGrantsItsGemsOnceHoweverOftenPressed) {
     click("bShareOne", share);
     ticks(2);
     EXPECT_EQ(DataGame::num("totalGem"), 1);
+    // One window at a time: the result waits hidden beneath the reward.
+    EXPECT_FALSE(day_->windowWin->visible());
     clickOn(day_->winRewardGemMuncul, "bOkGetReward");
     EXPECT_FALSE(day_->winRewardGemMuncul);
+    EXPECT_TRUE(day_->windowWin->visible());
 }
 
 TEST_F(Results, AFailedShareLeavesTheButtonsForAnotherTry) {
@@ -210,8 +214,14 @@ TEST_F(Results, AFailedShareLeavesTheButtonsForAnotherTry) {
     ASSERT_TRUE(day_->windowConnect);
     EXPECT_TRUE(winPart("bShareOne").visible());
     EXPECT_EQ(DataGame::num("totalGem"), 0);
+    EXPECT_FALSE(day_->windowWin->visible()) << "no result buttons around the failed share";
+    // The bars beside the picture dim with it once the cover has faded in.
+    ticks(10);
+    const std::uint32_t wall = 0xF5E4D8, bars = app::underCover(wall, *day_);
+    for (int shift : {16, 8, 0}) EXPECT_LT((bars >> shift) & 0xFF, (wall >> shift) & 0xFF) << shift;
     clickOn(day_->windowConnect, "bOkInternet");
     EXPECT_FALSE(day_->windowConnect);
+    EXPECT_TRUE(day_->windowWin->visible()) << "the result comes back for another try";
 }
 
 TEST_F(Results, PauseStopsThePlayingStationLoopsAndRestartsTheSame) {
