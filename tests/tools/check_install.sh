@@ -23,7 +23,27 @@ done
     fail "metainfo: $("$appstream" validate --no-net "$prefix/share/metainfo/$id.metainfo.xml")"
 
 # The build folder's assets are out of reach: the game finds the installed ones.
-out=$(printf '%s\n' '{"cmd":"show","window":"Task"}' '{"cmd":"game"}' |
-      "$prefix/bin/salon" --headless --data-dir "$prefix/data" 2>&1) || fail "the installed game failed: $out"
-printf '%s\n' "$out" | grep -q '"windowTask"' || fail "the installed game did not show the map: $out"
+shows_map() {
+    out=$(printf '%s\n' '{"cmd":"show","window":"Task"}' '{"cmd":"game"}' |
+          "$1" --headless --data-dir "$prefix/data" 2>&1) || fail "the installed game $1 failed: $out"
+    printf '%s\n' "$out" | grep -q '"windowTask"' || fail "the installed game $1 did not show the map: $out"
+    # Nothing on standard error: every asset and font was found.
+    printf '%s\n' "$out" | grep -v '^{' && fail "the installed game $1 complained"
+    return 0
+}
+shows_map "$prefix/bin/salon"
+
+# The Debian packages' layout (cpack's components): the game in games/, its
+# data in share/games/salon without the fonts, which come from Debian's own
+# font packages.
+deb="$prefix/deb"
+for c in game data; do cmake --install "$build" --prefix "$deb" --component "$c" >/dev/null; done
+for f in games/salon share/games/salon/layouts share/man/man6/salon.6.gz share/doc/salon/copyright \
+         share/doc/salon/changelog.gz share/doc/salon-data/copyright share/doc/salon-data/changelog.gz \
+         "share/applications/$id.desktop"; do
+    [ -e "$deb/$f" ] || fail "package layout: $f is missing"
+done
+[ -e "$deb/share/games/salon/fonts" ] && fail "package layout: the data carries fonts"
+[ -e "$deb/bin" ] && fail "package layout: the game is in bin/"
+shows_map "$deb/games/salon"
 echo "install: ok"
