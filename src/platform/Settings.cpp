@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/PlayerSettings.h"
 #include "runtime/JsonDepth.h"
 #include "runtime/SafeWrite.h"
 
@@ -88,6 +89,12 @@ std::optional<std::string> readSettings(const std::filesystem::path& file, std::
 
 }  // namespace
 
+nlohmann::json Settings::defaultsFile(const Settings& s) {
+    nlohmann::json j = s.toJson();
+    j.update(PlayerSettings{}.toJson());
+    return j;
+}
+
 Settings Settings::load(const std::string& dir, bool writeDefaults) {
     Settings s;
     std::filesystem::path file = std::filesystem::path(dir) / kFileName;
@@ -110,7 +117,7 @@ Settings Settings::load(const std::string& dir, bool writeDefaults) {
         std::filesystem::create_directories(dir, ec);
         // Whole or not at all: a half-written file would refuse every later store.
         std::string error;
-        if (!writeFile(file.string(), s.toJson().dump(2) + "\n", error))
+        if (!writeFile(file.string(), defaultsFile(s).dump(2) + "\n", error))
             std::fprintf(stderr, "settings: %s could not be written (%s); the defaults are used\n", file.c_str(),
                          error.c_str());
     }

@@ -2,8 +2,9 @@
 // The game's service settings, from settings.json in the data folder. There
 // are no real identifiers in the source: the defaults are placeholders that
 // say so (the reserved example.com domain, application id "salon-desktop").
-// A missing file is written with the defaults so that it can be edited; a
-// value of the wrong type keeps its default (noted on standard error).
+// A missing file is written with every key's default, these and the
+// player's (PlayerSettings), so that it can be edited; a value of the wrong
+// type keeps its default (noted on standard error, once a value).
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -29,6 +30,8 @@ public:
     // writeDefaults is set.
     static Settings load(const std::string& dir, bool writeDefaults);
     nlohmann::json toJson() const;
+    // The file a first start writes: every key of s and of PlayerSettings.
+    static nlohmann::json defaultsFile(const Settings& s);
     void apply(const nlohmann::json& j);
 
     // Writes a settings file whole (rt::writeFileSafely); false with the
