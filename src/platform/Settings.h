@@ -34,6 +34,13 @@ public:
     static nlohmann::json defaultsFile(const Settings& s);
     void apply(const nlohmann::json& j);
 
+    // Moves the settings file from the folder it used to live in (the data
+    // folder) into dir, once, when dir has none: written whole there before
+    // the old one goes, byte for byte. Returns the folder to read this run:
+    // dir, or oldDir when the move cannot be made (told in one line; the
+    // file stays where it is). Nothing is lost either way.
+    static std::string moveFromOldFolder(const std::string& oldDir, const std::string& dir);
+
     // Writes a settings file whole (rt::writeFileSafely); false with the
     // player's words for what failed ("cannot write ....tmp", "cannot
     // replace ...: why").

@@ -77,3 +77,72 @@ TEST_F(SettingsFileTest, AStartSaysOneLinePerBadValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// The settings file moving from the data folder, where earlier versions kept
+// it, to the configuration folder: once, whole, and never over a file there.
+struct MoveCase {
+    std::string name;
+    bool oldFile, newFile, newBlocked, oldIsFolder;
+    bool movesIt;  // the folder read this run is the new one, holding the old bytes
+};
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsMove : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(SettingsMove, KeepsEveryByte) {
+    const MoveCase& c = GetParam();
+    const fs::path root = fs::temp_directory_path() / ("salon-settings-move-" + std::to_string(::getpid()) + c.name);
+    fs::remove_all(root);
+    const fs::path oldDir = root / "data", newDir = root / "config" / "salon";
+    fs::create_directories(oldDir);
+    const std::string oldText = "{\"hudScale\": 125,  \"mine\": \"kept as written\"}\n", newText = "{\"muted\": true}\n";
+    if (c.oldFile) std::ofstream(oldDir / "settings.json") << oldText;
+    if (c.oldIsFolder) fs::create_directories(oldDir / "settings.json" / "x");
+    if (c.newFile) {
+        fs::create_directories(newDir);
+        std::ofstream(newDir / "settings.json") << newText;
+    }
+    if (c.newBlocked) std::ofstream(root / "config") << "a file where the folder would be";
+    auto read = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    testing::internal::CaptureStderr();
+    const std::string used = platform::Settings::moveFromOldFolder(oldDir.string(), newDir.string());
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (c.movesIt) {
+        EXPECT_EQ(used, newDir.string());
+        EXPECT_EQ(read(newDir / "settings.json"), oldText) << err;
+        EXPECT_FALSE(fs::exists(oldDir / "settings.json"));
+        EXPECT_NE(err.find("moved"), std::string::npos) << err;
+    } else if (c.newBlocked) {
+        EXPECT_EQ(used, oldDir.string()) << "read where it is";
+        EXPECT_EQ(read(oldDir / "settings.json"), oldText);
+        EXPECT_NE(err.find("could not be moved"), std::string::npos) << err;
+    } else {
+        EXPECT_EQ(used, newDir.string());
+        EXPECT_EQ(err, "");
+        if (c.oldFile) {
+            EXPECT_EQ(read(oldDir / "settings.json"), oldText) << "the old one stays untouched";
+        }
+        if (c.newFile) {
+            EXPECT_EQ(read(newDir / "settings.json"), newText);
+        } else {
+            EXPECT_FALSE(fs::exists(newDir)) << "nothing to move makes nothing";
+        }
+    }
+    fs::remove_all(root);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsMove,
+                         ::testing::Values(MoveCase{"oldOnly", true, false, false, false, true},
+                                           MoveCase{"both", true, true, false, false, false},
+                                           MoveCase{"newOnly", false, true, false, false, false},
+                                           MoveCase{"neither", false, false, false, false, false},
+                                           MoveCase{"newFolderBlocked", true, false, true, false, false},
+                                           MoveCase{"oldIsAFolder", false, false, false, true, false}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
