@@ -1,23 +1,19 @@
 # The game in a real window under a virtual X server: it must open, run 40
 # logic ticks and exit 0. And without any display it must say so in one line
 # pointing at --headless, with status 2.
-find_program(SALON_XVFB_RUN xvfb-run)
-if(SALON_XVFB_RUN)
-  add_test(NAME smoke.window
-    COMMAND ${SALON_XVFB_RUN} -a $<TARGET_FILE:salon> --frames 40 --data-dir ${CMAKE_BINARY_DIR}/smoke-data)
-  salon_window_test_environment(smoke_env "SDL_VIDEODRIVER=x11")
-  set_tests_properties(smoke.window PROPERTIES TIMEOUT 120 ENVIRONMENT "${smoke_env}")
-  # The sound drivers are tried quietly: on a machine without a sound card
-  # (ALSA's eight lines) at most the game's own line about running silent.
-  add_test(NAME smoke.window_sound_quiet
-    COMMAND sh -c "out=$(\"$1\" -a \"$2\" --frames 10 --data-dir \"$3\" 2>&1 >/dev/null); status=$?; echo \"$out\"; [ $status -eq 0 ] && [ $(printf '%s' \"$out\" | grep -c .) -le 1 ] && ! printf '%s' \"$out\" | grep -q 'ALSA lib'"
-            smoke ${SALON_XVFB_RUN} $<TARGET_FILE:salon> ${CMAKE_BINARY_DIR}/smoke-data)
-  salon_window_test_environment(quiet_env "SDL_VIDEODRIVER=x11")
-  list(TRANSFORM quiet_env REPLACE "^SDL_AUDIODRIVER=dummy$" "SDL_AUDIODRIVER=alsa")
-  set_tests_properties(smoke.window_sound_quiet PROPERTIES TIMEOUT 120 ENVIRONMENT "${quiet_env}")
-else()
-  message(WARNING "xvfb-run not found: the real-window smoke test is not run (install xvfb and xauth)")
-endif()
+salon_required_program(SALON_XVFB_RUN xvfb-run xvfb)
+add_test(NAME smoke.window
+  COMMAND ${SALON_XVFB_RUN} -a $<TARGET_FILE:salon> --frames 40 --data-dir ${CMAKE_BINARY_DIR}/smoke-data)
+salon_window_test_environment(smoke_env "SDL_VIDEODRIVER=x11")
+set_tests_properties(smoke.window PROPERTIES TIMEOUT 120 ENVIRONMENT "${smoke_env}")
+# The sound drivers are tried quietly: on a machine without a sound card
+# (ALSA's eight lines) at most the game's own line about running silent.
+add_test(NAME smoke.window_sound_quiet
+  COMMAND sh -c "out=$(\"$1\" -a \"$2\" --frames 10 --data-dir \"$3\" 2>&1 >/dev/null); status=$?; echo \"$out\"; [ $status -eq 0 ] && [ $(printf '%s' \"$out\" | grep -c .) -le 1 ] && ! printf '%s' \"$out\" | grep -q 'ALSA lib'"
+          smoke ${SALON_XVFB_RUN} $<TARGET_FILE:salon> ${CMAKE_BINARY_DIR}/smoke-data)
+salon_window_test_environment(quiet_env "SDL_VIDEODRIVER=x11")
+list(TRANSFORM quiet_env REPLACE "^SDL_AUDIODRIVER=dummy$" "SDL_AUDIODRIVER=alsa")
+set_tests_properties(smoke.window_sound_quiet PROPERTIES TIMEOUT 120 ENVIRONMENT "${quiet_env}")
 
 add_test(NAME smoke.no_display
   COMMAND sh -c "out=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 \"$1\" --frames 5 --data-dir \"$2\" 2>&1); status=$?; echo \"$out\"; [ $status -eq 2 ] && [ $(printf '%s\\n' \"$out\" | wc -l) -eq 1 ] && printf '%s' \"$out\" | grep -q -- --headless"
