@@ -32,7 +32,9 @@ const char* Options::usage() {
            "  --day S-D        open day D (1-15) of salon S (1-3) at start\n"
            "  --frames N       quit after N logic ticks\n"
            "  --record FILE    write the seed, the start and every input to FILE for a replay\n"
-           "  --replay FILE    play the run recorded in FILE again (with an empty --data-dir)\n"
+           "  --replay FILE    play the run recorded in FILE again, into a new or empty --data-dir\n"
+           "                   (none: a fresh folder of its own)\n"
+           "  --replay-overwrite  let --replay write the recorded files over a data folder's\n"
            "  --version        print the version\n"
            "  --help           print this help\n"
            "A value may also follow its option after '=', such as --data-dir=DIR.\n";
@@ -44,15 +46,16 @@ std::optional<Options> Options::parse(int argc, const char* const* argv, std::st
     // option's name stands for it, as in GNU programs. '+' stops at the
     // first word that is no option, which is reported like an unknown one.
     enum : int { kDataDir = 256, kSeed, kFps, kWindow, kHeadless, kScript, kShowcase, kDay, kFrames, kRecord,
-                 kReplay, kVersion };
+                 kReplay, kReplayOverwrite, kVersion };
     static const option kLong[] = {
         {"data-dir", required_argument, nullptr, kDataDir}, {"seed", required_argument, nullptr, kSeed},
         {"fps", required_argument, nullptr, kFps},           {"window", required_argument, nullptr, kWindow},
         {"headless", no_argument, nullptr, kHeadless},       {"script", required_argument, nullptr, kScript},
         {"showcase", no_argument, nullptr, kShowcase},       {"day", required_argument, nullptr, kDay},
         {"frames", required_argument, nullptr, kFrames},     {"record", required_argument, nullptr, kRecord},
-        {"replay", required_argument, nullptr, kReplay},     {"version", no_argument, nullptr, kVersion},
-        {"help", no_argument, nullptr, 'h'},                 {nullptr, 0, nullptr, 0}};
+        {"replay", required_argument, nullptr, kReplay},     {"replay-overwrite", no_argument, nullptr, kReplayOverwrite},
+        {"version", no_argument, nullptr, kVersion},         {"help", no_argument, nullptr, 'h'},
+        {nullptr, 0, nullptr, 0}};
     Options o;
     // getopt_long keeps its place in globals: start it afresh, quietly (the
     // messages are ours).
@@ -67,6 +70,7 @@ std::optional<Options> Options::parse(int argc, const char* const* argv, std::st
         long long n = 0;
         switch (c) {
             case kHeadless: o.headless = true; break;
+            case kReplayOverwrite: o.replayOverwrite = true; break;
             case kShowcase: o.showcase = true; break;
             case kVersion: o.version = true; break;
             case 'h': o.help = true; break;
@@ -123,6 +127,7 @@ std::optional<Options> Options::parse(int argc, const char* const* argv, std::st
         }
     }
     if (optind < argc) return error = "unknown option '" + std::string(argv[optind]) + "' (see --help)", std::nullopt;
+    if (o.replayOverwrite && o.replay.empty()) return error = "--replay-overwrite goes with --replay", std::nullopt;
     return o;
 }
 

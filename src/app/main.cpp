@@ -63,7 +63,9 @@ int main(int argc, char** argv) {
         std::printf("salon %s\n", SALON_VERSION);
         return 0;
     }
-    if (options->dataDir.empty()) {
+    // A replay with no folder given makes a fresh one of its own: it never
+    // plays into the player's.
+    if (options->dataDir.empty() && options->replay.empty()) {
         // Fixed organisation and application names: a rename would lose saves.
         if (char* pref = SDL_GetPrefPath("Zelvora", "salon")) {
             options->dataDir = pref;
@@ -111,8 +113,9 @@ int main(int argc, char** argv) {
     if (!options->replay.empty()) replayer = app::Replayer::open(*options, error);
     if (!options->record.empty()) recorder = app::Recorder::open(*options, error);
     if (!error.empty()) {
+        // A recording or replay file the game refuses is a bad command line.
         std::fprintf(stderr, "salon: %s\n", error.c_str());
-        return 1;
+        return 2;
     }
 
     app::Application application(*options);
