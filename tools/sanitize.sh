@@ -30,7 +30,7 @@ ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$(nproc)" --time
 # otherwise drop out of the pass in silence.
 suites="DataGameRecord DataGameTables Groups/PartialLoad Files/DamagedRecord SaveNoticeTest Deliveries
 DeliveriesTest Reward ShopTest Options JsonLine DisplayPath ObjectProperties GameCommands PlatformCommandsTest
-Protocol Ends/ProtocolRunEnds DataFolderRecovery Folders/DataFolder Screens/ScreenExit Records/StoredTimes RewardClock"
+Protocol Ends/ProtocolRunEnds DataFolderRecovery Folders/DataFolder Screens/ScreenExit Records/StoredTimes RewardClock HomeFolder"
 for s in $suites; do
     ctest --test-dir "$dir" -N -R "^$s\\." | grep -q '^Total Tests: [1-9]' || {
         echo "sanitize.sh: no test is named $s.*" >&2
