@@ -2,6 +2,7 @@
 // and the pointer all go through the same transform.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,13 @@
 #include "runtime/Stage.h"
 
 namespace {
+
+// What a frame of the stage draws, call by call, on a white background.
+rt::FrameRecord recordOf(rt::Stage& stage) {
+    rt::FrameRecord r;
+    stage.renderInto(r, 800, 480, 0xFFFFFF);
+    return r;
+}
 
 using Fit = rt::Stage::Fit;
 
@@ -101,11 +109,7 @@ TEST(FrameRecord, RedrawsExactlyWhatChanged) {
     moving->graphics.drawRect(0, 0, 50, 50);
     stage->addChild(still);
     stage->addChild(moving);
-    auto record = [&] {
-        rt::FrameRecord r;
-        stage->renderInto(r, 800, 480, 0xFFFFFF);
-        return r;
-    };
+    auto record = [&] { return recordOf(*stage); };
     rt::SdlRenderer kept(800, 480);
     stage->renderInto(kept, 800, 480, 0xFFFFFF);
     rt::FrameRecord before = record();
@@ -155,10 +159,6 @@ TEST(FrameRecord, RedrawsExactlyWhatChanged) {
     EXPECT_FALSE(rt::FrameRecord::changedAreas(after, record()));
 }
 
-}  // namespace
-
-namespace {
-
 // A crowd of pictures and shapes, some turned, some lying across the edges of
 // the parts redrawn. (Scaled pictures are left out: the software renderer
 // draws them through a copy made at the drawn size once it has been asked
@@ -185,19 +185,13 @@ std::vector<std::shared_ptr<rt::DisplayObject>> crowd(rt::Stage& stage) {
     return all;
 }
 
-}  // namespace
-
 // Frame after frame of a few things moving through the crowd, the kept
 // picture redrawing only what changed (the drawings outside those parts
 // skipped) is the picture drawn whole.
 TEST(FrameRecord, AKeptPictureStaysThePictureDrawnWhole) {
     auto stage = std::make_shared<rt::Stage>();
     auto all = crowd(*stage);
-    auto record = [&] {
-        rt::FrameRecord r;
-        stage->renderInto(r, 800, 480, 0xFFFFFF);
-        return r;
-    };
+    auto record = [&] { return recordOf(*stage); };
     rt::SdlRenderer kept(800, 480);
     stage->renderInto(kept, 800, 480, 0xFFFFFF);
     kept.finish();
@@ -218,9 +212,10 @@ TEST(FrameRecord, AKeptPictureStaysThePictureDrawnWhole) {
         stage->renderInto(whole, 800, 480, 0xFFFFFF);
         whole.finish();
         auto kp = kept.readPixels(), wp = whole.readPixels();
-        int diff = 0, first = -1;
-        for (size_t i = 0; i < kp.size(); ++i)
-            if (kp[i] != wp[i]) { ++diff; if (first < 0) first = int(i); }
-        ASSERT_EQ(diff, 0) << "frame " << frame << " first at " << first % 800 << "," << first / 800 << " " << std::hex << kp[first] << " " << wp[first];
+        auto apart = std::mismatch(kp.begin(), kp.end(), wp.begin()).first;
+        ASSERT_TRUE(apart == kp.end()) << "frame " << frame << ": the kept picture differs first at ("
+                                       << (apart - kp.begin()) % 800 << ", " << (apart - kp.begin()) / 800 << ")";
     }
 }
+
+}  // namespace
