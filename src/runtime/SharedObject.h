@@ -6,7 +6,7 @@
 // crash at any point leaves the old or the new record loadable. Loading takes
 // the record; if it is missing or unreadable, the backup. A record that cannot
 // be parsed, nests too deep, is too large or is no plain file is renamed aside
-// (name.json.broken-TIME, at most three kept), never deleted. A record that
+// (name.json.broken-TIME, every one kept), never deleted. A record that
 // cannot be read is never stored over: the first flush sets it aside. Any JSON number that is whole reads as a whole number (250.0
 // reads as 250).
 //
@@ -72,6 +72,10 @@ public:
     // aside and takes the backup instead. False (and nothing changes) when
     // the backup does not load.
     bool setAsideRecordForBackup();
+    // The same, and when the backup does not load either, an empty record
+    // instead. False (and nothing changes) unless the keys came from the
+    // record.
+    bool setAsideRecord();
     // The backup as it is on disk now; an empty object when it does not load.
     nlohmann::json readBackup() const;
 
@@ -89,8 +93,6 @@ public:
 private:
     void load();
     bool setAside(const std::string& file);
-    void clearTheWay(const std::string& file);
-    void pruneBroken();
     std::vector<std::string> brokenNames() const;
     std::string nextBrokenSuffix() const;
     bool fail(const std::string& what, int err);
