@@ -30,6 +30,8 @@ cpus=${2:-0,1}
 }
 command -v Xvfb >/dev/null || { echo "needs Xvfb (apt-get install xvfb)" >&2; exit 1; }
 export SDL_AUDIODRIVER=dummy
+# The recorders import the tools package from the source root.
+py() { PYTHONPATH="$PWD" PYTHONDONTWRITEBYTECODE=1 python3 "$@"; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 settle=4
@@ -102,8 +104,8 @@ hide_window() {
 }
 
 ticks=$(( (settle + secs + 3) * 20 ))
-python3 bench/window/record_day.py --salon build/salon --out "$work/busy.jsonl" --ticks "$ticks"
-python3 bench/window/record_day.py --salon build/salon --out "$work/paused.jsonl" --ticks "$ticks" --pause 60
+py bench/window/record_day.py --salon build/salon --out "$work/busy.jsonl" --ticks "$ticks"
+py bench/window/record_day.py --salon build/salon --out "$work/paused.jsonl" --ticks "$ticks" --pause 60
 
 echo "CPU use of one core over ${secs} s on cores $cpus (program and its X server), after ${settle} s to settle:"
 run "start-up screen (twinkles, logo)" ""

@@ -12,9 +12,11 @@ set -eu
 cd "$(dirname "$0")/.."
 cpus=${1:-0,1}
 [ -x build/salon ] || { echo "build first: sh tools/build.sh" >&2; exit 1; }
+# The recorders import the tools package from the source root.
+py() { PYTHONPATH="$PWD" PYTHONDONTWRITEBYTECODE=1 python3 "$@"; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-python3 bench/window/record_screens.py --salon build/salon --out "$work/screens.jsonl"
+py bench/window/record_screens.py --salon build/salon --out "$work/screens.jsonl"
 mkdir -p "$work/save"
 SALON_FRAME_LOG="$work/frames.log" SDL_AUDIODRIVER=dummy \
     xvfb-run -a -s "-screen 0 1280x800x24" taskset -c "$cpus" build/salon --replay "$work/screens.jsonl" \

@@ -4,16 +4,14 @@ last day with every station, chair and employee bought, played by the bot
 the first ticks, then the day is paused (the back key opens the exit
 confirmation over it) and the rest of the ticks pass so.
 
-  python3 bench/window/record_day.py --salon build/salon --out busy.jsonl --ticks 400 [--pause 120]
+  PYTHONPATH=. python3 bench/window/record_day.py --salon build/salon --out busy.jsonl --ticks 400 [--pause 120]
 """
 import argparse
 import json
 import os
-import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-from tools import autoplay  # noqa: E402
+from tools import autoplay
 
 # Everything of salon 3 bought and upgraded, as after a whole season.
 EVERYTHING = {

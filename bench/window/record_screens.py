@@ -3,15 +3,13 @@ replay: from a fresh record the start-up screen, the main menu, the map, the
 first day (the tutorial skipped, the day played by the bot to its end), its
 result, the map again, the second day's shop and the day's opening.
 
-  python3 bench/window/record_screens.py --salon build/salon --out screens.jsonl
+  PYTHONPATH=. python3 bench/window/record_screens.py --salon build/salon --out screens.jsonl
 """
 import argparse
 import os
-import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-from tools import autoplay  # noqa: E402
+from tools import autoplay
 
 
 def main():
