@@ -10,11 +10,19 @@ set -eu
 cd "$(dirname "$0")/.."
 dir=build-sanitize
 mkdir -p "$dir"
+# The art, layouts and sounds are the plain build's (brought up to date there
+# first), not baked and rendered a second time; without a plain build this
+# one makes its own.
+prebuilt=
+if [ -f build/CMakeCache.txt ]; then
+    cmake --build build -j"$(nproc)" --target salon_assets
+    prebuilt=$PWD/build/assets
+fi
 # -O1 with line tables only: sanitizer reports keep their file and line,
 # and the build takes far less time than with full debug information.
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
     -DCMAKE_CXX_COMPILER=clang++ -DSALON_WERROR=ON \
-    -DSALON_TESTS=ON -DSALON_BENCH=OFF -DSALON_FUZZ=ON >"$dir/configure.log" 2>&1 || {
+    -DSALON_TESTS=ON -DSALON_BENCH=OFF -DSALON_FUZZ=ON -DSALON_PREBUILT_ASSETS="$prebuilt" >"$dir/configure.log" 2>&1 || {
     cat "$dir/configure.log" >&2
     exit 1
 }
