@@ -19,6 +19,10 @@
 #include "app/Replayer.h"
 #include "app/ScreenBackdrop.h"
 #include "app/Showcase.h"
+#ifdef __EMSCRIPTEN__
+#include "app/RuntimeCommands.h"
+#include "app/WebLoop.h"
+#endif
 #include "actors/OverlayClasses.h"
 #include "app/GameClasses.h"
 #include "app/GameCommands.h"
@@ -62,6 +66,10 @@ int main(int argc, char** argv) {
         std::printf("salon %s\n", SALON_VERSION);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    // The page mounts the browser's lasting storage here before the start.
+    if (options->dataDir.empty()) options->dataDir = "/save";
+#endif
     if (options->dataDir.empty()) {
         // Fixed organisation and application names: a rename would lose saves.
         char* pref = SDL_GetPrefPath("Zelvora", "salon");
@@ -179,6 +187,17 @@ int main(int argc, char** argv) {
             if (recorder) recorder->finish();
         }
     } finishRecording{recorder.get()};
+#ifdef __EMSCRIPTEN__
+    // The browser runs the frames; with --headless the page's protocol call
+    // drives the game instead of the clock.
+    static std::unique_ptr<app::RuntimeCommands> webCommands;
+    static std::unique_ptr<app::HeadlessDriver> webDriver;
+    if (options->headless) {
+        webCommands = std::make_unique<app::RuntimeCommands>(application);
+        webDriver = std::make_unique<app::HeadlessDriver>(application);
+    }
+    return app::WebLoop(application, webDriver.get()).run();
+#endif
     if (!options->headless) return app::DesktopLoop(application).run();
     if (replayer) return replayer->runHeadless();
 
