@@ -87,6 +87,20 @@
   document.addEventListener("gesturestart", function (e) { e.preventDefault(); });
   document.addEventListener("dblclick", function (e) { e.preventDefault(); });
 
+  var tools = document.getElementById("tools");
+  var hideTools = 0;
+  function showTools() {
+    tools.classList.remove("hidden");
+    clearTimeout(hideTools);
+    hideTools = setTimeout(function () { tools.classList.add("hidden"); }, 4000);
+  }
+  showTools();
+  document.addEventListener("mousemove", showTools);
+  document.addEventListener("touchstart", function (e) {
+    var t = e.touches[0];
+    if (t && t.clientX > innerWidth - 120 && t.clientY > innerHeight - 60) showTools();
+  }, { passive: true });
+
   document.getElementById("fullscreen").addEventListener("click", function () {
     var root = document.documentElement;
     if (document.fullscreenElement) document.exitFullscreen();

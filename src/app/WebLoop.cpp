@@ -81,22 +81,22 @@ void handle(const SDL_Event& e, rt::Stage& stage) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // A finger arrives as the mouse (SDL follows the first finger
-            // only, so a second one is ignored).
-            if (!l.driver && e.button.button == SDL_BUTTON_LEFT) {
+            // only, so a second one is ignored). A page driven by the
+            // protocol takes it too, at its next step.
+            if (e.button.button == SDL_BUTTON_LEFT) {
                 rt::Point p = stage.windowToStage(e.button.x, e.button.y);
                 stage.queuePointer(e.type == SDL_MOUSEBUTTONDOWN ? rt::Stage::PointerAction::Down
                                                                   : rt::Stage::PointerAction::Up,
                                    p.x, p.y);
             }
             break;
-        case SDL_MOUSEMOTION:
-            if (!l.driver) {
+        case SDL_MOUSEMOTION: {
                 rt::Point p = stage.windowToStage(e.motion.x, e.motion.y);
                 stage.queuePointer(rt::Stage::PointerAction::Move, p.x, p.y);
-            }
             break;
+        }
         case SDL_KEYDOWN:
-            if (!l.driver && !e.key.repeat && e.key.keysym.sym == SDLK_ESCAPE) stage.queueKey("back");
+            if (!e.key.repeat && e.key.keysym.sym == SDLK_ESCAPE) stage.queueKey("back");
             break;
         default:
             break;
@@ -165,12 +165,14 @@ EM_JS(void, salon_watch_page, (), {
 
 }  // namespace
 
+void WebLoop::keepStores() {
+    rt::SharedObject::setPersister([](rt::SharedObject::Persisted done) { platform::WebStorage::sync(std::move(done)); });
+}
+
 int WebLoop::run() {
     Loop& l = loop();
     l.app = &app_;
     l.driver = driver_;
-    // A store is done when IndexedDB has it.
-    rt::SharedObject::setPersister([](rt::SharedObject::Persisted done) { platform::WebStorage::sync(std::move(done)); });
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {

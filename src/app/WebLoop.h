@@ -18,6 +18,9 @@ class HeadlessDriver;
 class WebLoop {
 public:
     WebLoop(Application& app, HeadlessDriver* driver) : app_(app), driver_(driver) {}
+    // From now on a store is done only when IndexedDB has it: before the
+    // first record is opened.
+    static void keepStores();
     // Starts the loop and hands the page back to the browser; returns only
     // when no window can be made (the exit status, 2).
     int run();

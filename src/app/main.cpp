@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     // The page mounts the browser's lasting storage here before the start.
     if (options->dataDir.empty()) options->dataDir = "/save";
+    app::WebLoop::keepStores();
 #endif
     if (options->dataDir.empty()) {
         // Fixed organisation and application names: a rename would lose saves.

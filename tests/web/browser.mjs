@@ -2,13 +2,15 @@
 // found on PATH (or in SALON_CHROMIUM), driven by playwright-core, a fresh
 // profile each run, and the web build served from 127.0.0.1.
 import { spawn } from "node:child_process";
-import { accessSync, constants, mkdtempSync, rmSync } from "node:fs";
+import { accessSync, constants, existsSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
 export const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+// The browser build under test.
+export const webDir = process.env.SALON_WEB_DIR || path.join(repo, "build/web");
 
 export function findChromium() {
   if (process.env.SALON_CHROMIUM) return process.env.SALON_CHROMIUM;
@@ -28,14 +30,19 @@ export function findChromium() {
 const FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
   "--disable-component-update", "--disable-sync"];
 
-// Serves folder on a free port; resolves to { url, stop }.
-export function serve(folder) {
+// Serves folder on port (0: a free one); resolves to { url, port, stop }.
+export function serve(folder = webDir, port = 0) {
   return new Promise((resolve, reject) => {
-    const server = spawn("python3", [path.join(repo, "tools/web_serve.py"), "--port", "0", folder],
+    if (!existsSync(path.join(folder, "salon.wasm"))) {
+      reject(new Error(`no web build in ${folder}: make it with sh tools/web.sh --build-only`));
+      return;
+    }
+    const server = spawn("python3", [path.join(repo, "tools/web_serve.py"), "--port", String(port), folder],
       { stdio: ["ignore", "pipe", "inherit"] });
     server.on("error", reject);
     server.stdout.once("data", (chunk) => {
-      resolve({ url: String(chunk).trim(), stop: () => server.kill() });
+      const url = String(chunk).trim();
+      resolve({ url, port: Number(new URL(url).port), stop: () => server.kill() });
     });
     server.on("exit", (code) => reject(new Error(`the page's server stopped (${code})`)));
   });

@@ -9,10 +9,10 @@
 // a second run with the same DIR is the page loaded again. At the end of
 // input the page is left as a player leaves it ("exiting", so the record is
 // stored) and the relay waits for the store to reach IndexedDB.
-import { mkdirSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import readline from "node:readline";
-import { openBrowser, openGame, repo, run, serve } from "./browser.mjs";
+import { openBrowser, openGame, run, serve } from "./browser.mjs";
 
 function option(name) {
   const i = process.argv.indexOf(name);
@@ -25,7 +25,12 @@ run(async () => {
   mkdirSync(dataDir, { recursive: true });
   const query = new URLSearchParams({ automation: "1", seed: option("--seed") || "1" });
   if (option("--day")) query.set("day", option("--day"));
-  const server = await serve(process.env.SALON_WEB_DIR || path.join(repo, "build/web"));
+  // The page's storage belongs to its address, port and all: a profile is
+  // served on the port it was first served on.
+  const portFile = path.join(dataDir, "browser-port");
+  const port = existsSync(portFile) ? Number(readFileSync(portFile, "utf8")) : 0;
+  const server = await serve(undefined, port);
+  writeFileSync(portFile, String(server.port));
   const browser = await openBrowser({ profile: path.join(path.resolve(dataDir), "browser-profile") });
   try {
     const page = await openGame(browser.context, server.url, "?" + query);
