@@ -34,7 +34,7 @@ target_compile_definitions(salon PRIVATE SALON_VERSION="${PROJECT_VERSION}")
 # The game reports failures by exceptions; emscripten turns catching off
 # unless asked.
 target_compile_options(salon PRIVATE -fexceptions)
-set(SALON_WEB_EXPORTS _main,_salon_command,_salon_storage_synced,_salon_file_chosen,_salon_page_event)
+set(SALON_WEB_EXPORTS _main,_salon_command,_salon_storage_synced,_salon_file_chosen,_salon_page_event,_salon_bench)
 # SDL's Web Audio code calls these from emscripten's own library; named in a
 # file, as the build tools would rewrite a '$' on the command line.
 file(WRITE ${CMAKE_BINARY_DIR}/library-functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")

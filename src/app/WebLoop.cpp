@@ -34,6 +34,7 @@ struct Loop {
     rt::FrameRecord shown;
     bool lost = true;
     bool foreground = true;
+    bool drawnOnce = false;
     double last = 0, accumulator = 0, lastSync = 0, lastDrawn = 0;
     std::string reply;  // the last protocol reply, alive until the next call
 };
@@ -146,6 +147,11 @@ void frame() {
         l.renderer->finish();
         l.shown = std::move(record);
         l.lost = false;
+        if (!l.drawnOnce) {
+            l.drawnOnce = true;
+            // When the player first sees the game (the page's benchmark reads it).
+            EM_ASM({ Module["salonFirstFrameMs"] = performance.now(); });
+        }
     }
 }
 
@@ -229,6 +235,32 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* salon_command(const char* line) {
         return l.reply.c_str();
     }
     l.reply = l.driver->handle(line ? line : "");
+    return l.reply.c_str();
+}
+
+// For bench/web: runs up to ticks logic ticks (fewer when the day ends),
+// then draws the frame whole renders times, each waited for (a pixel read
+// back), and replies {"ticks", "tickMs", "renderMs"} (milliseconds each).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* salon_bench(int ticks, int renders) {
+    app::Loop& l = app::loop();
+    if (!l.app || !l.renderer) return "{}";
+    const double t0 = emscripten_get_now();
+    int ran = 0;
+    for (; ran < ticks && !l.app->quitRequested(); ++ran) l.app->tick();
+    const double t1 = emscripten_get_now();
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(l.sdl, &ow, &oh);
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    for (int i = 0; i < renders; ++i) {
+        l.app->render(*l.renderer, ow, oh);
+        SDL_RenderReadPixels(l.sdl, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        l.renderer->finish();
+    }
+    const double t2 = emscripten_get_now();
+    l.lost = true;
+    l.reply = "{\"ticks\":" + std::to_string(ran) + ",\"tickMs\":" + std::to_string(ran ? (t1 - t0) / ran : 0) +
+              ",\"renderMs\":" + std::to_string(renders ? (t2 - t1) / renders : 0) + "}";
     return l.reply.c_str();
 }
 
