@@ -31,6 +31,15 @@ endforeach()
 target_include_directories(salon PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/json-include
   ${SALON_WASM_PREFIX}/include/SDL2 ${SALON_WASM_PREFIX}/include)
 target_compile_definitions(salon PRIVATE SALON_VERSION="${PROJECT_VERSION}")
+# The Ogg Vorbis decoder: the same header as the desktop's (cmake/StbVorbis.cmake),
+# another project's code, so alone and without our warnings.
+set(SALON_STB_VORBIS /usr/include/stb/stb_vorbis.h CACHE FILEPATH "stb_vorbis.h from Debian's libstb-dev")
+if(NOT EXISTS ${SALON_STB_VORBIS})
+  message(FATAL_ERROR "stb_vorbis.h not found at ${SALON_STB_VORBIS}: install Debian's libstb-dev")
+endif()
+target_compile_definitions(salon PRIVATE SALON_STB_VORBIS_H="${SALON_STB_VORBIS}")
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/runtime/StbVorbis.cpp PROPERTIES COMPILE_OPTIONS -w
+  SKIP_UNITY_BUILD_INCLUSION ON)
 # The game reports failures by exceptions; emscripten turns catching off
 # unless asked.
 target_compile_options(salon PRIVATE -fexceptions)

@@ -2,7 +2,8 @@
 # The second build of the tests: clang with AddressSanitizer and UBSan into
 # build-sanitize/, running what reads outside input (the runtime's and the
 # platform's unit tests, the saved record's, the shop's stored state's and
-# the command line's and protocol's tests) and a short run of each fuzz target
+# the command line's and protocol's tests, a run that shows each screen and
+# exits, for what the exit handlers destroy) and a short run of each fuzz target
 # (docs/fuzzing.md). The art, sound and scenario tests stay in the plain build:
 # they prove the same code again, only slower.
 set -eu
@@ -22,6 +23,19 @@ cmake --build "$dir" -j"$(nproc)" --target runtime_tests platform_tests game_tes
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 # Leaks are reported too; a report fails the test.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300 -L '^(runtime_tests|platform_tests|fuzz)$'
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300 \
-    -R '^(DataGame|Groups/PartialLoad|Files/DamagedRecord|SaveNotice|Deliveries|DeliveriesTest|Reward|ShopTest|Options|JsonLine|DisplayPath|ObjectProperties|GameCommands|PlatformCommandsTest|Protocol|DataFolderRecovery|Folders/DataFolder)\.'
+ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$(nproc)" --timeout 300 \
+    -L '^(runtime_tests|platform_tests|fuzz)$'
+# The game's tests that read outside input, by suite name. Each name must
+# select tests of its own: a name that matches none (a renamed suite) would
+# otherwise drop out of the pass in silence.
+suites="DataGameRecord DataGameTables Groups/PartialLoad Files/DamagedRecord SaveNoticeTest Deliveries
+DeliveriesTest Reward ShopTest Options JsonLine DisplayPath ObjectProperties GameCommands PlatformCommandsTest
+Protocol DataFolderRecovery Folders/DataFolder Screens/ScreenExit Records/StoredTimes RewardClock"
+for s in $suites; do
+    ctest --test-dir "$dir" -N -R "^$s\\." | grep -q '^Total Tests: [1-9]' || {
+        echo "sanitize.sh: no test is named $s.*" >&2
+        exit 1
+    }
+done
+ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$(nproc)" --timeout 300 \
+    -R "^($(echo $suites | tr ' ' '|'))\\."

@@ -31,7 +31,9 @@ const char* Options::usage() {
            "  --day S-D        open day D (1-15) of salon S (1-3) at start\n"
            "  --frames N       quit after N logic ticks\n"
            "  --record FILE    write the seed, the start and every input to FILE for a replay\n"
-           "  --replay FILE    play the run recorded in FILE again (with an empty --data-dir)\n"
+           "  --replay FILE    play the run recorded in FILE again, into a new or empty --data-dir\n"
+           "                   (none: a fresh folder of its own)\n"
+           "  --replay-overwrite  let --replay write the recorded files over a data folder's\n"
            "  --version        print the version\n"
            "  --help           print this help\n";
 }
@@ -52,6 +54,8 @@ std::optional<Options> Options::parse(int argc, const char* const* argv, std::st
         long long n = 0;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--replay-overwrite") {
+            o.replayOverwrite = true;
         } else if (a == "--showcase") {
             o.showcase = true;
         } else if (a == "--version") {
@@ -106,6 +110,7 @@ std::optional<Options> Options::parse(int argc, const char* const* argv, std::st
             return std::nullopt;
         }
     }
+    if (o.replayOverwrite && o.replay.empty()) return error = "--replay-overwrite goes with --replay", std::nullopt;
     return o;
 }
 

@@ -20,6 +20,7 @@ struct Options {
     long long frames = -1;  // quit after this many logic ticks; -1: run on
     std::string record;  // --record FILE: write the run's inputs for a replay
     std::string replay;  // --replay FILE: play a recorded run again
+    bool replayOverwrite = false;  // --replay-overwrite: into a data folder that holds files
     bool scriptedServices = false;  // a replay of a headless run keeps its services in a window
 
     bool deterministic() const { return !record.empty() || !replay.empty(); }

@@ -1,10 +1,12 @@
 #include "app/Recorder.h"
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "app/CommandRegistry.h"
+#include "app/RecordFile.h"
 #include "app/ReplayFormat.h"
 #include "platform/ScriptedClock.h"
 #include "platform/Services.h"
@@ -15,10 +17,6 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The protocol commands that change the game other than through input; the
-// rest only read it, or send input that is recorded as input.
-const char* const kGameCommands[] = {"show", "facebook"};
 
 const char* actionName(rt::Stage::PointerAction a) {
     switch (a) {
@@ -57,14 +55,14 @@ json folderFiles(const std::string& dir) {
 
 }  // namespace
 
-Recorder::Recorder(const std::string& file) : out_(file, std::ios::trunc), file_(file) {}
+Recorder::Recorder(std::FILE* out, const std::string& file) : out_(out), file_(file) {}
+
+Recorder::~Recorder() { std::fclose(out_); }
 
 std::unique_ptr<Recorder> Recorder::open(const Options& o, std::string& error) {
-    std::unique_ptr<Recorder> r(new Recorder(o.record));
-    if (!r->out_) {
-        error = "--record: cannot write '" + o.record + "'";
-        return nullptr;
-    }
+    std::FILE* out = RecordFile::open(o.record, o.dataDir, error);
+    if (!out) return nullptr;
+    std::unique_ptr<Recorder> r(new Recorder(out, o.record));
     json start = {{"salon_replay", replay::kFormat},
                   {"version", SALON_VERSION},
                   {"headless", o.headless || o.scriptedServices},
@@ -103,7 +101,7 @@ void Recorder::attach(Application& app, CommandRegistry& registry) {
     write(std::move(start));
     app.setObserver(this);
     app.stage().setInputObserver(this);
-    for (const char* name : kGameCommands) {
+    for (const char* name : replay::kRecordedCommands) {
         const CommandHandler* found = registry.find(name);
         if (!found) continue;
         CommandHandler original = *found;
@@ -126,9 +124,8 @@ void Recorder::finish() {
 
 void Recorder::write(json line) {
     if (failed_) return;
-    out_ << line.dump() << '\n';
-    out_.flush();
-    if (!out_) {
+    const std::string text = line.dump() + '\n';
+    if (std::fwrite(text.data(), 1, text.size(), out_) != text.size() || std::fflush(out_) != 0) {
         failed_ = true;
         std::cerr << "salon: --record: writing '" << file_ << "' failed; the recording ends here\n";
     }

@@ -8,7 +8,7 @@
 // last the end. Each line is flushed as it is written, so a crash keeps
 // everything up to it.
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -30,8 +30,9 @@ class Recorder : public Application::Observer, public rt::Stage::InputObserver {
 public:
     // Opens FILE and writes the start; call before the Application exists
     // (the data folder is read as the run finds it). Returns nullptr and sets
-    // error when the file cannot be written.
+    // error when the file is refused (app/RecordFile.h) or cannot be written.
     static std::unique_ptr<Recorder> open(const Options& options, std::string& error);
+    ~Recorder() override;
 
     // Watches app from now on, and the protocol commands of registry that
     // change the game without input (call after they are registered).
@@ -51,11 +52,11 @@ public:
     static constexpr std::int64_t kClockSlackMs = 2000;
 
 private:
-    explicit Recorder(const std::string& file);
+    Recorder(std::FILE* out, const std::string& file);
     void write(nlohmann::json line);
     void sampleClock();
 
-    std::ofstream out_;
+    std::FILE* out_;
     std::string file_;
     nlohmann::json pending_;  // the start, until attach adds the seed
     Application* app_ = nullptr;

@@ -5,112 +5,95 @@
 #include <iostream>
 
 #include "app/CommandRegistry.h"
+#include "app/HeadlessDriver.h"
+#include "app/ReplayCheck.h"
+#include "app/ReplayFolder.h"
 #include "app/ReplayFormat.h"
-#include "data/DataGame.h"
 #include "platform/ScriptedClock.h"
 #include "platform/Services.h"
-#include "runtime/SharedObject.h"
+#include "runtime/JsonDepth.h"
 
 namespace app {
 
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-namespace {
-
-bool safeFileName(const std::string& name) {
-    // The recording names files of one folder, nothing else.
-    return rt::SharedObject::validName(name);
-}
-
-}  // namespace
-
 std::unique_ptr<Replayer> Replayer::open(Options& o, std::string& error) {
+    const std::string named = "--replay: '" + o.replay + "'";
     std::ifstream in(o.replay);
-    if (!in) {
-        error = "--replay: cannot read '" + o.replay + "'";
+    std::error_code ec;
+    if (!in || fs::is_directory(o.replay, ec)) {
+        error = named + " cannot be read";
         return nullptr;
     }
     std::unique_ptr<Replayer> r(new Replayer());
     json start;
     std::string text;
+    std::uint64_t lastT = 0;
+    bool ended = false;
+    // Every line is checked before anything plays or is written.
     for (std::size_t n = 1; std::getline(in, text); ++n) {
         if (text.empty()) continue;
-        json line = json::parse(text, nullptr, false);
-        const bool isObject = !line.is_discarded() && line.is_object();
-        if (n == 1) {
-            if (!isObject || line.value("salon_replay", 0) != replay::kFormat) {
-                error = "--replay: '" + o.replay + "' is no recording of this game (made by --record)";
+        const std::string where = named + " line " + std::to_string(n);
+        json line = rt::JsonDepth::of(text) > HeadlessDriver::kMaxDepth ? json(json::value_t::discarded)
+                                                        : json::parse(text, nullptr, false);
+        if (start.is_null()) {
+            if (line.is_discarded() || !line.is_object() || line.value("salon_replay", json()) != replay::kFormat) {
+                error = named + " is no recording of this game (made by --record)";
+                return nullptr;
+            }
+            if (std::string why = replay::checkStart(line); !why.empty()) {
+                error = where + ", the start, cannot be played: " + why;
                 return nullptr;
             }
             start = std::move(line);
             continue;
         }
-        if (!isObject || !line.contains("t") || !line["t"].is_number_unsigned()) {
-            error = "--replay: '" + o.replay + "' line " + std::to_string(n) + " is damaged";
+        std::string why = line.is_discarded() ? "it is not JSON (or nests deeper than 64)"
+                          : ended             ? "it comes after the end"
+                                              : replay::checkStep(line, lastT);
+        if (!why.empty()) {
+            error = where + " cannot be played: " + why;
             return nullptr;
         }
+        lastT = line["t"].get<std::uint64_t>();
+        ended = line.contains("end");
         r->lines_.push_back(std::move(line));
     }
-    if (start.is_null()) {
-        error = "--replay: '" + o.replay + "' is empty";
+    if (in.bad()) {
+        error = named + " cannot be read";
         return nullptr;
     }
-    if (r->lines_.empty() || !r->lines_.back().contains("end")) {
+    if (start.is_null()) {
+        error = named + " is empty";
+        return nullptr;
+    }
+    if (!ended) {
         // A recording cut short (the game crashed while it was written)
         // plays up to its last input: that is where the problem is.
         std::cerr << "salon: --replay: the recording has no end; playing it up to its last line\n";
     }
-    r->endTick_ = r->lines_.empty() ? 0 : r->lines_.back()["t"].get<std::uint64_t>();
+    r->endTick_ = lastT;
 
-    try {
-        if (start.value("version", "") != SALON_VERSION)
-            std::cerr << "salon: --replay: recorded by salon " << start.value("version", "?") << ", played by "
-                      << SALON_VERSION << "; it may play differently\n";
-        o.seed = start.at("seed").get<std::uint64_t>();
-        o.fps = start.at("fps").get<int>();
-        o.showcase = start.value("showcase", false);
-        o.frames = start.value("frames", -1LL);
-        o.daySalon = o.dayNumber = 0;
-        if (start.contains("day") && start["day"].is_array()) {
-            o.daySalon = start["day"].at(0).get<int>();
-            o.dayNumber = start["day"].at(1).get<int>();
-        }
-        o.scriptedServices = start.value("headless", false);
-        o.script.clear();
-        r->startClock_ = start.at("clock");
-        if (o.fps < 1 || o.fps > 1000 || o.daySalon < 0 || o.daySalon > 3 || o.dayNumber < 0 || o.dayNumber > 15)
-            throw std::out_of_range("options");
-    } catch (const json::exception&) {
-        error = "--replay: the start of '" + o.replay + "' is damaged";
-        return nullptr;
-    } catch (const std::out_of_range&) {
-        error = "--replay: the start of '" + o.replay + "' holds options the game does not take";
-        return nullptr;
+    if (start.value("version", "") != SALON_VERSION)
+        std::cerr << "salon: --replay: recorded by salon " << start.value("version", "?") << ", played by "
+                  << SALON_VERSION << "; it may play differently\n";
+    o.seed = start["seed"].get<std::uint64_t>();
+    o.fps = start["fps"].get<int>();
+    o.showcase = start.value("showcase", false);
+    o.frames = start.value("frames", -1LL);
+    o.daySalon = o.dayNumber = 0;
+    if (start.contains("day") && start["day"].is_array()) {
+        o.daySalon = start["day"][0].get<int>();
+        o.dayNumber = start["day"][1].get<int>();
     }
+    o.scriptedServices = start.value("headless", false);
+    o.script.clear();
+    r->startClock_ = start["clock"];
 
     // The data folder as the recorded run found it.
-    std::error_code ec;
-    fs::create_directories(o.dataDir, ec);
-    const fs::path dir = o.dataDir;
-    if (fs::exists(dir / (std::string(data::DataGame::STORE_KEY) + ".json"), ec)) {
-        error = "--replay: the data folder '" + o.dataDir +
-                "' already holds a saved game; give an empty folder with --data-dir";
-        return nullptr;
-    }
-    const json files = start.value("files", json::object());
-    for (auto it = files.begin(); it != files.end(); ++it) {
-        if (!safeFileName(it.key()) || !it.value().is_string()) {
-            error = "--replay: the start of '" + o.replay + "' names a file '" + it.key() + "' it may not";
-            return nullptr;
-        }
-        std::ofstream out(dir / it.key(), std::ios::binary | std::ios::trunc);
-        out << it.value().get<std::string>();
-        if (!out) {
-            error = "--replay: cannot write '" + (dir / it.key()).string() + "'";
-            return nullptr;
-        }
-    }
+    error = ReplayFolder::prepare(o.dataDir, o.replayOverwrite, start.value("files", json::object()));
+    if (!error.empty()) return nullptr;
     return r;
 }
 
@@ -136,10 +119,20 @@ void Replayer::attach(Application& app, CommandRegistry& registry) {
 }
 
 void Replayer::playDue() {
-    // Re-entrant: a recorded command may run ticks itself ("show").
+    // A recorded command may run ticks itself ("show"), and each tick comes
+    // here again: those ticks play the input due in them, but a command only
+    // ever plays from the outermost loop, once the one before has returned.
+    // A recording holds no command inside another's ticks, so it plays as it
+    // was recorded, and the steps never stack up however many there are.
+    const bool inCommand = playingCommand_;
     while (next_ < lines_.size() && lines_[next_]["t"].get<std::uint64_t>() <= app_->stage().tickCount()) {
-        const json& line = lines_[next_++];
+        const json& line = lines_[next_];
+        const bool command = line.contains("command");
+        if (command && inCommand) break;
+        ++next_;
+        playingCommand_ = command;
         play(line);
+        playingCommand_ = inCommand;
     }
 }
 

@@ -23,10 +23,12 @@ class CommandRegistry;
 
 class Replayer : public Application::Observer {
 public:
-    // Reads FILE and sets the recorded start into options (seed, fps, the
-    // day, headless services) and the recorded files into its data folder,
-    // which must hold no saved record yet: a replay never overwrites a
-    // player's progress. Returns nullptr and sets error when it cannot.
+    // Reads FILE, every field of it checked (app/ReplayCheck.h), and sets the
+    // recorded start into options (seed, fps, the day, headless services)
+    // and the recorded files into its data folder (app/ReplayFolder.h): a
+    // fresh one of its own when none is given, else a new or empty one
+    // unless options ask to overwrite. Returns nullptr and sets error (one
+    // line) when it cannot.
     static std::unique_ptr<Replayer> open(Options& options, std::string& error);
 
     // Plays into app from now on (call once the game and its commands exist).
@@ -52,6 +54,7 @@ private:
     std::int64_t clockMs_ = 0;
     std::uint64_t clockSince_ = 0;
     nlohmann::json startClock_;
+    bool playingCommand_ = false;
 };
 
 }  // namespace app

@@ -6,10 +6,10 @@
 #include "app/CommandFields.h"
 #include "app/CommandRegistry.h"
 #include "app/DisplayPath.h"
+#include "app/JsonFieldSink.h"
 #include "app/ObjectProperties.h"
 #include "app/ScreenshotFile.h"
 #include "app/TapPoint.h"
-#include "runtime/FieldSink.h"
 #include "runtime/SdlRenderer.h"
 
 namespace app {
@@ -18,24 +18,6 @@ namespace {
 
 using json = nlohmann::json;
 using F = CommandFields;
-
-// Fields of inspect, objects written as their path under the root.
-class JsonFieldSink : public rt::FieldSink {
-public:
-    JsonFieldSink(const rt::DisplayObjectContainer& root, json& out) : root_(root), out_(out) {}
-    void field(const std::string& name, const json& value) override { out_[name] = value; }
-    void object(const std::string& name, const rt::DisplayObject* value) override {
-        std::string path;
-        if (value && DisplayPath::pathOf(root_, value, path))
-            out_[name] = path;
-        else
-            out_[name] = nullptr;
-    }
-
-private:
-    const rt::DisplayObjectContainer& root_;
-    json& out_;
-};
 
 }  // namespace
 
@@ -213,7 +195,7 @@ json RuntimeCommands::screenshot(const json& c) {
     if (!renderer_) renderer_ = std::make_unique<rt::SdlRenderer>(rt::Stage::kWidth, rt::Stage::kHeight);
     app_.render(*renderer_, rt::Matrix{});
     renderer_->finish();
-    std::string failed = ScreenshotFile::write(file, [this](const std::string& to) { return renderer_->savePng(to); });
+    std::string failed = ScreenshotFile::write(file, [this](int fd) { return renderer_->savePng(fd); });
     if (!failed.empty()) throw CommandError(failed);
     return {{"file", file}};
 }

@@ -1,7 +1,14 @@
 #include "app/ScreenBackdrop.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/DataGame.h"
+#include "runtime/DisplayObjectContainer.h"
+#include "runtime/Shape.h"
+#include "runtime/Stage.h"
 #include "shell/Main.h"
+#include "ui/PopUp.h"
 
 namespace app {
 
@@ -19,16 +26,43 @@ std::uint32_t salonWall() {
     return kSalonEdge[salon >= 1 && salon <= 3 ? salon - 1 : 0];
 }
 
-}  // namespace
-
-std::uint32_t screenBackdrop(const shell::Main& root) {
+std::uint32_t screenColour(const shell::Main& root, rt::DisplayObjectPtr& screen) {
     // The window beneath a fade is the one being left until the cover is
     // opaque; the bars follow whichever screen is drawn.
-    if (root.windowOf("GameStep3") || root.windowOf("Tutorial")) return salonWall();
-    for (const char* shop : {"Shop1", "Shop2", "Shop3"})
-        if (root.windowOf(shop)) return salonWall();
-    if (root.windowOf("Task")) return kMap;
+    for (const char* salon : {"GameStep3", "Tutorial", "Shop1", "Shop2", "Shop3"})
+        if ((screen = root.windowOf(salon))) return salonWall();
+    if ((screen = root.windowOf("Task"))) return kMap;
+    screen = root.windowOf("MainMenu");
     return kMenu;
+}
+
+}  // namespace
+
+std::uint32_t underCover(std::uint32_t base, const rt::DisplayObjectContainer& screen) {
+    const rt::DisplayObjectPtr top = ui::PopUp::top(screen);
+    auto* window = dynamic_cast<rt::DisplayObjectContainer*>(top.get());
+    if (!window || !window->visible() || window->numChildren() == 0) return base;
+    auto* cover = dynamic_cast<rt::Shape*>(window->getChildAt(0).get());
+    std::uint32_t rgb = 0;
+    double alpha = 0;
+    if (!cover || !cover->visible() || !cover->graphics.singleFill(rgb, alpha)) return base;
+    // Drawn over the whole stage in the window's own space.
+    const rt::Rectangle area = cover->getBounds(window);
+    if (area.width < rt::Stage::kWidth || area.height < rt::Stage::kHeight) return base;
+    const double a = std::clamp(alpha * cover->alpha() * window->alpha(), 0.0, 1.0);
+    std::uint32_t out = 0;
+    for (int shift : {16, 8, 0}) {
+        const double b = (base >> shift) & 0xFF, c = (rgb >> shift) & 0xFF;
+        out |= std::uint32_t(std::lround(b + (c - b) * a)) << shift;
+    }
+    return out;
+}
+
+std::uint32_t screenBackdrop(const shell::Main& root) {
+    rt::DisplayObjectPtr screen;
+    const std::uint32_t base = screenColour(root, screen);
+    auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
+    return holder ? underCover(base, *holder) : base;
 }
 
 }  // namespace app

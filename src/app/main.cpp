@@ -13,6 +13,7 @@
 #include "app/AssetFolder.h"
 #include "app/CommandRegistry.h"
 #include "app/DesktopLoop.h"
+#include "app/FolderTaken.h"
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
 #include "app/Recorder.h"
@@ -35,7 +36,9 @@
 #include "ui/NotificationMain.h"
 #include "ui/SaveNotice.h"
 #include "ui/SoundGame.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Services.h"
+#include "platform/UserFolders.h"
 #include "runtime/Fonts.h"
 #include "runtime/Library.h"
 #include "shell/Main.h"
@@ -71,16 +74,30 @@ int main(int argc, char** argv) {
     if (options->dataDir.empty()) options->dataDir = "/save";
     app::WebLoop::keepStores();
 #endif
-    if (options->dataDir.empty()) {
+    // A replay with no folder given makes a fresh one of its own: it never
+    // plays into the player's.
+    if (options->dataDir.empty() && options->replay.empty()) {
         // Fixed organisation and application names: a rename would lose saves.
-        char* pref = SDL_GetPrefPath("Zelvora", "salon");
-        if (!pref) {
-            std::fprintf(stderr, "salon: no folder for the saved record (%s); give one with --data-dir\n",
-                         SDL_GetError());
-            return 1;
+        if (char* pref = SDL_GetPrefPath("Zelvora", "salon")) {
+            options->dataDir = pref;
+            SDL_free(pref);
+            // SDL ends it with a slash; every path made from it adds its own.
+            while (options->dataDir.size() > 1 && options->dataDir.back() == '/') options->dataDir.pop_back();
+        } else {
+            // A home that cannot be written (read-only, HOME=/nonexistent):
+            // the record is kept in memory, and the save notice tells the
+            // player that progress is not being saved.
+            const std::string made = SDL_GetError();
+            std::string why;
+            options->dataDir = platform::UserFolders::find(why).data;
+            if (options->dataDir.empty()) {
+                std::fprintf(stderr, "salon: no folder for the saved record (%s); give one with --data-dir\n",
+                             why.c_str());
+                return 1;
+            }
+            std::fprintf(stderr, "salon: the data folder %s cannot be made (%s); progress is kept only while the game runs\n",
+                         options->dataDir.c_str(), made.c_str());
         }
-        options->dataDir = pref;
-        SDL_free(pref);
     }
 
     // Opened before anything runs, so that a script that cannot be read
@@ -102,23 +119,26 @@ int main(int argc, char** argv) {
     if (!options->replay.empty()) replayer = app::Replayer::open(*options, error);
     if (!options->record.empty()) recorder = app::Recorder::open(*options, error);
     if (!error.empty()) {
+        // A recording or replay file the game refuses is a bad command line.
         std::fprintf(stderr, "salon: %s\n", error.c_str());
-        return 1;
+        return 2;
     }
 
+    // One copy per data folder, taken before anything in it is read or
+    // written: a second copy would store over the first one's progress.
+    platform::DataFolderLock lock = platform::DataFolderLock::take(options->dataDir);
+    if (lock.state() == platform::DataFolderLock::State::Taken) {
+        std::fprintf(stderr, "salon: %s\n", lock.message().c_str());
+        if (!options->headless) app::showFolderTaken(*options);
+        return app::kFolderTakenStatus;
+    }
+    if (lock.state() == platform::DataFolderLock::State::Unlocked)
+        std::fprintf(stderr, "salon: %s; nothing keeps a second copy of the game off this folder\n",
+                     lock.message().c_str());
+
     app::Application application(*options);
-    if (char* base = SDL_GetBasePath()) {
-        rt::Fonts::setAssetDir(app::findAssetFolder(base));
-        SDL_free(base);
-    }
+    if (!app::loadLibrary()) return 1;
     const std::string assets = rt::Fonts::assetDir();
-    try {
-        rt::Library::setCurrent(rt::Library::load(assets));
-    } catch (const std::exception& e) {
-        // The build checks every layout; this is a damaged or missing install.
-        std::fprintf(stderr, "salon: the game's layouts in %s/layouts cannot be read:\n%s\n", assets.c_str(), e.what());
-        return 1;
-    }
     try {
         data::DataGame::loadRules(assets);
     } catch (const std::exception& e) {

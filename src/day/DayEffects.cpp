@@ -164,6 +164,17 @@ void DayEffects::stepDrag(GameStep3& day) {
         glow_->graphics.beginFill(0xFFE9A0, pulse * 0.55);
         glow_->graphics.drawRoundRect(st->x() - 4, st->y() - 4, 118, 98, 22);
     }
+    // The one station that takes her if she is let go now: what the player
+    // sees is what the drop does.
+    const int target = day.stations().dropPlace(who->getChildByName("oHit").get(), {who->x(), who->y()}, want);
+    if (auto st = target ? day.getChildByName("oStation" + std::to_string(target)) : nullptr) {
+        glow_->graphics.lineStyle(6, 0xE0901A);
+        glow_->graphics.beginFill(0xFFD766, 0.6);
+        glow_->graphics.drawRoundRect(st->x() - 8, st->y() - 8, 126, 106, 26);
+        glow_->graphics.lineStyle(3, 0xFFFFFF, 0.95);
+        glow_->graphics.endFill();
+        glow_->graphics.drawRoundRect(st->x() - 2, st->y() - 2, 114, 94, 20);
+    }
     glow_->setVisible(true);
 }
 

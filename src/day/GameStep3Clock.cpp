@@ -42,11 +42,6 @@ void GameStep3::Update() {
 void GameStep3::dispose() { shell::BaseClip::dispose(); }
 
 void GameStep3::describe(rt::FieldSink& sink) const {
-    auto paths = [&](const char* name, const std::vector<rt::DisplayObjectPtr>& list) {
-        nlohmann::json out = nlohmann::json::array();
-        for (const auto& o : list) out.push_back(o ? o->name : std::string());
-        sink.field(name, out);
-    };
     sink.field("stage", stage);
     sink.field("level", level);
     sink.field("totalLevelSkr", totalLevelSkr);
@@ -58,8 +53,8 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     nlohmann::json clerks = nlohmann::json::array();
     for (const auto& p : arrPosClerk) clerks.push_back({p.x, p.y});
     sink.field("arrPosClerk", clerks);
-    paths("arrSetChildIdx", arrSetChildIdx);
-    paths("arrCustomerKursiTunggu", arrCustomerKursiTunggu);
+    sink.objects("arrSetChildIdx", arrSetChildIdx);
+    sink.objects("arrCustomerKursiTunggu", arrCustomerKursiTunggu);
     sink.field("openedWithNotice", openedWithNotice);
     sink.field("bolCust", bolCust);
     sink.field("counterRand", counterRand);
@@ -79,7 +74,7 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     services_.describe(sink);
     owner_.describe(sink);
     sink.field("cekCutCat", cekCutCat);
-    paths("arrCustomer", arrCustomer);
+    sink.objects("arrCustomer", arrCustomer);
     sink.object("addCust", addCust.get());
     sink.object("PauseScreen", PauseScreen.get());
     sink.field("bolAnimHilangCustomer", bolAnimHilangCustomer);

@@ -84,6 +84,7 @@ void GameStep3::endOfDay() {
     windowLose->name = "windowLose";
     windowLose->setPosition(0, 0);
     addChildAt(windowLose, numChildren() > 0 ? numChildren() - 1 : 0);
+    ui::PopUp::stack(*this, windowLose);
     DataGame::lost = 0;
     DataGame::served = 0;
 }
@@ -97,6 +98,7 @@ void GameStep3::addWindowWin() {
     win->name = "windowWin";
     win->setPosition(0, 0);
     addChild(win);
+    ui::PopUp::stack(*this, win);
     rt::MovieClip* box = ui::PopUp::part(win, "oBox");
     setNumber(box, "tTotal", takings_.total());
     setNumber(box, "tLost", DataGame::lost);

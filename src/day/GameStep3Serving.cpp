@@ -111,12 +111,11 @@ bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
     auto* c = asCustomer(customer);
     rt::MovieClip* balloon = balloonOf(*c);
     if (!balloon || !balloon->visible()) return false;
-    const rt::DisplayObject* hit = c->getChildByName("oHit").get();
-    // The hit area is wider than the gap between two stations: the drop is
-    // meant for the station it covers most, and lands only there.
-    const int p = stations_.mostOverlapped(hit);
-    auto station = p ? getChildByName("oStation" + num(p)) : nullptr;
-    if (!station || stations_.taken(p) || balloon->currentLabel() != requestLabel(p)) return false;
+    // The station under the finger first; the hit area is wider than the gap
+    // between two stations, so otherwise the one it covers most, and only
+    // that one.
+    const int p = stations_.dropPlace(c->getChildByName("oHit").get(), {c->x(), c->y()}, balloon->currentLabel());
+    if (!p) return false;
     // Leave the old place.
     if (c->tempatCust.rfind("tunggu", 0) == 0) {
         const int chair = ui::Global::getNumber(c->tempatCust);

@@ -39,9 +39,7 @@ PayQueue::Paid PayQueue::endPaying() {
 }
 
 void PayQueue::describe(rt::FieldSink& sink) const {
-    nlohmann::json names = nlohmann::json::array();
-    for (const auto& o : line_) names.push_back(o ? o->name : std::string());
-    sink.field("arrAntrian", names);
+    sink.objects("arrAntrian", line_);
     sink.field("jumAntrian", visit_);
     sink.object("custBayar", paying_.get());
 }

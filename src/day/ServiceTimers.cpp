@@ -41,18 +41,18 @@ void ServiceTimers::release(int s) {
 void ServiceTimers::describe(rt::FieldSink& sink) const {
     std::vector<int> running, counters, frames;
     std::vector<std::string> ends;
-    nlohmann::json customers = nlohmann::json::array();
+    std::vector<const rt::DisplayObject*> customers;
     for (const ServiceTimer& t : slots_) {
         running.push_back(t.running ? 1 : 0);
         counters.push_back(t.counter);
         frames.push_back(t.frames);
-        customers.push_back(t.customer ? t.customer->name : std::string());
+        customers.push_back(t.customer.get());
         ends.push_back(t.endLabel);
     }
     sink.field("bolAnimasiJalan", running);
     sink.field("counterAnimasiJalan", counters);
     sink.field("modulusAnim", frames);
-    sink.field("mcCustAnimJalan", customers);
+    sink.objects("mcCustAnimJalan", customers);
     sink.field("tampAnimJalan", ends);
 }
 

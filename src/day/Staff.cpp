@@ -64,11 +64,6 @@ void Staff::rest(int k) {
 }
 
 void Staff::describe(rt::FieldSink& sink) const {
-    auto names = [](const std::vector<rt::DisplayObjectPtr>& list) {
-        nlohmann::json out = nlohmann::json::array();
-        for (const auto& o : list) out.push_back(o ? o->name : std::string());
-        return out;
-    };
     std::vector<int> busy, served;
     for (const Employee& e : all_) {
         busy.push_back(e.busy ? 1 : 0);
@@ -76,9 +71,9 @@ void Staff::describe(rt::FieldSink& sink) const {
     }
     sink.field("bolClerk", busy);
     sink.field("jumClerk", served);
-    sink.field("arrSimpanBath", names(all_[1].customers));
-    sink.field("arrSimpanBlow", names(all_[2].customers));
-    sink.field("arrSimpanCream", names(all_[3].customers));
+    sink.objects("arrSimpanBath", all_[1].customers);
+    sink.objects("arrSimpanBlow", all_[2].customers);
+    sink.objects("arrSimpanCream", all_[3].customers);
     sink.field("arrUrutanBath", all_[1].stations);
     sink.field("arrUrutanBlow", all_[2].stations);
     sink.field("arrUrutanCream", all_[3].stations);

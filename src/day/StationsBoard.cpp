@@ -52,6 +52,17 @@ int StationsBoard::mostOverlapped(const rt::DisplayObject* hit) const {
     return best;
 }
 
+int StationsBoard::dropPlace(const rt::DisplayObject* hit, rt::Point feet, const std::string& request) const {
+    const auto takes = [&](int p) { return p && shown(p) && !taken(p) && requestLabel(p) == request; };
+    // The finger says where she is meant to go, whatever her body covers.
+    for (int p = 1; p <= kPlaces; ++p) {
+        auto station = salon_.getChildByName("oStation" + std::to_string(p));
+        if (station && takes(p) && station->getBounds(&salon_).contains(feet.x, feet.y)) return p;
+    }
+    const int most = mostOverlapped(hit);
+    return takes(most) ? most : 0;
+}
+
 bool StationsBoard::chairOwned(int chair) const {
     auto c = salon_.getChildByName("oKursi" + std::to_string(chair));
     return c && c->visible();

@@ -42,6 +42,11 @@ public:
     bool shown(int place) const;
     // The shown station a hit area overlaps most (the first on a tie), or 0.
     int mostOverlapped(const rt::DisplayObject* hit) const;
+    // Where a carried customer asking for `request` lands if let go now, or
+    // 0: the station under the pointer (her feet, in the salon's space) when
+    // it is free and takes that request; otherwise the station her hit area
+    // covers most, under the same conditions.
+    int dropPlace(const rt::DisplayObject* hit, rt::Point feet, const std::string& request) const;
 
     // --- Waiting chairs -----------------------------------------------
     bool chairTaken(int chair) const { return isChair(chair) && chairs_[size_t(chair)]; }

@@ -44,10 +44,10 @@ void WorkList::finishFirst() {
 }
 
 void WorkList::describe(rt::FieldSink& sink) const {
-    nlohmann::json names = nlohmann::json::array();
-    for (const Order& o : orders_) names.push_back(o.customer ? o.customer->name : std::string());
+    std::vector<const rt::DisplayObject*> customers;
+    for (const Order& o : orders_) customers.push_back(o.customer.get());
     sink.field("arrUrutanCust", stations());
-    sink.field("arrSimpanUrutan", names);
+    sink.objects("arrSimpanUrutan", customers);
     sink.field("bolKerja", started_);
 }
 

@@ -13,6 +13,7 @@
 #include "runtime/FieldSink.h"
 #include "runtime/TextField.h"
 #include "shell/Main.h"
+#include "ui/PopUp.h"
 
 namespace daymap {
 
@@ -65,6 +66,8 @@ void Task::findParts() {
     oMap = clip("oMap");
     oChar = clip("oChar");
     oNotif = clip("oNotif");
+    // The notice is a window of the map: a pop-up over it hides it.
+    ui::PopUp::stack(*this, getChildByName("oNotif"));
     tMoney = std::dynamic_pointer_cast<rt::TextField>(getChildByName("tMoney"));
 }
 

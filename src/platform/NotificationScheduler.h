@@ -21,9 +21,15 @@ public:
         std::string title, text;
         bool daily = false;
         nlohmann::json toJson() const;
-        static bool fromJson(const nlohmann::json& j, Notice& out);
+        // Reads a stored notice, each field checked by itself: the reason it
+        // cannot be used ("its title is not text"), or empty when out is set.
+        static std::string fromJson(const nlohmann::json& j, Notice& out);
     };
     static constexpr std::int64_t kDayMs = 86400000;
+    // Due times a stored notice may have: the years 1 to 9999 in UTC ms, so
+    // that moving a daily one on never overflows.
+    static constexpr std::int64_t kMinDueMs = -62135596800000;
+    static constexpr std::int64_t kMaxDueMs = 253402300799999;
 
     explicit NotificationScheduler(ServiceLog& log) : log_(log) {}
     virtual ~NotificationScheduler() = default;

@@ -50,6 +50,13 @@ void Graphics::beginFill(std::uint32_t rgb, double alpha) {
 
 void Graphics::endFill() { filling_ = false; }
 
+bool Graphics::singleFill(std::uint32_t& rgb, double& alpha) const {
+    if (shapes_.size() != 1 || !shapes_[0].filled) return false;
+    rgb = shapes_[0].fill;
+    alpha = shapes_[0].fillAlpha;
+    return true;
+}
+
 void Graphics::lineStyle(double thickness, std::uint32_t rgb, double alpha) {
     line_ = thickness;
     lineColour_ = rgb;

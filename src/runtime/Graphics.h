@@ -22,6 +22,8 @@ public:
     void clear();
 
     bool empty() const { return shapes_.empty(); }
+    // The fill of a drawing made of one filled shape (a plain cover), if it is one.
+    bool singleFill(std::uint32_t& rgb, double& alpha) const;
     Rectangle bounds() const;
     bool hit(double lx, double ly) const;
     void render(Renderer& renderer, const Matrix& toTarget, double alpha) const;

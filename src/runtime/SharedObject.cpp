@@ -6,12 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -23,8 +21,6 @@
 namespace rt {
 
 namespace {
-
-constexpr std::size_t kBrokenKept = 3;
 
 std::string& dataDirStore() {
     static std::string dir = ".";
@@ -105,22 +101,15 @@ ReadResult readRecord(const std::string& file, nlohmann::json& out) {
     return ReadResult::Ok;
 }
 
-// UTC, to the millisecond, so that names sort by age.
-std::string brokenStamp() {
-    auto now = std::chrono::system_clock::now();
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-    std::time_t secs = std::time_t(ms / 1000);
-    std::tm tm{};
-    gmtime_r(&secs, &tm);
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                  tm.tm_hour, tm.tm_min, tm.tm_sec, int(ms % 1000));
-    return text;
-}
-
 }  // namespace
 
-void SharedObject::setDataDir(const std::string& dir) { dataDirStore() = dir.empty() ? "." : dir; }
+void SharedObject::setDataDir(const std::string& dir) {
+    // Without its closing slashes (SDL's preference folder has one), so that
+    // the paths made from it and told to the player have no double slash.
+    std::string d = dir.empty() ? "." : dir;
+    while (d.size() > 1 && d.back() == '/') d.pop_back();
+    dataDirStore() = d;
+}
 const std::string& SharedObject::dataDir() { return dataDirStore(); }
 void SharedObject::setFileOps(FileOps* o) { opsStore() = o; }
 
@@ -189,7 +178,7 @@ void SharedObject::load() {
         recordTrusted_ = true;
         return;
     }
-    if (r == ReadResult::Unparsable) setAside(path());
+    if (r == ReadResult::Unparsable) setAsideAs_ = setAside(path());
     recordTrusted_ = r == ReadResult::Missing;
     // A record that exists but cannot be read may hold progress the backup
     // lacks: it is kept as it is until a flush can set it aside.
@@ -204,22 +193,25 @@ void SharedObject::load() {
         return;
     }
     // A broken backup is kept aside too, so that the next flush does not replace it.
-    if (r == ReadResult::Unparsable) setAside(bak);
+    if (r == ReadResult::Unparsable) {
+        std::string kept = setAside(bak);
+        if (setAsideAs_.empty()) setAsideAs_ = kept;
+    }
     data = nlohmann::json::object();
 }
 
-bool SharedObject::setAside(const std::string& file) {
-    std::string target = path() + ".broken-" + nextBrokenSuffix();
+std::string SharedObject::setAside(const std::string& file) {
+    std::string kept = name_ + ".json.broken-" + nextBrokenSuffix();
+    std::string target = dir_ + "/" + kept;
     if (ops().rename(file.c_str(), target.c_str()) != 0) {
         int err = errno;
         if (err != ENOENT)
             std::fprintf(stderr, "record %s: cannot set aside %s: %s\n", name_.c_str(), file.c_str(), std::strerror(err));
         errno = err;
-        return false;
+        return "";
     }
     std::fprintf(stderr, "record %s: unreadable %s kept as %s\n", name_.c_str(), file.c_str(), target.c_str());
-    pruneBroken();
-    return true;
+    return kept;
 }
 
 bool SharedObject::setAsideRecordForBackup() {
@@ -227,10 +219,21 @@ bool SharedObject::setAsideRecordForBackup() {
     if (loadedFrom_ != Source::Record || readRecord(path() + ".bak", backup) != ReadResult::Ok) return false;
     // Kept aside when it can be; when it cannot, it is at least never made
     // the backup, and the next flush replaces it.
-    recordTrusted_ = setAside(path());
+    setAsideAs_ = setAside(path());
+    recordTrusted_ = !setAsideAs_.empty();
     data = std::move(backup);
     loadedFrom_ = Source::Backup;
     std::fprintf(stderr, "record %s: loaded from its backup\n", name_.c_str());
+    return true;
+}
+
+bool SharedObject::setAsideRecord() {
+    if (loadedFrom_ != Source::Record) return false;
+    if (setAsideRecordForBackup()) return true;
+    setAsideAs_ = setAside(path());
+    recordTrusted_ = !setAsideAs_.empty();
+    data = nlohmann::json::object();
+    loadedFrom_ = Source::Nothing;
     return true;
 }
 
@@ -238,18 +241,6 @@ nlohmann::json SharedObject::readBackup() const {
     nlohmann::json j;
     if (readRecord(path() + ".bak", j) == ReadResult::Ok) return j;
     return nlohmann::json::object();
-}
-
-// Whatever a crash or a stranger left at a name the flush writes (a file, a
-// link, a folder) is taken out of the way: a link is never written through and
-// a leftover never makes every later flush fail. A folder with something in
-// it is moved aside rather than deleted.
-void SharedObject::clearTheWay(const std::string& file) {
-    if (ops().unlink(file.c_str()) == 0 || errno == ENOENT) return;
-    if (ops().rmdir(file.c_str()) == 0 || errno == ENOENT) return;
-    std::string aside = file + "-in-the-way-" + brokenStamp();
-    if (ops().rename(file.c_str(), aside.c_str()) == 0)
-        std::fprintf(stderr, "record %s: %s was in the way, moved to %s\n", name_.c_str(), file.c_str(), aside.c_str());
 }
 
 std::vector<std::string> SharedObject::brokenNames() const {
@@ -265,9 +256,10 @@ std::vector<std::string> SharedObject::brokenNames() const {
 }
 
 // The suffix must sort after every one kept, also when several records break
-// within a millisecond or the clock was set back: pruning goes by that order.
+// within a millisecond or the clock was set back, so that the names tell the
+// order the records were set aside in.
 std::string SharedObject::nextBrokenSuffix() const {
-    std::string stamp = brokenStamp();
+    std::string stamp = utcStamp();
     auto broken = brokenNames();
     if (broken.empty() || broken.back() < stamp) return stamp;
     const std::string& last = broken.back();
@@ -276,14 +268,6 @@ std::string SharedObject::nextBrokenSuffix() const {
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "-%03d", seq + 1);
     return lastStamp + suffix;
-}
-
-void SharedObject::pruneBroken() {
-    std::string prefix = name_ + ".json.broken-";
-    auto broken = brokenNames();
-    if (broken.size() <= kBrokenKept) return;
-    for (auto& b : broken) b = prefix + b;
-    for (std::size_t i = 0; i + kBrokenKept < broken.size(); ++i) ops().unlink((dir_ + "/" + broken[i]).c_str());
 }
 
 nlohmann::json SharedObject::readStored() const {
@@ -349,13 +333,13 @@ bool SharedObject::flush() {
     std::string record = path();
     if (recordHeld_) {
         // Nothing is stored over a record that could not be read.
-        if (!setAside(record) && errno != ENOENT)
+        if (setAside(record).empty() && errno != ENOENT)
             return fail("the stored record " + record + " could not be read, and is kept untouched until it can be set aside", errno);
         recordHeld_ = false;
     }
     std::string tmp = record + ".tmp";
-    clearTheWay(tmp);
-    int fd = ops().open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
+    clearTemporary(tmp, ops());
+    int fd = createTemporary(tmp, 0644, ops());
     if (fd < 0) return fail("cannot create " + tmp, errno);
     std::size_t written = 0;
     if (!writeAll(fd, text, written, ops())) {
@@ -382,7 +366,7 @@ bool SharedObject::flush() {
     // never a moment without it. No record yet: the old backup stays.
     std::string bak = record + ".bak";
     std::string bakNew = bak + ".new";
-    clearTheWay(bakNew);
+    clearTemporary(bakNew, ops());
     if (!recordTrusted_) {
         // The record on disk could not be read when it was opened: it must not
         // replace the backup that was loaded instead.

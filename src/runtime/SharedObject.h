@@ -7,7 +7,7 @@
 // crash at any point leaves the old or the new record loadable. Loading takes
 // the record; if it is missing or unreadable, the backup. A record that cannot
 // be parsed, nests too deep, is too large or is no plain file is renamed aside
-// (name.json.broken-TIME, at most three kept), never deleted. A record that
+// (name.json.broken-TIME, every one kept), never deleted. A record that
 // cannot be read is never stored over: the first flush sets it aside. Any JSON number that is whole reads as a whole number (250.0
 // reads as 250).
 //
@@ -78,11 +78,18 @@ public:
     // a flush first sets the unreadable record aside, failing when it cannot,
     // so that nothing is ever stored over it.
     bool recordHeld() const { return recordHeld_; }
+    // The file name (in the data folder) the record, or else its backup, was
+    // set aside as when it was opened, damaged; "" when nothing was.
+    const std::string& setAsideAs() const { return setAsideAs_; }
 
     // For a record that loaded but holds nothing its owner can use: sets it
     // aside and takes the backup instead. False (and nothing changes) when
     // the backup does not load.
     bool setAsideRecordForBackup();
+    // The same, and when the backup does not load either, an empty record
+    // instead. False (and nothing changes) unless the keys came from the
+    // record.
+    bool setAsideRecord();
     // The backup as it is on disk now; an empty object when it does not load.
     nlohmann::json readBackup() const;
 
@@ -99,9 +106,8 @@ public:
 
 private:
     void load();
-    bool setAside(const std::string& file);
-    void clearTheWay(const std::string& file);
-    void pruneBroken();
+    // The broken- name given, or "" when the file could not be moved.
+    std::string setAside(const std::string& file);
     std::vector<std::string> brokenNames() const;
     std::string nextBrokenSuffix() const;
     bool fail(const std::string& what, int err);
@@ -115,6 +121,7 @@ private:
     // The record file may become the backup: it loaded, or this object wrote it.
     bool recordTrusted_ = false;
     bool recordHeld_ = false;
+    std::string setAsideAs_;
     Source loadedFrom_ = Source::Nothing;
 };
 

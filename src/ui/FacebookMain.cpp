@@ -5,6 +5,7 @@
 #include "runtime/Event.h"
 #include "runtime/Library.h"
 #include "ui/SoundGame.h"
+#include "ui/PopUp.h"
 
 namespace ui {
 
@@ -67,6 +68,7 @@ std::shared_ptr<FacebookMain> FacebookMain::show(rt::DisplayObjectContainer& scr
     // Logged in already: the window goes at once; the share button shares.
     if (isLogin()) return nullptr;
     screen.addChild(window);
+    PopUp::stack(screen, window);
     return window;
 }
 

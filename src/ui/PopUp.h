@@ -27,6 +27,14 @@ public:
     static rt::MovieClip* part(const rt::DisplayObjectPtr& popUp, const std::string& name);
     // Takes the pop-up off its screen and forgets it.
     static void close(rt::DisplayObjectContainer& screen, rt::DisplayObjectPtr& popUp);
+
+    // One window at a time: a window put on its screen (open() does it for
+    // its pop-ups; screens call it for windows they make themselves) hides
+    // the window beneath it while it is there, and that one shows again when
+    // the upper one is taken off. Only what this hid is shown again.
+    static void stack(rt::DisplayObjectContainer& screen, const rt::DisplayObjectPtr& window);
+    // The window that shows on top of the screen, or null.
+    static rt::DisplayObjectPtr top(const rt::DisplayObjectContainer& screen);
     static void closeOnClick(rt::MovieClip* button, std::function<void()> action);
 
     // The share pop-ups of the day and the map, held in the screen's field

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -50,12 +52,13 @@ struct Start {
 
 // The plain start, then the map: what the menu loaded, what is stored, the
 // map's total and the notice on screen (if any).
-Start startGame(const fs::path& dir, const std::string& prefix = "") {
+Start startGame(const fs::path& dir, const std::string& prefix = "", const std::string& binary = SALON_BINARY) {
     const std::vector<std::string> script = {
         R"({"cmd":"step","frames":200})",
         R"({"cmd":"tap","path":"Preloader/bPlay"})",
         R"({"cmd":"step","frames":40})",  // the menu has loaded the record
         R"({"cmd":"get","path":"overlay/saveNotice/tTitle","props":["text"]})",
+        R"({"cmd":"get","path":"overlay/saveNotice/tName","props":["text"]})",
         R"({"cmd":"tap","path":"MainMenu/bPlay"})",
         R"({"cmd":"step","frames":40})",
         R"({"cmd":"record"})",
@@ -68,7 +71,7 @@ Start startGame(const fs::path& dir, const std::string& prefix = "") {
         std::ofstream out(script_);
         for (const auto& c : script) out << c << "\n";
     }
-    std::string cmd = prefix + "'" + SALON_BINARY + "' --headless --data-dir '" + (dir / "data").string() +
+    std::string cmd = prefix + "'" + binary + "' --headless --data-dir '" + (dir / "data").string() +
                       "' --script '" + script_.string() + "' 2>'" + (dir / "stderr.txt").string() + "'";
     Start s;
     FILE* p = popen(cmd.c_str(), "r");
@@ -99,14 +102,50 @@ void backupWithProgress(const fs::path& data) { writeText(data / (kRecord + ".ba
 
 const std::string kNotSaving = "Your progress is not being saved";
 const std::string kUnreadable = "Your saved game could not be read";
+// A damaged record set aside: play goes on from the backup, or a new game
+// starts and the notice names the file kept.
+const std::string kDamaged = "Your saved progress was damaged";
+const std::string kDamagedFresh = "Your saved progress could not be read";
 
 // Root reads any file: the unreadable record is then read by an unprivileged user.
-std::string unprivileged(const fs::path& data) {
-    if (::geteuid() != 0) return "";
+const std::string kNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+
+void openToEveryone(const fs::path& p) {
+    using fs::perms;
+    const bool folder = fs::is_directory(p);
+    const bool program = folder || (fs::status(p).permissions() & perms::owner_exec) != perms::none;
+    fs::permissions(p, perms::others_read | perms::group_read | (program ? perms::others_exec | perms::group_exec : perms::none),
+                    fs::perm_options::add);
+}
+
+// The built game where that user can run it: the checkout may lie in a home
+// the user cannot enter (root's is mode 700), so the binary and its assets
+// are copied into the test's scratch folder (the binary finds the assets
+// beside it). Empty, with the reason, when even that folder is out of reach.
+std::string gameForNobody(const fs::path& dir, std::string& why) {
+    const fs::path game = dir / "game";
+    fs::remove_all(game);
+    fs::create_directories(game);
+    fs::copy_file(SALON_BINARY, game / "salon");
+    fs::copy(SALON_ASSET_DIR, game / "assets", fs::copy_options::recursive);
+    openToEveryone(dir);
+    openToEveryone(game);
+    for (const auto& e : fs::recursive_directory_iterator(game)) openToEveryone(e.path());
+    const std::string binary = (game / "salon").string();
+    const std::string probe = kNobody + "test -x '" + binary + "' -a -r '" + (game / "assets" / "layouts").string() +
+                              "' -a -r '" + (dir / "script.jsonl").string() + "' 2>/dev/null";
+    if (std::system(probe.c_str()) != 0) {
+        why = "user 65534 cannot reach the scratch folder " + dir.string() + " (is TMPDIR in a private folder?)";
+        return "";
+    }
+    return binary;
+}
+
+// The data folder handed to that user, the record left unreadable.
+void giveToNobody(const fs::path& data) {
     fs::permissions(data, fs::perms::all);
     ::chown(data.c_str(), 65534, 65534);
     ::chown((data / (kRecord + ".bak")).c_str(), 65534, 65534);
-    return "setpriv --reuid=65534 --regid=65534 --clear-groups ";
 }
 
 std::vector<FolderCase> cases() {
@@ -118,14 +157,14 @@ std::vector<FolderCase> cases() {
              writeText(d / kRecord, R"({"totalUang":33)");
              backupWithProgress(d);
          },
-         3343, 9, "", 1},
-        {"corruptAlone", [](const fs::path& d) { writeText(d / kRecord, "\x01garbage{{"); }, 0, 1, "", 1},
+         3343, 9, kDamaged, 1},
+        {"corruptAlone", [](const fs::path& d) { writeText(d / kRecord, "\x01garbage{{"); }, 0, 1, kDamagedFresh, 1},
         {"emptyFileWithBackup",
          [](const fs::path& d) {
              writeText(d / kRecord, "");
              backupWithProgress(d);
          },
-         3343, 9, "", 1},
+         3343, 9, kDamaged, 1},
         // An unreadable record (write-only) is never overwritten.
         {"unreadableWithBackup",
          [](const fs::path& d) {
@@ -139,32 +178,32 @@ std::vector<FolderCase> cases() {
              fs::create_directories(d / kRecord / "x");
              backupWithProgress(d);
          },
-         3343, 9, "", 1},
+         3343, 9, kDamaged, 1},
         {"fifoAsRecord",
          [](const fs::path& d) {
              ::mkfifo((d / kRecord).c_str(), 0644);
              backupWithProgress(d);
          },
-         3343, 9, "", 1},
-        {"linkToDevice", [](const fs::path& d) { fs::create_symlink("/dev/zero", d / kRecord); }, 0, 1, "", 1},
+         3343, 9, kDamaged, 1},
+        {"linkToDevice", [](const fs::path& d) { fs::create_symlink("/dev/zero", d / kRecord); }, 0, 1, kDamagedFresh, 1},
         {"deeplyNested",
          [](const fs::path& d) {
              writeText(d / kRecord, R"({"totalUang":5,"x":)" + std::string(200000, '[') + std::string(200000, ']') + "}");
              backupWithProgress(d);
          },
-         3343, 9, "", 1},
+         3343, 9, kDamaged, 1},
         {"huge",
          [](const fs::path& d) {
              writeText(d / kRecord, R"({"totalUang":5,"x":")" + std::string(6 << 20, 'x') + "\"}");
              backupWithProgress(d);
          },
-         3343, 9, "", 1},
+         3343, 9, kDamaged, 1},
         {"noKeysWithBackup",
          [](const fs::path& d) {
              writeText(d / kRecord, R"({"unrelated":true})");
              backupWithProgress(d);
          },
-         3343, 9, "", 1},
+         3343, 9, kDamaged, 1},
         {"emptyObjectAlone", [](const fs::path& d) { writeText(d / kRecord, "{}"); }, 0, 1, "", 0},
         {"settingsFolder",
          [](const fs::path& d) {
@@ -205,19 +244,28 @@ TEST_P(DataFolder, TheGameStartsPlaysOnAndLosesNothing) {
     fs::create_directories(dir / "data");
     c.prepare(dir / "data");
     std::string prefix = c.prefix;
+    std::string binary = SALON_BINARY;
     std::string before;
     if (c.label == "unreadableWithBackup") {
         before = readText(dir / "data" / kRecord);
-        prefix = unprivileged(dir / "data");
+        if (::geteuid() == 0) {
+            writeText(dir / "script.jsonl", "");  // the probe's stand-in for the script
+            openToEveryone(dir / "script.jsonl");
+            std::string why;
+            binary = gameForNobody(dir, why);
+            if (binary.empty()) GTEST_SKIP() << why;
+            giveToNobody(dir / "data");
+            prefix = kNobody;
+        }
     }
-    Start s = startGame(dir, prefix);
+    Start s = startGame(dir, prefix, binary);
     ASSERT_EQ(s.status, 0) << s.err;
-    ASSERT_EQ(s.replies.size(), 11u) << s.err;
-    for (size_t i : {1, 4, 6, 7, 8}) ASSERT_TRUE(s.replies[i].value("ok", false)) << i << ": " << s.replies[i].dump() << s.err;
+    ASSERT_EQ(s.replies.size(), 12u) << s.err;
+    for (size_t i : {1, 5, 7, 8, 9}) ASSERT_TRUE(s.replies[i].value("ok", false)) << i << ": " << s.replies[i].dump() << s.err;
 
-    json record = s.replies[6]["record"];
+    json record = s.replies[7]["record"];
     EXPECT_EQ(record.value("levelBuka", -1), c.levelBuka);
-    json fields = s.replies[8]["fields"];
+    json fields = s.replies[9]["fields"];
     if (c.label == "amountsOutOfRange") {
         // Read as the nearest amount play can produce, slot by slot.
         EXPECT_EQ(fields["totEarning"], 100000) << s.err;
@@ -225,7 +273,7 @@ TEST_P(DataFolder, TheGameStartsPlaysOnAndLosesNothing) {
         EXPECT_EQ(record.value("totalUang", -1), c.gold);
     }
     if (c.label != "storesFail") {
-        json stored = s.replies[7]["record"];
+        json stored = s.replies[8]["record"];
         EXPECT_EQ(stored.value("levelBuka", -1), c.levelBuka) << "what the next start loads";
         EXPECT_TRUE(stored.contains("equip")) << "the store reached the disk: " << stored.dump();
     }
@@ -236,7 +284,15 @@ TEST_P(DataFolder, TheGameStartsPlaysOnAndLosesNothing) {
     } else {
         ASSERT_TRUE(notice.value("ok", false)) << notice.dump() << s.err;
         EXPECT_EQ(notice["values"]["text"], c.notice);
-        EXPECT_EQ(s.replies[10]["values"]["numChildren"], 0) << "the notice goes by itself";
+        EXPECT_EQ(s.replies[11]["values"]["numChildren"], 0) << "the notice goes by itself";
+    }
+    // A new game in place of a damaged record names the file it is kept as.
+    json kept = s.replies[4];
+    if (c.notice == kDamagedFresh) {
+        ASSERT_EQ(brokenFiles(dir / "data").size(), 1u);
+        EXPECT_EQ(kept["values"]["text"], brokenFiles(dir / "data")[0].filename().string()) << kept.dump();
+    } else {
+        EXPECT_FALSE(kept.value("ok", true)) << "no third line: " << kept.dump();
     }
     EXPECT_EQ(brokenFiles(dir / "data").size(), c.broken) << s.err;
     if (!before.empty()) {
@@ -268,9 +324,30 @@ TEST(DataFolderRecovery, AFolderThatRefusedStoresWorksAgainNextRun) {
     Start working = startGame(dir);
     ASSERT_EQ(working.status, 0) << working.err;
     EXPECT_FALSE(working.replies.at(3).value("ok", true)) << "no notice once stores work";
-    json stored = working.replies.at(7)["record"];
+    json stored = working.replies.at(8)["record"];
     EXPECT_EQ(stored["totalUang"], 3343);
     EXPECT_TRUE(stored.contains("equip"));
+}
+
+}  // namespace
+
+namespace {
+
+// Five starts, each on a record damaged afresh: every damaged record is kept
+// aside, the first (the likeliest to hold the player's real progress) too.
+TEST(DataFolderRecovery, EveryDamagedRecordIsKeptAside) {
+    fs::path data = salontest::scratchDir("broken-kept") / "data";
+    fs::create_directories(data);
+    for (int i = 0; i < 5; ++i) {
+        writeText(data / kRecord, "{\"totalUang\":" + std::to_string(1000 + i));
+        auto run = salontest::runSalon({R"({"cmd":"record"})"}, "broken-kept", "", false);
+        ASSERT_EQ(run.status, 0) << run.err;
+    }
+    auto broken = brokenFiles(data);
+    std::sort(broken.begin(), broken.end());
+    ASSERT_EQ(broken.size(), 5u);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(readText(broken[std::size_t(i)]), "{\"totalUang\":" + std::to_string(1000 + i));
 }
 
 }  // namespace

@@ -47,6 +47,14 @@ inline std::filesystem::path scratchDir(const std::string& name) {
     return dir;
 }
 
+// A file's bytes; empty when it cannot be read.
+inline std::string readText(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 inline SalonRun runSalon(const std::vector<std::string>& commands, const std::string& name,
                          const std::string& args = "", bool showcase = true) {
     auto dir = scratchDir(name);

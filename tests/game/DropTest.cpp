@@ -1,10 +1,12 @@
-// Where a dropped customer lands: the station its hit area covers most, and
-// only when that station is free and of the kind asked for; and the tap a
+// Where a dropped customer lands: the station under the finger when it is
+// free and of the kind asked for; otherwise the station its hit area covers
+// most, under the same conditions; and the tap a
 // drop makes possible one frame later, which stays the dropped customer's
 // whatever is touched in between.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,43 @@ protected:
         stage_->queuePointer(Action::Up, p.x, p.y);
         stage_->deliverInput();
     }
+    // The stations' places on this salon's screen, 1-based.
+    std::vector<rt::Rectangle> stationBounds(int salon) {
+        std::vector<rt::Rectangle> out(size_t(kStations[salon]) + 1);
+        for (int p = 1; p <= kStations[salon]; ++p) out[size_t(p)] = boundsOf(station(p));
+        return out;
+    }
+    // The rule, from the geometry alone (every station free): the station
+    // under the finger if it takes the request, else the one the hit area
+    // covers most if that one takes it, else none.
+    static int expectedPlace(const std::vector<rt::Rectangle>& stations, rt::Point finger,
+                             const rt::Rectangle& hit, const std::string& request) {
+        const int n = int(stations.size()) - 1;
+        for (int p = 1; p <= n; ++p)
+            if (stations[size_t(p)].contains(finger.x, finger.y) && day::GameStep3::requestLabel(p) == request)
+                return p;
+        int most = 0;
+        double area = 0;
+        for (int p = 1; p <= n; ++p) {
+            const double o = overlap(hit, stations[size_t(p)]);
+            if (o > area) {
+                most = p;
+                area = o;
+            }
+        }
+        return most && day::GameStep3::requestLabel(most) == request ? most : 0;
+    }
+    // A fresh customer asking for `request`, carried by the finger to `finger`
+    // and let go there; the place she ends on ("" for her chair).
+    std::string dropAt(int salon, const std::string& request, rt::Point finger, int& expected) {
+        auto& c = freshCustomer(salon, request);
+        const std::string chair = c.tempatCust;
+        press(c);
+        moveTo(finger);
+        expected = expectedPlace(stationBounds(salon), finger, hitOf(c), request);
+        release(finger);
+        return c.tempatCust == chair ? "" : c.tempatCust;
+    }
 };
 
 // One drop point: the hit area's centre on the line from station p's centre
@@ -90,7 +129,7 @@ std::vector<Point> dropPoints(int salon, const rt::Rectangle& hit, const std::ve
     return out;
 }
 
-TEST_F(Drops, ADropAcrossTheEdgeOfTwoStationsGoesToTheOneItCoversMost) {
+TEST_F(Drops, ADropAcrossTheEdgeOfTwoStationsFollowsTheFingerThenTheCover) {
     for (int salon = 1; salon <= 3; ++salon) {
         // The stations' and the hit area's places on this salon's screen.
         auto& first = freshCustomer(salon, "Bath");
@@ -114,21 +153,77 @@ TEST_F(Drops, ADropAcrossTheEdgeOfTwoStationsGoesToTheOneItCoversMost) {
             const rt::Point origin = day_->localToGlobal({c.x(), c.y()});
             const rt::Point finger = {origin.x + target.x - now.x, origin.y + target.y - now.y};
             moveTo(finger);
-            // What the hit area covers as the finger lets go.
-            const rt::Rectangle hit = hitOf(c);
-            int most = 0;
-            double area = 0;
-            for (int p = 1; p <= kStations[salon]; ++p) {
-                const double o = overlap(hit, stations[size_t(p)]);
-                if (o > area) {
-                    most = p;
-                    area = o;
+            // What the finger and the hit area cover as the finger lets go.
+            const int lands = expectedPlace(stations, finger, hitOf(c), d.request);
+            release(finger);
+            EXPECT_EQ(c.tempatCust, lands ? d.request + num(lands) : chair);
+        }
+    }
+}
+
+TEST_F(Drops, AFingerOnAStationsCentreTakesHerThereWhenSheAsksForIt) {
+    for (int salon = 1; salon <= 3; ++salon) {
+        freshCustomer(salon, "Bath");
+        const std::vector<rt::Rectangle> stations = stationBounds(salon);
+        for (int p = 1; p <= kStations[salon]; ++p)
+            for (int kind = 1; kind <= kStations[salon]; kind += 2) {
+                const std::string request = day::GameStep3::requestLabel(kind);
+                SCOPED_TRACE("salon " + num(salon) + " finger on station " + num(p) + " asking " + request);
+                int expected = 0;
+                const std::string place = dropAt(salon, request, centre(stations[size_t(p)]), expected);
+                if (request == day::GameStep3::requestLabel(p)) {
+                    EXPECT_EQ(place, request + num(p)) << "the station under the finger takes her";
+                } else {
+                    EXPECT_EQ(place, expected ? request + num(expected) : "");
                 }
             }
-            release(finger);
-            const bool lands = day::GameStep3::requestLabel(most) == d.request;
-            EXPECT_EQ(c.tempatCust, lands ? d.request + num(most) : chair);
-        }
+    }
+}
+
+TEST_F(Drops, AFingerCrossingAStationsEdgeChangesWhereSheLandsAtTheEdge) {
+    for (int salon = 1; salon <= 3; ++salon) {
+        auto& first = freshCustomer(salon, "Bath");
+        const rt::Rectangle hit = hitOf(first);
+        const std::vector<rt::Rectangle> stations = stationBounds(salon);
+        const int n = kStations[salon];
+        int crossings = 0;
+        for (int p = 1; p <= n; ++p)
+            for (int q = p + 1; q <= n; ++q) {
+                // Only neighbours: a hit area can touch both at once.
+                const rt::Point a = centre(stations[size_t(p)]), b = centre(stations[size_t(q)]);
+                bool neighbours = false;
+                for (int i = 1; i < 100 && !neighbours; ++i) {
+                    const double t = i / 100.0;
+                    const rt::Rectangle r = moved(hit, a.x + t * (b.x - a.x) - centre(hit).x,
+                                                  a.y + t * (b.y - a.y) - centre(hit).y);
+                    neighbours = overlap(r, stations[size_t(p)]) > 0 && overlap(r, stations[size_t(q)]) > 0;
+                }
+                if (!neighbours) continue;
+                // The finger on the line between the two centres, a pixel
+                // either side of every edge it crosses.
+                const auto at = [&](double t) { return rt::Point{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; };
+                const auto inside = [&](rt::Point f) {
+                    int in = 0;
+                    for (int s = 1; s <= n; ++s)
+                        if (stations[size_t(s)].contains(f.x, f.y)) in |= 1 << s;
+                    return in;
+                };
+                const double len = std::hypot(b.x - a.x, b.y - a.y);
+                for (double t = 0; t + 1 / len <= 1; t += 1 / len) {
+                    if (inside(at(t)) == inside(at(t + 1 / len))) continue;
+                    ++crossings;
+                    for (const rt::Point f : {at(t), at(t + 1 / len)})
+                        for (int kind : {p, q}) {
+                            const std::string request = day::GameStep3::requestLabel(kind);
+                            SCOPED_TRACE("salon " + num(salon) + " stations " + num(p) + "/" + num(q) + " finger at " +
+                                         std::to_string(f.x) + "," + std::to_string(f.y) + " asking " + request);
+                            int expected = 0;
+                            const std::string place = dropAt(salon, request, f, expected);
+                            EXPECT_EQ(place, expected ? request + num(expected) : "");
+                        }
+                }
+            }
+        EXPECT_GE(crossings, 2) << "salon " << salon << ": the finger crossed station edges";
     }
 }
 

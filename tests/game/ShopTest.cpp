@@ -2,6 +2,7 @@
 // prices and not-enough cases, purchases stored at once and never twice, the
 // decor picker's tabs and tiles, the pop-ups over the shop.
 #include "ShopFixture.h"
+#include "ui/PopUp.h"
 
 namespace {
 
@@ -276,8 +277,14 @@ TEST_F(ShopTest, APopUpTakesEveryPressAboveTheShop) {
     s.confirmOffer();
     EXPECT_TRUE(s.winNotEnoughCoin);
     EXPECT_TRUE(s.windowCoinPopUp);
+    // One window shows at a time: the two beneath wait hidden.
+    EXPECT_TRUE(s.winNotEnoughCoin->visible());
+    EXPECT_FALSE(s.windowCoinPopUp->visible());
+    EXPECT_FALSE(s.windowCoin->visible());
     s.closeNotEnough();
     EXPECT_EQ(DataGame::num("totalGem"), 50);
+    ASSERT_TRUE(ui::PopUp::top(s));
+    EXPECT_TRUE(ui::PopUp::top(s)->visible()) << "the window beneath comes back";
 }
 
 }  // namespace
