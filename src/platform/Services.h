@@ -1,6 +1,6 @@
 #pragma once
 // Every platform service the game uses, created once by the application as
-// the desktop set (a window) or the scripted set (headless runs and tests),
+// the desktop set (a window), the web set (a browser) or the scripted set (headless runs and tests),
 // and reached by the game through Services::get(). Results of services are
 // delivered in phase 0 of the tick once installOn(stage) has run.
 //
@@ -39,6 +39,10 @@ public:
                                              const std::string& settingsDir = "");
     static std::unique_ptr<Services> scripted(const std::string& dataDir, std::uint64_t seed,
                                               const std::string& settingsDir = "");
+    // The browser's set (the web build only, WebServices.cpp): new tabs,
+    // the clipboard, notices while the page is open; the settings beside the
+    // record.
+    static std::unique_ptr<Services> web(const std::string& dataDir, std::uint64_t seed);
 
     // The set in use; get() throws std::logic_error when none is installed.
     static void install(std::unique_ptr<Services> services);
