@@ -41,6 +41,8 @@ if(SALON_PREBUILT_ASSETS)
   endif()
   file(CREATE_LINK ${SALON_PREBUILT_ASSETS} ${SALON_ASSET_DIR} SYMBOLIC)
   set(SALON_ICON_DIR ${SALON_PREBUILT_ASSETS}/../icons)
+  # The sound tests compare the shipped sounds with the WAVs they came from.
+  set(SALON_RENDERED_SOUND_DIR ${SALON_PREBUILT_ASSETS}/../sounds)
   return()
 elseif(IS_SYMLINK ${SALON_ASSET_DIR})
   # Making its own again: never into the other build's folder.
