@@ -2,7 +2,8 @@
 # The second build of the tests: clang with AddressSanitizer and UBSan into
 # build-sanitize/, running what reads outside input (the runtime's and the
 # platform's unit tests, the saved record's, the shop's stored state's and
-# the command line's and protocol's tests) and a short run of each fuzz target
+# the command line's, the recording and replay files' and the protocol's
+# tests) and a short run of each fuzz target
 # (docs/fuzzing.md). The art, sound and scenario tests stay in the plain build:
 # they prove the same code again, only slower.
 set -eu
@@ -24,4 +25,4 @@ export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300 -L '^(runtime_tests|platform_tests|fuzz)$'
 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300 \
-    -R '^(DataGame|Groups/PartialLoad|Files/DamagedRecord|SaveNotice|Deliveries|DeliveriesTest|Reward|ShopTest|Options|JsonLine|DisplayPath|ObjectProperties|GameCommands|PlatformCommandsTest|Protocol|DataFolderRecovery|Folders/DataFolder)\.'
+    -R '^(DataGame|Groups/PartialLoad|Files/DamagedRecord|SaveNotice|Deliveries|DeliveriesTest|Reward|ShopTest|Options|JsonLine|DisplayPath|ObjectProperties|GameCommands|PlatformCommandsTest|Protocol|DataFolderRecovery|Folders/DataFolder|ReplayFile|Fields/BadReplayFile|Files/RecordFile)\.'
