@@ -1,8 +1,14 @@
 // A flush of a 10 kB saved record: synced temporary file, swapped backup,
 // rename, folder sync. Target: under 5 ms.
+//
+// The record goes under $SALON_BENCH_DIR, or the build folder: /tmp is a
+// memory file system on many machines, where the syncs touch no disk. The
+// label names the folder measured.
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -25,8 +31,14 @@ nlohmann::json tenKilobyteRecord() {
 }
 
 void BM_RecordFlush(benchmark::State& state) {
-    char tmpl[] = "/tmp/salon-bench-XXXXXX";
-    std::string dir = mkdtemp(tmpl);
+    const char* base = std::getenv("SALON_BENCH_DIR");
+    std::string tmpl = std::string(base && *base ? base : SALON_BUILD_DIR) + "/salon-bench-XXXXXX";
+    if (!mkdtemp(tmpl.data())) {
+        state.SkipWithError(("cannot make a folder like " + tmpl).c_str());
+        return;
+    }
+    const std::string dir = tmpl;
+    state.SetLabel(dir);
     rt::SharedObject::setDataDir(dir);
     rt::SharedObject so("WenaSalonSO");
     so.data = tenKilobyteRecord();

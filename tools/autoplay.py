@@ -197,7 +197,10 @@ class Player:
             self.shot("served")
         queue = day.get("arrAntrian", [])
         check = self.game.get("GameStep3/oCheck11", "visible") or {}
-        if queue and not check.get("visible") and len(orders) < 5:
+        # A desk that takes no taps (the cashier employee at work, a payment
+        # on its way) would only refuse one: a player sees it and waits.
+        desk = self.game.get("GameStep3/oKasir", "mouseEnabled") or {}
+        if queue and not check.get("visible") and len(orders) < 5 and desk.get("mouseEnabled", True):
             reply = self.game.send(cmd="tap", path="GameStep3/oKasir")
             if reply.get("ok"):
                 self.actions["desk"] += 1

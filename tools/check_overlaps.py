@@ -9,8 +9,9 @@ is the order of the day screen's children.
 
   python3 -m tools.check_overlaps --salon build/salon [--only 3] [--seed 2] [--strict]
 
-Prints one JSON line per salon with the counts and the frames looked at.
-With --strict it fails when a balloon or a heart row is covered or two
+Prints one JSON line per salon with the counts, the balloons, heart rows and
+faces measured and the frames looked at; it fails when no frame was looked at
+or no balloon, heart row or face measured. With --strict it fails when a balloon or a heart row is covered or two
 balloons overlap; with --faces as well when a face is covered by another
 customer, an employee, the owner or the desk drawn in front of it.
 """
@@ -76,7 +77,8 @@ def measure(game):
             # see-through and gone in a few frames: she covers once she stands.
             if (game.get("GameStep3/" + name, "alpha") or {}).get("alpha", 1) >= 1:
                 figures.append((name, order[name], rect(v["x"], v["y"], CLERK), "staff"))
-    found = {"covered_balloons": 0, "covered_hearts": 0, "balloon_pairs": 0, "covered_faces": 0}
+    found = {"covered_balloons": 0, "covered_hearts": 0, "balloon_pairs": 0, "covered_faces": 0,
+             "balloons_measured": 0, "hearts_measured": 0, "faces_measured": 0}
     balloons = []
     for cust in game.ok(cmd="customers")["customers"]:
         path = cust["path"]
@@ -107,6 +109,9 @@ def measure(game):
         balloons.append((name, order[name], balloon, hearts, cust["fields"].get("tempatCust", ""), face))
     places = {b[0]: b[4] for b in balloons}
     for name, index, balloon, hearts, place, face in balloons:
+        found["balloons_measured"] += 1 if balloon else 0
+        found["hearts_measured"] += 1
+        found["faces_measured"] += 1
         for other, oindex, orect, kind in figures:
             if other == name or oindex < index:
                 continue
@@ -141,7 +146,8 @@ def run(binary, salon, level, every, frames, seed=1):
         player = A.Player(game, "")
         game.ok(cmd="show", window="GameStep3", stage=salon, level=level)
         shown = player.shown_stations()
-        total = {"covered_balloons": 0, "covered_hearts": 0, "balloon_pairs": 0, "covered_faces": 0}
+        total = {"covered_balloons": 0, "covered_hearts": 0, "balloon_pairs": 0, "covered_faces": 0,
+                 "balloons_measured": 0, "hearts_measured": 0, "faces_measured": 0}
         looked, f = 0, 0
         while f < frames:
             game.ok(cmd="step", frames=3)
@@ -178,6 +184,11 @@ def main():
         print(json.dumps(out))
         if not out["frames_looked"]:
             print("check_overlaps: salon %d: no frame looked at" % salon, file=sys.stderr)
+            failed = True
+        # Counts of nothing covered prove something only of what was measured.
+        unmeasured = [k for k in ("balloons_measured", "hearts_measured", "faces_measured") if not out[k]]
+        if unmeasured:
+            print("check_overlaps: salon %d: nothing measured: %s" % (salon, ", ".join(unmeasured)), file=sys.stderr)
             failed = True
         faces = args.faces and out["covered_faces"]
         if args.strict and (out["covered_balloons"] or out["covered_hearts"] or out["balloon_pairs"] or faces):

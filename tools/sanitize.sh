@@ -23,6 +23,19 @@ cmake --build "$dir" -j"$(nproc)" --target runtime_tests platform_tests game_tes
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 # Leaks are reported too; a report fails the test.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300 -L '^(runtime_tests|platform_tests|fuzz)$'
-ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300 \
-    -R '^(DataGame|Groups/PartialLoad|Files/DamagedRecord|SaveNotice|Deliveries|DeliveriesTest|Reward|ShopTest|Options|JsonLine|DisplayPath|ObjectProperties|GameCommands|PlatformCommandsTest|Protocol|DataFolderRecovery|Folders/DataFolder|ReplayFile|Fields/BadReplayFile|Files/RecordFile)\.'
+ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$(nproc)" --timeout 300 \
+    -L '^(runtime_tests|platform_tests|fuzz)$'
+# The game's tests that read outside input, by suite name. Each name must
+# select tests of its own: a name that matches none (a renamed suite) would
+# otherwise drop out of the pass in silence.
+suites="DataGameRecord DataGameTables Groups/PartialLoad Files/DamagedRecord SaveNoticeTest Deliveries
+DeliveriesTest Reward ShopTest Options JsonLine DisplayPath ObjectProperties GameCommands PlatformCommandsTest
+Protocol DataFolderRecovery Folders/DataFolder ReplayFile Fields/BadReplayFile Files/RecordFile"
+for s in $suites; do
+    ctest --test-dir "$dir" -N -R "^$s\\." | grep -q '^Total Tests: [1-9]' || {
+        echo "sanitize.sh: no test is named $s.*" >&2
+        exit 1
+    }
+done
+ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$(nproc)" --timeout 300 \
+    -R "^($(echo $suites | tr ' ' '|'))\\."

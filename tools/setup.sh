@@ -1,12 +1,26 @@
 #!/bin/sh
-# Installs the Debian packages the game needs to build, run and test.
+# Installs the Debian packages the game needs: `sh tools/setup.sh play` what
+# building and running it takes (tools/play.sh), `sh tools/setup.sh test`
+# (the default) that and the test tooling (tools/test.sh).
 # Idempotent: checks with dpkg-query first and installs only what is missing.
 set -eu
 
-PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
-nlohmann-json3-dev librsvg2-bin fonts-crosextra-carlito fonts-quicksand \
-libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3 \
-desktop-file-utils appstream clang libclang-rt-14-dev python3-matplotlib"
+# Building, baking the art, rendering the sounds, running; `file` is what
+# cpack's Debian package generator needs (README: Installing).
+PLAY_PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libx11-dev \
+nlohmann-json3-dev librsvg2-bin fonts-crosextra-carlito fonts-quicksand python3 file"
+
+# The tests: GoogleTest and Benchmark, the virtual X server of the window
+# tests, the desktop-file and AppStream validators, clang with its sanitizer
+# runtime, the season plots and lintian (tools/package.sh).
+TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth \
+desktop-file-utils appstream clang libclang-rt-14-dev python3-matplotlib lintian"
+
+case "${1:-test}" in
+    play) PACKAGES=$PLAY_PACKAGES ;;
+    test) PACKAGES="$PLAY_PACKAGES $TEST_PACKAGES" ;;
+    *) echo "usage: sh tools/setup.sh [play|test]" >&2; exit 2 ;;
+esac
 
 missing=""
 for p in $PACKAGES; do
@@ -20,8 +34,13 @@ done
 [ -z "$missing" ] && exit 0
 
 if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages. Install them with:" >&2
-    echo "  sudo apt-get install -y$missing" >&2
+    echo "Missing packages. Install them as root with:" >&2
+    if command -v sudo >/dev/null 2>&1; then
+        echo "  sudo apt-get install -y$missing" >&2
+    else
+        echo "  apt-get install -y$missing" >&2
+        echo "(this system has no sudo: run it in a root shell, such as su -)" >&2
+    fi
     exit 1
 fi
 

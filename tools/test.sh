@@ -6,6 +6,6 @@ set -eu
 cd "$(dirname "$0")/.."
 sh tools/build.sh
 export SDL_AUDIODRIVER=dummy
-ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300
+ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)" --timeout 300
 # Once more under the sanitizers, with the fuzz targets' short runs.
 sh tools/sanitize.sh

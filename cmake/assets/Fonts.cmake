@@ -1,5 +1,7 @@
-# The game's fonts are carried with it: copied from the Debian font packages
-# into the asset folder, so the game never depends on the system's fontconfig.
+# The game's fonts, copied from the Debian font packages into the asset folder:
+# the game opens the system's files where they are (the Debian package ships
+# no copy and depends on the font packages) and these copies elsewhere, never
+# through the system's fontconfig.
 set(SALON_FONT_SOURCES
   /usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf
   /usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf

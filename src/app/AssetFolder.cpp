@@ -8,7 +8,10 @@ namespace fs = std::filesystem;
 
 std::string findAssetFolder(const std::string& binaryDir) {
     const fs::path bin = binaryDir.empty() ? fs::path(".") : fs::path(binaryDir);
-    const fs::path candidates[] = {bin / ".." / "share" / "salon", bin / "assets"};
+    // share/games/salon is where Debian puts a game's data (the binary in
+    // PREFIX/games), share/salon where a plain install does (PREFIX/bin).
+    const fs::path candidates[] = {bin / ".." / "share" / "games" / "salon", bin / ".." / "share" / "salon",
+                                   bin / "assets"};
     for (const fs::path& c : candidates) {
         std::error_code ec;
         if (!fs::is_directory(c / "layouts", ec)) continue;

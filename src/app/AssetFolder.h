@@ -1,13 +1,16 @@
 #pragma once
 // Where the game's run-time assets are, found from the binary's own folder so
 // that an installed game never reads a build folder: PREFIX/bin/salon uses
-// PREFIX/share/salon; a binary in the build folder uses the assets beside it.
+// PREFIX/share/salon, PREFIX/games/salon (Debian's place for games)
+// PREFIX/share/games/salon; a binary in the build folder uses the assets
+// beside it.
 #include <string>
 
 namespace app {
 
-// The first of binaryDir/../share/salon and binaryDir/assets that holds the
-// layouts; binaryDir/assets when neither does (the start then names it).
+// The first of binaryDir/../share/games/salon, binaryDir/../share/salon and
+// binaryDir/assets that holds the layouts; binaryDir/assets when none does
+// (the start then names it).
 std::string findAssetFolder(const std::string& binaryDir);
 
 }  // namespace app

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include "app/Application.h"
 #include "app/FileDrop.h"
 #include "app/FramePacer.h"
+#include "app/WindowManager.h"
 #include "platform/WindowSettings.h"
 #include "runtime/Fonts.h"
 #include "runtime/FrameRecord.h"
@@ -64,6 +67,17 @@ bool isFullscreenKey(const SDL_KeyboardEvent& k) {
     return (k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT);
 }
 
+// Whether the Wayland client library could find a compositor: it needs the
+// runtime folder unless it is handed a socket or an absolute path, and
+// without one it prints its own complaint before SDL tries the next driver.
+bool waylandReachable() {
+    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    if (SDL_getenv("WAYLAND_SOCKET") || (display && display[0] == '/')) return true;
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    struct stat st {};
+    return runtime && runtime[0] == '/' && ::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 void sleepSeconds(double s) {
     if (s <= 0) return;
     SDL_Delay(Uint32(std::lround(s * 1000)));
@@ -79,6 +93,11 @@ void DesktopLoop::reportNoDisplay(const char* what, const char* why) {
 int DesktopLoop::run() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // No driver asked for and no Wayland to reach: the drivers that can
+    // still show a window, so that nothing but our own line is printed when
+    // none can.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((!asked || !*asked) && !waylandReachable()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         reportNoDisplay("video", SDL_GetError());
         return 2;
@@ -90,8 +109,10 @@ int DesktopLoop::run() {
     }
     const Options& o = app_.options();
     platform::WindowSettings settings = platform::WindowSettings::load(o.dataDir);
+    // Without a window manager the game makes full screen itself.
+    const bool byHand = bareX11(SDL_GetCurrentVideoDriver());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (settings.fullscreen && !byHand) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window =
         SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.windowWidth, o.windowHeight, flags);
     if (!window) {
@@ -99,6 +120,23 @@ int DesktopLoop::run() {
         SDL_Quit();
         return 2;
     }
+    // The window's place before it covered the display, to go back to.
+    SDL_Rect windowed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.windowWidth, o.windowHeight};
+    auto setFullscreen = [&](bool on) {
+        if (!byHand) return SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+        SDL_Rect display{};
+        if (on) {
+            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display) != 0) return false;
+            SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+            SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+        } else {
+            display = windowed;
+        }
+        SDL_SetWindowPosition(window, display.x, display.y);
+        SDL_SetWindowSize(window, display.w, display.h);
+        return true;
+    };
+    if (settings.fullscreen && byHand && !setFullscreen(true)) settings.fullscreen = false;
     SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl) sdl = SDL_CreateRenderer(window, -1, 0);
     if (!sdl) {
@@ -132,7 +170,7 @@ int DesktopLoop::run() {
         syncSize();
         auto toggleFullscreen = [&] {
             settings.fullscreen = !settings.fullscreen;
-            if (SDL_SetWindowFullscreen(window, settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            if (!setFullscreen(settings.fullscreen)) {
                 std::fprintf(stderr, "salon: full screen could not be changed (%s)\n", SDL_GetError());
                 settings.fullscreen = !settings.fullscreen;
                 return;
@@ -172,9 +210,7 @@ int DesktopLoop::run() {
             ~HookGuard() { ui::PlayerOptions::setWindowHook({}); }
         } hookGuard;
         ui::PlayerOptions::setWindowHook([&](bool fullscreen, bool stretchToFit) {
-            if (fullscreen != settings.fullscreen &&
-                SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
-                settings.fullscreen = fullscreen;
+            if (fullscreen != settings.fullscreen && setFullscreen(fullscreen)) settings.fullscreen = fullscreen;
             settings.stretchToFit = stretchToFit;
             stage.setFit(stretchToFit ? rt::Stage::Fit::Stretch : rt::Stage::Fit::KeepProportions);
             syncSize();
@@ -235,7 +271,9 @@ int DesktopLoop::run() {
                     case SDL_WINDOWEVENT:
                         switch (e.window.event) {
                             case SDL_WINDOWEVENT_SIZE_CHANGED:
-                                syncSize();
+                                // The size the window has now, as the event
+                                // tells it, not the size last asked for.
+                                stage.setWindowSize(e.window.data1, e.window.data2);
                                 lost = true;
                                 break;
                             case SDL_WINDOWEVENT_EXPOSED:

@@ -32,6 +32,7 @@
 #include "ui/SaveNotice.h"
 #include "ui/SoundGame.h"
 #include "platform/Services.h"
+#include "platform/UserFolders.h"
 #include "runtime/Fonts.h"
 #include "runtime/Library.h"
 #include "shell/Main.h"
@@ -66,14 +67,26 @@ int main(int argc, char** argv) {
     // plays into the player's.
     if (options->dataDir.empty() && options->replay.empty()) {
         // Fixed organisation and application names: a rename would lose saves.
-        char* pref = SDL_GetPrefPath("Zelvora", "salon");
-        if (!pref) {
-            std::fprintf(stderr, "salon: no folder for the saved record (%s); give one with --data-dir\n",
-                         SDL_GetError());
-            return 1;
+        if (char* pref = SDL_GetPrefPath("Zelvora", "salon")) {
+            options->dataDir = pref;
+            SDL_free(pref);
+            // SDL ends it with a slash; every path made from it adds its own.
+            while (options->dataDir.size() > 1 && options->dataDir.back() == '/') options->dataDir.pop_back();
+        } else {
+            // A home that cannot be written (read-only, HOME=/nonexistent):
+            // the record is kept in memory, and the save notice tells the
+            // player that progress is not being saved.
+            const std::string made = SDL_GetError();
+            std::string why;
+            options->dataDir = platform::UserFolders::find(why).data;
+            if (options->dataDir.empty()) {
+                std::fprintf(stderr, "salon: no folder for the saved record (%s); give one with --data-dir\n",
+                             why.c_str());
+                return 1;
+            }
+            std::fprintf(stderr, "salon: the data folder %s cannot be made (%s); progress is kept only while the game runs\n",
+                         options->dataDir.c_str(), made.c_str());
         }
-        options->dataDir = pref;
-        SDL_free(pref);
     }
 
     // Opened before anything runs, so that a script that cannot be read

@@ -35,6 +35,22 @@ unsigned generationCount = 1;
 
 const char* kMainFont = "myFont";
 
+std::string& systemFontDirRef() {
+    static std::string dir = "/usr/share/fonts/truetype";
+    return dir;
+}
+
+// Where Debian's font packages put a carried font file (fonts-quicksand,
+// fonts-crosextra-carlito); empty for any other file.
+std::string systemFontFile(const std::string& file) {
+    const std::string& root = systemFontDirRef();
+    const std::string name = file.substr(file.rfind('/') + 1);
+    if (root.empty()) return "";
+    if (name.rfind("Quicksand-", 0) == 0) return root + "/quicksand/" + name;
+    if (name.rfind("Carlito-", 0) == 0) return root + "/crosextra/" + name;
+    return "";
+}
+
 }  // namespace
 
 void Fonts::setAssetDir(const std::string& dir) {
@@ -43,6 +59,11 @@ void Fonts::setAssetDir(const std::string& dir) {
 }
 
 const std::string& Fonts::assetDir() { return assetDirRef(); }
+
+void Fonts::setSystemFontDir(const std::string& dir) {
+    closeAll();
+    systemFontDirRef() = dir;
+}
 
 std::string Fonts::fileFor(const std::string& fontName, bool bold) {
     if (fontName == "fontCalibri") return bold ? "fonts/Carlito-Bold.ttf" : "fonts/Carlito-Regular.ttf";
@@ -57,8 +78,13 @@ Fonts::Face Fonts::open(const std::string& file, int pixelSize, int outline) {
         if (reported().insert("<ttf>").second) std::fprintf(stderr, "text: SDL_ttf failed to start: %s\n", TTF_GetError());
         return nullptr;
     }
+    // The system's copy first (a Debian package ships none of its own),
+    // then the one the build carried into the asset folder.
     std::string path = assetDir() + "/" + file;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+    TTF_Font* f = nullptr;
+    const std::string system = systemFontFile(file);
+    if (!system.empty()) f = TTF_OpenFont(system.c_str(), pixelSize);
+    if (!f) f = TTF_OpenFont(path.c_str(), pixelSize);
     if (!f) {
         if (reported().insert(path).second)
             std::fprintf(stderr, "text: font %s could not be opened (%s); using the other font\n", path.c_str(),

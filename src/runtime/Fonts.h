@@ -1,5 +1,6 @@
 #pragma once
-// The game's font names mapped to the TTF files carried in the asset folder,
+// The game's font names mapped to their TTF files, opened from where Debian's
+// font packages put them or else from the copies carried in the asset folder,
 // and the opened faces by file, pixel size and outline. A font that cannot be
 // opened is reported once on stderr and the other face is used instead, so a
 // missing file never stops the game.
@@ -18,6 +19,10 @@ public:
     // "assets" beside the executable.
     static void setAssetDir(const std::string& dir);
     static const std::string& assetDir();
+    // The folder of the system's TrueType fonts, tried before the asset
+    // folder (default /usr/share/fonts/truetype, where Debian's font packages
+    // put them); empty: the asset folder's copies only.
+    static void setSystemFontDir(const std::string& dir);
 
     // The file (relative to the asset folder) of a font name; unknown names
     // fall back to the game's main font.

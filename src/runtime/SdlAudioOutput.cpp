@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "runtime/QuietStderr.h"
+
 namespace rt {
 
 namespace {
@@ -10,6 +12,9 @@ constexpr std::int64_t kFrameBytes = 2 * sizeof(float);
 
 bool SdlAudioOutput::open(int rate, std::string& error) {
     close();
+    // The sound libraries SDL tries in turn print their own failures (ALSA
+    // eight lines without a card); the caller reports the outcome in one.
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;

@@ -120,7 +120,13 @@ std::string brokenStamp() {
 
 }  // namespace
 
-void SharedObject::setDataDir(const std::string& dir) { dataDirStore() = dir.empty() ? "." : dir; }
+void SharedObject::setDataDir(const std::string& dir) {
+    // Without its closing slashes (SDL's preference folder has one), so that
+    // the paths made from it and told to the player have no double slash.
+    std::string d = dir.empty() ? "." : dir;
+    while (d.size() > 1 && d.back() == '/') d.pop_back();
+    dataDirStore() = d;
+}
 const std::string& SharedObject::dataDir() { return dataDirStore(); }
 void SharedObject::setFileOps(FileOps* o) { opsStore() = o; }
 

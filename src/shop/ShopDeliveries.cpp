@@ -1,6 +1,6 @@
 // Deliveries on screen: a count-down on every pending item, the item shown
-// anew when it arrives (by time, by the delivery watch while the shop was not
-// looking, or by a speed-up), and the speed-up window that completes a
+// anew when it arrives (by time, as the delivery watch judges it, or by a
+// speed-up), and the speed-up window that completes a
 // pending delivery for a few gems.
 #include "shop/Shop.h"
 
@@ -8,6 +8,7 @@
 
 #include "shop/CountDown.h"
 #include "shop/Deliveries.h"
+#include "shop/DeliveryWatch.h"
 #include "shop/ShopParts.h"
 #include "ui/Global.h"
 #include "ui/PopUp.h"
@@ -71,14 +72,12 @@ void Shop::_updateDisplay(CountDownEvent& e) {
     const int slot = e.noStation;
     if (slot == Deliveries::kRewardSlot) return onRewardTick(e);
     rt::MovieClip* place = placeOf(slot);
-    // Delivered already: by the watch, between two ticks.
+    // One rule says when a delivery is here, the run-wide watch's: this
+    // count-down's tick may come before the watch's in the same second.
+    // Whole days left (a clock set back) keep it waiting, though they are
+    // not shown.
+    DeliveryWatch::check();
     if (Deliveries::endOf(slot, salon_) == 0) return delivered(slot);
-    // Less than a second left in all: the delivery is here. Whole days left
-    // (a clock set back) keep it waiting, though they are not shown.
-    if (e.millisecondsLeft < 1000) {
-        Deliveries::complete(slot);
-        return delivered(slot);
-    }
     if (!place) return;
     const auto left = std::int64_t(e.millisecondsLeft);
     const auto hours = int(left / CountDown::MILLISECONDS_PER_HOUR);

@@ -24,4 +24,14 @@ TEST(AssetFolder, FoundFromTheBinarysOwnFolder) {
     fs::remove_all(root);
 }
 
+// The Debian package's layout: PREFIX/games/salon reads PREFIX/share/games/salon.
+TEST(AssetFolder, FoundInDebiansPlaceForGames) {
+    fs::path root = fs::temp_directory_path() / ("salon-assets-games-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "games");
+    fs::create_directories(root / "share" / "games" / "salon" / "layouts");
+    EXPECT_EQ(app::findAssetFolder((root / "games").string()), (root / "share" / "games" / "salon").string());
+    fs::remove_all(root);
+}
+
 }  // namespace

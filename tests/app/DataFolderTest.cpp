@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -50,7 +51,7 @@ struct Start {
 
 // The plain start, then the map: what the menu loaded, what is stored, the
 // map's total and the notice on screen (if any).
-Start startGame(const fs::path& dir, const std::string& prefix = "") {
+Start startGame(const fs::path& dir, const std::string& prefix = "", const std::string& binary = SALON_BINARY) {
     const std::vector<std::string> script = {
         R"({"cmd":"step","frames":200})",
         R"({"cmd":"tap","path":"Preloader/bPlay"})",
@@ -68,7 +69,7 @@ Start startGame(const fs::path& dir, const std::string& prefix = "") {
         std::ofstream out(script_);
         for (const auto& c : script) out << c << "\n";
     }
-    std::string cmd = prefix + "'" + SALON_BINARY + "' --headless --data-dir '" + (dir / "data").string() +
+    std::string cmd = prefix + "'" + binary + "' --headless --data-dir '" + (dir / "data").string() +
                       "' --script '" + script_.string() + "' 2>'" + (dir / "stderr.txt").string() + "'";
     Start s;
     FILE* p = popen(cmd.c_str(), "r");
@@ -101,12 +102,44 @@ const std::string kNotSaving = "Your progress is not being saved";
 const std::string kUnreadable = "Your saved game could not be read";
 
 // Root reads any file: the unreadable record is then read by an unprivileged user.
-std::string unprivileged(const fs::path& data) {
-    if (::geteuid() != 0) return "";
+const std::string kNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+
+void openToEveryone(const fs::path& p) {
+    using fs::perms;
+    const bool folder = fs::is_directory(p);
+    const bool program = folder || (fs::status(p).permissions() & perms::owner_exec) != perms::none;
+    fs::permissions(p, perms::others_read | perms::group_read | (program ? perms::others_exec | perms::group_exec : perms::none),
+                    fs::perm_options::add);
+}
+
+// The built game where that user can run it: the checkout may lie in a home
+// the user cannot enter (root's is mode 700), so the binary and its assets
+// are copied into the test's scratch folder (the binary finds the assets
+// beside it). Empty, with the reason, when even that folder is out of reach.
+std::string gameForNobody(const fs::path& dir, std::string& why) {
+    const fs::path game = dir / "game";
+    fs::remove_all(game);
+    fs::create_directories(game);
+    fs::copy_file(SALON_BINARY, game / "salon");
+    fs::copy(SALON_ASSET_DIR, game / "assets", fs::copy_options::recursive);
+    openToEveryone(dir);
+    openToEveryone(game);
+    for (const auto& e : fs::recursive_directory_iterator(game)) openToEveryone(e.path());
+    const std::string binary = (game / "salon").string();
+    const std::string probe = kNobody + "test -x '" + binary + "' -a -r '" + (game / "assets" / "layouts").string() +
+                              "' -a -r '" + (dir / "script.jsonl").string() + "' 2>/dev/null";
+    if (std::system(probe.c_str()) != 0) {
+        why = "user 65534 cannot reach the scratch folder " + dir.string() + " (is TMPDIR in a private folder?)";
+        return "";
+    }
+    return binary;
+}
+
+// The data folder handed to that user, the record left unreadable.
+void giveToNobody(const fs::path& data) {
     fs::permissions(data, fs::perms::all);
     ::chown(data.c_str(), 65534, 65534);
     ::chown((data / (kRecord + ".bak")).c_str(), 65534, 65534);
-    return "setpriv --reuid=65534 --regid=65534 --clear-groups ";
 }
 
 std::vector<FolderCase> cases() {
@@ -205,12 +238,21 @@ TEST_P(DataFolder, TheGameStartsPlaysOnAndLosesNothing) {
     fs::create_directories(dir / "data");
     c.prepare(dir / "data");
     std::string prefix = c.prefix;
+    std::string binary = SALON_BINARY;
     std::string before;
     if (c.label == "unreadableWithBackup") {
         before = readText(dir / "data" / kRecord);
-        prefix = unprivileged(dir / "data");
+        if (::geteuid() == 0) {
+            writeText(dir / "script.jsonl", "");  // the probe's stand-in for the script
+            openToEveryone(dir / "script.jsonl");
+            std::string why;
+            binary = gameForNobody(dir, why);
+            if (binary.empty()) GTEST_SKIP() << why;
+            giveToNobody(dir / "data");
+            prefix = kNobody;
+        }
     }
-    Start s = startGame(dir, prefix);
+    Start s = startGame(dir, prefix, binary);
     ASSERT_EQ(s.status, 0) << s.err;
     ASSERT_EQ(s.replies.size(), 11u) << s.err;
     for (size_t i : {1, 4, 6, 7, 8}) ASSERT_TRUE(s.replies[i].value("ok", false)) << i << ": " << s.replies[i].dump() << s.err;

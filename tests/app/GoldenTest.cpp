@@ -21,6 +21,29 @@ int channelDelta(std::uint32_t a, std::uint32_t b) {
     return d;
 }
 
+// Pixels whose colours follow from how the showcase is drawn, not from any
+// earlier picture of it: a reference made by a faulty renderer would carry
+// the fault on. Points where nothing else is drawn at frame 30.
+struct Expected {
+    const char* what;
+    int x, y;
+    std::uint32_t rgb;
+};
+const Expected kPixels[] = {
+    {"the wall, left of its first stripe", 5, 250, 0xFBE3E8},
+    {"the wall's first stripe (x 20 to 38)", 28, 250, 0xF6C6D0},
+    {"the skirting board's wood, inside its outline", 300, 324, 0xC98B5E},
+    {"the floor above its first line", 250, 345, 0xFFF4E2},
+    {"the floor's first line (y 366 to 368)", 250, 367, 0xEAD9BE},
+    // The coin turns about its vertical axis with a period of 60 frames: at
+    // frame 30 it is seen whole, 18 px either side of its centre at (690, 240)
+    // is its gold, between the inner ring and the rim.
+    {"the coin seen whole, right of its centre", 708, 240, 0xF5B731},
+    {"the coin seen whole, left of its centre", 672, 240, 0xF5B731},
+    // The heart beats in the first 4 frames of each 20: at rest at frame 30.
+    {"the heart's middle", 625, 265, 0xE8435A},
+};
+
 TEST(Golden, ShowcaseMatchesItsReference) {
     auto dir = salontest::scratchDir("golden");
     fs::path actual = dir / "showcase.png";
@@ -30,6 +53,15 @@ TEST(Golden, ShowcaseMatchesItsReference) {
                                    "golden");
     ASSERT_EQ(run.lines.size(), 3u) << run.err;
     ASSERT_TRUE(fs::exists(actual)) << run.lines.back();
+
+    {
+        auto shot = rt::BitmapData::fromFile(actual.string(), 1);
+        ASSERT_EQ(shot->pixelWidth(), 800);
+        for (const Expected& e : kPixels)
+            EXPECT_LE(channelDelta(shot->getPixel32(e.x, e.y) & 0xFFFFFF, e.rgb), 2)
+                << e.what << " at (" << e.x << ", " << e.y << "): " << std::hex << (shot->getPixel32(e.x, e.y) & 0xFFFFFF)
+                << ", not " << e.rgb;
+    }
 
     fs::path golden = fs::path(SALON_GOLDEN_DIR) / "showcase.png";
     const char* update = std::getenv("SALON_UPDATE_GOLDEN");

@@ -20,7 +20,9 @@ TEST(JsonLine, WholeNumbersAsIntegersOthersToSixPlaces) {
 
 TEST(JsonLine, ReplacesInvalidTextInsteadOfFailing) {
     std::string bad = "a\xff" "b";
-    EXPECT_NO_THROW(app::JsonLine::dump(json(bad)));
+    // The byte that is no UTF-8 becomes U+FFFD; the text around it stays.
+    EXPECT_EQ(app::JsonLine::dump(json(bad)), "\"a\xef\xbf\xbd" "b\"");
+    EXPECT_EQ(app::JsonLine::dump(json{{"t", bad}}), "{\"t\":\"a\xef\xbf\xbd" "b\"}");
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ TEST(OptionsWindow, OpensOverThePausedDayWhichStaysPaused) {
 }
 
 // Reduced motion only stills drawing: a day played by the same script, with
-// the option off and on, answers every command the same.
+// the option off and on, answers every command the same but one, the day's
+// effects layer, which draws nothing with the option on.
 TEST(OptionsWindow, ReducedMotionLeavesEveryReplyOfAPlayedDayTheSame) {
     std::vector<std::string> script = {R"({"cmd":"show","window":"GameStep3","stage":1,"level":1})"};
     for (int i = 0; i < 40; ++i) {
@@ -85,6 +86,7 @@ TEST(OptionsWindow, ReducedMotionLeavesEveryReplyOfAPlayedDayTheSame) {
         script.push_back(R"({"cmd":"game"})");
     }
     script.push_back(R"({"cmd":"record"})");
+    script.push_back(R"({"cmd":"get","path":"GameStep3/oEffects","props":["numChildren"]})");
     auto play = [&](bool reduced) {
         const std::string name = reduced ? "motion-reduced" : "motion-full";
         auto dir = salontest::scratchDir(name);
@@ -96,6 +98,12 @@ TEST(OptionsWindow, ReducedMotionLeavesEveryReplyOfAPlayedDayTheSame) {
     auto full = play(false);
     auto reduced = play(true);
     ASSERT_EQ(full.lines.size(), script.size()) << full.err;
+    ASSERT_EQ(reduced.lines.size(), script.size()) << reduced.err;
+    const size_t effects = script.size() - 1;
+    EXPECT_GT(full.reply(effects)["values"]["numChildren"], 0) << "the effects draw with the option off";
+    EXPECT_EQ(reduced.reply(effects)["values"]["numChildren"], 0) << "and nothing with it on";
+    full.lines.pop_back();
+    reduced.lines.pop_back();
     EXPECT_EQ(full.lines, reduced.lines);
 }
 

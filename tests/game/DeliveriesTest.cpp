@@ -10,6 +10,7 @@
 #include "platform/Services.h"
 #include "shop/CountDown.h"
 #include "shop/Deliveries.h"
+#include "shop/DeliveryWatch.h"
 
 namespace {
 
@@ -66,6 +67,19 @@ TEST_F(DeliveriesTest, CompletionTakesEffectOnceAndLeavesTheNotice) {
     // A second count-down reaching the same end changes nothing more.
     Deliveries::complete(4);
     EXPECT_EQ(DataGame::num("upgrade1", 4), 1);
+}
+
+// Due with its notice, a second before the stored end: the count-down never
+// rests on 00:00:00.
+TEST_F(DeliveriesTest, TheWatchCompletesADeliveryWhenLessThanASecondIsLeft) {
+    const std::int64_t end = Deliveries::start(4);
+    clock().advanceMs(end - 1001 - now());
+    shop::DeliveryWatch::check();
+    EXPECT_EQ(stored("saveTime1", 4), end) << "a second and a millisecond left";
+    clock().advanceMs(2);
+    shop::DeliveryWatch::check();
+    EXPECT_EQ(stored("saveTime1", 4), 0) << "999 ms left";
+    EXPECT_TRUE(DataGame::flag("equip", 4));
 }
 
 TEST_F(DeliveriesTest, ASpeedUpCostsTenGemsAndCancelsTheNotice) {

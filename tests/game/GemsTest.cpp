@@ -15,13 +15,16 @@ namespace {
 using data::DataGame;
 using shop::DailyReward;
 
+// The rule's period, written out: a day.
+constexpr std::int64_t kDayMs = 24LL * 60 * 60 * 1000;
+
 class Gems : public servicestest::ScriptedServices {
 protected:
     Gems() : ScriptedServices(true) {}
 };
 
 TEST_F(Gems, OneGemPerPeriodFromTheFirstVisitHoweverLongTheGameWasClosed) {
-    const std::int64_t day = DailyReward::kPeriodMs;
+    const std::int64_t day = kDayMs;
     const std::int64_t first = clock().nowUtcMs();
     EXPECT_EQ(DailyReward::onShopBuilt(), first + day);
     EXPECT_TRUE(DataGame::isTodayReward) << "the first visit ever";
@@ -43,8 +46,8 @@ TEST_F(Gems, ACountDownEndingEarlyAfterAnOffsetChangeGrantsNothing) {
     const std::int64_t first = clock().nowUtcMs();
     DailyReward::onShopBuilt();
     DataGame::isTodayReward = false;
-    clock().advanceMs(DailyReward::kPeriodMs - 3600000);  // an hour short of the period
-    EXPECT_EQ(DailyReward::onPeriodEnded(), first + DailyReward::kPeriodMs);
+    clock().advanceMs(kDayMs - 3600000);  // an hour short of the period
+    EXPECT_EQ(DailyReward::onPeriodEnded(), first + kDayMs);
     EXPECT_FALSE(DataGame::isTodayReward);
     EXPECT_EQ(DataGame::num("tanggalBuka"), first);
 }

@@ -3,29 +3,21 @@
 // over any screen and closes it again.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "actors/OverlayClasses.h"
+#include "GameFixture.h"
 #include "data/DataGame.h"
-#include "day/DayWindows.h"
 #include "day/GameStep3.h"
-#include "frontend/FrontWindows.h"
-#include "map/MapWindows.h"
 #include "platform/Services.h"
-#include "runtime/Library.h"
-#include "runtime/SoundMixer.h"
-#include "ui/MobileMain.h"
-#include "ui/SoundGame.h"
 #include "runtime/Sprite.h"
 #include "runtime/Stage.h"
 #include "shell/Main.h"
-#include "shell/ShellWindows.h"
 #include "shell/WindowRegistry.h"
+#include "ui/MobileMain.h"
+#include "ui/SoundGame.h"
 
 namespace {
 
@@ -131,41 +123,19 @@ const char* nameOf(Screen s) {
 // x exiting.
 const std::vector<std::string> kSequences = {"da", "dda", "a", "aa", "daa", "ada", "dxa", "xa", "ddaa", "dadda"};
 
-class Notices : public ::testing::TestWithParam<std::tuple<Screen, std::string>> {
+class Notices : public gametest::GameFixture,
+                public ::testing::WithParamInterface<std::tuple<Screen, std::string>> {
 protected:
+    Notices() : GameFixture(settings()) {}
     void SetUp() override {
-        namespace fs = std::filesystem;
-        std::string pattern = (fs::temp_directory_path() / "notices-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        platform::Services::install(platform::Services::scripted(dir_, 3));
-        data::DataGame::reset();
-        data::DataGame::LOAD();
-        rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
-        shell::registerShellClasses();
-        actors::registerOverlayClasses();
-        day::registerDayClasses();
-        daymap::registerMapClasses();
-        frontend::registerFrontClasses();
-        SoundGame::reset();
-        SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
-        stage_ = std::make_shared<rt::Stage>();
-        rt::SoundMixer::install(*stage_, true);
-        platform::Services::installOn(*stage_);
-        main_ = std::make_shared<Main>();
-        stage_->addChild(main_);
+        GameFixture::SetUp();
         MobileMain::installLifecycle(*stage_);
     }
-    void TearDown() override {
-        stage_->removeChildren();
-        SoundGame::reset();
-        rt::SoundMixer::uninstall();
-        data::DataGame::reset();
-        platform::Services::uninstall();
-        std::filesystem::remove_all(dir_);
-    }
-    void ticks(int n) {
-        for (int i = 0; i < n; ++i) stage_->tick();
+    // Each case starts the root on the screen it looks at.
+    static gametest::HeadlessGame::Settings settings() {
+        gametest::HeadlessGame::Settings s = seeded(3);
+        s.startRoot = false;
+        return s;
     }
     day::GameStep3* day() { return dynamic_cast<day::GameStep3*>(main_->windowOf("GameStep3").get()); }
     void enter(Screen s) {
@@ -203,10 +173,6 @@ protected:
         ticks(1);  // delivered at the start of the next tick
     }
     bool silent() const { return SoundGame::BGM._isMuted || SoundGame::SFX._isMuted; }
-
-    std::string dir_;
-    std::shared_ptr<rt::Stage> stage_;
-    std::shared_ptr<Main> main_;
 };
 
 TEST_P(Notices, LeaveTheGameAsItWasBeforeTheFirstDeactivate) {
@@ -248,6 +214,22 @@ TEST_P(Notices, LeaveTheGameAsItWasBeforeTheFirstDeactivate) {
             EXPECT_TRUE(main_->windowOf("Task"));
             break;
     }
+}
+
+// A button pressed in the background (a fade from the map to a day begun
+// while away): coming back, the fade goes on to its screen.
+class NoticesOnTheMap : public Notices {};
+
+TEST_F(NoticesOnTheMap, AFadeBegunInTheBackgroundGoesOnToItsScreen) {
+    enter(Screen::Map);
+    send('d');
+    main_->changeWindowFromTo("Task", "GameStep3");
+    send('a');
+    ticks(40);
+    EXPECT_TRUE(main_->windowOf("GameStep3")) << "the screen faded to";
+    EXPECT_FALSE(main_->windowOf("Task"));
+    EXPECT_FALSE(main_->slot("windowTransisi"));
+    EXPECT_EQ(main_->state, Main::STATE_GAME);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Notices,

@@ -26,10 +26,6 @@ class Results : public SalonDayFixture {
 protected:
     void SetUp() override {
         SalonDayFixture::SetUp();
-        shell::registerShellClasses();  // the pause window
-        ui::registerUiClasses();        // ... and the buttons
-        platform::Services::installOn(*stage_);
-        SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
         rt::Fonts::setAssetDir(SALON_ASSET_DIR);
     }
 
@@ -356,22 +352,51 @@ TEST_F(Results, ContinueTakesEffectOnce) {
     EXPECT_EQ(DataGame::levelNow, 2);
 }
 
-// Screenshots for looking at the windows (build/shots).
+// Screenshots for looking at the windows (build/shots), each taken of the
+// window a player sees then: on the day, in front of it, at rest, with what
+// the day paid.
 TEST_F(Results, ScreenshotsOfTheResultWindows) {
+    auto portraits = [&] {
+        auto& box = dynamic_cast<rt::DisplayObjectContainer&>(*win().getChildByName("oBox"));
+        int n = 0;
+        while (box.getChildByName("portrait" + std::to_string(n))) ++n;
+        return n;
+    };
+    auto expectInFront = [&](const rt::DisplayObjectPtr& window) {
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->parent(), day_.get());
+        EXPECT_TRUE(window->visible());
+        EXPECT_DOUBLE_EQ(window->alpha(), 1);
+        EXPECT_GE(day_->getChildIndex(window.get()), day_->numChildren() - 2) << "beneath at most the top-most";
+    };
     running(1, 1);
     for (int i = 0; i < 12; ++i) day_->takings().addPayer({"cewek", 1 + i % 4, 1 + i % 8});
     DataGame::served = 12;
     DataGame::lost = 1;
     winWith(250);
+    expectInFront(day_->windowWin);
+    EXPECT_FALSE(win().isPlaying());
+    EXPECT_EQ(win().currentLabel(), "clear") << "250 reaches the goal of 200, not the expert's 280";
+    EXPECT_EQ(boxText("tTotal"), "250");
+    EXPECT_EQ(boxText("tServed"), "12");
+    EXPECT_EQ(boxText("tLost"), "2") << "and the customer that walked out at closing";
+    EXPECT_EQ(portraits(), 12) << "one for each paying customer";
     saveShot("win-clear.png");
     running(1, 1);
     DataGame::served = 14;
     for (int i = 0; i < 14; ++i) day_->takings().addPayer({"cewek", 1 + i % 4, 1 + i % 8});
     winWith(320);
+    expectInFront(day_->windowWin);
+    EXPECT_EQ(win().currentLabel(), "perfect");
+    EXPECT_EQ(boxText("tTotal"), "320");
+    EXPECT_EQ(boxText("tServed"), "14");
+    EXPECT_EQ(portraits(), 14);
     saveShot("win-perfect.png");
     running(1, 1);
     closeWith(120);
     ticks(10);
+    expectInFront(day_->windowLose);
+    EXPECT_FALSE(day_->windowWin);
     saveShot("lose.png");
 }
 

@@ -2,7 +2,6 @@
 // employees, wall and floor, texts and the opening notice.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,22 +9,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameFixture.h"
 #include "actors/Clerk.h"
 #include "actors/ClerkCashier.h"
-#include "actors/OverlayClasses.h"
 #include "actors/Station.h"
 #include "data/DataGame.h"
-#include "day/DayWindows.h"
 #include "day/GameStep3.h"
 #include "platform/Services.h"
 #include "ui/SoundGame.h"
 #include "runtime/Library.h"
-#include "runtime/SharedObject.h"
 #include "runtime/TextField.h"
 #include "shell/DayScreen.h"
 #include "shell/Main.h"
-#include "shell/ShellWindows.h"
-#include "ui/UiClasses.h"
 #include "shell/WindowPause.h"
 #include "runtime/Stage.h"
 #include "shell/WindowRegistry.h"
@@ -36,28 +31,14 @@ namespace fs = std::filesystem;
 using data::DataGame;
 using day::GameStep3;
 
-class SalonDay : public ::testing::Test {
+// The day as the game runs it, whichever tests ran before in this process:
+// its services and every class its layout places.
+class SalonDay : public gametest::GameFixture {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "salon-day-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        rt::SharedObject::setDataDir(dir_.string());
-        DataGame::reset();
-        DataGame::LOAD();
-        // The day as the game runs it, whichever tests ran before in this
-        // process: its services and every class its layout places.
-        platform::Services::install(platform::Services::scripted(dir_.string(), 7));
-        rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
-        actors::registerOverlayClasses();
-        day::registerDayClasses();
-    }
+    SalonDay() : GameFixture(seeded(7)) {}
     void TearDown() override {
         screen_.reset();
-        ui::SoundGame::reset();
-        DataGame::reset();
-        platform::Services::uninstall();
-        fs::remove_all(dir_);
+        GameFixture::TearDown();
     }
 
     GameStep3& open(int salon, int dayNumber) {
@@ -74,7 +55,6 @@ protected:
         return std::dynamic_pointer_cast<rt::MovieClip>(part("oBG")->getChildByName(name));
     }
 
-    fs::path dir_;
     std::shared_ptr<GameStep3> screen_;
 };
 
@@ -403,13 +383,8 @@ TEST_F(SalonDayNotice, ReplayOfAWonDayOpensWithoutTheNotice) {
 }
 
 TEST_F(SalonDay, PauseWindowHoldsTheDayUntilItsClosingHasPlayed) {
-    shell::registerShellClasses();
-    ui::registerUiClasses();
-    auto stage = std::make_shared<rt::Stage>();
-    auto root = std::make_shared<shell::Main>();
-    stage->addChild(root);
-    root->start("");
-    root->state = shell::Main::STATE_GAME;
+    auto& stage = stage_;
+    auto& root = main_;
     GameStep3& screen = open(1, 1);
     root->addChild(screen_);
     screen.oStart->gotoAndStop(60);  // the opening has played: the clock runs
@@ -429,8 +404,6 @@ TEST_F(SalonDay, PauseWindowHoldsTheDayUntilItsClosingHasPlayed) {
 }
 
 TEST_F(SalonDay, PauseOpensOnlyFromTheRunningDay) {
-    shell::registerShellClasses();
-    ui::registerUiClasses();
     auto root = std::make_shared<shell::Main>();
     GameStep3& screen = open(1, 1);
     for (int state : {shell::Main::STATE_FADEIN, shell::Main::STATE_FADEOUT, shell::Main::STATE_PAUSED}) {

@@ -1,6 +1,7 @@
 // Deliveries through the shop: every way a gold purchase can arrive (by time
-// in the shop, while another screen shows, overdue at the next visit, sped
-// up, a speed-up confirmed too late, a clock set back a day), each ending
+// in the shop, by its count-down alone, while another screen shows, overdue
+// at the next visit, sped up, a speed-up confirmed too late, a clock set back
+// a day), each ending
 // with the item delivered exactly once; the count-down's display; the daily
 // gem's timings.
 #include "ShopFixture.h"
@@ -33,19 +34,20 @@ protected:
 };
 
 enum class Kind { NewStation, Upgrade, Employee };
-enum class Way { ByTimeInShop, WhileElsewhere, OverdueNextVisit, SpedUp, SpeedUpTooLate, ClockSetBack };
+enum class Way { ByTimeInShop, ByTheShopsCountDown, WhileElsewhere, OverdueNextVisit, SpedUp, SpeedUpTooLate, ClockSetBack };
 
 const char* name(Kind k) { return k == Kind::NewStation ? "new station" : k == Kind::Upgrade ? "upgrade" : "employee"; }
 const char* name(Way w) {
-    const char* names[] = {"by time in the shop", "while another screen shows", "overdue at the next visit",
+    const char* names[] = {"by time in the shop", "by the shop's count-down before the watch's tick",
+                           "while another screen shows", "overdue at the next visit",
                            "sped up", "speed-up confirmed after it came", "clock set back a day"};
     return names[int(w)];
 }
 
 TEST_F(Deliveries, EveryWayADeliveryArrivesGrantsItExactlyOnce) {
     for (Kind kind : {Kind::NewStation, Kind::Upgrade, Kind::Employee})
-        for (Way way : {Way::ByTimeInShop, Way::WhileElsewhere, Way::OverdueNextVisit, Way::SpedUp,
-                        Way::SpeedUpTooLate, Way::ClockSetBack}) {
+        for (Way way : {Way::ByTimeInShop, Way::ByTheShopsCountDown, Way::WhileElsewhere, Way::OverdueNextVisit,
+                        Way::SpedUp, Way::SpeedUpTooLate, Way::ClockSetBack}) {
             SCOPED_TRACE(std::string(name(kind)) + ", " + name(way));
             close();
             shop::DeliveryWatch::stop();
@@ -80,6 +82,13 @@ TEST_F(Deliveries, EveryWayADeliveryArrivesGrantsItExactlyOnce) {
 
             switch (way) {
                 case Way::ByTimeInShop:
+                    clock().advanceMs(hours * kHour);
+                    seconds(1);
+                    break;
+                case Way::ByTheShopsCountDown:
+                    // The watch's timer runs at its own phase: here it has
+                    // not ticked since the end came.
+                    shop::DeliveryWatch::stop();
                     clock().advanceMs(hours * kHour);
                     seconds(1);
                     break;

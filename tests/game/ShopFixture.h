@@ -3,9 +3,8 @@
 // frames and labels the shop drives (no art), the scripted services over a
 // fresh record, and a stage to tick. The shop is built as the window manager
 // builds it, for salon stageNow.
-#include <gtest/gtest.h>
+#include "GameFixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,14 +16,11 @@
 #include "platform/ScriptedClock.h"
 #include "platform/Services.h"
 #include "runtime/Library.h"
-#include "runtime/SoundMixer.h"
 #include "runtime/Stage.h"
 #include "runtime/SteppedTimeSource.h"
 #include "runtime/TimerScheduler.h"
 #include "runtime/TextField.h"
 #include "shell/Main.h"
-#include "shell/ShellWindows.h"
-#include "ui/UiClasses.h"
 #include "shell/WindowRegistry.h"
 #include "shop/DeliveryWatch.h"
 #include "shop/Shop.h"
@@ -182,46 +178,24 @@ inline json shopSymbols() {
     return sym;
 }
 
-class ShopTest : public ::testing::Test {
+class ShopTest : public gametest::GameFixture {
 protected:
+    ShopTest() : GameFixture(settings()) {}
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "shop-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        platform::Services::install(platform::Services::scripted(dir_.string(), 1));
-        data::DataGame::reset();
-        data::DataGame::LOAD();
-        std::vector<std::string> problems;
-        library_ = rt::Library::fromDocuments("/nonexistent", {{"layouts/shop-test.json", json{{"symbols", shopSymbols()}}}},
-                                              problems);
-        for (auto& p : problems) ADD_FAILURE() << p;
-        rt::Library::setCurrent(library_);
-        shell::registerShellClasses();
-        ui::registerUiClasses();
-        shop::registerShopClasses();
-        ui::SoundGame::reset();
+        GameFixture::SetUp();
+        for (auto& p : problems_) ADD_FAILURE() << p;
+        // Timers run on frames of the test's own clock.
         time_ = std::make_shared<rt::SteppedTimeSource>();
         rt::TimerScheduler::instance().setTimeSource(time_);
-        stage_ = std::make_shared<rt::Stage>();
         rt::TimerScheduler::instance().installOn(*stage_);
-        rt::SoundMixer::install(*stage_, true);
-        platform::Services::installOn(*stage_);
-        main_ = std::make_shared<shell::Main>();
-        stage_->addChild(main_);
         shop::installRewardCheck(*main_);
-        main_->start("");
-        main_->state = shell::Main::STATE_GAME;
     }
     void TearDown() override {
         close();
         shop::DeliveryWatch::stop();
         rt::TimerScheduler::instance().setTimeSource(nullptr);
         ui::Global::windowReward.reset();
-        ui::SoundGame::reset();
-        rt::SoundMixer::uninstall();
-        data::DataGame::reset();
-        platform::Services::uninstall();
-        std::filesystem::remove_all(dir_);
+        GameFixture::TearDown();
     }
 
     // The shop of salon s, built as the window manager builds it.
@@ -252,9 +226,6 @@ protected:
             clock().advanceMs(1000);
             ticks(20);
         }
-    }
-    platform::ScriptedClock& clock() {
-        return dynamic_cast<platform::ScriptedClock&>(*platform::Services::get().clock);
     }
     nlohmann::json stored() { return app::recordJson(true); }
     nlohmann::json calls() { return platform::Services::get().log.calls(); }
@@ -295,12 +266,20 @@ protected:
                textAt(place, "tTime/seconds/digit");
     }
 
-    std::filesystem::path dir_;
-    std::shared_ptr<rt::Library> library_;
     std::shared_ptr<rt::SteppedTimeSource> time_;
-    std::shared_ptr<rt::Stage> stage_;
-    std::shared_ptr<shell::Main> main_;
     std::shared_ptr<shop::Shop> shop_;
+
+private:
+    // The shop's small drawing instead of the game's art, seed 1.
+    gametest::HeadlessGame::Settings settings() {
+        gametest::HeadlessGame::Settings s = seeded(1);
+        s.library = [this] {
+            return rt::Library::fromDocuments("/nonexistent", {{"layouts/shop-test.json", json{{"symbols", shopSymbols()}}}},
+                                              problems_);
+        };
+        return s;
+    }
+    std::vector<std::string> problems_;
 };
 
 }  // namespace shoptest

@@ -1,24 +1,18 @@
 // The start-up screen and the main menu: the wait for the play button, the
 // menu made beneath the closing run, the record loaded there and the daily
 // reminder scheduled once, and the way on to the day map.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "GameFixture.h"
 #include "app/DataGameJson.h"
-#include "app/GameClasses.h"
 #include "data/DataGame.h"
 #include "ui/ClickRouting.h"
 #include "ui/NotificationMain.h"
 #include "frontend/Preloader.h"
 #include "ui/SoundGame.h"
 #include "platform/Services.h"
-#include "runtime/Library.h"
-#include "runtime/SoundMixer.h"
-#include "runtime/Stage.h"
 #include "shell/Main.h"
 
 namespace {
@@ -27,36 +21,19 @@ namespace fs = std::filesystem;
 using data::DataGame;
 using shell::Main;
 
-class StartUp : public ::testing::Test {
+class StartUp : public gametest::GameFixture {
 protected:
+    // The record is the menu's to load.
+    StartUp() : GameFixture(settings()) {}
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "startup-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        platform::Services::install(platform::Services::scripted(dir_.string(), 3));
-        DataGame::reset();
-        rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
-        app::registerGameClasses();  // every screen's classes, as the game registers them
-        ui::SoundGame::reset();
-        ui::SoundGame::setAssetDir(std::string(SALON_ASSET_DIR) + "/sounds");
+        GameFixture::SetUp();
         ui::NotificationMain::init();
-        stage_ = std::make_shared<rt::Stage>();
-        rt::SoundMixer::install(*stage_, true);
-        platform::Services::installOn(*stage_);
-        main_ = std::make_shared<Main>();
-        stage_->addChild(main_);
-        main_->start("Preloader");
     }
-    void TearDown() override {
-        stage_->removeChildren();
-        ui::SoundGame::reset();
-        rt::SoundMixer::uninstall();
-        DataGame::reset();
-        platform::Services::uninstall();
-        fs::remove_all(dir_);
-    }
-    void ticks(int n) {
-        for (int i = 0; i < n; ++i) stage_->tick();
+    static gametest::HeadlessGame::Settings settings() {
+        gametest::HeadlessGame::Settings s = seeded(3);
+        s.loadRecord = false;
+        s.firstWindow = "Preloader";
+        return s;
     }
     frontend::Preloader* preloader() { return dynamic_cast<frontend::Preloader*>(main_->windowOf("Preloader").get()); }
     void pressPlay() {
@@ -64,10 +41,6 @@ protected:
         rt::MouseEvent click(rt::MouseEvent::CLICK, true, 0, 0);
         play.dispatchEvent(click);
     }
-
-    fs::path dir_;
-    std::shared_ptr<rt::Stage> stage_;
-    std::shared_ptr<Main> main_;
 };
 
 TEST_F(StartUp, ThePlayButtonRunsTheClosingOnceTheMenuBeneathAndTheMenuLoadsTheRecord) {

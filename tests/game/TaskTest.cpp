@@ -1,8 +1,5 @@
 // The day map: which days open from the record, the pages and their scroll,
 // the notices of a completed salon, the replay pop-up and the stage share.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,23 +7,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "actors/OverlayClasses.h"
+#include "GameFixture.h"
 #include "app/DataGameJson.h"
 #include "data/DataGame.h"
-#include "day/DayWindows.h"
 #include "ui/ClickRouting.h"
 #include "ui/SoundGame.h"
-#include "map/MapWindows.h"
 #include "map/Task.h"
 #include "platform/ScriptedFacebookClient.h"
 #include "platform/Services.h"
-#include "runtime/Library.h"
-#include "runtime/SoundMixer.h"
-#include "runtime/Stage.h"
 #include "runtime/TextField.h"
 #include "shell/Main.h"
-#include "shell/ShellWindows.h"
-#include "ui/UiClasses.h"
 #include "shell/WindowRegistry.h"
 #include "ui/FacebookMain.h"
 
@@ -35,38 +25,13 @@ namespace {
 namespace fs = std::filesystem;
 using data::DataGame;
 
-class DayMap : public ::testing::Test {
+class DayMap : public gametest::GameFixture {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "daymap-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        platform::Services::install(platform::Services::scripted(dir_.string(), 3));
-        DataGame::reset();
-        DataGame::LOAD();
-        rt::Library::setCurrent(rt::Library::load(SALON_ASSET_DIR));
-        shell::registerShellClasses();
-        ui::registerUiClasses();
-        actors::registerOverlayClasses();
-        day::registerDayClasses();
-        daymap::registerMapClasses();
-        ui::SoundGame::reset();
-        stage_ = std::make_shared<rt::Stage>();
-        rt::SoundMixer::install(*stage_, true);
-        platform::Services::installOn(*stage_);
-        main_ = std::make_shared<shell::Main>();
-        stage_->addChild(main_);
-        main_->start("");
-        main_->state = shell::Main::STATE_GAME;
-    }
+    DayMap() : GameFixture(seeded(3)) {}
     void TearDown() override {
         if (map_ && map_->parent()) map_->parent()->removeChild(map_.get());
         map_.reset();
-        ui::SoundGame::reset();
-        rt::SoundMixer::uninstall();
-        DataGame::reset();
-        platform::Services::uninstall();
-        fs::remove_all(dir_);
+        GameFixture::TearDown();
     }
     // The open day and every day before it cleared at the goal.
     static void opened(int salon, int day) {
@@ -84,9 +49,6 @@ protected:
         main_->addChild(map_);
         return *map_;
     }
-    void ticks(int n) {
-        for (int i = 0; i < n; ++i) stage_->tick();
-    }
     rt::MovieClip& day(int s, int d) { return *map_->dayButton(s, d); }
     rt::MovieClip& inNotice(const std::string& name) {
         return dynamic_cast<rt::MovieClip&>(*map_->oNotif->getChildByName(name));
@@ -102,9 +64,6 @@ protected:
         return dynamic_cast<platform::ScriptedFacebookClient&>(*platform::Services::get().facebook);
     }
 
-    fs::path dir_;
-    std::shared_ptr<rt::Stage> stage_;
-    std::shared_ptr<shell::Main> main_;
     std::shared_ptr<daymap::Task> map_;
 };
 

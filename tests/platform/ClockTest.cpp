@@ -1,6 +1,8 @@
 // The wall clocks: the scripted one moves only when told; offsets per moment.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/DesktopClock.h"
 #include "platform/ScriptedClock.h"
 
@@ -29,8 +31,17 @@ TEST(ClockTest, OffsetChangesAtAMomentStandForDaylightSaving) {
 
 TEST(ClockTest, DesktopClockIsNearTheSystemTime) {
     platform::DesktopClock c;
-    auto now = c.nowUtcMs();
-    EXPECT_GT(now, platform::ScriptedClock::kStartUtcMs - 400LL * 86400000);
+    // The system's own count of milliseconds since 1970, read around the clock's.
+    auto system = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const auto before = system();
+    const auto now = c.nowUtcMs();
+    const auto after = system();
+    EXPECT_GE(now, before - 1000);
+    EXPECT_LE(now, after + 1000);
     EXPECT_LE(std::abs(c.timezoneOffsetMin()), 14 * 60);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@ struct Broken {
     const char* contract;  // contracts/test.json, or nullptr
     const char* expected;  // the one problem reported
 };
+
+// A failing case says which one it is, not its bytes.
+void PrintTo(const Broken& b, std::ostream* os) { *os << b.what; }
 
 // Shorthands for the fixtures.
 #define SPAN(extra) R"({ "name": "l", "spans": [ { "id": "x", "from": 1, "to": 3, )" extra " } ] }"
@@ -64,6 +69,8 @@ const Broken kBroken[] = {
      "layouts/test.json: A: \"totalFrames\" is beyond 100000"},
     {"fractional frame count", R"({ "A": )" CLIP(R"("totalFrames": 2.5,)", "") "}", nullptr,
      "layouts/test.json: A: \"totalFrames\" must be a whole number"},
+    {"frame count as text", R"({ "A": )" CLIP(R"("totalFrames": "5",)", "") "}", nullptr,
+     "layouts/test.json: A: \"totalFrames\" must be a whole number"},
     {"neither image nor clip", R"({ "A": { "x": 1 } })", nullptr,
      "layouts/test.json: A: has neither \"image\" nor \"layers\""},
 
@@ -103,7 +110,17 @@ TEST_P(ValidatorFinds, OneLineNamingFileAndSymbol) {
     EXPECT_EQ(problems, std::vector<std::string>{b.expected}) << b.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Broken, ValidatorFinds, ::testing::ValuesIn(kBroken));
+// Each case by what it breaks: "contract: label moved" runs as contract_label_moved.
+std::string caseName(const ::testing::TestParamInfo<Broken>& info) {
+    std::string name;
+    for (const char* c = info.param.what; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        else if (!name.empty() && name.back() != '_') name += '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Broken, ValidatorFinds, ::testing::ValuesIn(kBroken), caseName);
 
 TEST(Validator, SymbolDefinedTwiceNamesBothFiles) {
     std::vector<std::string> problems;

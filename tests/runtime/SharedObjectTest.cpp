@@ -83,6 +83,17 @@ TEST_F(SharedObjectTest, FlushWritesThePlainObjectAndLoadsItBack) {
     EXPECT_EQ(again.data, so.data);
 }
 
+// SDL's preference folder ends in a slash: the paths told to the player have
+// no double slash.
+TEST_F(SharedObjectTest, AFolderGivenWithClosingSlashesMakesPlainPaths) {
+    SharedObject::setDataDir(dir.string() + "//");
+    EXPECT_EQ(SharedObject::dataDir(), dir.string());
+    EXPECT_EQ(SharedObject("rec").path(), (dir / "rec.json").string());
+    SharedObject::setDataDir("/");
+    EXPECT_EQ(SharedObject::dataDir(), "/");
+    SharedObject::setDataDir(dir.string());
+}
+
 TEST_F(SharedObjectTest, SecondFlushKeepsTheEarlierRecordAsBackup) {
     storeTwoVersions();
     EXPECT_EQ(json::parse(readText(dir / "rec.json.bak")), json({{"v", 1}}));

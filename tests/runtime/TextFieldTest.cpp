@@ -38,7 +38,11 @@ Ink inkOf(const rt::BitmapData& b) {
 class TextFieldTest : public ::testing::Test {
 protected:
     void SetUp() override { rt::Fonts::setAssetDir(SALON_ASSET_DIR); }
-    void TearDown() override { rt::Fonts::setAssetDir(SALON_ASSET_DIR); }
+    void TearDown() override {
+        rt::Fonts::setSystemFontDir(kSystemFonts);
+        rt::Fonts::setAssetDir(SALON_ASSET_DIR);
+    }
+    static constexpr const char* kSystemFonts = "/usr/share/fonts/truetype";
     static constexpr int kGutterPx = int(TextField::kGutter * TextField::kDensity);
 };
 
@@ -219,7 +223,26 @@ TEST_F(TextFieldTest, IsHitByItsBox) {
     EXPECT_TRUE(t->hitTestPoint(101, 101, true));
 }
 
+// The system's fonts are opened first; an asset folder without its copies
+// (the Debian package's) draws the same text with nothing said.
+TEST_F(TextFieldTest, SystemFontsNeedNoCopyInTheAssetFolder) {
+    if (!fs::exists(fs::path(kSystemFonts) / "quicksand" / "Quicksand-Medium.ttf"))
+        GTEST_SKIP() << "Debian's fonts-quicksand is not installed";
+    const double carried = TextField("Salon", "myFont", 20).textWidth();
+    fs::path dir = fs::temp_directory_path() / ("salon-nofonts-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    rt::Fonts::setAssetDir(dir.string());
+    testing::internal::CaptureStderr();
+    TextField main("Salon", "myFont", 20), carlito("Salon", "fontCalibri", 20);
+    EXPECT_DOUBLE_EQ(main.textWidth(), carried);
+    EXPECT_GT(carlito.textWidth(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    fs::remove_all(dir);
+}
+
+// Without the system's fonts, the asset folder's copies.
 TEST_F(TextFieldTest, MissingFontFallsBackToTheOtherWithOneLine) {
+    rt::Fonts::setSystemFontDir("");
     fs::path dir = fs::temp_directory_path() / ("salon-fonts-" + std::to_string(::getpid()));
     fs::create_directories(dir / "fonts");
     for (const char* f : {"Carlito-Regular.ttf", "Carlito-Bold.ttf"})

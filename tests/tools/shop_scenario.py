@@ -71,6 +71,7 @@ def read_tutorial(game):
 def first_run(args):
     game = autoplay.Game(args.salon, args.data_dir, 1)
     try:
+        before = game.ok(cmd="record")["record"]["totalUang"]
         game.ok(cmd="show", window="GameStep3", stage=1, level=1)
         result, day = play_day(game, args.shots)
         check(result == "win", "day 1 was not won")
@@ -79,7 +80,8 @@ def first_run(args):
         record = game.ok(cmd="record", stored=True)["record"]
         check((record["stageBuka"], record["levelBuka"]) == (1, 2), "day 2 did not open")
         gold = record["totalUang"]
-        check(gold + 1200 >= 1200, "no gold")
+        check(gold > before, "day 1 paid no gold: %s before, %s after" % (before, gold))
+        check(gold >= 1200, "not gold enough for the station: %s" % gold)
         game.ok(cmd="step", frames=30)
         # Day 2 through its shop: the start button goes to Shop1.
         game.ok(cmd="tap", path="Task/bStart")
