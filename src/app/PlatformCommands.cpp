@@ -13,7 +13,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr double kClockLimitMs = 9.0e15;
+constexpr double kClockLimitMs = double(platform::Clock::kLimitMs);
 
 std::int64_t wholeNumber(const json& command, const char* key) {
     const json& v = command[key];

@@ -195,7 +195,7 @@ json RuntimeCommands::screenshot(const json& c) {
     if (!renderer_) renderer_ = std::make_unique<rt::SdlRenderer>(rt::Stage::kWidth, rt::Stage::kHeight);
     app_.render(*renderer_, rt::Matrix{});
     renderer_->finish();
-    std::string failed = ScreenshotFile::write(file, [this](const std::string& to) { return renderer_->savePng(to); });
+    std::string failed = ScreenshotFile::write(file, [this](int fd) { return renderer_->savePng(fd); });
     if (!failed.empty()) throw CommandError(failed);
     return {{"file", file}};
 }

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "runtime/SafeWrite.h"
+
 namespace app {
 
 namespace {
@@ -29,12 +31,14 @@ std::string ScreenshotFile::refusal(const std::string& file) {
     return {};
 }
 
-std::string ScreenshotFile::write(const std::string& file, const std::function<bool(const std::string&)>& write) {
+std::string ScreenshotFile::write(const std::string& file, const std::function<bool(int fd)>& write) {
     std::string tmp = file + ".part-" + std::to_string(::getpid());
     struct stat st {};
     if (::lstat(tmp.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || ::unlink(tmp.c_str()) != 0))
         return "'" + tmp + "' is in the way";
-    if (!write(tmp)) {
+    const int fd = rt::createTemporary(tmp, 0666);
+    if (fd < 0) return "cannot write the screenshot to '" + file + "': " + std::strerror(errno);
+    if (!write(fd)) {
         ::unlink(tmp.c_str());
         return "cannot write the screenshot to '" + file + "'";
     }

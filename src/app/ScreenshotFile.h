@@ -14,9 +14,10 @@ class ScreenshotFile {
 public:
     // Empty when the name may be written, else why not.
     static std::string refusal(const std::string& file);
-    // Calls write(temporary path), then moves the result over file. Returns an
-    // empty text, or what failed.
-    static std::string write(const std::string& file, const std::function<bool(const std::string&)>& write);
+    // Creates the temporary beside file as the game's other writes do (never
+    // through a link), calls write(its descriptor, to be closed by write),
+    // then moves the result over file. Returns an empty text, or what failed.
+    static std::string write(const std::string& file, const std::function<bool(int fd)>& write);
 };
 
 }  // namespace app

@@ -41,6 +41,10 @@ struct RecordKey {
     // the default: amounts, where a bound is the closest value the game can
     // produce.
     bool clamps = false;
+    // A moment on the game's clock: a damaged record's reads as the nearer
+    // bound, but an import beyond the bounds is refused (no clock of the
+    // game wrote it).
+    bool time = false;
 
     bool isArray() const { return size > 0; }
     // Default of one slot (of the value itself for a single value).
@@ -83,14 +87,19 @@ std::vector<RecordKey> makeKeys() {
     number("clerkBaru", 3, 0, 0, INT64_MAX);
     flag("bolClerkBaru", 3, false);
     flag("repeatNotif", 4, true);
-    number("tanggalBuka", 5, 0, 0, INT64_MAX);
+    auto moment = [&] { k.back().clamps = k.back().time = true; };
+    number("tanggalBuka", 5, 0, 0, RecordSchema::TIME_CEILING);
+    moment();
     number("stageBuka", 6, 1, 1, 3);
     flag("notifKeluar", 6, false);
     number("levelBuka", 7, 1, 1, 15);
     flags("equip", 8, {true, true, false, true, false, true, false, true, false, true, false});
     flags("equipKursi", 8, {true, true, false, false});
     for (const char* name : {"upgrade1", "upgrade2", "upgrade3"}) numbers(name, 9, filled(11, 1), 1, 3);
-    for (const char* name : {"saveTime1", "saveTime2", "saveTime3"}) numbers(name, 10, filled(15, 0), 0, INT64_MAX);
+    for (const char* name : {"saveTime1", "saveTime2", "saveTime3"}) {
+        numbers(name, 10, filled(15, 0), 0, RecordSchema::TIME_CEILING);
+        moment();
+    }
     flags("clerk", 11, filled(5, false));
     k.push_back({"upClerk", Kind::Text, 5, filled(5, "place"), 11, INT64_MIN, INT64_MAX, {"place", "placeIM"}});
     flag("finishStage", 12, false);
@@ -285,7 +294,9 @@ json readValue(const std::string& key, int index, bool indexed) {
     }
     if (!spec->accepts(*value)) {
         if (auto bounded = spec->clamped(*value)) {
-            warnOnce(key, "holds an amount beyond what the game can produce; reading " + std::to_string(*bounded));
+            warnOnce(key, std::string(spec->time ? "holds a time beyond what the game's clock reads"
+                                                 : "holds an amount beyond what the game can produce") +
+                              "; reading " + std::to_string(*bounded));
             return *bounded;
         }
         warnOnce(key, "holds a value the game cannot use; reading the default in its place");
@@ -382,15 +393,21 @@ std::string RecordTransfer::checkRecord(const std::string& text) {
         auto it = keys.find(spec.name);
         if (it == keys.end() || it->is_null()) continue;
         ++known;
-        auto usable = [&](const json& v) { return spec.accepts(v) || spec.clamped(v).has_value(); };
+        // A time beyond the clock's reach is refused: a damaged record's is
+        // read within bounds, but an import is taken whole or not at all.
+        auto usable = [&](const json& v) { return spec.accepts(v) || (!spec.time && spec.clamped(v).has_value()); };
+        auto why = [&](const json& v) {
+            return spec.time && spec.clamped(v) ? "its \"" + spec.name + "\" holds a time the game's clock never reaches"
+                                                : "its \"" + spec.name + "\" is damaged";
+        };
         if (spec.isArray()) {
             if (!it->is_array() || it->size() != std::size_t(spec.size))
                 return "its \"" + spec.name + "\" is damaged";
             // Slot 0 is a filler the game never reads.
             for (int i = 1; i < spec.size; ++i)
-                if (!usable((*it)[std::size_t(i)])) return "its \"" + spec.name + "\" is damaged";
+                if (!usable((*it)[std::size_t(i)])) return why((*it)[std::size_t(i)]);
         } else if (!usable(*it)) {
-            return "its \"" + spec.name + "\" is damaged";
+            return why(*it);
         }
     }
     if (known == 0) return "it is not saved progress of this game";

@@ -5,6 +5,8 @@
 // as JSON.
 #include <cstdint>
 
+#include "platform/Clock.h"
+
 namespace data {
 
 class RecordSchema {
@@ -17,6 +19,8 @@ public:
     static constexpr std::int64_t GOLD_CEILING = 99'999'999;
     static constexpr std::int64_t GEM_CEILING = 99'999;
     static constexpr std::int64_t DAY_TAKINGS_CEILING = 100'000;
+    // A stored moment (UTC ms): within what the game's clock can read.
+    static constexpr std::int64_t TIME_CEILING = platform::Clock::kLimitMs;
 };
 
 }  // namespace data

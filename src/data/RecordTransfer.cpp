@@ -4,11 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <tuple>
+#include <vector>
 
 #include "data/DataGame.h"
 #include "data/RecordSchema.h"
@@ -34,14 +38,16 @@ std::string folder() {
 
 // The local date and time of the game's clock, as 20261224-183005.
 std::string stamp() {
-    std::int64_t ms = 0;
-    int offsetMin = 0;
+    std::int64_t localMs = 0;
     if (platform::Services::installed()) {
         const auto& clock = *platform::Services::get().clock;
-        ms = clock.nowUtcMs();
-        offsetMin = clock.timezoneOffsetMin();
+        localMs = clock.localMs(clock.nowUtcMs());
     }
-    std::time_t t = static_cast<std::time_t>(ms / 1000 + std::int64_t(offsetMin) * 60);
+    // The name's date stays within the years 1970 to 9999, whatever the clock
+    // says: a name of its usual shape, that sorts with the others.
+    constexpr std::int64_t kLastSecond = 253402300799;  // 9999-12-31 23:59:59
+    const std::int64_t local = localMs / 1000;
+    std::time_t t = static_cast<std::time_t>(std::clamp<std::int64_t>(local, 0, kLastSecond));
     std::tm tm{};
     gmtime_r(&t, &tm);
     char text[32];
@@ -57,7 +63,7 @@ bool writeNew(const fs::path& file, const std::string& text, std::string& error)
     switch (why.step) {
     case rt::WriteFailure::Step::Replace: error = "cannot write " + file.string() + ": " + why.reason; break;
     case rt::WriteFailure::Step::SyncFolder: error = "the folder of " + file.string() + " did not sync: " + why.reason; break;
-    default: error = "cannot write " + why.temporary; break;
+    default: error = "cannot write " + why.temporary + ": " + why.reason; break;
     }
     return false;
 }
@@ -114,6 +120,62 @@ std::string shownName(const std::string& path) {
     return name.substr(0, cut) + "...";
 }
 
+// An export's name: "progress-" and the stamp, with "-N" when that was taken.
+bool isExportName(const std::string& name) {
+    const std::string prefix = "progress-";
+    if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + 15 + 5 || !name.ends_with(".json")) return false;
+    const std::string rest = name.substr(prefix.size(), name.size() - prefix.size() - 5);
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const char c = rest[i];
+        if (i == 8 || (i == 15 && rest.size() > 15)) {
+            if (c != '-') return false;
+        } else if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return rest.size() == 15 || rest.size() > 16;
+}
+
+// The temporaries a kill left behind (an export's or the import's backup's,
+// never renamed into place) go, as the record's own do: each write of a
+// transfer has a name of its own, so none would ever be written again.
+void clearLeftovers(const fs::path& dir) {
+    std::error_code ec;
+    std::vector<std::string> leftovers;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("progress-", 0) == 0 && name.ends_with(".json.tmp")) leftovers.push_back(entry.path().string());
+    }
+    for (const auto& file : leftovers) rt::clearTemporary(file);
+}
+
+// The newest kExportsKept exports stay (the one just written always); older
+// ones go. The import's backups are never among them.
+void pruneExports(const fs::path& dir, const fs::path& written) {
+    // By the time written, then by name: its stamp, then the number a name
+    // taken in the same second got (-10 after -9).
+    struct Export {
+        fs::file_time_type time;
+        std::string stamp;
+        long number;
+        fs::path path;
+        auto key() const { return std::tie(time, stamp, number); }
+    };
+    std::vector<Export> exports;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        if (!isExportName(entry.path().filename().string()) || entry.path() == written) continue;
+        if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+        const std::string name = entry.path().filename().string();
+        const std::string stamp = name.substr(9, 15);
+        const long number = name.size() > 9 + 15 + 5 ? std::atol(name.c_str() + 9 + 16) : 1;
+        exports.push_back({entry.last_write_time(ec), stamp, number, entry.path()});
+    }
+    if (exports.size() < RecordTransfer::kExportsKept) return;
+    std::sort(exports.begin(), exports.end(), [](const Export& a, const Export& b) { return a.key() > b.key(); });
+    for (std::size_t i = RecordTransfer::kExportsKept - 1; i < exports.size(); ++i) fs::remove(exports[i].path, ec);
+}
+
 }  // namespace
 
 std::string RecordTransfer::freeName(const std::string& stem) {
@@ -131,12 +193,14 @@ RecordTransfer::Result RecordTransfer::exportRecord() {
     Result r;
     if (!DataGame::loaded()) DataGame::LOAD();
     DataGame::storePending();
+    clearLeftovers(folder());
     const std::string file = freeName("progress");
     std::string error;
     if (!writeNew(file, DataGame::SOWenaSalon().data.dump(1) + "\n", error)) {
         r.message = "Your progress could not be exported: " + error + ".";
         return r;
     }
+    pruneExports(folder(), file);
     r.ok = true;
     r.file = file;
     r.message = "Your progress was exported to " + file;
@@ -159,6 +223,7 @@ RecordTransfer::Result RecordTransfer::importRecord(const std::string& path) {
     if (!DataGame::loaded()) DataGame::LOAD();
     DataGame::storePending();
     auto& record = DataGame::SOWenaSalon();
+    clearLeftovers(folder());
     const std::string backup = freeName("progress-before-import");
     std::string error;
     if (!writeNew(backup, record.data.dump(1) + "\n", error))

@@ -3,7 +3,9 @@
 // its own in the data folder, and a record file imported in its place.
 //
 // An export is named by the local date and time ("progress-20261224-1830
-// 05.json", a number added when that name is taken). An import reads only a
+// 05.json", a number added when that name is taken; the date held within the
+// years 1970 to 9999); the newest 20 are kept. A temporary a killed export or
+// import left behind goes at the next one. An import reads only a
 // plain file of a record's size (no folder, pipe or device; nothing is waited
 // on), checks it as the game checks its saved record, and refuses anything
 // that is not a record with a clear message, changing nothing. A valid one is
@@ -21,6 +23,9 @@ public:
     RecordTransfer() = delete;
 
     static constexpr std::size_t kMaxFileBytes = 1 << 20;
+    // Exports kept in the data folder, the newest; the import's backups are
+    // all kept.
+    static constexpr std::size_t kExportsKept = 20;
 
     struct Result {
         bool ok = false;

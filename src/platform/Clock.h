@@ -12,6 +12,12 @@ namespace platform {
 
 class Clock {
 public:
+    // The wall clock never reads beyond this many ms either side of 1970
+    // (about the year 287,000; the system's own clock in nanoseconds ends a
+    // little further out), so a moment the game stores and any step of a day
+    // or a time-zone offset from it stay far inside 64 bits.
+    static constexpr std::int64_t kLimitMs = 9'000'000'000'000'000;
+
     virtual ~Clock() = default;
 
     virtual std::int64_t nowUtcMs() const = 0;

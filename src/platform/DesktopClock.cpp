@@ -1,5 +1,6 @@
 #include "platform/DesktopClock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -7,7 +8,8 @@ namespace platform {
 
 std::int64_t DesktopClock::nowUtcMs() const {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const std::int64_t ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return std::clamp(ms, -kLimitMs, kLimitMs);
 }
 
 int DesktopClock::timezoneOffsetMin(std::int64_t utcMs) const {

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/Settings.h"
-#include "runtime/JsonDepth.h"
 
 namespace platform {
 
@@ -17,9 +14,6 @@ namespace fs = std::filesystem;
 using json = nlohmann::json;
 
 namespace {
-
-constexpr std::uintmax_t kMaxBytes = 64 * 1024;
-constexpr int kMaxDepth = 16;
 
 void note(std::string* problems, const std::string& line) {
     std::fprintf(stderr, "settings: %s\n", line.c_str());
@@ -55,24 +49,6 @@ void takeInt(const json& j, const char* key, int& field, int lo, int hi, std::st
         note(problems, std::string("\"") + key + "\" has a value out of its range; it stays " + std::to_string(field));
 }
 
-// The file's object; an empty object when there is no file; nothing when it
-// exists but is not a readable JSON object of a settings file's size.
-std::optional<json> readObject(const fs::path& file) {
-    std::error_code ec;
-    auto status = fs::status(file, ec);
-    if (status.type() == fs::file_type::not_found) return json::object();
-    if (ec || !fs::is_regular_file(status)) return std::nullopt;
-    auto size = fs::file_size(file, ec);
-    if (ec || size > kMaxBytes) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (rt::JsonDepth::of(text) > kMaxDepth) return std::nullopt;
-    json j = json::parse(text, nullptr, false);
-    if (!j.is_object()) return std::nullopt;
-    return j;
-}
-
 }  // namespace
 
 void PlayerSettings::apply(const json& j, std::string* problems) {
@@ -95,26 +71,26 @@ json PlayerSettings::toJson() const {
 
 PlayerSettings PlayerSettings::load(const std::string& dir) {
     PlayerSettings s;
-    if (auto j = readObject(fs::path(dir) / Settings::kFileName)) s.apply(*j);
+    if (json j; Settings::readObject((fs::path(dir) / Settings::kFileName).string(), j)) s.apply(j);
     return s;
 }
 
 bool PlayerSettings::store(const std::string& dir, std::string& error,
                            std::initializer_list<const char*> keys) const {
     const fs::path file = fs::path(dir) / Settings::kFileName;
-    auto j = readObject(file);
-    if (!j) {
+    json j;
+    if (!Settings::readObject(file.string(), j)) {
         error = file.string() + " is not a readable JSON object; it is left as it is";
         return false;
     }
     const json ours = toJson();
     if (keys.size() == 0)
-        for (auto& [key, value] : ours.items()) (*j)[key] = value;
+        for (auto& [key, value] : ours.items()) j[key] = value;
     else
-        for (const char* key : keys) (*j)[key] = ours.at(key);
+        for (const char* key : keys) j[key] = ours.at(key);
     std::error_code ec;
     fs::create_directories(dir, ec);
-    return Settings::writeFile(file.string(), j->dump(2) + "\n", error);
+    return Settings::writeFile(file.string(), j.dump(2) + "\n", error);
 }
 
 }  // namespace platform

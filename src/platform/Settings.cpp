@@ -88,6 +88,21 @@ std::optional<std::string> readSettings(const std::filesystem::path& file, std::
 
 }  // namespace
 
+bool Settings::readObject(const std::string& file, nlohmann::json& out) {
+    std::string why;
+    auto text = readSettings(file, why);
+    if (!text) {
+        if (why != "missing") return false;
+        out = nlohmann::json::object();
+        return true;
+    }
+    if (rt::JsonDepth::of(*text) > kMaxSettingsDepth) return false;
+    auto j = nlohmann::json::parse(*text, nullptr, false);
+    if (!j.is_object()) return false;
+    out = std::move(j);
+    return true;
+}
+
 Settings Settings::load(const std::string& dir, bool writeDefaults) {
     Settings s;
     std::filesystem::path file = std::filesystem::path(dir) / kFileName;
@@ -123,7 +138,7 @@ bool Settings::writeFile(const std::string& file, const std::string& text, std::
     switch (why.step) {
     case rt::WriteFailure::Step::Replace: error = "cannot replace " + file + ": " + why.reason; break;
     case rt::WriteFailure::Step::SyncFolder: error = "the folder of " + file + " did not sync: " + why.reason; break;
-    default: error = "cannot write " + why.temporary; break;
+    default: error = "cannot write " + why.temporary + ": " + why.reason; break;
     }
     return false;
 }

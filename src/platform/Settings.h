@@ -31,8 +31,14 @@ public:
     nlohmann::json toJson() const;
     void apply(const nlohmann::json& j);
 
+    // The file's JSON object read within the settings' limits (a plain file
+    // of at most 64 KB, nested at most 16 deep): true with the object (an
+    // empty one when there is no file); false when it exists but cannot be
+    // read as such, so that it is left as it is.
+    static bool readObject(const std::string& file, nlohmann::json& out);
+
     // Writes a settings file whole (rt::writeFileSafely); false with the
-    // player's words for what failed ("cannot write ....tmp", "cannot
+    // player's words for what failed ("cannot write ....tmp: why", "cannot
     // replace ...: why").
     static bool writeFile(const std::string& file, const std::string& text, std::string& error);
 };

@@ -9,6 +9,7 @@ namespace rt {
 
 int FileOps::open(const char* path, int flags, int mode) { return ::open(path, flags | O_CLOEXEC, mode); }
 int FileOps::fstat(int fd, struct stat* st) { return ::fstat(fd, st); }
+int FileOps::lstat(const char* path, struct stat* st) { return ::lstat(path, st); }
 ssize_t FileOps::read(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, size); }
 ssize_t FileOps::write(int fd, const void* buffer, std::size_t size) { return ::write(fd, buffer, size); }
 int FileOps::fsync(int fd) { return ::fsync(fd); }

@@ -16,6 +16,7 @@ public:
 
     virtual int open(const char* path, int flags, int mode);
     virtual int fstat(int fd, struct stat* st);
+    virtual int lstat(const char* path, struct stat* st);
     virtual ssize_t read(int fd, void* buffer, std::size_t size);
     virtual ssize_t write(int fd, const void* buffer, std::size_t size);
     virtual int fsync(int fd);

@@ -1,8 +1,11 @@
 #include "runtime/SafeWrite.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -12,7 +15,7 @@ namespace {
 
 bool fail(WriteFailure& failure, WriteFailure::Step step, int err) {
     failure.step = step;
-    failure.reason = std::strerror(err);
+    failure.reason = err == EEXIST ? "something that cannot be removed is in the way" : std::strerror(err);
     return false;
 }
 
@@ -43,12 +46,33 @@ bool syncFolder(const std::string& dir, FileOps& ops) {
     return r == 0;
 }
 
+void clearTemporary(const std::string& tmp, FileOps& ops) {
+    struct stat st {};
+    const bool link = ops.lstat(tmp.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    if (ops.unlink(tmp.c_str()) == 0) {
+        if (link) std::fprintf(stderr, "%s was a link; it is removed, and nothing is written through it\n", tmp.c_str());
+        return;
+    }
+    if (errno == ENOENT) return;
+    if (ops.rmdir(tmp.c_str()) == 0 || errno == ENOENT) return;
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                  std::chrono::system_clock::now().time_since_epoch()).count();
+    std::string aside = tmp + "-in-the-way-" + std::to_string(ms);
+    if (ops.rename(tmp.c_str(), aside.c_str()) == 0)
+        std::fprintf(stderr, "%s was in the way, moved to %s\n", tmp.c_str(), aside.c_str());
+}
+
+int createTemporary(const std::string& tmp, int mode, FileOps& ops) {
+    return ops.open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
+}
+
 bool writeFileSafely(const std::string& path, const std::string& text, WriteFailure& failure, FileOps& ops) {
     failure = {};
     failure.temporary = path + ".tmp";
     const char* tmp = failure.temporary.c_str();
+    clearTemporary(failure.temporary, ops);
     // Mode 0666 under the umask, as a stream would create it.
-    int fd = ops.open(tmp, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    int fd = createTemporary(failure.temporary, 0666, ops);
     if (fd < 0) return fail(failure, WriteFailure::Step::Write, errno);
     std::size_t written = 0;
     if (!writeAll(fd, text, written, ops) || ops.fsync(fd) != 0) {

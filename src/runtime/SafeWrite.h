@@ -5,6 +5,12 @@
 // too. A failure removes the temporary; the file keeps what it held unless
 // only the folder's sync failed, after the new file was in place.
 //
+// Every file the game writes goes this way (the saved record's flush too,
+// through clearTemporary and createTemporary): whatever is found at the
+// temporary name is taken out of the way first, a link removed and never
+// written through, and the temporary is created afresh (O_EXCL, O_NOFOLLOW),
+// so that nothing planted there in between is ever followed.
+//
 //     rt::WriteFailure why;
 //     if (!rt::writeFileSafely(dir + "/settings.json", text, why))
 //         error = why.step == rt::WriteFailure::Step::Write ? "cannot write " + why.temporary : ...;
@@ -28,6 +34,18 @@ struct WriteFailure {
 
 bool writeFileSafely(const std::string& path, const std::string& text, WriteFailure& failure,
                      FileOps& ops = FileOps::system());
+
+// Takes whatever a crash or a stranger left at a temporary name out of the
+// way, so that a leftover never makes every later write fail: a file or a
+// link is removed (a link itself, never what it names, with one line on
+// standard error), an empty folder too; a folder with something in it is
+// moved aside, not deleted.
+void clearTemporary(const std::string& tmp, FileOps& ops = FileOps::system());
+
+// Creates the temporary as a new file, refusing anything at its name (a
+// link, dangling or not, is never followed); the descriptor, or -1 with
+// errno set. Mode is taken under the umask.
+int createTemporary(const std::string& tmp, int mode, FileOps& ops = FileOps::system());
 
 // Writes all of text to fd, going on after short writes and interruptions;
 // written says how far it got. A write that makes no progress is a full disk

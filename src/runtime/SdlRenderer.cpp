@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "runtime/BitmapData.h"
@@ -277,14 +279,35 @@ std::vector<std::uint32_t> SdlRenderer::readPixels() const {
     return out;
 }
 
-bool SdlRenderer::savePng(const std::string& file) const {
-    std::vector<std::uint32_t> px = readPixels();
-    int w = targetWidth(), h = targetHeight();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return false;
-    bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+namespace {
+// The picture into rw, which is closed whatever happens.
+bool savePngTo(const std::vector<std::uint32_t>& px, int w, int h, SDL_RWops* rw) {
+    if (!rw) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(px.data()), w, h, 32, w * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        SDL_RWclose(rw);
+        return false;
+    }
+    bool ok = IMG_SavePNG_RW(s, rw, 1) == 0;
     SDL_FreeSurface(s);
     return ok;
+}
+}  // namespace
+
+bool SdlRenderer::savePng(const std::string& file) const {
+    return savePngTo(readPixels(), targetWidth(), targetHeight(), SDL_RWFromFile(file.c_str(), "wb"));
+}
+
+bool SdlRenderer::savePng(int fd) const {
+    FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        ::close(fd);
+        return false;
+    }
+    SDL_RWops* rw = SDL_RWFromFP(f, SDL_TRUE);
+    if (!rw) std::fclose(f);
+    return savePngTo(readPixels(), targetWidth(), targetHeight(), rw);
 }
 
 }  // namespace rt

@@ -47,6 +47,8 @@ public:
     // The target's pixels as 0xAARRGGBB rows (software or read back).
     std::vector<std::uint32_t> readPixels() const;
     bool savePng(const std::string& file) const;
+    // Writes the picture to an open file, which it closes.
+    bool savePng(int fd) const;
 
     // Textures not drawn for this many frames are released; sooner, after
     // kReleasedIdleFrames, the texture of art whose decoded pixels the

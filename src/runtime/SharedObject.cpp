@@ -24,8 +24,6 @@ namespace rt {
 
 namespace {
 
-constexpr std::size_t kBrokenKept = 3;
-
 std::string& dataDirStore() {
     static std::string dir = ".";
     return dir;
@@ -208,7 +206,6 @@ bool SharedObject::setAside(const std::string& file) {
         return false;
     }
     std::fprintf(stderr, "record %s: unreadable %s kept as %s\n", name_.c_str(), file.c_str(), target.c_str());
-    pruneBroken();
     return true;
 }
 
@@ -239,18 +236,6 @@ nlohmann::json SharedObject::readBackup() const {
     return nlohmann::json::object();
 }
 
-// Whatever a crash or a stranger left at a name the flush writes (a file, a
-// link, a folder) is taken out of the way: a link is never written through and
-// a leftover never makes every later flush fail. A folder with something in
-// it is moved aside rather than deleted.
-void SharedObject::clearTheWay(const std::string& file) {
-    if (ops().unlink(file.c_str()) == 0 || errno == ENOENT) return;
-    if (ops().rmdir(file.c_str()) == 0 || errno == ENOENT) return;
-    std::string aside = file + "-in-the-way-" + brokenStamp();
-    if (ops().rename(file.c_str(), aside.c_str()) == 0)
-        std::fprintf(stderr, "record %s: %s was in the way, moved to %s\n", name_.c_str(), file.c_str(), aside.c_str());
-}
-
 std::vector<std::string> SharedObject::brokenNames() const {
     std::string prefix = name_ + ".json.broken-";
     std::vector<std::string> broken;
@@ -264,7 +249,8 @@ std::vector<std::string> SharedObject::brokenNames() const {
 }
 
 // The suffix must sort after every one kept, also when several records break
-// within a millisecond or the clock was set back: pruning goes by that order.
+// within a millisecond or the clock was set back, so that the names tell the
+// order the records were set aside in.
 std::string SharedObject::nextBrokenSuffix() const {
     std::string stamp = brokenStamp();
     auto broken = brokenNames();
@@ -275,14 +261,6 @@ std::string SharedObject::nextBrokenSuffix() const {
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "-%03d", seq + 1);
     return lastStamp + suffix;
-}
-
-void SharedObject::pruneBroken() {
-    std::string prefix = name_ + ".json.broken-";
-    auto broken = brokenNames();
-    if (broken.size() <= kBrokenKept) return;
-    for (auto& b : broken) b = prefix + b;
-    for (std::size_t i = 0; i + kBrokenKept < broken.size(); ++i) ops().unlink((dir_ + "/" + broken[i]).c_str());
 }
 
 nlohmann::json SharedObject::readStored() const {
@@ -315,8 +293,8 @@ bool SharedObject::flush() {
         recordHeld_ = false;
     }
     std::string tmp = record + ".tmp";
-    clearTheWay(tmp);
-    int fd = ops().open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
+    clearTemporary(tmp, ops());
+    int fd = createTemporary(tmp, 0644, ops());
     if (fd < 0) return fail("cannot create " + tmp, errno);
     std::size_t written = 0;
     if (!writeAll(fd, text, written, ops())) {
@@ -343,7 +321,7 @@ bool SharedObject::flush() {
     // never a moment without it. No record yet: the old backup stays.
     std::string bak = record + ".bak";
     std::string bakNew = bak + ".new";
-    clearTheWay(bakNew);
+    clearTemporary(bakNew, ops());
     if (!recordTrusted_) {
         // The record on disk could not be read when it was opened: it must not
         // replace the backup that was loaded instead.

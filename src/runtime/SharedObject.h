@@ -6,7 +6,7 @@
 // crash at any point leaves the old or the new record loadable. Loading takes
 // the record; if it is missing or unreadable, the backup. A record that cannot
 // be parsed, nests too deep, is too large or is no plain file is renamed aside
-// (name.json.broken-TIME, at most three kept), never deleted. A record that
+// (name.json.broken-TIME, every one kept), never deleted. A record that
 // cannot be read is never stored over: the first flush sets it aside. Any JSON number that is whole reads as a whole number (250.0
 // reads as 250).
 //
@@ -93,8 +93,6 @@ public:
 private:
     void load();
     bool setAside(const std::string& file);
-    void clearTheWay(const std::string& file);
-    void pruneBroken();
     std::vector<std::string> brokenNames() const;
     std::string nextBrokenSuffix() const;
     bool fail(const std::string& what, int err);

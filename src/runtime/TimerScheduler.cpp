@@ -15,8 +15,13 @@ constexpr double kEpsilonMs = 1e-6;
 }  // namespace
 
 TimerScheduler& TimerScheduler::instance() {
-    static TimerScheduler scheduler;
-    return scheduler;
+    // Never destroyed: a Timer may be kept anywhere, also by an object that
+    // goes only among the exit handlers, and its destructor takes it off the
+    // running list. A scheduler destroyed before it would leave that list
+    // freed under it; one that outlives the process ends no matter which of
+    // them the exit handlers destroy first.
+    static TimerScheduler* scheduler = new TimerScheduler;
+    return *scheduler;
 }
 
 TimerScheduler::TimerScheduler() : source_(std::make_shared<SteadyTimeSource>()) {}

@@ -3,7 +3,9 @@
 // phase-0 source (installOn) delivers every firing that is due, earliest
 // first; firings due at the same moment go in the order the timers started. A
 // timer that fell far behind (a stalled frame) catches up at most
-// kMaxCatchUp firings in one delivery and then counts on from now.
+// kMaxCatchUp firings in one delivery and then counts on from now. The one
+// scheduler lives to the end of the process, so a Timer may die at any time,
+// also among the exit handlers.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>

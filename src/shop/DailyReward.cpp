@@ -14,7 +14,16 @@ std::int64_t now() { return platform::Services::installed() ? platform::Services
 }  // namespace
 
 std::int64_t DailyReward::onShopBuilt() {
-    if (DataGame::num("tanggalBuka") == 0 && now() > 0) grant(now());
+    const std::int64_t start = DataGame::num("tanggalBuka");
+    if (start == 0 && now() > 0) {
+        grant(now());
+    } else if (now() > 0 && start - now() > kClockErrorMs) {
+        // Stored while the device's clock was far ahead: counting to that date
+        // would hold the gem back until then. The period starts again now,
+        // without a gem of its own.
+        DataGame::setNum("tanggalBuka", now());
+        DataGame::store();
+    }
     return DataGame::num("tanggalBuka") + kPeriodMs;
 }
 

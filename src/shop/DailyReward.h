@@ -15,9 +15,13 @@ public:
 
     static constexpr int jumlahJamRewad = 24;  // hours in a reward period
     static constexpr std::int64_t kPeriodMs = std::int64_t(jumlahJamRewad) * 3600000;
+    // A period start further ahead of the clock than this is a clock error.
+    static constexpr std::int64_t kClockErrorMs = 24 * 3600000LL;
 
     // The shop is built: the first visit ever starts the first period and
-    // grants its gem. Returns the end of the current period, the target of
+    // grants its gem; a period start more than a day ahead of the clock (a
+    // visit with the clock in the future) starts the period again now, with
+    // no gem. Returns the end of the current period, the target of
     // the shop's reward count-down.
     static std::int64_t onShopBuilt();
     // The count-down reached the period's end: the period start moves on by

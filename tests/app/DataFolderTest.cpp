@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -313,6 +314,27 @@ TEST(DataFolderRecovery, AFolderThatRefusedStoresWorksAgainNextRun) {
     json stored = working.replies.at(7)["record"];
     EXPECT_EQ(stored["totalUang"], 3343);
     EXPECT_TRUE(stored.contains("equip"));
+}
+
+}  // namespace
+
+namespace {
+
+// Five starts, each on a record damaged afresh: every damaged record is kept
+// aside, the first (the likeliest to hold the player's real progress) too.
+TEST(DataFolderRecovery, EveryDamagedRecordIsKeptAside) {
+    fs::path data = salontest::scratchDir("broken-kept") / "data";
+    fs::create_directories(data);
+    for (int i = 0; i < 5; ++i) {
+        writeText(data / kRecord, "{\"totalUang\":" + std::to_string(1000 + i));
+        auto run = salontest::runSalon({R"({"cmd":"record"})"}, "broken-kept", "", false);
+        ASSERT_EQ(run.status, 0) << run.err;
+    }
+    auto broken = brokenFiles(data);
+    std::sort(broken.begin(), broken.end());
+    ASSERT_EQ(broken.size(), 5u);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(readText(broken[std::size_t(i)]), "{\"totalUang\":" + std::to_string(1000 + i));
 }
 
 }  // namespace

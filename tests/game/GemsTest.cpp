@@ -52,6 +52,33 @@ TEST_F(Gems, ACountDownEndingEarlyAfterAnOffsetChangeGrantsNothing) {
     EXPECT_EQ(DataGame::num("tanggalBuka"), first);
 }
 
+// A visit with the clock far ahead stored that date as the period start;
+// back in the present the period starts again, without a gem of its own,
+// and the next gem comes a period later. A start up to a day ahead (a clock a
+// little fast, a time-zone slip) is kept.
+TEST_F(Gems, APeriodStartMoreThanADayAheadStartsAgainFromNow) {
+    const std::int64_t day = DailyReward::kPeriodMs;
+    const std::int64_t now = clock().nowUtcMs();
+    struct Case {
+        std::int64_t ahead;
+        std::int64_t start;  // after the visit
+    };
+    for (const Case& c : {Case{day, now + day}, Case{day + 1, now}, Case{9'000'000'000'000'000 - now, now}}) {
+        SCOPED_TRACE(c.ahead);
+        DataGame::setNum("tanggalBuka", now + c.ahead);
+        DataGame::setNum("totalGem", 5);
+        DataGame::store();
+        DataGame::isTodayReward = false;
+        EXPECT_EQ(DailyReward::onShopBuilt(), c.start + day);
+        EXPECT_FALSE(DataGame::isTodayReward);
+        EXPECT_EQ(app::recordJson(true)["tanggalBuka"], c.start) << "stored";
+        EXPECT_EQ(app::recordJson(true)["totalGem"], 5) << "no gem for the restart";
+    }
+    clock().advanceMs(day);
+    DailyReward::onPeriodEnded();
+    EXPECT_EQ(app::recordJson(true)["totalGem"], 6) << "the next gem a period on";
+}
+
 TEST_F(Gems, AnOfferTakesItsGemsOnlyWhenThereAreEnough) {
     DataGame::setNum("totalGem", 149);
     EXPECT_FALSE(shop::GoldExchange::exchange(4));

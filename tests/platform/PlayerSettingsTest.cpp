@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -109,23 +112,41 @@ TEST_F(PlayerSettingsTest, AFileThatIsNoObjectIsLeftAloneAndReadsAsDefaults) {
     }
 }
 
-// Something in the temporary's way: the store says what it could not write
-// and the options stored before stay as they were; a first start writes no
-// half file of defaults either.
+// A store that cannot write its temporary whole (a file size limit stands
+// for a full disk): the store says what it could not write and why, and the
+// options stored before stay as they were; a first start writes no half file
+// of defaults either.
 TEST_F(PlayerSettingsTest, AStoreThatCannotWriteKeepsTheFileBeforeAndSaysWhy) {
     write("{\"musicVolume\": 40}");
-    fs::create_directories(dir / "settings.json.tmp" / "x");
-    PlayerSettings s;
-    s.musicVolume = 10;
-    std::string error;
-    EXPECT_FALSE(s.store(dir.string(), error));
-    EXPECT_EQ(error, "cannot write " + (dir / "settings.json.tmp").string());
-    EXPECT_EQ(file()["musicVolume"], 40);
+    struct Limit {
+        rlimit before{};
+        void (*signal)(int) = nullptr;
+        Limit() {
+            ::getrlimit(RLIMIT_FSIZE, &before);
+            rlimit tight = before;
+            tight.rlim_cur = 8;
+            signal = std::signal(SIGXFSZ, SIG_IGN);
+            ::setrlimit(RLIMIT_FSIZE, &tight);
+        }
+        ~Limit() {
+            ::setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, signal);
+        }
+    };
+    {
+        Limit limit;
+        PlayerSettings s;
+        s.musicVolume = 10;
+        std::string error;
+        EXPECT_FALSE(s.store(dir.string(), error));
+        EXPECT_EQ(error, "cannot write " + (dir / "settings.json.tmp").string() + ": File too large");
+        EXPECT_EQ(file()["musicVolume"], 40);
+        EXPECT_FALSE(fs::exists(dir / "settings.json.tmp"));
 
-    fs::remove(dir / platform::Settings::kFileName);
+        fs::remove(dir / platform::Settings::kFileName);
+        platform::Settings::load(dir.string(), true);
+        EXPECT_FALSE(fs::exists(dir / platform::Settings::kFileName));
+    }
     platform::Settings::load(dir.string(), true);
-    EXPECT_FALSE(fs::exists(dir / platform::Settings::kFileName));
-    fs::remove_all(dir / "settings.json.tmp");
-    platform::Settings::load(dir.string(), true);
-    EXPECT_TRUE(file().is_object()) << "written whole once the way is clear";
+    EXPECT_TRUE(file().is_object()) << "written whole once it can be";
 }

@@ -75,4 +75,20 @@ TEST_F(WindowSettingsTest, AFileThatCannotBeReadIsLeftAlone) {
     EXPECT_TRUE(fs::is_directory(dir / "settings.json"));
 }
 
+// Like every settings reader, the window's keeps to a settings file's size
+// and depth: a huge or deeply nested file is never parsed (a 100 MB one took
+// seconds and gigabytes), reads as the defaults and is left as it is.
+TEST_F(WindowSettingsTest, AFileBeyondTheSettingsLimitsIsNeverParsedAndLeftAlone) {
+    const std::string deep = std::string(20, '[') + std::string(20, ']');
+    for (const std::string& text : {"{\"fullscreen\":true,\"pad\":\"" + std::string(70 * 1024, 'x') + "\"}",
+                                    "{\"fullscreen\":true,\"deep\":" + deep + "}"}) {
+        SCOPED_TRACE(text.size());
+        write(text);
+        EXPECT_FALSE(platform::WindowSettings::load(dir.string()).fullscreen);
+        std::string error;
+        EXPECT_FALSE(platform::WindowSettings{}.store(dir.string(), error));
+        EXPECT_EQ(read(), text);
+    }
+}
+
 }  // namespace

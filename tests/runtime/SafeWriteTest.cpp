@@ -106,6 +106,43 @@ INSTANTIATE_TEST_SUITE_P(
                            "Input/output error"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A link at the temporary name, naming a file or nothing: it is removed, never
+// written through. One planted again between its removal and the temporary's
+// creation (a removal that leaves it standing) fails the write with nothing
+// followed.
+TEST(SafeWriteLinks, ALinkAtTheTemporaryIsNeverWrittenThrough) {
+    struct Keeps : rt::FileOps {
+        int unlink(const char*) override { return 0; }  // the stranger plants it again at once
+    };
+    for (bool replanted : {false, true})
+        for (bool dangling : {false, true}) {
+            SCOPED_TRACE(std::string(replanted ? "replanted " : "") + (dangling ? "dangling" : "to a file"));
+            const fs::path dir = fs::temp_directory_path() / ("salon-safewrite-link-" + std::to_string(::getpid()));
+            fs::remove_all(dir);
+            fs::create_directories(dir / "data");
+            const fs::path outside = dir / "victim.txt";
+            if (!dangling) std::ofstream(outside) << "not ours";
+            std::ofstream(dir / "data" / "settings.json") << "old";
+            fs::create_symlink(outside, dir / "data" / "settings.json.tmp");
+            Keeps keeps;
+            rt::FileOps& ops = replanted ? static_cast<rt::FileOps&>(keeps) : rt::FileOps::system();
+            rt::WriteFailure why;
+            const bool ok = rt::writeFileSafely((dir / "data" / "settings.json").string(), "new", why, ops);
+            EXPECT_EQ(ok, !replanted);
+            EXPECT_EQ(read(dir / "data" / "settings.json"), replanted ? "old" : "new");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "data" / "settings.json")));
+            if (dangling)
+                EXPECT_FALSE(fs::exists(fs::symlink_status(outside)));
+            else
+                EXPECT_EQ(read(outside), "not ours");
+            if (replanted) {
+                EXPECT_EQ(why.step, Step::Write);
+                EXPECT_EQ(why.reason, "something that cannot be removed is in the way");
+            }
+            fs::remove_all(dir);
+        }
+}
+
 // A file in the working folder has no folder in its name: "." is synced.
 TEST(SafeWriteHere, AFileNamedWithoutAFolderIsWrittenInTheWorkingFolder) {
     const fs::path dir = fs::temp_directory_path() / ("salon-safewrite-here-" + std::to_string(::getpid()));

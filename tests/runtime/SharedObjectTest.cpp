@@ -165,26 +165,26 @@ TEST_F(SharedObjectTest, DamagedRecordIsSetAsideAndTheBackupLoads) {
     }
 }
 
-TEST_F(SharedObjectTest, AtMostThreeDamagedRecordsAreKept) {
-    for (int i = 0; i < 5; ++i) {
+// The first damaged records are the likeliest to hold the player's real
+// progress: none is ever deleted, and their names keep the order they broke in.
+TEST_F(SharedObjectTest, EveryDamagedRecordIsKept) {
+    for (int i = 0; i < 6; ++i) {
         writeText(record(), "broken " + std::to_string(i));
         SharedObject so("rec");
     }
     auto broken = brokenFiles(dir);
-    ASSERT_EQ(broken.size(), 3u);
-    EXPECT_EQ(readText(broken[0]), "broken 2");
-    EXPECT_EQ(readText(broken[2]), "broken 4");
+    ASSERT_EQ(broken.size(), 6u);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(readText(broken[std::size_t(i)]), "broken " + std::to_string(i));
 }
 
-// Pruning goes by name: a record set aside after the clock was set back must
-// still count as the newest.
+// A record set aside after the clock was set back still sorts as the newest.
 TEST_F(SharedObjectTest, ARecordSetAsideAfterTheClockWentBackIsKeptAsTheNewest) {
     for (const char* stamp : {"29991231T000000.000Z", "29991231T000001.000Z", "29991231T000002.000Z"})
         writeText(dir / ("rec.json.broken-" + std::string(stamp)), stamp);
     writeText(record(), "the newest");
     SharedObject so("rec");
     auto broken = brokenFiles(dir);
-    ASSERT_EQ(broken.size(), 3u);
+    ASSERT_EQ(broken.size(), 4u);
     EXPECT_EQ(readText(broken.back()), "the newest");
     EXPECT_TRUE(broken.back().ends_with("29991231T000002.000Z-001"));
 }
