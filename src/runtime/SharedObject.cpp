@@ -6,12 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -101,19 +99,6 @@ ReadResult readRecord(const std::string& file, nlohmann::json& out) {
     SharedObject::normalizeNumbers(j);
     out = std::move(j);
     return ReadResult::Ok;
-}
-
-// UTC, to the millisecond, so that names sort by age.
-std::string brokenStamp() {
-    auto now = std::chrono::system_clock::now();
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-    std::time_t secs = std::time_t(ms / 1000);
-    std::tm tm{};
-    gmtime_r(&secs, &tm);
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                  tm.tm_hour, tm.tm_min, tm.tm_sec, int(ms % 1000));
-    return text;
 }
 
 }  // namespace
@@ -252,7 +237,7 @@ std::vector<std::string> SharedObject::brokenNames() const {
 // within a millisecond or the clock was set back, so that the names tell the
 // order the records were set aside in.
 std::string SharedObject::nextBrokenSuffix() const {
-    std::string stamp = brokenStamp();
+    std::string stamp = utcStamp();
     auto broken = brokenNames();
     if (broken.empty() || broken.back() < stamp) return stamp;
     const std::string& last = broken.back();
