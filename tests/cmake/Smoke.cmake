@@ -2,7 +2,8 @@
 # one (the second would find it taken).
 #
 # The game in a real window under a virtual X server: it must open, run 40
-# logic ticks and exit 0. And without any display it must say so in one line
+# logic ticks and exit 0. Each test has a data folder of its own: a copy of
+# the game holds its folder, so two tests on one would refuse each other. And without any display it must say so in one line
 # pointing at --headless, with status 2.
 salon_required_program(SALON_XVFB_RUN xvfb-run xvfb)
 add_test(NAME smoke.window
