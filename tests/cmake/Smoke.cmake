@@ -1,6 +1,3 @@
-# Each run has a data folder of its own: two copies of the game never share
-# one (the second would find it taken).
-#
 # The game in a real window under a virtual X server: it must open, run 40
 # logic ticks and exit 0. Each test has a data folder of its own: a copy of
 # the game holds its folder, so two tests on one would refuse each other. And without any display it must say so in one line
