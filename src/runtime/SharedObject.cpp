@@ -162,7 +162,7 @@ void SharedObject::load() {
         recordTrusted_ = true;
         return;
     }
-    if (r == ReadResult::Unparsable) setAside(path());
+    if (r == ReadResult::Unparsable) setAsideAs_ = setAside(path());
     recordTrusted_ = r == ReadResult::Missing;
     // A record that exists but cannot be read may hold progress the backup
     // lacks: it is kept as it is until a flush can set it aside.
@@ -177,21 +177,25 @@ void SharedObject::load() {
         return;
     }
     // A broken backup is kept aside too, so that the next flush does not replace it.
-    if (r == ReadResult::Unparsable) setAside(bak);
+    if (r == ReadResult::Unparsable) {
+        std::string kept = setAside(bak);
+        if (setAsideAs_.empty()) setAsideAs_ = kept;
+    }
     data = nlohmann::json::object();
 }
 
-bool SharedObject::setAside(const std::string& file) {
-    std::string target = path() + ".broken-" + nextBrokenSuffix();
+std::string SharedObject::setAside(const std::string& file) {
+    std::string kept = name_ + ".json.broken-" + nextBrokenSuffix();
+    std::string target = dir_ + "/" + kept;
     if (ops().rename(file.c_str(), target.c_str()) != 0) {
         int err = errno;
         if (err != ENOENT)
             std::fprintf(stderr, "record %s: cannot set aside %s: %s\n", name_.c_str(), file.c_str(), std::strerror(err));
         errno = err;
-        return false;
+        return "";
     }
     std::fprintf(stderr, "record %s: unreadable %s kept as %s\n", name_.c_str(), file.c_str(), target.c_str());
-    return true;
+    return kept;
 }
 
 bool SharedObject::setAsideRecordForBackup() {
@@ -199,7 +203,8 @@ bool SharedObject::setAsideRecordForBackup() {
     if (loadedFrom_ != Source::Record || readRecord(path() + ".bak", backup) != ReadResult::Ok) return false;
     // Kept aside when it can be; when it cannot, it is at least never made
     // the backup, and the next flush replaces it.
-    recordTrusted_ = setAside(path());
+    setAsideAs_ = setAside(path());
+    recordTrusted_ = !setAsideAs_.empty();
     data = std::move(backup);
     loadedFrom_ = Source::Backup;
     std::fprintf(stderr, "record %s: loaded from its backup\n", name_.c_str());
@@ -209,7 +214,8 @@ bool SharedObject::setAsideRecordForBackup() {
 bool SharedObject::setAsideRecord() {
     if (loadedFrom_ != Source::Record) return false;
     if (setAsideRecordForBackup()) return true;
-    recordTrusted_ = setAside(path());
+    setAsideAs_ = setAside(path());
+    recordTrusted_ = !setAsideAs_.empty();
     data = nlohmann::json::object();
     loadedFrom_ = Source::Nothing;
     return true;
@@ -273,7 +279,7 @@ bool SharedObject::flush() {
     std::string record = path();
     if (recordHeld_) {
         // Nothing is stored over a record that could not be read.
-        if (!setAside(record) && errno != ENOENT)
+        if (setAside(record).empty() && errno != ENOENT)
             return fail("the stored record " + record + " could not be read, and is kept untouched until it can be set aside", errno);
         recordHeld_ = false;
     }
