@@ -325,7 +325,7 @@ def screen(s):
     layers += [("hud", [
         span("blocker", 1, 1, shape=blocker, keys=at(6, 4)),
         span("panel", 1, 1, shape=panel, keys=at(6, 4)),
-        span("dayc", 1, 1, text=caption("Day"), keys=at(16, 9)),
+        span("dayc", 1, 1, text=caption("Day"), keys=at(16, 14)),  # on the day number's baseline
         text("tDay", "myFont", 24, 52, 2, 36, "01"),
         span("clock", 1, 1, symbol="HUD_CLOCK_IMG", keys=at(96, 8)),
         text("tTime", "fontCalibri", 22, 120, 5, 64, "00:00"),

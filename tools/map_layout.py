@@ -144,8 +144,9 @@ def map_day():
 def map_header():
     return {"totalFrames": 3, "actions": {"1": "stop"}, "layers": [
         {"name": "plaque", "spans": [span("p%d" % k, k, k, symbol=img("header%d" % k)) for k in (1, 2, 3)]},
+        # The number on the baseline of the chip's "Day".
         {"name": "day", "spans": [text("tDay", 1, 3, "myFont", 24, DARK, "left", 62, 34, "1",
-                                       [{"frame": 1, "x": 224, "y": 8}])]}]}
+                                       [{"frame": 1, "x": 224, "y": 13}])]}]}
 
 
 def task():

@@ -12,7 +12,7 @@ It reuses the pop-ups' panel, ribbon and button drawing.
 import os
 import sys
 
-from tools.palette import DARK, GOLD, GOLD_SHADE, MINT, MINT_SHADE, PINK, PINK_LIGHT, PINK_LINE, lighter
+from tools.palette import DARK, GOLD, GOLD_SHADE, MINT, MINT_SHADE, PINK, PINK_LIGHT, PINK_LINE, darker, lighter
 from tools.results_art import CREAM
 from tools.svgkit import button, close_button, corner_button, document as svg, label, panel, ribbon, sync_drawings
 
@@ -155,7 +155,8 @@ def drawings():
         d["btn_plus" + s] = step_button("+", over)
         d["btn_gear" + s] = gear_button(over)
         d["btn_close" + s] = close_button(over)
-        d["btn_export" + s] = button(230, 54, GOLD, GOLD_SHADE, "EXPORT PROGRESS", 19, "", over)
+        # White on gold reads only with the deeper outline the shop's gold buttons have.
+        d["btn_export" + s] = button(230, 54, GOLD, darker(GOLD_SHADE, 0.2), "EXPORT PROGRESS", 19, "", over)
         d["btn_import" + s] = button(170, 62, MINT, MINT_SHADE, "IMPORT", 24, "", over)
         d["btn_cancel" + s] = button(170, 62, PINK, PINK_LINE, "CANCEL", 24, "", over)
         d["btn_ok" + s] = button(170, 62, MINT, MINT_SHADE, "OK", 26, "", over)

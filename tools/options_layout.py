@@ -78,7 +78,7 @@ def options_window():
                       (LEFT_SWITCH_X if col == 0 else RIGHT_SWITCH_X, oa.SWITCH_ROWS[row])))
     parts.append(("export", "BTN_OPT_EXPORT", "bExportProgress", "btn_export", EXPORT_AT))
     parts.append(("close", "BTN_OPT_CLOSE", "bCloseOptions", "btn_close", CLOSE_AT))
-    note = rl.text("tOptionsNote", 0, 0, 560, 64, 15, "center", oa.GREY, "")
+    note = rl.text("tOptionsNote", 0, 0, 560, 64, 18, "center", oa.GREY, "")  # as large as the game's other texts
     note["text"]["multiline"] = True
     note["to"] = 7
     note["keys"] = T.pop_keys(400, NOTE_Y + 32, 560, 64, POP)

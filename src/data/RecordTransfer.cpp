@@ -203,7 +203,8 @@ RecordTransfer::Result RecordTransfer::exportRecord() {
     pruneExports(folder(), file);
     r.ok = true;
     r.file = file;
-    r.message = "Your progress was exported to " + file;
+    // The file by its name in the folder the player knows, not a raw path.
+    r.message = "Your progress was saved as " + fs::path(file).filename().string() + " in the game's data folder.";
     return r;
 }
 
