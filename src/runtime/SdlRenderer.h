@@ -91,6 +91,9 @@ private:
     // copy; false when it cannot (SDL's own textured triangles then draw it).
     bool drawTurned(BitmapData& image, const Matrix& m, std::uint8_t alpha, bool smooth);
     void releaseIdle();
+    // Whether a drawing with these bounds (target pixels) lies wholly outside
+    // the part being redrawn, so that drawing it would change no pixel.
+    bool clippedAway(const Rectangle& bounds) const;
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
