@@ -85,6 +85,8 @@ BALLOON_AT = (0, -134)   # above the hearts, centred: the figure keeps its botto
 ICON_AT = -24          # icon centre above the balloon's tail tip
 HIT = (-20, -104, 40, 104)
 NAIL_FRONT_BOX = (-32, -80, 110, 90)  # the nail table's drawing from the feet at it
+BLOW_FRONT_BOX = (-32, -80, 110, 90)  # the dryer chair's arms, likewise
+CUT_FRONT_BOX = (-32, -78, 110, 90)   # the cut chair's arms (her feet 78 below its corner)
 
 # Balloon frames: (label, balloon colour, icon, at a station).
 BALLOON_FRAMES = [
@@ -189,23 +191,34 @@ def common_symbols():
     }
     for salon in (1, 2, 3):
         s["CUSTOMER_CAPE%d_IMG" % salon] = image("art/common/cape%d.png" % salon, G.CAPE_BOX)
+        s["CUSTOMER_SPACAPE%d_IMG" % salon] = image("art/common/cape%d_spa.png" % salon, G.CAPE_BOX)
         s["CUSTOMER_TOWEL%d_IMG" % salon] = image("art/common/towel%d.png" % salon, G.CAPE_BOX)
         s["CUSTOMER_BASIN_LIP%d_IMG" % salon] = image("art/common/basin_lip%d.png" % salon, G.LIP_BOX)
-        # The station's piece in front of a customer: nothing, the basin's
-        # lip, the dryer's hood of each level (frames 3-5).
-        spans = [still("CUSTOMER_BASIN_LIP%d_IMG" % salon, 2, "lip")]
+        # The basin's rim at the wash (frame 2), over the hair that falls
+        # into the bowl behind it and under her body and head.
+        s["CUSTOMER_BASIN%d" % salon] = {"layers": [{"name": "rim", "spans": [
+            still("CUSTOMER_BASIN_LIP%d_IMG" % salon, 2, "lip")]}], "totalFrames": 2}
+        # The station's piece in front of a customer: nothing (frames 1 and
+        # 2), the dryer's hood and the dryer chair's arms of each level
+        # (frames 3-5), the cut chair's arms (frames 9-11, after salon 3's
+        # nail table).
+        spans, arms = [], []
         for lvl in (1, 2, 3):
             s["CUSTOMER_DRYER_HOOD%d_L%d_IMG" % (salon, lvl)] = image(
                 "art/common/dryer_hood%d_l%d.png" % (salon, lvl), G.HOOD_BOX)
             spans.append(still("CUSTOMER_DRYER_HOOD%d_L%d_IMG" % (salon, lvl), 2 + lvl, "hood%d" % lvl))
-        s["CUSTOMER_FRONT%d" % salon] = {"layers": [{"name": "piece", "spans": spans}], "totalFrames": 5}
+            for kind, frame, box in (("blow", 2 + lvl, BLOW_FRONT_BOX), ("cut", 8 + lvl, CUT_FRONT_BOX)):
+                sym = "CUSTOMER_%s_FRONT%d_L%d_IMG" % (kind.upper(), salon, lvl)
+                s[sym] = image("art/salon%d/station_%s_front_l%d.png" % (salon, kind, lvl), box)
+                arms.append(still(sym, frame, "%s%d" % (kind, lvl)))
+        s["CUSTOMER_FRONT%d" % salon] = {"layers": [{"name": "arms", "spans": arms},
+                                                    {"name": "piece", "spans": spans}], "totalFrames": 11}
     # Salon 3's nail table in front of the hands, one frame per level (6-8),
     # placed where the table's corner is from the feet of her who sits at it.
     front = s["CUSTOMER_FRONT3"]
     for lvl in (1, 2, 3):
         s["CUSTOMER_NAIL_FRONT%d_IMG" % lvl] = image("art/salon3/station_nail_front_l%d.png" % lvl, NAIL_FRONT_BOX)
         front["layers"][0]["spans"].append(still("CUSTOMER_NAIL_FRONT%d_IMG" % lvl, 5 + lvl, "nail%d" % lvl))
-    front["totalFrames"] = 8
     s["CUSTOMER_HEART"] = frames_clip(["CUSTOMER_HEART_FULL_IMG", "CUSTOMER_HEART_EMPTY_IMG", "CUSTOMER_HEART_TOP_IMG"])
     s["CUSTOMER_HEART_TICKET_IMG"] = image("art/common/heart_ticket.png", G.TICKET_BOX)
     # Under the hearts: the card they sit on in the pay line (the game shows it).
@@ -434,13 +447,13 @@ def lean_effects(layers, segments):
 
 
 # Which segments put on which station wear: the towel at the wash, the cape
-# at the mirror, the dryer and the spa (and none at the nail table, where the
-# hands show).
+# at the mirror and the dryer, a short one at the spa (and none at the nail
+# table, where the hands show).
 WEAR = {"idle bath": "TOWEL", "keramas on": "TOWEL", "keramas done": "TOWEL",
         "idle cut": "CAPE", "potong on": "CAPE", "potong done": "CAPE", "cat on": "CAPE", "cat done": "CAPE",
         "idle blow": "CAPE", "dryer on": "CAPE", "dryer done": "CAPE",
-        "idle creambath": "CAPE", "creambath on": "CAPE", "creambath done": "CAPE",
-        "creambath on2": "CAPE", "creambath done2": "CAPE"}
+        "idle creambath": "SPACAPE", "creambath on": "SPACAPE", "creambath done": "SPACAPE",
+        "creambath on2": "SPACAPE", "creambath done2": "SPACAPE"}
 
 
 def station_wear(segments, salon):
@@ -482,6 +495,9 @@ def figure(fig):
     ears = layer("ears", p + "_KUPING", "oKuping", head_keys)
     layers = [
         layer("hair back", p + "_HAIRB", "oHairB", head_keys),
+        # the wash basin's rim over the hair lying in the bowl (the game
+        # shows its frame by pose)
+        layer("basin", "CUSTOMER_BASIN%d" % fig["salon"], "oBak"),
         layer("clothes", p + "_BAJU", "oBaju", breath_keys(segments)),
         # over the clothes, under the head and the hair that falls on it
         {"name": "station wear", "spans": station_wear(segments, fig["salon"])},

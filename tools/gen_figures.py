@@ -153,9 +153,14 @@ def seated_body_svg(look, hands_forward=False):
 # and the ankle. The game turns the head, ears and hair by the same numbers
 # (Customer::leanHead), so change both together.
 HIP_PIVOT = (0, -30)
+#
+# Both lie back along the station's backrest, not past it: at the wash the
+# back rests on the chair and the neck on the basin's rim (the hair falls
+# into the bowl behind the rim, see basin_lip_svg), at the spa the back rests
+# on the lounge's raised end under the steamer, the legs along the cushion.
 LEAN = {
-    "reclined": dict(angle=-48, hip=(40, -33), knee=(62, -27), ankle=(71, -9)),
-    "lying": dict(angle=-70, hip=(45, -33), knee=(61, -30), ankle=(74, -29)),
+    "reclined": dict(angle=-36, hip=(38, -33), knee=(62, -27), ankle=(71, -9)),
+    "lying": dict(angle=-26, hip=(16, -30), knee=(44, -31), ankle=(67, -28)),
 }
 LEAN_BOX = (-40, -100, 124, 104)
 
@@ -400,17 +405,21 @@ def fx_svgs():
 CAPE_BOX = (-34, -70, 68, 56)
 
 
-def cape_svg(salon):
+def cape_svg(salon, short=False):
+    """The salon's cape; short, it ends at the hips (the spa's, worn lying
+    back on the lounge, where a long one would hang off the cushion)."""
     s = P.SALONS[salon]
     fill, line = s["accent_light"], P.outline(s["accent_light"])
+    hem, folds = ("L31,-32 Q0,-26 -31,-32", "M-19,-34 Q-21,-44 -16,-52 M19,-34 Q21,-44 16,-52 M0,-29 V-46") if short \
+        else ("L32,-18 Q0,-12 -32,-18", "M-20,-24 Q-22,-40 -16,-52 M20,-24 Q22,-40 16,-52 M0,-18 V-46")
     return svg(CAPE_BOX, (
-        '<path d="M-12,-64 Q0,-60 12,-64 Q26,-58 30,-40 L32,-18 Q0,-12 -32,-18 L-30,-40 Q-26,-58 -12,-64 Z" '
+        '<path d="M-12,-64 Q0,-60 12,-64 Q26,-58 30,-40 %s L-30,-40 Q-26,-58 -12,-64 Z" '
         'fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>'
         '<path d="M-10,-63 Q0,-57 10,-63" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round"/>'
-        '<path d="M-20,-24 Q-22,-40 -16,-52 M20,-24 Q22,-40 16,-52 M0,-18 V-46" stroke="%s" stroke-width="1.4" '
+        '<path d="%s" stroke="%s" stroke-width="1.4" '
         'fill="none" opacity="0.45" stroke-linecap="round"/>'
         '<path d="M-24,-48 Q-20,-56 -12,-58" stroke="#FFFFFF" stroke-width="2.2" fill="none" opacity="0.55" '
-        'stroke-linecap="round"/>') % (fill, line, s["accent"], line))
+        'stroke-linecap="round"/>') % (hem, fill, line, s["accent"], folds, line))
 
 
 def towel_svg(salon):
@@ -422,8 +431,9 @@ def towel_svg(salon):
         % s["accent"])
 
 
-# The wash basin's front lip, drawn over a customer leaning back so that her
-# neck lies behind it as in a real basin: the counter's front edge and the
+# The wash basin's front lip, drawn over the back hair of a customer leaning
+# back and under her body and head, so that her hair falls into the bowl
+# behind the rim while her neck rests on it: the counter's front edge and the
 # bowl's near rim of the salon's wash station (tools/salon_art/furniture.py),
 # in figure space, where the station puts her feet 30 right of and 80 below
 # its corner.
@@ -513,6 +523,7 @@ def generate(out):
     files["common/heart_ticket.svg"] = ticket_svg()
     for salon in (1, 2, 3):
         files["common/cape%d.svg" % salon] = cape_svg(salon)
+        files["common/cape%d_spa.svg" % salon] = cape_svg(salon, short=True)
         files["common/towel%d.svg" % salon] = towel_svg(salon)
         files["common/basin_lip%d.svg" % salon] = basin_lip_svg(salon)
         for level in (1, 2, 3):

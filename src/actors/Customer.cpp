@@ -198,7 +198,7 @@ void Customer::leanHead(int pose) {
     // The head, ears and hair turn with the upper body about the hip, by the
     // numbers the leaning bodies are drawn with (tools/gen_figures.py LEAN).
     struct Lean { double angle, hipX, hipY; };
-    static constexpr Lean kReclined{-48, 40, -33}, kLying{-70, 45, -33};
+    static constexpr Lean kReclined{-36, 38, -33}, kLying{-26, 16, -30};
     static constexpr double kPivotY = -30;
     const Lean* lean = pose == 4 ? &kReclined : pose == 5 ? &kLying : nullptr;
     // The towel or cape is a new instance with each segment and stays on
@@ -234,8 +234,8 @@ void Customer::leanHead(int pose) {
 }
 
 void Customer::showStationFront(int pose) {
-    // The station's piece in front of her: the basin's front lip over her
-    // neck while she leans back, the dryer's hood over her hair under it.
+    // The station's piece in front of her: the dryer's hood over her hair
+    // under it and its arms either side of her, the cut chair's arms.
     // At the nail table its apron and front edge go in front of her lap under
     // her hands. The hood and the table match the station's level (the
     // place's number is the station's).
@@ -244,10 +244,14 @@ void Customer::showStationFront(int pose) {
         const auto n = station > 0 ? DataGame::num("upgrade" + std::to_string(salon()), station) : 1;
         return int(std::clamp<std::int64_t>(n, 1, 3));
     };
+    // The basin's rim lies over her back hair, which falls into the bowl
+    // behind it, and under her body and head.
+    if (auto* basin = part("oBak"); basin && basin->currentFrame() != (pose == 4 ? 2 : 1))
+        basin->gotoAndStop(pose == 4 ? 2 : 1);
     int frame = 1;
-    if (pose == 4) frame = 2;
-    else if (pose == 2 && tempatCust.rfind("Blow", 0) == 0) frame = 2 + level();
+    if (pose == 2 && tempatCust.rfind("Blow", 0) == 0) frame = 2 + level();
     else if (pose == 3 && tempatCust.rfind("Mani", 0) == 0) frame = 5 + level();
+    else if (pose == 2 && tempatCust.rfind("Cut", 0) == 0) frame = 8 + level();
     auto* front = part("oDepan");
     if (front && front->currentFrame() != frame) front->gotoAndStop(frame);
 }
@@ -306,7 +310,7 @@ bool Customer::stationFace(rt::Point& face) const {
     if (tempatCust.empty() || tempatCust == "kasir" || tempatCust.rfind("tunggu", 0) == 0 || bayar) return false;
     if (leaning_) {
         // The turned face's centre from the feet (tools/gen_figures.py LEAN).
-        face = leanPose_ == 4 ? rt::Point{2, -67} : rt::Point{-3, -50};
+        face = leanPose_ == 4 ? rt::Point{8, -74} : rt::Point{-6, -76};
         return true;
     }
     // Upright, the face's centre sits this far above the feet.

@@ -11,6 +11,7 @@
 
 #include "runtime/BitmapData.h"
 #include "runtime/Stage.h"
+#include "runtime/TurnedImage.h"
 
 namespace rt {
 
@@ -68,6 +69,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [id, c] : textures_) {
         SDL_DestroyTexture(c.texture);
         if (c.sized) SDL_DestroyTexture(c.sized);
+        if (c.turned) SDL_DestroyTexture(c.turned);
     }
     if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
     if (ownsSurface_) SDL_FreeSurface(surface_);
@@ -195,6 +197,7 @@ void SdlRenderer::drawImage(BitmapData& image, const Matrix& m, double alpha, bo
         SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
         return;
     }
+    if (software_ && drawTurned(image, m, a, smooth)) return;
     SDL_SetTextureAlphaMod(tex, 255);
     if (!software_) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     Point p[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({w, h}), m.apply({0, h})};
@@ -205,6 +208,38 @@ void SdlRenderer::drawImage(BitmapData& image, const Matrix& m, double alpha, bo
     if (software_) v[3].position.x += kUnshare;  // see drawTriangles
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex, v, 4, idx, 6);
+}
+
+bool SdlRenderer::drawTurned(BitmapData& image, const Matrix& m, std::uint8_t alpha, bool smooth) {
+    Cached& c = textures_[image.id()];
+    const auto same = [](const Matrix& p, const Matrix& q) {
+        return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.tx == q.tx && p.ty == q.ty;
+    };
+    if (!c.turned || c.turnedVersion != image.version() || c.turnedSmooth != smooth || !same(c.turnedMatrix, m)) {
+        if (c.turned) SDL_DestroyTexture(c.turned);
+        c.turned = nullptr;
+        // From the image's pixels to the target's: its size is in stage units.
+        const Matrix pixelToTarget =
+            m * Matrix::scaling(image.width() / image.pixelWidth(), image.height() / image.pixelHeight());
+        TurnedImage t = turnImage(image.pixels(), image.pixelWidth(), image.pixelHeight(), pixelToTarget,
+                                  targetWidth(), targetHeight(), smooth);
+        c.turnedMatrix = m;
+        c.turnedVersion = image.version();
+        c.turnedSmooth = smooth;
+        c.turnedX = t.x, c.turnedY = t.y, c.turnedW = t.width, c.turnedH = t.height;
+        if (t.pixels.empty()) return true;  // nothing of it lies on the target
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(t.pixels.data(), t.width, t.height, 32, t.width * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+        c.turned = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+        if (s) SDL_FreeSurface(s);
+        if (!c.turned) return false;
+        SDL_SetTextureBlendMode(c.turned, SDL_BLENDMODE_BLEND);
+    }
+    if (!c.turned) return c.turnedW == 0;
+    SDL_SetTextureAlphaMod(c.turned, alpha);
+    const SDL_Rect at{c.turnedX, c.turnedY, c.turnedW, c.turnedH};
+    SDL_RenderCopy(renderer_, c.turned, nullptr, &at);
+    return true;
 }
 
 void SdlRenderer::drawTriangles(const std::vector<Vertex>& vertices) {
@@ -279,6 +314,7 @@ void SdlRenderer::releaseIdle() {
         if (idle > kTextureIdleFrames || (idle > kReleasedIdleFrames && it->second.pixels.expired())) {
             SDL_DestroyTexture(it->second.texture);
             if (it->second.sized) SDL_DestroyTexture(it->second.sized);
+            if (it->second.turned) SDL_DestroyTexture(it->second.turned);
             it = textures_.erase(it);
         } else {
             ++it;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/Geometry.h"
 #include "runtime/Renderer.h"
 
 struct SDL_Renderer;
@@ -72,6 +73,13 @@ private:
         bool sizedSmooth = true;
         int askedW = 0, askedH = 0, askedFlip = 0;
         bool askedSmooth = true;
+        // Software only: the last turned or skewed draw, resampled smoothly
+        // (drawn again as it is while the matrix stays the same).
+        SDL_Texture* turned = nullptr;
+        std::uint64_t turnedVersion = 0;
+        Matrix turnedMatrix{0, 0, 0, 0, 0, 0};
+        bool turnedSmooth = true;
+        int turnedX = 0, turnedY = 0, turnedW = 0, turnedH = 0;
     };
     // Takes the surface (owned from now on) and a software renderer on it.
     void drawInto(SDL_Surface* surface, const char* failure);
@@ -79,6 +87,9 @@ private:
     // The scaled copy for a software draw of w x h pixels, or null while that
     // size has not been asked for twice running (a tween changes it per frame).
     SDL_Texture* sizedTextureFor(BitmapData& image, bool smooth, int w, int h, int flip);
+    // Software only: draws a turned or skewed image from a smoothly resampled
+    // copy; false when it cannot (SDL's own textured triangles then draw it).
+    bool drawTurned(BitmapData& image, const Matrix& m, std::uint8_t alpha, bool smooth);
     void releaseIdle();
     // Whether a drawing with these bounds (target pixels) lies wholly outside
     // the part being redrawn, so that drawing it would change no pixel.

@@ -61,13 +61,17 @@ TEST_F(Staging, ACustomerSitsOnHerChairStandsWhileCarriedAndSitsAtTheStation) {
 
 TEST_F(Staging, EachStationHasItsPoseAndItsPieceInFrontAndTheHeadTurnsBackUpright) {
     open(3, 11);
-    struct Case { const char* request; int station; int pose; int front; double turn; };
+    // (basin: the wash basin's rim over her back hair, under her body.)
+    struct Case { const char* request; int station; int pose; int front; int basin; double turn; };
     // (The nail table's front needs a girl, whom a fixture customer may not
     // be; its piece is the same kind of frame.)
     const int hood = 2 + int(DataGame::num("upgrade3", 5));
-    const Case cases[] = {{"Bath", 1, 4, 2, -48}, {"Blow", 5, 2, hood, 0}, {"Cream", 7, 5, 1, -70}};
+    const Case cases[] = {{"Bath", 1, 4, 1, 2, -36}, {"Blow", 5, 2, hood, 1, 0}, {"Cream", 7, 5, 1, 1, -26}};
     auto front = [](actors::Customer& c) {
         return dynamic_cast<rt::MovieClip&>(*c.getChildByName("oDepan")).currentFrame();
+    };
+    auto basin = [](actors::Customer& c) {
+        return dynamic_cast<rt::MovieClip&>(*c.getChildByName("oBak")).currentFrame();
     };
     for (const Case& k : cases) {
         equip(k.station);
@@ -75,6 +79,7 @@ TEST_F(Staging, EachStationHasItsPoseAndItsPieceInFrontAndTheHeadTurnsBackUprigh
         ticks(1);
         EXPECT_EQ(pose(c), k.pose) << k.request;
         EXPECT_EQ(front(c), k.front) << k.request;
+        EXPECT_EQ(basin(c), k.basin) << k.request;
         for (const char* part : {"oHairB", "oHead", "oKuping", "oHairA"})
             EXPECT_NEAR(c.getChildByName(part)->rotation(), k.turn, 1e-9) << k.request << " " << part;
         EXPECT_EQ(row(c).y(), -124) << "the hearts stay where they are";
@@ -86,6 +91,7 @@ TEST_F(Staging, EachStationHasItsPoseAndItsPieceInFrontAndTheHeadTurnsBackUprigh
         ticks(1);
         EXPECT_EQ(pose(c), 1) << k.request;
         EXPECT_EQ(front(c), 1) << k.request;
+        EXPECT_EQ(basin(c), 1) << k.request;
         for (const char* part : {"oHairB", "oHead", "oKuping", "oHairA"}) {
             EXPECT_EQ(c.getChildByName(part)->rotation(), 0) << k.request << " " << part;
             EXPECT_EQ(c.getChildByName(part)->codeSet(), 0u) << k.request << " " << part;
@@ -109,7 +115,7 @@ TEST_F(Staging, ABalloonStepsAsideOffTheFaceOfACustomerLeaningBackBehindIt) {
     ASSERT_EQ(pose(wash), 4);
     ASSERT_LT(day_->getChildIndex(&wash), day_->getChildIndex(&cut)) << "the cut drawn in front";
     // Her turned face's box, and the balloon's, both 44 wide, from the feet.
-    const double face = wash.x() + 2, drawn = cut.x() + balloon.x() - home;
+    const double face = wash.x() + 8, drawn = cut.x() + balloon.x() - home;
     EXPECT_GE(std::abs(face - drawn), 44.0) << "the balloon clear of her face";
     EXPECT_LE(std::abs(balloon.x() - home), 48.0) << "a step, not a move";
     wash.tempatCust = "kasir";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -66,4 +67,37 @@ TEST(SoftwareRenderer, SizedCopyKeepsTheDrawAlpha) {
     }
     EXPECT_NEAR(double((px[0] >> 16) & 0xFF), 128, 2);
     EXPECT_EQ(px[0] & 0xFFFF, 0u);
+}
+
+// A turned image drawn smoothly fades along its slanted edges as an upright
+// one does along a scaled edge: pixels between the image and the background
+// mix the two. Drawn without smoothing, every pixel is one or the other. A
+// turned draw that lies off the target draws nothing and does not fail.
+TEST(SoftwareRenderer, TurnedImagesAreFilteredWhenSmooth) {
+    auto img = std::make_unique<rt::BitmapData>(16, 16, true, 0xFFFFFFFFu, 2.0);
+    const double a = 0.5235987755982988;  // 30 degrees
+    const rt::Matrix turned{std::cos(a), std::sin(a), -std::sin(a), std::cos(a), 10, 4};
+    auto mixed = [&](bool smooth) {
+        rt::SdlRenderer r(24, 24);
+        int count = 0;
+        for (int frame = 0; frame < 2; ++frame) {  // the second from the kept copy
+            r.clear(0xFF000000u);
+            r.drawImage(*img, turned, 1.0, smooth);
+            r.finish();
+            count = 0;
+            for (std::uint32_t p : r.readPixels()) {
+                const std::uint32_t red = (p >> 16) & 0xFF;
+                if (red != 0 && red != 0xFF) ++count;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(mixed(true), 10);
+    EXPECT_EQ(mixed(false), 0);
+
+    rt::SdlRenderer r(24, 24);
+    r.clear(0xFF000000u);
+    r.drawImage(*img, rt::Matrix{std::cos(a), std::sin(a), -std::sin(a), std::cos(a), 500, 500}, 1.0, true);
+    r.finish();
+    for (std::uint32_t p : r.readPixels()) EXPECT_EQ(p, 0xFF000000u);
 }

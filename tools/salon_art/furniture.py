@@ -154,13 +154,35 @@ def station_cut(s, m):
     if m.lvl >= 2:
         s.rect(97, 35, 6, 10, 2.5, fill="#F5B041", stroke=dark("#F5B041"), sw=1.5)
         s.rect(4, 39, 14, 5, 2, fill="#FFFFFF", stroke="#B8AEB3", sw=1)  # folded towel
-    # swivel chair from behind
-    s.ell(55, 86, 17, 3.2, fill=m.metal_fill("base"), stroke=dark(m.metal))
-    s.rect(52, 77, 6, 9, 2, fill=m.metal_fill("pole"), stroke=dark(m.metal), sw=1.5)
-    m.cush(36, 50, 38, 25, 10, tufts=3)
-    s.rect(31, 70, 48, 9, 4.5, fill=dark(m.cushion, .08), stroke=dark(m.cushion))
-    m.trimband(36, 69, 38, 2.5)
+    # swivel chair facing the room, under the customer who sits in it (her
+    # feet 32 right of the corner): back, seat at her hips, pole and base;
+    # its arms are drawn over her (station_cut_front)
+    s.ell(32, 86, 17, 3.2, fill=m.metal_fill("base"), stroke=dark(m.metal))
+    s.rect(29, 60, 6, 26, 2, fill=m.metal_fill("pole"), stroke=dark(m.metal), sw=1.5)
+    m.cush(8, 24, 48, 30, 10, tufts=3)
+    m.trimband(8, 48, 48, 2.5)
+    s.rect(4, 48, 56, 12, 6, fill=dark(m.cushion, .08), stroke=dark(m.cushion))
+    chair_arms(s, m, 32, 48)
     m.sparkles([(98, 12, 5), (14, 18, 4)])
+
+
+def chair_arms(s, m, cx, seat):
+    """A station chair's arms either side of a seated customer at cx, their
+    tops a little above the seat: drawn with the chair and again over her."""
+    for x in (cx - 30, cx + 19):
+        s.rect(x + 3, seat - 4, 5, 12, 1.5, fill=dark(m.frame, .1), stroke=dark(m.frame), sw=1.2)
+        m.body("arm%d" % x, x, seat - 10, 11, 8, 4)
+        m.trimband(x, seat - 10, 11, 2.5)
+
+
+def station_cut_front(s, m):
+    """The cut chair's arms, drawn over the customer sitting in it."""
+    chair_arms(s, m, 32, 48)
+
+
+def station_blow_front(s, m):
+    """The dryer armchair's arms, drawn over the customer sitting in it."""
+    blow_arms(s, m)
 
 
 def station_blow(s, m):
@@ -171,19 +193,19 @@ def station_blow(s, m):
     s.rect(86, 20, 5.5, 64, 2.5, fill=m.metal_fill("pole"), stroke=dark(m.metal), sw=1.5)
     s.rect(80, 42, 18, 13, 4, fill=light(m.frame, .15), stroke=dark(m.frame))
     s.ell(89, 48.5, 3.5, 3.5, fill=p["acc"], stroke=dark(p["acc"]), sw=1.2)
-    # armchair
-    s.rect(20, 74, 5, 10, 2, fill=dark(m.frame, .1), stroke=dark(m.frame), sw=1.5)
-    s.rect(58, 74, 5, 10, 2, fill=dark(m.frame, .1), stroke=dark(m.frame), sw=1.5)
-    m.cush(16, 30, 52, 44, 14, tufts=3)
-    m.body("arml", 6, 52, 16, 26, 7)
-    m.body("armr", 62, 52, 16, 26, 7)
-    m.trimband(6, 55, 16, 3)
-    m.trimband(62, 55, 16, 3)
-    s.rect(18, 62, 48, 14, 6, fill=light(m.cushion, .15), stroke=dark(m.cushion))
+    # armchair, centred under the customer who sits in it (her feet 32
+    # right of the corner), its seat at her hips; the arms are drawn over her
+    # too (station_blow_front)
+    s.rect(10, 74, 5, 10, 2, fill=dark(m.frame, .1), stroke=dark(m.frame), sw=1.5)
+    s.rect(49, 74, 5, 10, 2, fill=dark(m.frame, .1), stroke=dark(m.frame), sw=1.5)
+    m.cush(6, 28, 52, 44, 14, tufts=3)
+    s.rect(8, 50, 48, 24, 6, fill=light(m.cushion, .15), stroke=dark(m.cushion))
+    blow_arms(s, m)
     # arm and hood
-    pipe(s, "M88 22H66", m.metal, 3.5)
+    pipe(s, "M88 22H56", m.metal, 3.5)
     hood = s.lin("hood", [(0, light(p["acc"] if m.lvl > 1 else p["accl"], .45)), (1, p["acc"] if m.lvl > 1 else p["accl"])])
     hc = p["acc"] if m.lvl > 1 else p["accl"]
+    s.add('<g transform="translate(-9,0)">')
     s.path("M12 30C10 4 72 4 70 30Z", fill=hood, stroke=dark(hc))
     s.ell(41, 30, 29, 6.5, fill=dark(hc, .15), stroke=dark(hc))
     s.ell(41, 30.5, 24, 4.2, fill=dark(hc, .35), stroke=None, extra='opacity="0.6"')
@@ -194,7 +216,14 @@ def station_blow(s, m):
     s.path("M22 16C26 9 34 7 40 7", fill="none", stroke="#FFFFFF", sw=3, extra='opacity="0.7"')
     if m.lvl == 3:
         s.ell(41, 5, 4, 3, fill=GOLD, stroke=GOLD_SHADE, sw=1.5)
-    m.sparkles([(100, 10, 6), (8, 44, 4)])
+    s.add('</g>')
+    m.sparkles([(100, 10, 6), (70, 44, 4)])
+
+
+def blow_arms(s, m):
+    for name, x in (("arml", 1), ("armr", 51)):
+        m.body(name, x, 44, 12, 32, 6)
+        m.trimband(x, 47, 12, 3)
 
 
 def station_spa(s, m):
@@ -597,16 +626,20 @@ SIZES = {"chair": (64, 70), "desk": (130, 90), "door_closed": (88, 122), "door_o
          "sign_closed": (70, 46), "station_empty": (110, 90), "mat": (96, 24), "rug": (280, 72)}
 
 
+# Stations whose parts in front of a seated customer her figure draws over her.
+FRONTS = ("cut", "blow", "nail")
+
+
 def pieces(salon, pal):
     for kind in KINDS[salon]:
         for lvl in (1, 2, 3):
             s = Svg(110, 90, "s%d%s%d_" % (salon, kind, lvl))
             globals()["station_" + kind](s, Mat(s, salon, pal, lvl))
             yield salon, "station_%s_l%d.svg" % (kind, lvl), s
-            if kind == "nail":
-                s = Svg(110, 90, "s%dnailfront%d_" % (salon, lvl))
-                station_nail_front(s, Mat(s, salon, pal, lvl))
-                yield salon, "station_nail_front_l%d.svg" % lvl, s
+            if kind in FRONTS:
+                s = Svg(110, 90, "s%d%sfront%d_" % (salon, kind, lvl))
+                globals()["station_%s_front" % kind](s, Mat(s, salon, pal, lvl))
+                yield salon, "station_%s_front_l%d.svg" % (kind, lvl), s
     for name, (w, h) in SIZES.items():
         s = Svg(w, h, "s%d%s_" % (salon, name))
         if name.startswith("door"):
