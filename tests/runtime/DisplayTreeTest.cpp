@@ -312,6 +312,15 @@ TEST(BitmapData, DrawRendersATreeIntoPixels) {
     EXPECT_TRUE(bm->hitContent(1, 7, false));
 }
 
+// The first column drawn on row 3 of a 40 x 8 picture of the tree, or -1.
+static int leftmostDrawn(rt::DisplayObject& tree) {
+    rt::BitmapData bd(40, 8, true, 0);
+    bd.draw(tree);
+    for (int x = 0; x < 40; ++x)
+        if (bd.getPixel32(x, 3) >> 24) return x;
+    return -1;
+}
+
 // A glide moves only the drawing: the position that hit tests and layering
 // read is final at once, while the pixels travel there and settle.
 TEST(DisplayObject, GlideShiftsTheDrawingAndSettles) {
@@ -323,13 +332,7 @@ TEST(DisplayObject, GlideShiftsTheDrawingAndSettles) {
     square->graphics.drawRect(0, 0, 4, 4);
     square->setPosition(20, 2);
     tree->addChild(square);
-    auto drawnLeft = [&] {
-        rt::BitmapData bd(40, 8, true, 0);
-        bd.draw(*tree);
-        for (int x = 0; x < 40; ++x)
-            if (bd.getPixel32(x, 3) >> 24) return x;
-        return -1;
-    };
+    auto drawnLeft = [&] { return leftmostDrawn(*tree); };
     square->glideFrom(-16, 0, 200);
     EXPECT_EQ(drawnLeft(), 4);
     EXPECT_EQ(square->x(), 20);
@@ -355,13 +358,7 @@ TEST(DisplayObject, DisplayScaleShrinksOnlyTheDrawingAndEasesBack) {
     bar->graphics.drawRect(-20, 0, 20, 4);  // ends at the origin, as a figure's feet do
     bar->setPosition(30, 2);
     tree->addChild(bar);
-    auto drawnLeft = [&] {
-        rt::BitmapData bd(40, 8, true, 0);
-        bd.draw(*tree);
-        for (int x = 0; x < 40; ++x)
-            if (bd.getPixel32(x, 3) >> 24) return x;
-        return -1;
-    };
+    auto drawnLeft = [&] { return leftmostDrawn(*tree); };
     EXPECT_EQ(drawnLeft(), 10);
     bar->setDisplayScale(0.5);
     EXPECT_EQ(drawnLeft(), 20);
