@@ -165,6 +165,9 @@
   var workers = navigator.serviceWorker;
   if (workers && window.isSecureContext && !params.has("no-offline")) {
     workers.register("sw.js").then(function (registration) {
+      // Each start looks for a new build, which installs in the background
+      // and is taken at the start after.
+      if (navigator.onLine !== false) registration.update().catch(function () {});
       if (registration.waiting && workers.controller) {
         workers.addEventListener("controllerchange", function () { location.reload(); });
         registration.waiting.postMessage("take-over");

@@ -32,11 +32,17 @@ function manifestNamesItsIcons(folder) {
   check(page.includes('rel="manifest"') && page.includes('rel="apple-touch-icon"'), "the page does not link the manifest and touch icon");
 }
 
+// Polls an async test in the page (waitForFunction takes only plain ones).
+async function until(page, test, what, ms = 60000) {
+  for (const end = Date.now() + ms; Date.now() < end; await page.waitForTimeout(250)) {
+    if (await page.evaluate(test)) return;
+  }
+  throw new Error("timed out waiting for " + what);
+}
+
+// The worker controls the page once it has cached the whole build.
 async function offlineCopyReady(page) {
-  await page.waitForFunction(async () => {
-    const registration = await navigator.serviceWorker.getRegistration();
-    return !!(registration && registration.active && navigator.serviceWorker.controller);
-  }, null, { timeout: 60000, polling: 200 });
+  await page.waitForFunction(() => !!navigator.serviceWorker.controller, null, { timeout: 60000, polling: 200 });
 }
 
 async function toDayMap(page) {
@@ -88,7 +94,14 @@ async function offlineAndUpdate() {
       await page.waitForFunction(() => window.salonReady === true, null, { timeout: 60000 });
       taken = await page.evaluate(async () => window.salonSecondBuild === true &&
         (await caches.keys()).every((k) => k.endsWith("b")));
-      if (!taken) await page.waitForTimeout(500);
+      // The new worker installs (caches the whole build) in the background;
+      // the start after that takes it.
+      if (!taken) {
+        await until(page, async () => {
+          const registration = await navigator.serviceWorker.getRegistration();
+          return !!(registration && registration.waiting);
+        }, "the second build's worker to install");
+      }
     }
     check(taken, "the second build's worker did not take over (or an old cache was left)");
     check(await storedMoney(page) === MONEY, "the update lost the saved progress");
