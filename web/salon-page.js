@@ -157,6 +157,7 @@
   // worker, waiting since the last visit, takes over first (the page loads
   // again from it), so that the page, program and data are of one build.
   function startGame() {
+    window.salonStarted = true;
     var script = document.createElement("script");
     script.src = "salon.js";
     script.async = true;
@@ -171,6 +172,9 @@
       if (registration.waiting && workers.controller) {
         workers.addEventListener("controllerchange", function () { location.reload(); });
         registration.waiting.postMessage("take-over");
+        // Never a page left empty: a take-over that does not come in time
+        // plays this build, and the next start tries again.
+        setTimeout(function () { if (!window.salonStarted) startGame(); }, 8000);
         return;
       }
       startGame();

@@ -89,7 +89,7 @@ async function offlineAndUpdate() {
     writeFileSync(path.join(copy, "salon-page.js"), readFileSync(path.join(copy, "salon-page.js"), "utf8") + "\nwindow.salonSecondBuild = true;\n");
     second = await serve(copy, first.port);
     let taken = false;
-    for (let start = 0; start < 4 && !taken; start++) {
+    for (let start = 0; start < 6 && !taken; start++) {
       await page.goto(second.url + "?automation=1");
       await page.waitForFunction(() => window.salonReady === true, null, { timeout: 60000 });
       taken = await page.evaluate(async () => window.salonSecondBuild === true &&
