@@ -89,17 +89,28 @@ async function offlineAndUpdate() {
     writeFileSync(path.join(copy, "salon-page.js"), readFileSync(path.join(copy, "salon-page.js"), "utf8") + "\nwindow.salonSecondBuild = true;\n");
     second = await serve(copy, first.port);
     let taken = false;
-    for (let start = 0; start < 6 && !taken; start++) {
-      await page.goto(second.url + "?automation=1");
+    for (let start = 0; start < 8 && !taken; start++) {
+      // The page may load itself again at once (the new worker taking over):
+      // only the navigation's start is waited for, then the game.
+      // A start that meets the old worker handing over may be cut short:
+      // it is a start like any other.
+      try {
+        await page.goto(second.url + "?automation=1", { waitUntil: "commit" });
+      } catch (e) {
+        if (!/ERR_ABORTED/.test(e.message)) throw e;
+        await page.waitForTimeout(500);
+        continue;
+      }
       await page.waitForFunction(() => window.salonReady === true, null, { timeout: 60000 });
       taken = await page.evaluate(async () => window.salonSecondBuild === true &&
         (await caches.keys()).every((k) => k.endsWith("b")));
       // The new worker installs (caches the whole build) in the background;
       // the start after that takes it.
       if (!taken) {
+        // Installed: its cache is there (it may even be active already).
         await until(page, async () => {
           const registration = await navigator.serviceWorker.getRegistration();
-          return !!(registration && registration.waiting);
+          return (await caches.keys()).some((k) => k.endsWith("b")) && !registration.installing;
         }, "the second build's worker to install");
       }
     }
