@@ -98,6 +98,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "salon: the data folder %s cannot be made (%s); progress is kept only while the game runs\n",
                          options->dataDir.c_str(), made.c_str());
         }
+        // The settings live in the configuration folder; a file left in the
+        // data folder by an earlier version is moved there once.
+        std::string why;
+        const std::string config = platform::UserFolders::find(why).settings;
+        if (!config.empty()) options->settingsDir = platform::Settings::moveFromOldFolder(options->dataDir, config);
     }
 
     // Opened before anything runs, so that a script that cannot be read

@@ -10,8 +10,9 @@ namespace platform {
 std::unique_ptr<Services> Services::web(const std::string& dataDir, std::uint64_t seed) {
     rt::SharedObject::setDataDir(dataDir);
     std::unique_ptr<Services> s(new Services);
-    s->settings = Settings::load(dataDir, true);
-    s->player = PlayerSettings::load(dataDir);
+    s->settingsDir = dataDir;
+    s->settings = Settings::load(s->settingsDir, true);
+    s->player = PlayerSettings::load(s->settingsDir);
     s->dataDir = dataDir;
     s->random.setSeed(seed);
     s->clock = std::make_unique<DesktopClock>();

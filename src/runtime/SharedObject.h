@@ -79,7 +79,8 @@ public:
     // so that nothing is ever stored over it.
     bool recordHeld() const { return recordHeld_; }
     // The file name (in the data folder) the record, or else its backup, was
-    // set aside as when it was opened, damaged; "" when nothing was.
+    // last set aside as, damaged (when it was opened, or by the calls
+    // below); "" when nothing was.
     const std::string& setAsideAs() const { return setAsideAs_; }
 
     // For a record that loaded but holds nothing its owner can use: sets it
