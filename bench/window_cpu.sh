@@ -1,60 +1,95 @@
 #!/bin/sh
 # CPU use of the game in a real window, side by side with a minimal SDL
-# program presenting one 800 x 480 texture at the display's rate, under a
-# virtual X server. Each program runs a few seconds to settle (the game
-# loads), then its CPU time is read from /proc over the measured seconds.
-# Prints the share of one core each used, and the game's over the minimal
-# program's.
-#   sh bench/window_cpu.sh [SECONDS]     (default 10 s measured; build first)
-# The paused and hidden rows need xdotool (it presses Escape, which pauses
-# the day behind the exit confirmation, or unmaps the window); without it
-# they are skipped. Every screen of the game has some idle motion (the
-# owner breathes even in a paused day), so none is wholly still.
+# program presenting one 800 x 480 texture at the display's rate
+# (bench/window/minimal_present.cpp), each under a virtual X server of its own.
+#
+# What a player's machine pays: the program's own CPU time, every thread
+# (the GL driver draws on threads of its own), and the display server's time
+# spent on what the program presents. Both programs and their servers are
+# pinned to the same cores (the driver starts a drawing thread per core it
+# may use, and an unpinned run spreads over a shared machine's cores and
+# measures the machine as much as the program). Each runs a few seconds to
+# settle (the game loads and opens its screen), then its CPU time and its
+# server's are read from /proc over the measured seconds. Printed: the share
+# of one core each used and the game's over the minimal program's, and the
+# resident memory of each at the end.
+#
+#   sh bench/window_cpu.sh [SECONDS] [CPUS]   (default 10 s measured on cores 0,1; build first)
+#
+# The busy rows replay a day of salon 3 played by the bot with everything
+# bought (bench/window/record_day.py records it headless); the paused rows
+# press Escape (xdotool, or the recording's own back key), which opens the
+# exit confirmation over the day.
 set -eu
 cd "$(dirname "$0")/.."
 secs=${1:-10}
-if [ "${SALON_BENCH_INSIDE:-}" != 1 ]; then
-    [ -x build/salon ] && [ -x build/bench/window/minimal_present ] || {
-        echo "build first: sh tools/build.sh" >&2
-        exit 1
-    }
-    SALON_BENCH_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x800x24" sh "$0" "$secs"
-fi
+cpus=${2:-0,1}
+[ -x build/salon ] && [ -x build/bench/window/minimal_present ] || {
+    echo "build first: sh tools/build.sh" >&2
+    exit 1
+}
+command -v Xvfb >/dev/null || { echo "needs Xvfb (apt-get install xvfb)" >&2; exit 1; }
 export SDL_AUDIODRIVER=dummy
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+# The recorders import the tools package from the source root.
+py() { PYTHONPATH="$PWD" PYTHONDONTWRITEBYTECODE=1 python3 "$@"; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 settle=4
 hz=$(getconf CLK_TCK)
+pin="taskset -c $cpus"
 
-ticks_of() {  # user + system clock ticks of a process so far
-    awk '{ print $14 + $15 }' "/proc/$1/stat"
+ticks_of() {  # user + system clock ticks of a process and all its threads so far
+    awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0
+}
+rss_of() {  # resident memory in MB
+    awk '/^VmRSS:/ { printf "%.0f", $2 / 1024 }' "/proc/$1/status" 2>/dev/null || echo 0
 }
 
-# Starts the command, lets it settle, runs the optional action, then prints
-# the share of one core it used over the measured seconds.
+# Starts a virtual X server of its own, pinned, and sets DISPLAY and xpid.
+start_x() {
+    $pin Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    xpid=$!
+    for _ in $(seq 50); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    DISPLAY=:$(cat "$work/display")
+    export DISPLAY
+}
+
+# Runs the command on its own server, lets it settle, runs the optional
+# action, then prints "CPU% RSS_MB" over the measured seconds.
 cpu() {  # action, command...
     action=$1
     shift
-    "$@" >/dev/null 2>&1 &
+    start_x
+    $pin "$@" >/dev/null 2>&1 &
     pid=$!
     sleep "$settle"
-    [ -n "$action" ] && { $action; sleep 1; }
-    t0=$(ticks_of "$pid")
+    if [ -n "$action" ]; then $action; sleep 1; fi
+    t0=$(( $(ticks_of "$pid") + $(ticks_of "$xpid") ))
     sleep "$secs"
-    t1=$(ticks_of "$pid")
+    t1=$(( $(ticks_of "$pid") + $(ticks_of "$xpid") ))
+    rss=$(rss_of "$pid")
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    awk -v a="$t0" -v b="$t1" -v hz="$hz" -v s="$secs" 'BEGIN { printf "%.1f", (b - a) * 100 / hz / s }'
+    kill "$xpid" 2>/dev/null || true
+    wait "$xpid" 2>/dev/null || true
+    rm -f "$work/display"
+    awk -v a="$t0" -v b="$t1" -v hz="$hz" -v s="$secs" -v r="$rss" 'BEGIN { printf "%.1f %s", (b - a) * 100 / hz / s, r }'
 }
 
 run() {  # label, action, then the game's arguments
     label=$1 action=$2
     shift 2
-    rm -rf "$data/save"
-    game=$(cpu "$action" build/salon --data-dir "$data/save" "$@")
+    rm -rf "$work/save"
+    mkdir -p "$work/save"
+    game=$(cpu "$action" build/salon --data-dir "$work/save" "$@")
     minimal=$(cpu "" build/bench/window/minimal_present "$((settle + secs + 5))")
-    ratio=$(awk -v g="$game" -v m="$minimal" 'BEGIN { printf "%.2f", (m > 0 ? g / m : 0) }')
-    printf '%-40s game %5s %%   minimal %5s %%   game/minimal %s\n' "$label" "$game" "$minimal" "$ratio"
+    set -- $game $minimal
+    awk -v g="$1" -v gm="$2" -v m="$3" -v mm="$4" -v l="$label" 'BEGIN {
+        printf "%-38s game %5.1f %% %4d MB   minimal %5.1f %% %4d MB   game/minimal CPU %.2f  memory %.2f\n",
+            l, g, gm, m, mm, (m > 0 ? g / m : 0), (mm > 0 ? gm / mm : 0) }'
 }
 
 game_window() {
@@ -68,13 +103,19 @@ hide_window() {
     xdotool windowunmap "$(game_window)"
 }
 
-echo "CPU use of one core over ${secs} s (Xvfb), after ${settle} s to settle:"
+ticks=$(( (settle + secs + 3) * 20 ))
+py bench/window/record_day.py --salon build/salon --out "$work/busy.jsonl" --ticks "$ticks"
+py bench/window/record_day.py --salon build/salon --out "$work/paused.jsonl" --ticks "$ticks" --pause 60
+
+echo "CPU use of one core over ${secs} s on cores $cpus (program and its X server), after ${settle} s to settle:"
 run "start-up screen (twinkles, logo)" ""
 run "salon day 1-1 (animating)" "" --day 1-1
 run "salon day 3-8 (animating)" "" --day 3-8
+run "busy day 3-15 (bot, everything bought)" "" --replay "$work/busy.jsonl"
+run "busy day 3-15 paused (confirmation)" "" --replay "$work/paused.jsonl"
 if command -v xdotool >/dev/null 2>&1; then
     run "salon day 1-1 paused (confirmation)" press_escape --day 1-1
     run "salon day 1-1, window hidden" hide_window --day 1-1
 else
-    echo "paused and hidden rows: skipped (install xdotool)"
+    echo "paused and hidden rows of day 1-1: skipped (install xdotool)"
 fi

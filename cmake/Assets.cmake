@@ -21,6 +21,34 @@ function(salon_copy_assets target subdir what)
   add_custom_target(${target} DEPENDS ${outputs})
 endfunction()
 
+# The layout validator: it checks the layouts at build time and has tests of
+# its own. It registers the game's classes, to refuse a "class" the game does
+# not have.
+add_executable(salon_validate ${CMAKE_SOURCE_DIR}/tools/validate/main.cpp)
+target_link_libraries(salon_validate PRIVATE salon_app)
+
+# A second build of the same sources (the sanitizer build) reads the assets
+# the first one made, through a link in its own build folder where the game
+# and the tests look, instead of baking the art and rendering the sounds again.
+if(SALON_PREBUILT_ASSETS)
+  if(NOT IS_DIRECTORY ${SALON_PREBUILT_ASSETS}/layouts)
+    message(FATAL_ERROR "SALON_PREBUILT_ASSETS: ${SALON_PREBUILT_ASSETS} is no built asset folder (it has no layouts/)")
+  endif()
+  if(IS_SYMLINK ${SALON_ASSET_DIR})
+    file(REMOVE ${SALON_ASSET_DIR})
+  elseif(EXISTS ${SALON_ASSET_DIR})
+    file(REMOVE_RECURSE ${SALON_ASSET_DIR})
+  endif()
+  file(CREATE_LINK ${SALON_PREBUILT_ASSETS} ${SALON_ASSET_DIR} SYMBOLIC)
+  set(SALON_ICON_DIR ${SALON_PREBUILT_ASSETS}/../icons)
+  # The sound tests compare the shipped sounds with the WAVs they came from.
+  set(SALON_RENDERED_SOUND_DIR ${SALON_PREBUILT_ASSETS}/../sounds)
+  return()
+elseif(IS_SYMLINK ${SALON_ASSET_DIR})
+  # Making its own again: never into the other build's folder.
+  file(REMOVE ${SALON_ASSET_DIR})
+endif()
+
 file(GLOB SALON_ASSET_MODULES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/assets/*.cmake)
 foreach(module ${SALON_ASSET_MODULES})
   include(${module})

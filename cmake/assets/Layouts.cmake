@@ -1,13 +1,9 @@
 # The symbol library: hand-written layouts are copied from assets/layouts into
 # the asset folder (the art generator writes its generated ones there too),
-# then salon_validate checks all of them, with the game's own loader, against
+# then salon_validate (cmake/Assets.cmake) checks all of them, with the game's own loader, against
 # the contracts of assets/contracts. A broken layout fails the build.
 file(GLOB SALON_LAYOUT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/layouts/*.json)
 salon_copy_assets(salon_layouts layouts layout ${SALON_LAYOUT_SOURCES})
-
-add_executable(salon_validate ${CMAKE_SOURCE_DIR}/tools/validate/main.cpp)
-# It registers the game's classes, to refuse a "class" the game does not have.
-target_link_libraries(salon_validate PRIVATE salon_app)
 
 # Runs on every build: generated layouts are not known when configuring.
 add_custom_target(salon_layouts_check

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@
 #include "runtime/FrameRecord.h"
 #include "runtime/SdlRenderer.h"
 #include "runtime/SoundMixer.h"
+#include "shell/Main.h"
+#include "shell/WindowRegistry.h"
 #include "ui/PlayerOptions.h"
 
 namespace app {
@@ -67,6 +70,15 @@ bool isFullscreenKey(const SDL_KeyboardEvent& k) {
     return (k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT);
 }
 
+// The windows open now, "+" between them (the frame log's screen column).
+std::string openWindows(rt::DisplayObjectContainer& root) {
+    std::string names;
+    if (auto* main = dynamic_cast<shell::Main*>(&root))
+        for (const auto& name : shell::WindowRegistry::windowNames())
+            if (main->windowOf(name)) names += (names.empty() ? "" : "+") + name;
+    return names.empty() ? "-" : names;
+}
+
 // Whether the Wayland client library could find a compositor: it needs the
 // runtime folder unless it is handed a socket or an absolute path, and
 // without one it prints its own complaint before SDL tries the next driver.
@@ -108,7 +120,7 @@ int DesktopLoop::run() {
         return 2;
     }
     const Options& o = app_.options();
-    platform::WindowSettings settings = platform::WindowSettings::load(o.dataDir);
+    platform::WindowSettings settings = platform::WindowSettings::load(o.settingsFolder());
     // Without a window manager the game makes full screen itself.
     const bool byHand = bareX11(SDL_GetCurrentVideoDriver());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -176,7 +188,7 @@ int DesktopLoop::run() {
                 return;
             }
             std::string error;
-            if (!settings.store(o.dataDir, error))
+            if (!settings.store(o.settingsFolder(), error))
                 std::fprintf(stderr, "settings: full screen not remembered: %s\n", error.c_str());
             ui::PlayerOptions::windowChanged(settings.fullscreen, settings.stretchToFit);
         };
@@ -199,6 +211,15 @@ int DesktopLoop::run() {
 
         const Uint64 freq = SDL_GetPerformanceFrequency();
         auto seconds = [freq] { return double(SDL_GetPerformanceCounter()) / double(freq); };
+        // SALON_FRAME_LOG=FILE: a line a present (milliseconds since the
+        // window opened, logic ticks so far, the windows open), for the
+        // window benchmarks to find the gaps between two presents.
+        std::FILE* frameLog = nullptr;
+        if (const char* file = std::getenv("SALON_FRAME_LOG"); file && *file) {
+            frameLog = std::fopen(file, "w");
+            if (!frameLog) std::fprintf(stderr, "salon: cannot write the frame log %s\n", file);
+        }
+        const double opened = seconds();
         const double tickSeconds = 1.0 / stage.frameRate();
         double last = seconds();
         double accumulator = 0;
@@ -356,7 +377,9 @@ int DesktopLoop::run() {
                 SDL_GetRendererOutputSize(sdl, &ow, &oh);
                 rt::FrameRecord now;
                 app_.render(now, ow, oh);
-                present(ow, oh, now);
+                if (present(ow, oh, now) && frameLog)
+                    std::fprintf(frameLog, "%.3f %llu %s\n", (seconds() - opened) * 1000,
+                                 static_cast<unsigned long long>(stage.tickCount()), openWindows(app_.root()).c_str());
                 changed = false;
             }
             if (rt::SoundMixer* mixer = rt::SoundMixer::current()) mixer->pump();
@@ -369,6 +392,7 @@ int DesktopLoop::run() {
             sleepSeconds(pacer.finishFrame(seconds()));
         }
         if (canvas) SDL_DestroyTexture(canvas);
+        if (frameLog) std::fclose(frameLog);
     }
     app_.notice("exiting");
     if (hand) SDL_FreeCursor(hand);

@@ -20,8 +20,8 @@ public:
     // invisible, no area, or what covers it, named by its path under root).
     static std::optional<rt::Point> find(rt::Stage& stage, const rt::DisplayObjectContainer& root,
                                          rt::DisplayObject& object, const std::string& label, std::string& error);
-    // Whether a tap at this stage point reaches object.
-    static bool reaches(rt::Stage& stage, rt::DisplayObject& object, double x, double y);
+    // Whether a tap whose top-most hit target is t reaches object.
+    static bool reachedBy(rt::DisplayObject* t, rt::DisplayObject& object, double x, double y);
 };
 
 }  // namespace app

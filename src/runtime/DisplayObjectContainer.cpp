@@ -219,6 +219,48 @@ int DisplayObjectContainer::findTarget(double stageX, double stageY, DisplayObje
     return result;
 }
 
+namespace {
+
+// A hit area's box: its drawing's bounds in stage space, a pixel larger all
+// round so that no rounding of the inverse transform reaches past it.
+Rectangle hitBox(const Rectangle& bounds) {
+    return {bounds.x - 1, bounds.y - 1, bounds.width + 2, bounds.height + 2};
+}
+
+}  // namespace
+
+void DisplayObjectContainer::collectHitAreas(std::vector<HitMap::Area>& out) {
+    // Each step as findTarget takes it; a hit that passes through is left out,
+    // as it changes no answer.
+    if (!visible()) return;
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        DisplayObject* c = it->get();
+        if (!c->visible()) continue;
+        auto* cc = dynamic_cast<DisplayObjectContainer*>(c);
+        if (cc && cc->mouseChildren_) {
+            cc->collectHitAreas(out);
+            continue;
+        }
+        DisplayObject* taker = nullptr;
+        if (cc)
+            taker = cc->mouseEnabled() ? cc : nullptr;
+        else if (c->mouseEnabled())
+            taker = c->isInteractive() ? c : mouseEnabled() ? this : nullptr;
+        if (!taker) continue;
+        const Matrix m = c->concatenatedMatrix();
+        if (m.a * m.d - m.b * m.c == 0) continue;
+        Rectangle b = c->boundsThrough(m);
+        if (b.isEmpty()) continue;  // nothing drawn: hitContent is false everywhere
+        out.push_back({c, false, m.inverted(), hitBox(b), taker});
+    }
+    if (!mouseEnabled()) return;
+    const Matrix m = concatenatedMatrix();
+    if (m.a * m.d - m.b * m.c == 0) return;
+    Rectangle own = contentBounds();
+    if (own.isEmpty()) return;
+    out.push_back({this, true, m.inverted(), hitBox(m.transform(own)), this});
+}
+
 DisplayObject* DisplayObjectContainer::mouseTargetAt(double stageX, double stageY) {
     DisplayObject* target = nullptr;
     return findTarget(stageX, stageY, target) == 1 ? target : nullptr;

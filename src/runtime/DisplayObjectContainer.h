@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/DisplayObject.h"
+#include "runtime/HitMap.h"
 
 namespace rt {
 
@@ -52,11 +53,14 @@ protected:
 
 private:
     friend class DisplayObject;
+    friend class HitMap;
     void attach(const DisplayObjectPtr& child, int index);
     void detach(int index);
     // Returns 1 when taken by target (written), 0 when nothing was hit, -1 when
     // a hit landed on something that does not take events (passes through).
     int findTarget(double stageX, double stageY, DisplayObject*& target);
+    // The hit areas that take hits, front to back, as findTarget visits them.
+    void collectHitAreas(std::vector<HitMap::Area>& out);
 
     std::vector<DisplayObjectPtr> children_;
     bool mouseChildren_ = true;

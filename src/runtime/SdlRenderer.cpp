@@ -149,8 +149,21 @@ SDL_Texture* SdlRenderer::sizedTextureFor(BitmapData& image, bool smooth, int w,
     return tex;
 }
 
+bool SdlRenderer::clippedAway(const Rectangle& b) const {
+    if (clips_.empty()) return false;
+    // The clip as SDL holds it (whole pixels, as pushClip sets it), a pixel
+    // wider all round against rounding in the rasteriser.
+    const Rectangle& c = clips_.back();
+    const double l = std::floor(c.x) - 1, t = std::floor(c.y) - 1;
+    const double r = std::floor(c.x) + std::ceil(c.width) + 1, bt = std::floor(c.y) + std::ceil(c.height) + 1;
+    return b.right() < l || b.x > r || b.bottom() < t || b.y > bt;
+}
+
 void SdlRenderer::drawImage(BitmapData& image, const Matrix& m, double alpha, bool smooth) {
     if (image.pixelWidth() == 0 || image.pixelHeight() == 0) return;
+    // Redrawing a part of a kept picture: the drawings elsewhere are skipped,
+    // the driver's work per drawing being most of a small part's cost.
+    if (clippedAway(m.transform({0, 0, image.width(), image.height()}))) return;
     SDL_Texture* tex = textureFor(image, smooth);
     if (!tex) return;
     auto a = Uint8(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
@@ -195,6 +208,15 @@ void SdlRenderer::drawImage(BitmapData& image, const Matrix& m, double alpha, bo
 }
 
 void SdlRenderer::drawTriangles(const std::vector<Vertex>& vertices) {
+    if (vertices.empty()) return;
+    if (!clips_.empty()) {
+        float l = vertices[0].x, t = vertices[0].y, r = l, b = t;
+        for (auto& s : vertices) {
+            l = std::min(l, s.x), t = std::min(t, s.y);
+            r = std::max(r, s.x), b = std::max(b, s.y);
+        }
+        if (clippedAway({l, t, double(r) - l, double(b) - t})) return;
+    }
     std::vector<SDL_Vertex> v;
     v.reserve(vertices.size());
     for (auto& s : vertices) v.push_back(SDL_Vertex{{s.x, s.y}, {s.r, s.g, s.b, s.a}, {0, 0}});

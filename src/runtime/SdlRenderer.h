@@ -80,6 +80,9 @@ private:
     // size has not been asked for twice running (a tween changes it per frame).
     SDL_Texture* sizedTextureFor(BitmapData& image, bool smooth, int w, int h, int flip);
     void releaseIdle();
+    // Whether a drawing with these bounds (target pixels) lies wholly outside
+    // the part being redrawn, so that drawing it would change no pixel.
+    bool clippedAway(const Rectangle& bounds) const;
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;

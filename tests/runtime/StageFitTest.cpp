@@ -2,14 +2,27 @@
 // and the pointer all go through the same transform.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "runtime/Bitmap.h"
+#include "runtime/BitmapData.h"
 #include "runtime/FrameRecord.h"
 #include "runtime/SdlRenderer.h"
 #include "runtime/Shape.h"
 #include "runtime/Stage.h"
 
 namespace {
+
+// What a frame of the stage draws, call by call, on a white background.
+rt::FrameRecord recordOf(rt::Stage& stage) {
+    rt::FrameRecord r;
+    stage.renderInto(r, 800, 480, 0xFFFFFF);
+    return r;
+}
 
 using Fit = rt::Stage::Fit;
 
@@ -96,11 +109,7 @@ TEST(FrameRecord, RedrawsExactlyWhatChanged) {
     moving->graphics.drawRect(0, 0, 50, 50);
     stage->addChild(still);
     stage->addChild(moving);
-    auto record = [&] {
-        rt::FrameRecord r;
-        stage->renderInto(r, 800, 480, 0xFFFFFF);
-        return r;
-    };
+    auto record = [&] { return recordOf(*stage); };
     rt::SdlRenderer kept(800, 480);
     stage->renderInto(kept, 800, 480, 0xFFFFFF);
     rt::FrameRecord before = record();
@@ -148,6 +157,65 @@ TEST(FrameRecord, RedrawsExactlyWhatChanged) {
 
     moving->setVisible(false);  // one drawing fewer: the calls no longer line up
     EXPECT_FALSE(rt::FrameRecord::changedAreas(after, record()));
+}
+
+// A crowd of pictures and shapes, some turned, some lying across the edges of
+// the parts redrawn. (Scaled pictures are left out: the software renderer
+// draws them through a copy made at the drawn size once it has been asked
+// for twice, so a kept picture and a fresh one may round them apart.)
+std::vector<std::shared_ptr<rt::DisplayObject>> crowd(rt::Stage& stage) {
+    std::vector<std::shared_ptr<rt::DisplayObject>> all;
+    for (int i = 0; i < 40; ++i) {
+        auto data = std::make_shared<rt::BitmapData>(24 + i % 7 * 6, 18 + i % 5 * 8, true,
+                                                     0x80000000u | std::uint32_t(i * 0x051B3D) % 0xFFFFFF, 2.0);
+        data->fillRect(4, 4, 6, 6, 0xFFFFFFFFu);
+        auto b = std::make_shared<rt::Bitmap>(data);
+        b->setPosition(std::fmod(13.3 * i, 760), std::fmod(29.7 * i, 440));
+        if (i % 4 == 1) b->setRotation(17.0 * i);
+        stage.addChild(b);
+        all.push_back(b);
+        auto s = std::make_shared<rt::Shape>();
+        s->graphics.beginFill(std::uint32_t(i * 0x3C6EF3) & 0xFFFFFF, 0.6);
+        s->graphics.drawRoundRect(0, 0, 20 + i % 9 * 5, 14 + i % 4 * 7, 8);
+        s->setPosition(std::fmod(19.1 * i, 780), std::fmod(11.9 * i, 460));
+        if (i % 3 == 0) s->setRotation(-23.0 * i);
+        stage.addChild(s);
+        all.push_back(s);
+    }
+    return all;
+}
+
+// Frame after frame of a few things moving through the crowd, the kept
+// picture redrawing only what changed (the drawings outside those parts
+// skipped) is the picture drawn whole.
+TEST(FrameRecord, AKeptPictureStaysThePictureDrawnWhole) {
+    auto stage = std::make_shared<rt::Stage>();
+    auto all = crowd(*stage);
+    auto record = [&] { return recordOf(*stage); };
+    rt::SdlRenderer kept(800, 480);
+    stage->renderInto(kept, 800, 480, 0xFFFFFF);
+    kept.finish();
+    rt::FrameRecord shown = record();
+    rt::SdlRenderer whole(800, 480);
+    for (int frame = 1; frame <= 24; ++frame) {
+        for (size_t k = frame % 3; k < all.size(); k += 11) {
+            auto& o = all[k];
+            o->setPosition(o->x() + 7.25 * (frame % 2 ? 1 : -0.5), o->y() + 3.5);
+            if (k % 2) o->setRotation(o->rotation() + 11);
+        }
+        rt::FrameRecord now = record();
+        auto areas = rt::FrameRecord::changedAreas(shown, now);
+        ASSERT_TRUE(areas);
+        for (const rt::Rectangle& r : *areas) kept.pushClip(r), stage->renderInto(kept, 800, 480, 0xFFFFFF), kept.popClip();
+        kept.finish();
+        shown = std::move(now);
+        stage->renderInto(whole, 800, 480, 0xFFFFFF);
+        whole.finish();
+        auto kp = kept.readPixels(), wp = whole.readPixels();
+        auto apart = std::mismatch(kp.begin(), kp.end(), wp.begin()).first;
+        ASSERT_TRUE(apart == kp.end()) << "frame " << frame << ": the kept picture differs first at ("
+                                       << (apart - kp.begin()) % 800 << ", " << (apart - kp.begin()) / 800 << ")";
+    }
 }
 
 }  // namespace

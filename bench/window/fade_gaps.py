@@ -1,0 +1,47 @@
+"""Reads a frame log (SALON_FRAME_LOG: milliseconds, ticks, windows open, a
+line a present) and prints, for each screen change, the longest gap between
+two presents while it ran: from the first present with two windows open at
+once (a fade's cover over the old screen, or the new one under it) to the
+first present after. (A still screen before the change presents nothing, so
+the time before the change's first present is not counted.)
+
+  python3 bench/window/fade_gaps.py FRAME_LOG [LIMIT_MS]
+"""
+import sys
+
+
+def main():
+    rows = []
+    with open(sys.argv[1]) as f:
+        for line in f:
+            ms, ticks, windows = line.split()
+            rows.append((float(ms), int(ticks), windows))
+    limit = float(sys.argv[2]) if len(sys.argv) > 2 else 40
+    changes = []  # (first index, last index) of each run of presents with two windows open
+    i = 0
+    while i < len(rows):
+        if "+" in rows[i][2]:
+            j = i
+            while j + 1 < len(rows) and "+" in rows[j + 1][2]:
+                j += 1
+            changes.append((i, j))
+            i = j + 1
+        else:
+            i += 1
+    worst = 0
+    for first, last in changes:
+        lo, hi = first, min(last + 1, len(rows) - 1)
+        gaps = [(rows[k + 1][0] - rows[k][0], k) for k in range(lo, hi)]
+        gap, at = max(gaps) if gaps else (0, lo)
+        worst = max(worst, gap)
+        names = []
+        for k in range(lo, hi + 1):
+            if not names or names[-1] != rows[k][2]:
+                names.append(rows[k][2])
+        print("%-70s longest gap %6.1f ms (after tick %d)%s" % (" > ".join(names), gap, rows[at][1],
+                                                                "" if gap <= limit else "  over %g ms" % limit))
+    print("longest gap of any screen change: %.1f ms" % worst)
+
+
+if __name__ == "__main__":
+    main()
