@@ -181,18 +181,19 @@ def measure(game):
     return found
 
 
-def run(binary, salon, level, every, frames, seed=1):
-    data = tempfile.mkdtemp(prefix="overlaps-")
+def busy_day(binary, data, salon, level, frames, seed=1):
+    """Plays the salon's day with everything bought (the record is written
+    into the data folder) as the check's player; yields the game, the frame
+    and the day's fields after each turn, until the day ends or the frames
+    run out."""
+    with open(os.path.join(data, "WenaSalonSO.json"), "w") as f:
+        json.dump(dict(ALL, **BOUGHT[salon], levelBuka=level), f)
+    game = A.Game(binary, data, seed)
     try:
-        record = dict(ALL, **BOUGHT[salon], levelBuka=level)
-        with open(os.path.join(data, "WenaSalonSO.json"), "w") as f:
-            json.dump(record, f)
-        game = A.Game(binary, data, seed)
         player = A.Player(game, "")
         game.ok(cmd="show", window="GameStep3", stage=salon, level=level)
         shown = player.shown_stations()
-        total = dict(COUNTS)
-        looked, f = 0, 0
+        f = 0
         while f < frames:
             game.ok(cmd="step", frames=3)
             f += 3
@@ -200,11 +201,21 @@ def run(binary, salon, level, every, frames, seed=1):
             if day is None or day.get("windowWin") or day.get("windowLose"):
                 break
             player.turn(day, shown)
+            yield game, f, day
+    finally:
+        game.close()
+
+
+def run(binary, salon, level, every, frames, seed=1):
+    data = tempfile.mkdtemp(prefix="overlaps-")
+    try:
+        total = dict(COUNTS)
+        looked = 0
+        for game, f, day in busy_day(binary, data, salon, level, frames, seed):
             if f % every == 0 and not day.get("oBox"):
                 looked += 1
                 for k, n in measure(game).items():
                     total[k] = total.get(k, [] if isinstance(n, list) else 0) + n
-        game.close()
         return dict(total, salon=salon, level=level, frames_looked=looked)
     finally:
         shutil.rmtree(data, ignore_errors=True)

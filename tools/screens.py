@@ -51,29 +51,17 @@ def busiest(salon, work, out):
     """Day 15 of each salon with everything bought, at the moment most
     customers are inside (the first such moment of the day's first 2400
     frames), played by the overlap check's player."""
-    from tools import autoplay, check_overlaps
+    from tools import check_overlaps
     for stage in (1, 2, 3):
         data = os.path.join(work, "busiest%d" % stage)
         os.makedirs(data, exist_ok=True)
-        with open(os.path.join(data, "WenaSalonSO.json"), "w") as f:
-            json.dump(dict(check_overlaps.ALL, **check_overlaps.BOUGHT[stage], levelBuka=15), f)
-        game = autoplay.Game(salon, data, 1)
-        player = autoplay.Player(game, "")
-        game.ok(cmd="show", window="GameStep3", stage=stage, level=15)
-        shown, most, frames = player.shown_stations(), 0, 0
         file = os.path.join(out, "salon%d-day15.png" % stage)
-        while frames < 2400:
-            game.ok(cmd="step", frames=3)
-            frames += 3
-            day = game.fields("GameStep3")
-            if day is None or day.get("windowWin") or day.get("windowLose"):
-                break
-            player.turn(day, shown)
+        most = 0
+        for game, frames, day in check_overlaps.busy_day(salon, data, stage, 15, 2400):
             inside = len(game.ok(cmd="customers")["customers"])
             if frames % 30 == 0 and not day.get("oBox") and inside > most:
                 most = inside
                 game.ok(cmd="screenshot", file=file)
-        game.close()
         print("screens: salon%d-day15.png (%d customers inside)" % (stage, most))
 
 
