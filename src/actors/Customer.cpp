@@ -281,7 +281,9 @@ void Customer::placeHearts() {
         // beside the balloon: above her head it would lie on the station
         // behind her (docs/decisions.md, "A station's own area").
         rowX = kStationRow.x;
-        rowY = kStationRow.y;
+        // Lying back on the spa bed her face is lower: the row lies over
+        // her legs below it.
+        rowY = tempatCust.rfind("Cream", 0) == 0 ? kSpaRowY : kStationRow.y;
     } else if (auto* screen = parent()) {
         // The owner or an employee working beside her, drawn over her, may
         // reach into the row with her head: the row slides aside, a little.

@@ -78,7 +78,8 @@ TEST_F(Staging, EachStationHasItsPoseAndItsPieceInFrontAndTheHeadTurnsBackUprigh
         EXPECT_EQ(front(c), k.front) << k.request;
         for (const char* part : {"oHairB", "oHead", "oKuping", "oHairA"})
             EXPECT_NEAR(c.getChildByName(part)->rotation(), k.turn, 1e-9) << k.request << " " << part;
-        EXPECT_EQ(row(c).y(), actors::Customer::kStationRow.y) << "the hearts over her own station";
+        const double rowY = k.pose == 5 ? actors::Customer::kSpaRowY : actors::Customer::kStationRow.y;
+        EXPECT_EQ(row(c).y(), rowY) << "the hearts over her own station";
         if (k.turn == 0) continue;
         // Off to the pay line she stands upright again, the timeline's bob
         // back on the head.
