@@ -90,7 +90,7 @@ public:
     // stands at, so that neither lies over a neighbouring station.
     static constexpr rt::Point kStationBalloon{43, -44};
     static constexpr rt::Point kStationRow{2, -40};
-    static constexpr double kSpaRowY = -22;
+    static constexpr double kSpaRowY = -30;
 protected:
     // Creation steps: run by the figure class's constructor.
     void create();
