@@ -1,29 +1,54 @@
 #!/usr/bin/env python3
-"""Measures the game's rendered sounds: length, channels, peak and RMS level
-(dBFS, over all channels), and the level at the volume the game plays each
-at (RMS + 20 log10 volume), so the mix of music and effects can be judged.
+"""Measures the game's sounds: length, channels, peak and RMS level (dBFS,
+over all channels), and the level at the volume the game plays each at
+(RMS + 20 log10 volume), so the mix of music and effects can be judged.
 
-    python3 -m tools.loudness build/assets/sounds
+    python3 -m tools.loudness build/assets/sounds     # what the game ships (.ogg)
+    python3 -m tools.loudness build/sounds            # as rendered (.wav)
 
-Prints a Markdown table (the one in docs/sounds.md). Python standard library
-only.
+Prints a Markdown table (the one in docs/sounds.md). The shipped Ogg Vorbis
+files are decoded by oggdec (Debian's vorbis-tools, which the build uses
+to encode them); otherwise the Python standard library only.
 """
 import array
 import json
 import math
 import os
+import subprocess
 import sys
+import tempfile
 import wave
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
-def measure(path):
+def read_pcm(path):
+    """(channels, rate, frames, 16-bit samples interleaved) of a WAV, or of an
+    Ogg Vorbis file decoded to one first."""
+    if path.endswith(".ogg"):
+        with tempfile.TemporaryDirectory(prefix="salon-sound-") as tmp:
+            wav = os.path.join(tmp, "decoded.wav")
+            subprocess.run(["oggdec", "--quiet", "--output", wav, path], check=True)
+            return read_pcm(wav)
     with wave.open(path, "rb") as w:
+        if w.getsampwidth() != 2:
+            raise ValueError("not 16-bit")
         channels, rate, frames = w.getnchannels(), w.getframerate(), w.getnframes()
         pcm = array.array("h", w.readframes(frames))
     if sys.byteorder != "little":
         pcm.byteswap()
+    return channels, rate, frames, pcm
+
+
+def shipped_file(folder, asset):
+    """The file of a sound the game names `asset` (click.wav) in folder: the
+    compressed one of the same name if it is there."""
+    ogg = os.path.join(folder, os.path.splitext(asset)[0] + ".ogg")
+    return ogg if os.path.exists(ogg) else os.path.join(folder, asset)
+
+
+def measure(path):
+    channels, rate, frames, pcm = read_pcm(path)
     peak = max(map(abs, pcm)) / 32767.0 if pcm else 0.0
     rms = math.sqrt(sum(v * v for v in pcm) / max(1, len(pcm))) / 32767.0
     return frames / rate, channels, peak, rms
@@ -39,7 +64,7 @@ def main(argv):
     for name in sorted(os.listdir(os.path.join(ROOT, "assets", "sounds"))):
         with open(os.path.join(ROOT, "assets", "sounds", name), encoding="utf-8") as f:
             recipe = json.load(f)
-        path = os.path.join(folder, recipe["asset"])
+        path = shipped_file(folder, recipe["asset"])
         if not os.path.exists(path):
             sys.exit("loudness: %s is not rendered in %s" % (recipe["asset"], folder))
         seconds, channels, peak, rms = measure(path)

@@ -37,8 +37,10 @@ def stations(salon):
 
 
 # Employees, by their feet: 1 beside the hair wash, 2 beside the blow-dryers,
-# 3 beside the hair spa, 4 beside the cashier's desk.
-CLERKS = {1: (282, 210), 2: (310, 410), 3: (572, 210), 4: (736, 392)}
+# 3 beside the hair spa, 4 beside the cashier's desk, at its back right: the
+# buy panel's buttons (y 324 on) cover the floor in front of the desk, and a
+# tap falling through a closing panel must find no place there.
+CLERKS = {1: (282, 210), 2: (310, 410), 3: (572, 210), 4: (743, 322)}
 # Where a pending delivery's count-down (114 x 76) hangs: over a station's
 # face, over an employee's head or, in the bottom row, over the figure, so
 # that no two count-downs ever cover each other.
@@ -50,7 +52,8 @@ HIRE_TAG = (3, 7, 58, 23)
 CLERK_TIMERS = {1: (-57, -152), 2: (-57, -102), 3: (-57, -152), 4: (-57, -102)}
 
 # Waiting chairs 0 and 1 come with the salon; 2 and 3 are sold here.
-CHAIRS = {0: (604, 138), 1: (672, 138), 2: (604, 214), 3: (672, 214)}
+# The pair for sale stands a little to the left, clear of the cashier.
+CHAIRS = {0: (604, 138), 1: (672, 138), 2: (580, 214), 3: (648, 214)}
 DESK = (578, 300)        # the cashier's desk, 130 x 90
 RUG = (565, 238)         # the salon's rug, at three quarters, under the chairs
 PLANT = (748, 128)

@@ -1,6 +1,13 @@
 #include "app/AssetFolder.h"
 
+#include <SDL.h>
+
+#include <cstdio>
+#include <exception>
 #include <filesystem>
+
+#include "runtime/Fonts.h"
+#include "runtime/Library.h"
 
 namespace app {
 
@@ -19,6 +26,22 @@ std::string findAssetFolder(const std::string& binaryDir) {
         return ec ? c.string() : clean.string();
     }
     return (bin / "assets").string();
+}
+
+bool loadLibrary() {
+    if (char* base = SDL_GetBasePath()) {
+        rt::Fonts::setAssetDir(findAssetFolder(base));
+        SDL_free(base);
+    }
+    const std::string assets = rt::Fonts::assetDir();
+    try {
+        rt::Library::setCurrent(rt::Library::load(assets));
+    } catch (const std::exception& e) {
+        // The build checks every layout; this is a damaged or missing install.
+        std::fprintf(stderr, "salon: the game's layouts in %s/layouts cannot be read:\n%s\n", assets.c_str(), e.what());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace app

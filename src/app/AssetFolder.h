@@ -13,4 +13,8 @@ namespace app {
 // (the start then names it).
 std::string findAssetFolder(const std::string& binaryDir);
 
+// Finds the assets from the running binary, points the fonts at them and
+// loads the symbol library. False (the reason printed) when it cannot be read.
+bool loadLibrary();
+
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "app/AssetFolder.h"
 #include "app/CommandRegistry.h"
 #include "app/DesktopLoop.h"
+#include "app/FolderTaken.h"
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
 #include "app/Recorder.h"
@@ -31,6 +32,7 @@
 #include "ui/NotificationMain.h"
 #include "ui/SaveNotice.h"
 #include "ui/SoundGame.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Services.h"
 #include "platform/UserFolders.h"
 #include "runtime/Fonts.h"
@@ -113,19 +115,21 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // One copy per data folder, taken before anything in it is read or
+    // written: a second copy would store over the first one's progress.
+    platform::DataFolderLock lock = platform::DataFolderLock::take(options->dataDir);
+    if (lock.state() == platform::DataFolderLock::State::Taken) {
+        std::fprintf(stderr, "salon: %s\n", lock.message().c_str());
+        if (!options->headless) app::showFolderTaken(*options);
+        return app::kFolderTakenStatus;
+    }
+    if (lock.state() == platform::DataFolderLock::State::Unlocked)
+        std::fprintf(stderr, "salon: %s; nothing keeps a second copy of the game off this folder\n",
+                     lock.message().c_str());
+
     app::Application application(*options);
-    if (char* base = SDL_GetBasePath()) {
-        rt::Fonts::setAssetDir(app::findAssetFolder(base));
-        SDL_free(base);
-    }
+    if (!app::loadLibrary()) return 1;
     const std::string assets = rt::Fonts::assetDir();
-    try {
-        rt::Library::setCurrent(rt::Library::load(assets));
-    } catch (const std::exception& e) {
-        // The build checks every layout; this is a damaged or missing install.
-        std::fprintf(stderr, "salon: the game's layouts in %s/layouts cannot be read:\n%s\n", assets.c_str(), e.what());
-        return 1;
-    }
     try {
         data::DataGame::loadRules(assets);
     } catch (const std::exception& e) {

@@ -221,7 +221,9 @@ void DataGame::checkOpenedRecord(rt::SharedObject& record) {
     if (record.loadedFrom() == rt::SharedObject::Source::Record && !holdsAnyKey(record.data) &&
         holdsAnyKey(record.readBackup()) && record.setAsideRecordForBackup())
         std::cerr << "DataGame: the saved record held no progress; its backup is used\n";
-    if (record.recordHeld()) SaveStatus::reportUnreadable(record.loadedFrom() == rt::SharedObject::Source::Backup);
+    const bool onBackup = record.loadedFrom() == rt::SharedObject::Source::Backup;
+    if (record.recordHeld()) SaveStatus::reportUnreadable(onBackup);
+    else if (!record.setAsideAs().empty()) SaveStatus::reportDamaged(onBackup, record.setAsideAs());
 }
 
 void DataGame::LOAD() {

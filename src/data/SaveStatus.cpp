@@ -6,6 +6,7 @@ namespace data {
 
 bool SaveStatus::failing_ = false;
 bool SaveStatus::toldUnreadable_ = false;
+std::string SaveStatus::keptAs_;
 
 namespace {
 SaveStatus::Listener& listener() {
@@ -39,6 +40,13 @@ void SaveStatus::reportUnreadable(bool onBackup) {
     emit(onBackup ? Event::UnreadableOnBackup : Event::UnreadableFresh);
 }
 
+void SaveStatus::reportDamaged(bool onBackup, const std::string& keptAs) {
+    if (toldUnreadable_) return;
+    toldUnreadable_ = true;
+    keptAs_ = keptAs;
+    emit(onBackup ? Event::DamagedOnBackup : Event::DamagedFresh);
+}
+
 void SaveStatus::reportStore(bool ok, const std::string& error) {
     if (!ok) {
         std::cerr << "DataGame: the saved record was not stored: " << error << "\n";
@@ -56,6 +64,7 @@ void SaveStatus::reportStore(bool ok, const std::string& error) {
 void SaveStatus::reset() {
     failing_ = false;
     toldUnreadable_ = false;
+    keptAs_.clear();
     waiting().clear();
 }
 

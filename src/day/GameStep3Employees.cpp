@@ -167,8 +167,13 @@ void GameStep3::addEventtoCustCream() { addEventtoCust(3); }
 void GameStep3::addEventtoCust(int k) {
     for (const auto& object : arrCustomer) {
         auto* c = asCustomer(object);
-        if (!c || c->hasLeft() || c->parent() != this || !c->visible() || c->bolClicked) continue;
-        if (clerkFor(stationOf(c->tempatCust)) != k) continue;
+        if (!c || c->hasLeft() || c->parent() != this || !c->visible()) continue;
+        const int place = stationOf(c->tempatCust);
+        // Only an order in the owner's list keeps a customer from her tap.
+        // Her mark on the customer she has just served lasts until her
+        // fade-in ends: a customer dropped here meanwhile joined the
+        // employee's queue, which has just gone.
+        if (clerkFor(place) != k || workList_.numberOf(place)) continue;
         rt::MovieClip* balloon = balloonOf(*c);
         if (balloon && balloon->visible() && balloon->currentLabel() == kWork[k].label) c->tappable = true;
     }

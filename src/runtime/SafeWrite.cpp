@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 
 namespace rt {
@@ -46,6 +47,18 @@ bool syncFolder(const std::string& dir, FileOps& ops) {
     return r == 0;
 }
 
+std::string utcStamp() {
+    auto now = std::chrono::system_clock::now();
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    std::time_t secs = std::time_t(ms / 1000);
+    std::tm tm{};
+    gmtime_r(&secs, &tm);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec, int(ms % 1000));
+    return text;
+}
+
 void clearTemporary(const std::string& tmp, FileOps& ops) {
     struct stat st {};
     const bool link = ops.lstat(tmp.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
@@ -55,9 +68,7 @@ void clearTemporary(const std::string& tmp, FileOps& ops) {
     }
     if (errno == ENOENT) return;
     if (ops.rmdir(tmp.c_str()) == 0 || errno == ENOENT) return;
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                  std::chrono::system_clock::now().time_since_epoch()).count();
-    std::string aside = tmp + "-in-the-way-" + std::to_string(ms);
+    std::string aside = tmp + "-in-the-way-" + utcStamp();
     if (ops.rename(tmp.c_str(), aside.c_str()) == 0)
         std::fprintf(stderr, "%s was in the way, moved to %s\n", tmp.c_str(), aside.c_str());
 }

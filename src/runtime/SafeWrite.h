@@ -35,6 +35,10 @@ struct WriteFailure {
 bool writeFileSafely(const std::string& path, const std::string& text, WriteFailure& failure,
                      FileOps& ops = FileOps::system());
 
+// Now in UTC to the millisecond (20261224T183005.123Z), for the names of
+// what is set aside: they sort by age.
+std::string utcStamp();
+
 // Takes whatever a crash or a stranger left at a temporary name out of the
 // way, so that a leftover never makes every later write fail: a file or a
 // link is removed (a link itself, never what it names, with one line on

@@ -6,12 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -103,19 +101,6 @@ ReadResult readRecord(const std::string& file, nlohmann::json& out) {
     return ReadResult::Ok;
 }
 
-// UTC, to the millisecond, so that names sort by age.
-std::string brokenStamp() {
-    auto now = std::chrono::system_clock::now();
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-    std::time_t secs = std::time_t(ms / 1000);
-    std::tm tm{};
-    gmtime_r(&secs, &tm);
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                  tm.tm_hour, tm.tm_min, tm.tm_sec, int(ms % 1000));
-    return text;
-}
-
 }  // namespace
 
 void SharedObject::setDataDir(const std::string& dir) {
@@ -177,7 +162,7 @@ void SharedObject::load() {
         recordTrusted_ = true;
         return;
     }
-    if (r == ReadResult::Unparsable) setAside(path());
+    if (r == ReadResult::Unparsable) setAsideAs_ = setAside(path());
     recordTrusted_ = r == ReadResult::Missing;
     // A record that exists but cannot be read may hold progress the backup
     // lacks: it is kept as it is until a flush can set it aside.
@@ -192,21 +177,25 @@ void SharedObject::load() {
         return;
     }
     // A broken backup is kept aside too, so that the next flush does not replace it.
-    if (r == ReadResult::Unparsable) setAside(bak);
+    if (r == ReadResult::Unparsable) {
+        std::string kept = setAside(bak);
+        if (setAsideAs_.empty()) setAsideAs_ = kept;
+    }
     data = nlohmann::json::object();
 }
 
-bool SharedObject::setAside(const std::string& file) {
-    std::string target = path() + ".broken-" + nextBrokenSuffix();
+std::string SharedObject::setAside(const std::string& file) {
+    std::string kept = name_ + ".json.broken-" + nextBrokenSuffix();
+    std::string target = dir_ + "/" + kept;
     if (ops().rename(file.c_str(), target.c_str()) != 0) {
         int err = errno;
         if (err != ENOENT)
             std::fprintf(stderr, "record %s: cannot set aside %s: %s\n", name_.c_str(), file.c_str(), std::strerror(err));
         errno = err;
-        return false;
+        return "";
     }
     std::fprintf(stderr, "record %s: unreadable %s kept as %s\n", name_.c_str(), file.c_str(), target.c_str());
-    return true;
+    return kept;
 }
 
 bool SharedObject::setAsideRecordForBackup() {
@@ -214,7 +203,8 @@ bool SharedObject::setAsideRecordForBackup() {
     if (loadedFrom_ != Source::Record || readRecord(path() + ".bak", backup) != ReadResult::Ok) return false;
     // Kept aside when it can be; when it cannot, it is at least never made
     // the backup, and the next flush replaces it.
-    recordTrusted_ = setAside(path());
+    setAsideAs_ = setAside(path());
+    recordTrusted_ = !setAsideAs_.empty();
     data = std::move(backup);
     loadedFrom_ = Source::Backup;
     std::fprintf(stderr, "record %s: loaded from its backup\n", name_.c_str());
@@ -224,7 +214,8 @@ bool SharedObject::setAsideRecordForBackup() {
 bool SharedObject::setAsideRecord() {
     if (loadedFrom_ != Source::Record) return false;
     if (setAsideRecordForBackup()) return true;
-    recordTrusted_ = setAside(path());
+    setAsideAs_ = setAside(path());
+    recordTrusted_ = !setAsideAs_.empty();
     data = nlohmann::json::object();
     loadedFrom_ = Source::Nothing;
     return true;
@@ -252,7 +243,7 @@ std::vector<std::string> SharedObject::brokenNames() const {
 // within a millisecond or the clock was set back, so that the names tell the
 // order the records were set aside in.
 std::string SharedObject::nextBrokenSuffix() const {
-    std::string stamp = brokenStamp();
+    std::string stamp = utcStamp();
     auto broken = brokenNames();
     if (broken.empty() || broken.back() < stamp) return stamp;
     const std::string& last = broken.back();
@@ -288,7 +279,7 @@ bool SharedObject::flush() {
     std::string record = path();
     if (recordHeld_) {
         // Nothing is stored over a record that could not be read.
-        if (!setAside(record) && errno != ENOENT)
+        if (setAside(record).empty() && errno != ENOENT)
             return fail("the stored record " + record + " could not be read, and is kept untouched until it can be set aside", errno);
         recordHeld_ = false;
     }

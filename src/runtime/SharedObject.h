@@ -67,6 +67,9 @@ public:
     // a flush first sets the unreadable record aside, failing when it cannot,
     // so that nothing is ever stored over it.
     bool recordHeld() const { return recordHeld_; }
+    // The file name (in the data folder) the record, or else its backup, was
+    // set aside as when it was opened, damaged; "" when nothing was.
+    const std::string& setAsideAs() const { return setAsideAs_; }
 
     // For a record that loaded but holds nothing its owner can use: sets it
     // aside and takes the backup instead. False (and nothing changes) when
@@ -92,7 +95,8 @@ public:
 
 private:
     void load();
-    bool setAside(const std::string& file);
+    // The broken- name given, or "" when the file could not be moved.
+    std::string setAside(const std::string& file);
     std::vector<std::string> brokenNames() const;
     std::string nextBrokenSuffix() const;
     bool fail(const std::string& what, int err);
@@ -104,6 +108,7 @@ private:
     // The record file may become the backup: it loaded, or this object wrote it.
     bool recordTrusted_ = false;
     bool recordHeld_ = false;
+    std::string setAsideAs_;
     Source loadedFrom_ = Source::Nothing;
 };
 

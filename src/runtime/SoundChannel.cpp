@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "runtime/Sound.h"
+#include "runtime/SoundStream.h"
 
 namespace rt {
 
@@ -17,6 +19,8 @@ SoundChannel::SoundChannel(std::shared_ptr<const Sound> sound, double startMs, i
     appliedLeft_ = transform_.leftGain();
     appliedRight_ = transform_.rightGain();
 }
+
+SoundChannel::~SoundChannel() = default;
 
 double SoundChannel::position() const {
     if (state_ == State::Complete || repeatFrames_ == 0) {
@@ -46,17 +50,51 @@ void SoundChannel::mixInto(float* out, std::int64_t from, std::int64_t frames, b
         double dr = (right - appliedRight_) / static_cast<double>(frames);
         std::int64_t p = begin - startsAt_;
         std::int64_t src = startFrame_ + p % repeatFrames_;
-        for (std::int64_t f = begin; f < end; ++f) {
-            double k = static_cast<double>(f - from);
-            auto* o = out + 2 * (f - from);
-            o[0] += static_cast<float>(sound_->sample(src, 0) * (appliedLeft_ + dl * k));
-            o[1] += static_cast<float>(sound_->sample(src, 1) * (appliedRight_ + dr * k));
-            if (++src == sound_->frames()) src = startFrame_;
+        if (sound_->streamed() && !stream_ && !streamFailed_) {
+            stream_ = sound_->openStream();
+            streamFailed_ = !stream_;  // said once; the channel stays silent
+        }
+        for (std::int64_t f = begin; f < end && !streamFailed_;) {
+            // One piece at a time: up to the block's end, the sound's end (a
+            // repeat starts over) or the end of what the stream holds decoded.
+            std::int64_t count = std::min(end - f, sound_->frames() - src);
+            const std::int64_t k = f - from;
+            if (stream_) {
+                std::int64_t held = 0;
+                const float* in = stream_->at(src, &held);
+                count = std::min(count, held);
+                if (stream_->broken() && !saidBroken_) {
+                    std::fprintf(stderr, "sound %s: damaged data part way; silent from there\n",
+                                 sound_->path().c_str());
+                    saidBroken_ = true;
+                }
+                mixRun(in, 1.0f, out, k, count, dl, dr);
+            } else if (const float* in = sound_->floats(src)) {
+                mixRun(in, 1.0f, out, k, count, dl, dr);
+            } else {
+                mixRun(sound_->pcm(src), 1.0f / 32768.0f, out, k, count, dl, dr);
+            }
+            f += count;
+            src += count;
+            if (src == sound_->frames()) src = startFrame_;
         }
     }
     if (commit) {
         appliedLeft_ = left;
         appliedRight_ = right;
+    }
+}
+
+template <class Sample>
+void SoundChannel::mixRun(const Sample* in, float scale, float* out, std::int64_t k, std::int64_t count, double dl,
+                          double dr) {
+    const int channels = sound_->channels();
+    const int second = channels == 2 ? 1 : 0;  // a mono sound feeds both sides
+    for (std::int64_t i = 0; i < count; ++i, in += channels) {
+        const double at = static_cast<double>(k + i);
+        float* o = out + 2 * (k + i);
+        o[0] += static_cast<float>(static_cast<float>(in[0]) * scale * (appliedLeft_ + dl * at));
+        o[1] += static_cast<float>(static_cast<float>(in[second]) * scale * (appliedRight_ + dr * at));
     }
 }
 

@@ -12,6 +12,7 @@
 namespace rt {
 
 class Sound;
+class SoundStream;
 
 class SoundChannel : public EventDispatcher {
 public:
@@ -19,6 +20,7 @@ public:
 
     SoundChannel(std::shared_ptr<const Sound> sound, double startMs, int loops, SoundTransform transform,
                  std::int64_t startsAt);
+    ~SoundChannel() override;
 
     // Position within the sound in ms: from the start position up to the end,
     // and back to the start position on each repeat; the sound's length once
@@ -43,6 +45,9 @@ private:
     void hear(std::int64_t now);
     void complete();
     void mixInto(float* out, std::int64_t from, std::int64_t frames, bool commit);
+    // Adds `count` frames of samples (times scale) at output frame k of the block.
+    template <class Sample>
+    void mixRun(const Sample* in, float scale, float* out, std::int64_t k, std::int64_t count, double dl, double dr);
 
     std::shared_ptr<const Sound> sound_;
     std::int64_t startFrame_;   // first frame of each repeat
@@ -52,6 +57,9 @@ private:
     std::int64_t startsAt_;     // mixer frame of the first sample
     std::int64_t heard_ = 0;    // frames heard as of the last tick
     SoundTransform transform_;
+    std::unique_ptr<SoundStream> stream_;  // a streamed sound's reader, opened as it is first mixed
+    bool streamFailed_ = false;
+    bool saidBroken_ = false;
     double appliedLeft_, appliedRight_;  // gains at the end of the last block, to ramp changes
     State state_ = State::Playing;
 };

@@ -131,8 +131,13 @@ public:
     // The salon shown: DataGame::stageNow, 1-3.
     int salon() const { return salon_; }
 
-    // Count-downs that ended during their own tick go on the next frame.
-    void Update() override { retired_.clear(); }
+    // Frames after a press that closed the buy panel or a pop-up (or bought)
+    // in which the shop takes no press: a quick second tap at the same point
+    // must not land on whatever lay beneath.
+    static constexpr int kSettleFrames = 6;
+    bool settling() const { return settleGuard_ != nullptr; }
+
+    void Update() override;
     void dispose() override;
     void describe(rt::FieldSink& sink) const override;
 
@@ -176,6 +181,8 @@ private:
     rt::DisplayObjectPtr openPopUp(const std::string& symbol, const std::string& field);
     void closePopUp(rt::DisplayObjectPtr& popUp);
     rt::DisplayObjectPtr inputCover(const rt::DisplayObject& above);
+    // The cover over the whole shop for the next kSettleFrames frames.
+    void settle();
 
     void startReward();
     void onRewardTick(CountDownEvent& e);
@@ -186,6 +193,8 @@ private:
     int offer_ = 0;            // the exchange offer being confirmed
     bool leaving_ = false;     // a window change has been asked for
     rt::DisplayObjectPtr tutorialGuard_;
+    rt::DisplayObjectPtr settleGuard_;
+    int settleFrames_ = 0;
     std::vector<std::shared_ptr<CountDown>> retired_;
 };
 

@@ -117,9 +117,11 @@ bool Shop::shortOf(std::int64_t balance, int price, bool gems) {
 
 void Shop::closeBuy() {
     if (!oBuy) return;
+    const bool wasOpen = oBuy->visible();
     oBuy->setVisible(false);
     stopAt(clipIn(oBuy.get(), "oKet"), 1);
     tampStation = tampClerk = tampKursi = 0;
+    if (wasOpen) settle();
 }
 
 void Shop::closeKet() { stopAt(clipIn(oBuy.get(), "oKet"), 1); }

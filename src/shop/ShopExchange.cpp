@@ -13,14 +13,24 @@ namespace shop {
 using data::DataGame;
 using namespace parts;
 
-rt::DisplayObjectPtr Shop::inputCover(const rt::DisplayObject& above) {
-    // An invisible stage-sized shape right beneath it, in the shop itself:
-    // a clip's own timeline would move it above its later children.
+namespace {
+
+// An invisible stage-sized shape: it takes every press that reaches it.
+rt::DisplayObjectPtr coverShape(const std::string& name) {
     auto cover = std::make_shared<rt::Shape>();
-    cover->name = above.name + "Cover";
+    cover->name = name;
     cover->graphics.beginFill(0x000000, 0);
     cover->graphics.drawRect(0, 0, 800, 480);
     cover->graphics.endFill();
+    return cover;
+}
+
+}  // namespace
+
+rt::DisplayObjectPtr Shop::inputCover(const rt::DisplayObject& above) {
+    // Right beneath it, in the shop itself: a clip's own timeline would move
+    // it above its later children.
+    auto cover = coverShape(above.name + "Cover");
     const int at = getChildIndex(&above);
     addChildAt(cover, at < 0 ? numChildren() : at);
     return cover;
@@ -36,6 +46,25 @@ void Shop::closePopUp(rt::DisplayObjectPtr& popUp) {
     if (!popUp) return;
     if (auto cover = getChildByName(popUp->name + "Cover")) removeChild(cover.get());
     ui::PopUp::close(*this, popUp);
+    settle();
+}
+
+void Shop::settle() {
+    // Above everything, pop-ups too: the press that closed is the last one
+    // this frame takes, whatever follows it in the same frame.
+    if (!settleGuard_) settleGuard_ = coverShape("settleCover");
+    if (settleGuard_->parent() == this) removeChild(settleGuard_.get());
+    addChild(settleGuard_);
+    settleFrames_ = kSettleFrames;
+}
+
+void Shop::Update() {
+    // Count-downs that ended during their own tick go on the next frame.
+    retired_.clear();
+    if (settleGuard_ && --settleFrames_ <= 0) {
+        if (settleGuard_->parent() == this) removeChild(settleGuard_.get());
+        settleGuard_.reset();
+    }
 }
 
 void Shop::openExchange() {

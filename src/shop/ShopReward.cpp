@@ -25,6 +25,7 @@ void Shop::onRewardTick(CountDownEvent& e) {
     if (e.millisecondsLeft >= 1000 || !CDReward) return;
     // The same count-down goes on to the next period's end.
     CDReward->init(DailyReward::onPeriodEnded(), Deliveries::kRewardSlot);
+    showBalances();
 }
 
 void Shop::showDailyReward() {

@@ -69,8 +69,10 @@ void Shop::findParts() {
 }
 
 void Shop::showBalances() {
-    // The daily gem shows with its pop-up: until then the balance leaves it out.
-    const std::int64_t unshown = DataGame::isTodayReward ? 1 : 0;
+    // The daily gem shows with its pop-up: until then the balance leaves it
+    // out. A pop-up still open shows the gem granted under it at once: no
+    // other comes for it.
+    const std::int64_t unshown = DataGame::isTodayReward && !ui::Global::windowReward ? 1 : 0;
     setText(tMoney.get(), num(DataGame::num("totalUang")));
     setText(tGem.get(), num(std::max<std::int64_t>(0, DataGame::num("totalGem") - unshown)));
 }

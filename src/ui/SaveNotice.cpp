@@ -76,6 +76,12 @@ std::pair<std::string, std::string> SaveNotice::words(Event event) {
             return {"Your saved game could not be read", "Playing on from its backup; the file is kept as it is"};
         case Event::UnreadableFresh:
             return {"Your saved game could not be read", "Playing a new game; the file is kept as it is"};
+        case Event::DamagedOnBackup:
+            return {"Your saved progress was damaged", "The last good copy was loaded"};
+        case Event::DamagedFresh:
+            return {"Your saved progress could not be read", "A new game was started. The damaged file is kept as"};
+        case Event::FolderInUse:
+            return {"The salon is open in another window", "Play on there: this window closes by itself"};
         case Event::NotSaving:
             return {"Your progress is not being saved", "Play on: the game tries again at the next save"};
         case Event::SavedAgain:
@@ -84,10 +90,15 @@ std::pair<std::string, std::string> SaveNotice::words(Event event) {
     return {};
 }
 
+std::string SaveNotice::keptLine(Event event) {
+    return event == Event::DamagedFresh ? data::SaveStatus::keptAs() : "";
+}
+
 rt::MovieClip* SaveNotice::current() { return showing().clip.lock().get(); }
 
 void SaveNotice::show(Event event) {
     auto [title, line] = words(event);
+    const std::string kept = keptLine(event);
     auto* root = shell::Main::GetInstance();
     auto overlay = root ? std::dynamic_pointer_cast<rt::DisplayObjectContainer>(root->getChildByName("overlay"))
                         : nullptr;
@@ -96,7 +107,8 @@ void SaveNotice::show(Event event) {
                     : nullptr;
     if (!clip) {
         // No screen to show it on (a tool or test without the game's root).
-        std::fprintf(stderr, "salon: %s. %s\n", title.c_str(), line.c_str());
+        std::fprintf(stderr, "salon: %s. %s%s%s\n", title.c_str(), line.c_str(), kept.empty() ? "" : " ",
+                     kept.c_str());
         return;
     }
     auto& s = showing();
@@ -114,9 +126,11 @@ void SaveNotice::show(Event event) {
     s.event = event;
     clip->name = "saveNotice";
     bool good = event == Event::SavedAgain;
-    clip->gotoAndStop(good ? "ok" : "warn");
+    // The name a damaged file is kept as takes a line of its own.
+    clip->gotoAndStop(good ? "ok" : kept.empty() ? "warn" : "warn long");
     setText(*clip, "tTitle", title);
     setText(*clip, "tText", line);
+    setText(*clip, "tName", kept);
     Global::setMouseEnabled(clip.get(), false);
     s.clip = clip;
     s.age = 0;

@@ -36,8 +36,10 @@ public:
     static void show(data::SaveStatus::Event event);
     // The notice on screen, or null.
     static rt::MovieClip* current();
-    // The words of an event: title and line beneath it.
+    // The words of an event: title and line beneath it; and the third line
+    // of a damaged record's notice, the name it is kept as ("" for others).
     static std::pair<std::string, std::string> words(data::SaveStatus::Event event);
+    static std::string keptLine(data::SaveStatus::Event event);
 };
 
 }  // namespace ui

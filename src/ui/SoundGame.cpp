@@ -24,16 +24,26 @@ std::string& assetDir() {
 
 void SoundGame::setAssetDir(const std::string& dir) { assetDir() = dir; }
 
-std::shared_ptr<rt::Sound> SoundGame::loadAsset(const std::string& asset) {
+std::shared_ptr<rt::Sound> SoundGame::loadAsset(const std::string& asset, bool music) {
+    // The game names its sounds as rendered (click.wav); the build ships them
+    // compressed under the same name with .ogg. A file of the name itself is
+    // played where there is no compressed one.
     std::string path = assetDir() + "/" + asset;
-    // One decoded copy of a file however many ids play it (every station's
-    // loop is an id of its own): a salon with more stations would otherwise
-    // hold the same loop once per station.
+    const std::filesystem::path name(asset);
+    if (name.extension() == ".wav") {
+        std::string compressed = assetDir() + "/" + name.stem().string() + ".ogg";
+        if (std::filesystem::exists(compressed)) path = compressed;
+    }
+    // One copy of a file however many ids play it (every station's loop is an
+    // id of its own): a salon with more stations would otherwise hold the
+    // same loop once per station.
     static std::map<std::string, std::weak_ptr<rt::Sound>> decoded;
     if (auto shared = decoded[path].lock()) return shared;
     if (!std::filesystem::exists(path)) return nullptr;
     std::string error;
-    auto sound = rt::Sound::load(path, &error);
+    // Music is streamed, decoded as it plays; an effect is decoded whole the
+    // first time it plays and kept while an id holds it.
+    auto sound = music ? rt::Sound::stream(path, &error) : rt::Sound::load(path, &error);
     if (!sound) std::fprintf(stderr, "sound %s: %s\n", asset.c_str(), error.c_str());
     decoded[path] = sound;
     return sound;
@@ -42,16 +52,16 @@ std::shared_ptr<rt::Sound> SoundGame::loadAsset(const std::string& asset) {
 void SoundGame::playBGM(std::string id, const std::string& asset, double volume) {
     if (id.empty()) id = asset;
     // The same music again (a day tried again, the menu's music on the map)
-    // starts over from the decoded copy: removing it first dropped the last
-    // hold on it, and a music file is seconds of samples decoded anew.
+    // starts over from the file already read: removing it first dropped the
+    // last hold on it.
     static std::string playing;
-    std::shared_ptr<rt::Sound> same = asset == playing ? loadAsset(asset) : nullptr;
+    std::shared_ptr<rt::Sound> same = asset == playing ? loadAsset(asset, true) : nullptr;
     if (BGM.soundIsAdded(id)) {
         BGM.stopSound(id);
         BGM.removeSound(id);
     }
     playing = asset;
-    auto sound = same ? same : loadAsset(asset);
+    auto sound = same ? same : loadAsset(asset, true);
     if (!sound) return;
     BGM.addSound(id, sound);
     BGM.playSound(id, volume, kForever);
@@ -59,7 +69,7 @@ void SoundGame::playBGM(std::string id, const std::string& asset, double volume)
 
 bool SoundGame::registerEffect(const std::string& id, const std::string& asset) {
     if (SFX.soundIsAdded(id)) return true;
-    auto sound = loadAsset(asset);
+    auto sound = loadAsset(asset, false);
     if (!sound) return false;
     SFX.addSound(id, sound);
     return true;

@@ -43,7 +43,8 @@ public:
     static void reset();
 
 private:
-    static std::shared_ptr<rt::Sound> loadAsset(const std::string& asset);
+    // Music is streamed; an effect is decoded whole.
+    static std::shared_ptr<rt::Sound> loadAsset(const std::string& asset, bool music);
     static bool registerEffect(const std::string& id, const std::string& asset);
 };
 

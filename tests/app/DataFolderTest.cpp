@@ -58,6 +58,7 @@ Start startGame(const fs::path& dir, const std::string& prefix = "", const std::
         R"({"cmd":"tap","path":"Preloader/bPlay"})",
         R"({"cmd":"step","frames":40})",  // the menu has loaded the record
         R"({"cmd":"get","path":"overlay/saveNotice/tTitle","props":["text"]})",
+        R"({"cmd":"get","path":"overlay/saveNotice/tName","props":["text"]})",
         R"({"cmd":"tap","path":"MainMenu/bPlay"})",
         R"({"cmd":"step","frames":40})",
         R"({"cmd":"record"})",
@@ -101,6 +102,10 @@ void backupWithProgress(const fs::path& data) { writeText(data / (kRecord + ".ba
 
 const std::string kNotSaving = "Your progress is not being saved";
 const std::string kUnreadable = "Your saved game could not be read";
+// A damaged record set aside: play goes on from the backup, or a new game
+// starts and the notice names the file kept.
+const std::string kDamaged = "Your saved progress was damaged";
+const std::string kDamagedFresh = "Your saved progress could not be read";
 
 // Root reads any file: the unreadable record is then read by an unprivileged user.
 const std::string kNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
@@ -152,14 +157,14 @@ std::vector<FolderCase> cases() {
              writeText(d / kRecord, R"({"totalUang":33)");
              backupWithProgress(d);
          },
-         3343, 9, "", 1},
-        {"corruptAlone", [](const fs::path& d) { writeText(d / kRecord, "\x01garbage{{"); }, 0, 1, "", 1},
+         3343, 9, kDamaged, 1},
+        {"corruptAlone", [](const fs::path& d) { writeText(d / kRecord, "\x01garbage{{"); }, 0, 1, kDamagedFresh, 1},
         {"emptyFileWithBackup",
          [](const fs::path& d) {
              writeText(d / kRecord, "");
              backupWithProgress(d);
          },
-         3343, 9, "", 1},
+         3343, 9, kDamaged, 1},
         // An unreadable record (write-only) is never overwritten.
         {"unreadableWithBackup",
          [](const fs::path& d) {
@@ -173,32 +178,32 @@ std::vector<FolderCase> cases() {
              fs::create_directories(d / kRecord / "x");
              backupWithProgress(d);
          },
-         3343, 9, "", 1},
+         3343, 9, kDamaged, 1},
         {"fifoAsRecord",
          [](const fs::path& d) {
              ::mkfifo((d / kRecord).c_str(), 0644);
              backupWithProgress(d);
          },
-         3343, 9, "", 1},
-        {"linkToDevice", [](const fs::path& d) { fs::create_symlink("/dev/zero", d / kRecord); }, 0, 1, "", 1},
+         3343, 9, kDamaged, 1},
+        {"linkToDevice", [](const fs::path& d) { fs::create_symlink("/dev/zero", d / kRecord); }, 0, 1, kDamagedFresh, 1},
         {"deeplyNested",
          [](const fs::path& d) {
              writeText(d / kRecord, R"({"totalUang":5,"x":)" + std::string(200000, '[') + std::string(200000, ']') + "}");
              backupWithProgress(d);
          },
-         3343, 9, "", 1},
+         3343, 9, kDamaged, 1},
         {"huge",
          [](const fs::path& d) {
              writeText(d / kRecord, R"({"totalUang":5,"x":")" + std::string(6 << 20, 'x') + "\"}");
              backupWithProgress(d);
          },
-         3343, 9, "", 1},
+         3343, 9, kDamaged, 1},
         {"noKeysWithBackup",
          [](const fs::path& d) {
              writeText(d / kRecord, R"({"unrelated":true})");
              backupWithProgress(d);
          },
-         3343, 9, "", 1},
+         3343, 9, kDamaged, 1},
         {"emptyObjectAlone", [](const fs::path& d) { writeText(d / kRecord, "{}"); }, 0, 1, "", 0},
         {"settingsFolder",
          [](const fs::path& d) {
@@ -255,12 +260,12 @@ TEST_P(DataFolder, TheGameStartsPlaysOnAndLosesNothing) {
     }
     Start s = startGame(dir, prefix, binary);
     ASSERT_EQ(s.status, 0) << s.err;
-    ASSERT_EQ(s.replies.size(), 11u) << s.err;
-    for (size_t i : {1, 4, 6, 7, 8}) ASSERT_TRUE(s.replies[i].value("ok", false)) << i << ": " << s.replies[i].dump() << s.err;
+    ASSERT_EQ(s.replies.size(), 12u) << s.err;
+    for (size_t i : {1, 5, 7, 8, 9}) ASSERT_TRUE(s.replies[i].value("ok", false)) << i << ": " << s.replies[i].dump() << s.err;
 
-    json record = s.replies[6]["record"];
+    json record = s.replies[7]["record"];
     EXPECT_EQ(record.value("levelBuka", -1), c.levelBuka);
-    json fields = s.replies[8]["fields"];
+    json fields = s.replies[9]["fields"];
     if (c.label == "amountsOutOfRange") {
         // Read as the nearest amount play can produce, slot by slot.
         EXPECT_EQ(fields["totEarning"], 100000) << s.err;
@@ -268,7 +273,7 @@ TEST_P(DataFolder, TheGameStartsPlaysOnAndLosesNothing) {
         EXPECT_EQ(record.value("totalUang", -1), c.gold);
     }
     if (c.label != "storesFail") {
-        json stored = s.replies[7]["record"];
+        json stored = s.replies[8]["record"];
         EXPECT_EQ(stored.value("levelBuka", -1), c.levelBuka) << "what the next start loads";
         EXPECT_TRUE(stored.contains("equip")) << "the store reached the disk: " << stored.dump();
     }
@@ -279,7 +284,15 @@ TEST_P(DataFolder, TheGameStartsPlaysOnAndLosesNothing) {
     } else {
         ASSERT_TRUE(notice.value("ok", false)) << notice.dump() << s.err;
         EXPECT_EQ(notice["values"]["text"], c.notice);
-        EXPECT_EQ(s.replies[10]["values"]["numChildren"], 0) << "the notice goes by itself";
+        EXPECT_EQ(s.replies[11]["values"]["numChildren"], 0) << "the notice goes by itself";
+    }
+    // A new game in place of a damaged record names the file it is kept as.
+    json kept = s.replies[4];
+    if (c.notice == kDamagedFresh) {
+        ASSERT_EQ(brokenFiles(dir / "data").size(), 1u);
+        EXPECT_EQ(kept["values"]["text"], brokenFiles(dir / "data")[0].filename().string()) << kept.dump();
+    } else {
+        EXPECT_FALSE(kept.value("ok", true)) << "no third line: " << kept.dump();
     }
     EXPECT_EQ(brokenFiles(dir / "data").size(), c.broken) << s.err;
     if (!before.empty()) {
@@ -311,7 +324,7 @@ TEST(DataFolderRecovery, AFolderThatRefusedStoresWorksAgainNextRun) {
     Start working = startGame(dir);
     ASSERT_EQ(working.status, 0) << working.err;
     EXPECT_FALSE(working.replies.at(3).value("ok", true)) << "no notice once stores work";
-    json stored = working.replies.at(7)["record"];
+    json stored = working.replies.at(8)["record"];
     EXPECT_EQ(stored["totalUang"], 3343);
     EXPECT_TRUE(stored.contains("equip"));
 }

@@ -2,7 +2,9 @@
 // tiring after their limit, resting one at a time, the employee tip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ServingFixture.h"
 #include "data/DataGame.h"
@@ -220,5 +222,111 @@ TEST_F(Employees, TheOwnersServiceEndLeavesTheEmployeeBusy) {
     washed(b);
     EXPECT_EQ(day_->staff().at(1).served, 1) << "only its own customer counts";
 }
+
+// A customer dropped at an employee's station while the owner still fades
+// between orders (the customer she just served keeps its owner's mark until
+// her fade-in ends) is the owner's to serve once the employee tires: it takes
+// a tap, whatever the order of the drop, the tiring and the fade in those
+// frames. Each case plays every fade-in offset, each on a day of its own.
+struct Stranding {
+    int clerk;       // 1 wash, 2 blow-dry, 3 hair spa
+    int busyAt;      // the station whose customer tires the employee
+    int droppedAt;   // the customer dropped meanwhile
+    int tiresAfter;  // frames from the drop to the employee tiring (negative: before)
+};
+constexpr int kFadedInAfter[] = {-1, 0, 1, 2, 3, 5};  // frames from the drop to the end of the owner's fade-in
+
+void PrintTo(const Stranding& s, std::ostream* os) {
+    *os << "employee " << s.clerk << ", drop at " << s.droppedAt << ", tires " << s.tiresAfter;
+}
+std::string strandingName(const ::testing::TestParamInfo<Stranding>& info) {
+    const Stranding& s = info.param;
+    const int t = s.tiresAfter;
+    return "employee" + std::to_string(s.clerk) + "_station" + std::to_string(s.droppedAt) + "_tires" +
+           (t < 0 ? "Before" + std::to_string(-t) : "After" + std::to_string(t));
+}
+
+class StrandedCustomer : public Employees, public ::testing::WithParamInterface<Stranding> {
+protected:
+    static const char* request(int k) { return k == 1 ? "Bath" : k == 2 ? "Blow" : "Cream"; }
+    // Frames from now until the employee tires over customer a, whose
+    // service has just started in slot k: the service's frames left, then
+    // its finishing segment up to the frame that hands it back (the
+    // service's last frame shows the segment's first).
+    int framesUntilTired(int k, actors::Customer& a) {
+        const day::ServiceTimer& slot = day_->services().slot(k);
+        const int done = a.timeline().frameOfLabel(slot.endLabel);
+        for (const auto& segment : a.serviceSegments())
+            if (done >= segment.start && done <= segment.end) return slot.frames - slot.counter + segment.end - done - 1;
+        ADD_FAILURE() << "no service segment holds " << slot.endLabel;
+        return 0;
+    }
+    void play(const Stranding& s, int fadedInAfter) {
+        const int k = s.clerk;
+        hire(k);
+        open(2, 5);
+        equip(s.busyAt);
+        equip(s.droppedAt);
+        almostDue(k);
+        auto& a = dropped(request(k), s.busyAt);
+        until([&] { return day_->services().slot(k).running; }, 5);
+        // The customer the owner has just finished with: still hers until her
+        // fade-in ends, and asking for the employee's service.
+        auto& x = seated(request(k));
+        const int tiredAt = framesUntilTired(k, a);
+        const int dropAt = tiredAt - s.tiresAfter;
+        const int fadeOutAt = dropAt + fadedInAfter - 2 * 5;
+        ASSERT_GE(fadeOutAt, 0);
+        int tiredSeen = -1, fadedInSeen = -1;
+        for (int frame = 0; frame <= std::max(tiredAt, dropAt) + 12; ++frame) {
+            if (frame == fadeOutAt) {
+                x.bolClicked = true;
+                day_->owner().startFadeOut(x.shared_from_this());
+            }
+            if (frame == dropAt) {
+                drag(x, onStation(s.droppedAt));
+                ASSERT_EQ(day::GameStep3::stationOf(x.tempatCust), s.droppedAt);
+            }
+            const bool fadingIn = day_->owner().fadeIn().running;
+            ticks(1);
+            if (tiredSeen < 0 && tired(k)) tiredSeen = frame + 1;
+            if (fadingIn && !day_->owner().fadeIn().running) fadedInSeen = frame + 1;
+        }
+        // The table's offsets are the ones played.
+        EXPECT_EQ(tiredSeen - dropAt, s.tiresAfter);
+        EXPECT_EQ(fadedInSeen - dropAt, fadedInAfter);
+        EXPECT_FALSE(x.bolClicked);
+        EXPECT_TRUE(day_->staff().at(k).customers.empty());
+        ASSERT_TRUE(x.tappable) << "stranded: in no queue and taking no tap";
+        day_->onClickCustomer(x.shared_from_this());
+        EXPECT_EQ(day_->workList().numberOf(s.droppedAt), 1) << "the tap gives the owner its order";
+    }
+};
+
+TEST_P(StrandedCustomer, TakesATapOnceTheEmployeeTires) {
+    bool first = true;
+    for (int fadedInAfter : kFadedInAfter) {
+        SCOPED_TRACE("the owner's fade-in ends " + std::to_string(fadedInAfter) + " frames after the drop");
+        // A salon day of its own for each.
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        play(GetParam(), fadedInAfter);
+    }
+}
+
+std::vector<Stranding> strandings() {
+    std::vector<Stranding> out;
+    // Each employee's two stations, each as the one dropped on.
+    const int stations[3][2] = {{1, 2}, {5, 6}, {7, 8}};
+    for (int k = 1; k <= 3; ++k)
+        for (int i = 0; i < 2; ++i)
+            for (int tires : {-1, 0, 1, 2, 3}) out.push_back({k, stations[k - 1][1 - i], stations[k - 1][i], tires});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Employees, StrandedCustomer, ::testing::ValuesIn(strandings()), strandingName);
 
 }  // namespace

@@ -119,4 +119,26 @@ TEST_F(SaveNoticeTest, AnUnreadableRecordIsToldOnce) {
     EXPECT_EQ(told, 1);
 }
 
+// A damaged record with no backup is set aside and said once, the name it
+// is kept as on a line of its own.
+TEST_F(SaveNoticeTest, ADamagedRecordIsToldOnceWithTheNameItIsKeptAs) {
+    std::ofstream(dir / "WenaSalonSO.json") << "{\"totalUang\":12";
+    DataGame::LOAD();
+    auto* notice = ui::SaveNotice::current();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(noticeTitle(), "Your saved progress could not be read");
+    EXPECT_EQ(notice->currentLabel(), "warn long");
+    std::string kept;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().find(".broken-") != std::string::npos) kept = e.path().filename().string();
+    ASSERT_FALSE(kept.empty());
+    auto* name = dynamic_cast<rt::TextField*>(notice->getChildByName("tName").get());
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), kept);
+    // It goes by itself, and the stores that follow say nothing more.
+    for (int i = 0; i < ui::SaveNotice::kHoldFrames + 2 * ui::SaveNotice::kSlideFrames + 2; ++i) stage->tick();
+    DataGame::store();
+    EXPECT_EQ(ui::SaveNotice::current(), nullptr);
+}
+
 }  // namespace

@@ -287,4 +287,16 @@ TEST_F(Reward, AGemDueWhileAnotherScreenShowsWaitsForTheNextShop) {
     EXPECT_EQ(stored()["totalGem"], 2);
 }
 
+TEST_F(Reward, AGemGrantedWhileItsPopUpIsStillOpenShowsOnTheBalance) {
+    fadeIntoShop();
+    ASSERT_TRUE(ui::Global::windowReward);
+    // Left open into the next period: that gem has no pop-up of its own.
+    clock().advanceMs(24 * kHour);
+    seconds(2);
+    EXPECT_EQ(stored()["totalGem"], 2);
+    EXPECT_EQ(shop_->tGem->text(), "2") << "the balance shown is the record's";
+    okReward();
+    EXPECT_EQ(shop_->tGem->text(), "2");
+}
+
 }  // namespace

@@ -208,3 +208,22 @@ TEST_F(SoundGameTest, EffectsLevelIsHeardInTheMixersOutput) {
     SoundGame::SFX.setLevel(0.0);
     EXPECT_LT(peak() / full, 0.06);
 }
+
+// The game names its sounds as rendered ("click.wav"); the shipped file is
+// the compressed one of the same name, music streamed and effects decoded.
+// Without it, a WAV of the name itself still plays.
+TEST_F(SoundGameTest, SoundNamesPlayTheirCompressedFilesMusicStreamed) {
+    for (const char* name : {"menu.ogg", "click.ogg"})
+        fs::copy_file(fs::path(SALON_ASSET_DIR) / "sounds" / name, dir / name);
+    SoundGame::playBGM("BGMUSIC", "menu.wav", 0.5);
+    SoundGame::playSFX("SOUNDCLICK", "click.wav", 0.3);
+    SoundGame::playSFX("SOUNDCASH", "cash.wav", 0.7);
+    auto music = SoundGame::BGM.sounds.at("BGMUSIC");
+    EXPECT_TRUE(music->streamed());
+    EXPECT_NEAR(music->length(), 96000, 1);  // the shipped tune, not the 5 s fixture
+    auto click = SoundGame::SFX.sounds.at("SOUNDCLICK");
+    EXPECT_FALSE(click->streamed());
+    EXPECT_LT(click->length(), 100);
+    auto cash = SoundGame::SFX.sounds.at("SOUNDCASH");
+    EXPECT_NEAR(cash->length(), 3000, 1);  // the fixture's WAV
+}

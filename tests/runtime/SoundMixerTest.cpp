@@ -7,6 +7,7 @@
 #include <limits>
 #include <thread>
 
+#include "HeadlessMixer.h"
 #include "runtime/Sound.h"
 #include "runtime/SoundChannel.h"
 #include "runtime/SoundMixer.h"
@@ -28,21 +29,7 @@ std::shared_ptr<rt::Sound> constant(double ms, float value) {
                                   1);
 }
 
-class SoundMixerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        stage = std::make_shared<rt::Stage>();
-        stage->setFrameRate(20);
-        mixer = &rt::SoundMixer::install(*stage, true);
-    }
-    void TearDown() override { rt::SoundMixer::uninstall(); }
-    void ticks(int n) {
-        for (int i = 0; i < n; ++i) stage->tick();
-    }
-
-    std::shared_ptr<rt::Stage> stage;
-    rt::SoundMixer* mixer = nullptr;
-};
+using SoundMixerTest = HeadlessMixer;
 
 struct PositionCase {
     double startMs;

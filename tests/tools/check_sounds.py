@@ -1,17 +1,20 @@
 #!/usr/bin/env python3
-"""Checks the rendered game sounds: every asset the game plays is there, is
-16-bit 44.1 kHz, is not silent, stays below full scale at the largest volume
-the game plays it at, and the loops have whole beats and a seam no rougher
-than the rest of the sound.
+"""Checks the game sounds as shipped (the compressed .ogg of each name, else
+the file of the name itself): every asset the game plays is there, is
+44.1 kHz, is not silent, stays below full scale at the largest volume the
+game plays it at, and the loops have whole beats and a seam no rougher than
+the rest of the sound.
 
     check_sounds.py ASSET_SOUND_DIR RECIPE_DIR [--report]
 """
 import json
 import math
 import os
-import struct
+import subprocess
 import sys
 import wave
+
+from tools import loudness
 
 # The largest volume the game passes for each asset, and whether it loops.
 ASSETS = {
@@ -31,12 +34,9 @@ ASSETS = {
 
 
 def read(path):
-    with wave.open(path, "rb") as w:
-        if w.getsampwidth() != 2 or w.getframerate() != 44100 or w.getnchannels() not in (1, 2):
-            raise ValueError("not 16-bit 44.1 kHz mono or stereo")
-        ch = w.getnchannels()
-        raw = w.readframes(w.getnframes())
-    data = struct.unpack("<%dh" % (len(raw) // 2), raw)
+    ch, rate, _, data = loudness.read_pcm(path)
+    if rate != 44100 or ch not in (1, 2):
+        raise ValueError("not 44.1 kHz mono or stereo")
     return [[s / 32768.0 for s in data[c::ch]] for c in range(ch)]
 
 
@@ -74,10 +74,10 @@ def check(sound_dir, recipe_dir, report):
             recipes[r["asset"]] = r
     failures = []
     for asset, (volume, loops) in ASSETS.items():
-        path = os.path.join(sound_dir, asset)
+        path = loudness.shipped_file(sound_dir, asset)
         try:
             channels = read(path)
-        except (OSError, EOFError, ValueError, wave.Error) as e:
+        except (OSError, EOFError, ValueError, wave.Error, subprocess.CalledProcessError) as e:
             failures.append("%s: %s" % (asset, e))
             continue
         m = measure(channels, loops)
