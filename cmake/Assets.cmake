@@ -40,11 +40,9 @@ if(SALON_PREBUILT_ASSETS)
     file(REMOVE_RECURSE ${SALON_ASSET_DIR})
   endif()
   file(CREATE_LINK ${SALON_PREBUILT_ASSETS} ${SALON_ASSET_DIR} SYMBOLIC)
-  # The other build's own folders beside its assets: the icons, and the
-  # rendered WAVs the sound tests compare the shipped sounds with.
-  get_filename_component(other_build ${SALON_PREBUILT_ASSETS} DIRECTORY)
-  set(SALON_ICON_DIR ${other_build}/icons)
-  set(SALON_RENDERED_SOUND_DIR ${other_build}/sounds)
+  set(SALON_ICON_DIR ${SALON_PREBUILT_ASSETS}/../icons)
+  # The sound tests compare the shipped sounds with the WAVs they came from.
+  set(SALON_RENDERED_SOUND_DIR ${SALON_PREBUILT_ASSETS}/../sounds)
   return()
 elseif(IS_SYMLINK ${SALON_ASSET_DIR})
   # Making its own again: never into the other build's folder.

@@ -10,7 +10,8 @@ found exactly once in it and the text put in its place, and the tests most
 likely to catch it (a CTest -R expression, run alone with --quick). The tree's
 tracked files are copied to a temporary folder (the working tree is never
 touched), built there once as tools/build.sh builds, and the whole suite run
-once unchanged; a test that fails then is left out of every count. Then for
+once unchanged; a test that fails then is left out of every count (so is
+tools.mutations, which checks this list against the tree). Then for
 each fault: the text is replaced, the copy rebuilt, the suite (or, with
 --quick, the fault's own selection) run, the file put back. The table printed
 at the end names, for each fault, the tests that failed; a fault no test
@@ -29,6 +30,7 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "tools", "mutations.txt")
 FIELDS = ("file", "find", "replace", "tests")
+SELF_CHECK = "^tools\\.mutations$"
 
 
 class Mutation:
@@ -147,7 +149,10 @@ class Scratch:
         return run(["cmake", "--build", "build", "-j%d" % self.jobs], self.root, self.log, self.env) == 0
 
     def test(self, selection=""):
-        cmd = ["ctest", "--test-dir", "build", "--no-tests=error", "-j%d" % self.jobs, "--timeout", "300"]
+        # The check of the fault list itself fails on any fault put in (its
+        # text is no longer found): it is no catch.
+        cmd = ["ctest", "--test-dir", "build", "--no-tests=error", "-j%d" % self.jobs, "--timeout", "300",
+               "-E", SELF_CHECK]
         if selection:
             cmd += ["-R", selection]
         failed_log = os.path.join(self.build, "Testing", "Temporary", "LastTestsFailed.log")

@@ -2,8 +2,9 @@
 # The second build of the tests: clang with AddressSanitizer and UBSan into
 # build-sanitize/, running what reads outside input (the runtime's and the
 # platform's unit tests, the saved record's, the shop's stored state's and
-# the command line's and protocol's tests, a run that shows each screen and
-# exits, for what the exit handlers destroy) and a short run of each fuzz target
+# the command line's, the recording and replay files' and the protocol's
+# tests, a run that shows each screen and exits, for what the exit handlers
+# destroy) and a short run of each fuzz target
 # (docs/fuzzing.md). The art, sound and scenario tests stay in the plain build:
 # they prove the same code again, only slower.
 set -eu
@@ -38,7 +39,8 @@ ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$(nproc)" --time
 # otherwise drop out of the pass in silence.
 suites="DataGameRecord DataGameTables Groups/PartialLoad Files/DamagedRecord SaveNoticeTest Deliveries
 DeliveriesTest Reward ShopTest Options JsonLine DisplayPath ObjectProperties GameCommands PlatformCommandsTest
-Protocol DataFolderRecovery Folders/DataFolder Screens/ScreenExit Records/StoredTimes RewardClock"
+Protocol Ends/ProtocolRunEnds DataFolderRecovery Folders/DataFolder Screens/ScreenExit Records/StoredTimes RewardClock HomeFolder
+ReplayFile Fields/BadReplayFile Files/RecordFile"
 for s in $suites; do
     ctest --test-dir "$dir" -N -R "^$s\\." | grep -q '^Total Tests: [1-9]' || {
         echo "sanitize.sh: no test is named $s.*" >&2

@@ -36,8 +36,15 @@ void Application::installLayers() {
     // 1000 / fps ms per tick; a window gets the desktop set and the steady clock.
     const std::string dir = options_.dataDir.empty() ? rt::SharedObject::dataDir() : options_.dataDir;
     const bool scripted = options_.headless || options_.scriptedServices;
-    platform::Services::install(scripted ? platform::Services::scripted(dir, seed_)
-                                         : platform::Services::desktop(dir, seed_));
+    const std::string& settings = options_.settingsDir;
+#ifdef __EMSCRIPTEN__
+    // The browser keeps the settings beside the record, in its own storage.
+    platform::Services::install(scripted ? platform::Services::scripted(dir, seed_, settings)
+                                         : platform::Services::web(dir, seed_));
+#else
+    platform::Services::install(scripted ? platform::Services::scripted(dir, seed_, settings)
+                                         : platform::Services::desktop(dir, seed_, settings));
+#endif
     // A recorded or replayed window run counts time in ticks too, so that
     // it plays the same again.
     if (options_.headless || options_.deterministic()) steppedTime_ = std::make_shared<rt::SteppedTimeSource>();

@@ -120,7 +120,7 @@ int DesktopLoop::run() {
         return 2;
     }
     const Options& o = app_.options();
-    platform::WindowSettings settings = platform::WindowSettings::load(o.dataDir);
+    platform::WindowSettings settings = platform::WindowSettings::load(o.settingsFolder());
     // Without a window manager the game makes full screen itself.
     const bool byHand = bareX11(SDL_GetCurrentVideoDriver());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -188,7 +188,7 @@ int DesktopLoop::run() {
                 return;
             }
             std::string error;
-            if (!settings.store(o.dataDir, error))
+            if (!settings.store(o.settingsFolder(), error))
                 std::fprintf(stderr, "settings: full screen not remembered: %s\n", error.c_str());
             ui::PlayerOptions::windowChanged(settings.fullscreen, settings.stretchToFit);
         };

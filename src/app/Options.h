@@ -8,6 +8,9 @@ namespace app {
 
 struct Options {
     std::string dataDir;  // empty: the platform's preferences folder
+    // Not an option: the settings' folder when it is not the data folder
+    // (the XDG configuration folder of a start without --data-dir).
+    std::string settingsDir;
     std::optional<std::uint64_t> seed;
     int fps = 20;
     int windowWidth = 800, windowHeight = 480;
@@ -24,6 +27,7 @@ struct Options {
     bool scriptedServices = false;  // a replay of a headless run keeps its services in a window
 
     bool deterministic() const { return !record.empty() || !replay.empty(); }
+    const std::string& settingsFolder() const { return settingsDir.empty() ? dataDir : settingsDir; }
 
     // Parses argv; on a bad command line returns nullopt and sets error.
     static std::optional<Options> parse(int argc, const char* const* argv, std::string& error);

@@ -71,6 +71,13 @@ std::unique_ptr<Recorder> Recorder::open(const Options& o, std::string& error) {
                   {"day", o.daySalon > 0 ? json::array({o.daySalon, o.dayNumber}) : json(nullptr)},
                   {"frames", o.frames},
                   {"files", folderFiles(o.dataDir)}};
+    // Settings kept apart from the record go with it: a replay keeps both in
+    // its data folder.
+    if (o.settingsFolder() != o.dataDir) {
+        json settings = folderFiles(o.settingsFolder());
+        if (settings.contains(platform::Settings::kFileName))
+            start["files"][platform::Settings::kFileName] = settings[platform::Settings::kFileName];
+    }
     // The seed is written once the Application has chosen it (attach).
     r->pending_ = std::move(start);
     return r;

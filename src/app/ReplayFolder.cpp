@@ -1,9 +1,5 @@
 #include "app/ReplayFolder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -12,36 +8,20 @@
 #include <iostream>
 #include <vector>
 
+#include "runtime/SafeWrite.h"
+
 namespace app {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A file of that name made anew (a leftover there is taken away first when
-// overwriting); never through a link.
-std::string writeFile(const fs::path& path, const std::string& text, bool overwrite) {
-    const std::string named = "'" + path.string() + "'";
-    struct stat st {};
-    if (overwrite && ::lstat(path.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return "--replay: " + named + " is a folder; the recorded file cannot be written";
-        if (::unlink(path.c_str()) != 0) return "--replay: cannot write over " + named + ": " + std::strerror(errno);
-    }
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return "--replay: cannot write " + named + ": " + std::strerror(errno);
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int err = n < 0 ? errno : ENOSPC;
-            ::close(fd);
-            return "--replay: cannot write " + named + ": " + std::strerror(err);
-        }
-        done += std::size_t(n);
-    }
-    if (::close(fd) != 0) return "--replay: cannot write " + named + ": " + std::strerror(errno);
-    return "";
+// Written whole the game's one safe way: a link at the name is replaced,
+// never written through.
+std::string writeFile(const fs::path& path, const std::string& text) {
+    rt::WriteFailure why;
+    if (rt::writeFileSafely(path.string(), text, why)) return "";
+    return "--replay: cannot write '" + path.string() + "': " + why.reason;
 }
 
 }  // namespace
@@ -72,7 +52,7 @@ std::string ReplayFolder::prepare(std::string& dataDir, bool overwrite, const nl
         }
     }
     for (auto it = files.begin(); it != files.end(); ++it)
-        if (std::string why = writeFile(fs::path(dataDir) / it.key(), it.value().get<std::string>(), overwrite);
+        if (std::string why = writeFile(fs::path(dataDir) / it.key(), it.value().get<std::string>());
             !why.empty())
             return why;
     return "";

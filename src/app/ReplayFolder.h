@@ -3,7 +3,7 @@
 // replay never writes over a player's files by chance: with no folder given
 // it makes a fresh one of its own; a folder given must be new or empty,
 // unless the command line asks for --replay-overwrite. Files are written
-// without following a link.
+// as every file the game writes (runtime/SafeWrite.h), never through a link.
 #include <string>
 
 #include <nlohmann/json.hpp>

@@ -20,6 +20,10 @@
 #include "app/Replayer.h"
 #include "app/ScreenBackdrop.h"
 #include "app/Showcase.h"
+#ifdef __EMSCRIPTEN__
+#include "app/RuntimeCommands.h"
+#include "app/WebLoop.h"
+#endif
 #include "actors/OverlayClasses.h"
 #include "app/GameClasses.h"
 #include "app/GameCommands.h"
@@ -65,6 +69,11 @@ int main(int argc, char** argv) {
         std::printf("salon %s\n", SALON_VERSION);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    // The page mounts the browser's lasting storage here before the start.
+    if (options->dataDir.empty()) options->dataDir = "/save";
+    app::WebLoop::keepStores();
+#endif
     // A replay with no folder given makes a fresh one of its own: it never
     // plays into the player's.
     if (options->dataDir.empty() && options->replay.empty()) {
@@ -89,6 +98,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "salon: the data folder %s cannot be made (%s); progress is kept only while the game runs\n",
                          options->dataDir.c_str(), made.c_str());
         }
+        // The settings live in the configuration folder; a file left in the
+        // data folder by an earlier version is moved there once.
+        std::string why;
+        const std::string config = platform::UserFolders::find(why).settings;
+        if (!config.empty()) options->settingsDir = platform::Settings::moveFromOldFolder(options->dataDir, config);
     }
 
     // Opened before anything runs, so that a script that cannot be read
@@ -199,6 +213,17 @@ int main(int argc, char** argv) {
             if (recorder) recorder->finish();
         }
     } finishRecording{recorder.get()};
+#ifdef __EMSCRIPTEN__
+    // The browser runs the frames; with --headless the page's protocol call
+    // drives the game instead of the clock.
+    static std::unique_ptr<app::RuntimeCommands> webCommands;
+    static std::unique_ptr<app::HeadlessDriver> webDriver;
+    if (options->headless) {
+        webCommands = std::make_unique<app::RuntimeCommands>(application);
+        webDriver = std::make_unique<app::HeadlessDriver>(application);
+    }
+    return app::WebLoop(application, webDriver.get()).run();
+#endif
     if (!options->headless) return app::DesktopLoop(application).run();
     if (replayer) return replayer->runHeadless();
 

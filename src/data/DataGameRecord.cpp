@@ -246,8 +246,13 @@ void DataGame::LOAD() {
 
 void DataGame::store() {
     auto& record = SOWenaSalon();
-    bool ok = record.flush();
-    SaveStatus::reportStore(ok, record.lastError());
+    if (!record.flush()) {
+        SaveStatus::reportStore(false, record.lastError());
+        return;
+    }
+    // Done once it lasts: at once on the desktop, when IndexedDB has it in
+    // a browser.
+    rt::SharedObject::persist([](bool ok, const std::string& error) { SaveStatus::reportStore(ok, error); });
 }
 
 void DataGame::storePending() {

@@ -20,6 +20,11 @@ public:
 
     static bool allowedAddress(const std::string& address);
 
+    // Hands a file the game wrote (an exported record) to the player where
+    // the platform does not show its folders (a browser's download). The
+    // desktop's files are already where the player finds them: false.
+    virtual bool offerFile(const std::string&) { return false; }
+
 protected:
     virtual bool launch(const std::string&) { return true; }
 

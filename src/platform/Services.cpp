@@ -21,11 +21,13 @@ std::unique_ptr<Services>& current() {
 }
 }  // namespace
 
-std::unique_ptr<Services> Services::desktop(const std::string& dataDir, std::uint64_t seed) {
+std::unique_ptr<Services> Services::desktop(const std::string& dataDir, std::uint64_t seed,
+                                           const std::string& settingsDir) {
     rt::SharedObject::setDataDir(dataDir);
     std::unique_ptr<Services> s(new Services);
-    s->settings = Settings::load(dataDir, true);
-    s->player = PlayerSettings::load(dataDir);
+    s->settingsDir = settingsDir.empty() ? dataDir : settingsDir;
+    s->settings = Settings::load(s->settingsDir, true);
+    s->player = PlayerSettings::load(s->settingsDir);
     s->dataDir = dataDir;
     s->random.setSeed(seed);
     s->clock = std::make_unique<DesktopClock>();
@@ -38,12 +40,14 @@ std::unique_ptr<Services> Services::desktop(const std::string& dataDir, std::uin
     return s;
 }
 
-std::unique_ptr<Services> Services::scripted(const std::string& dataDir, std::uint64_t seed) {
+std::unique_ptr<Services> Services::scripted(const std::string& dataDir, std::uint64_t seed,
+                                           const std::string& settingsDir) {
     rt::SharedObject::setDataDir(dataDir);
     std::unique_ptr<Services> s(new Services);
+    s->settingsDir = settingsDir.empty() ? dataDir : settingsDir;
     s->scripted_ = true;
-    s->settings = Settings::load(dataDir, false);
-    s->player = PlayerSettings::load(dataDir);
+    s->settings = Settings::load(s->settingsDir, false);
+    s->player = PlayerSettings::load(s->settingsDir);
     s->dataDir = dataDir;
     s->random.setSeed(seed);
     s->clock = std::make_unique<ScriptedClock>();

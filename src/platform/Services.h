@@ -1,6 +1,6 @@
 #pragma once
 // Every platform service the game uses, created once by the application as
-// the desktop set (a window) or the scripted set (headless runs and tests),
+// the desktop set (a window), the web set (a browser) or the scripted set (headless runs and tests),
 // and reached by the game through Services::get(). Results of services are
 // delivered in phase 0 of the tick once installOn(stage) has run.
 //
@@ -33,10 +33,16 @@ namespace platform {
 class Services {
 public:
     // Both set the record folder (rt::SharedObject::setDataDir) to dataDir and
-    // read the settings there. The desktop set writes a settings file with
-    // the defaults when there is none.
-    static std::unique_ptr<Services> desktop(const std::string& dataDir, std::uint64_t seed);
-    static std::unique_ptr<Services> scripted(const std::string& dataDir, std::uint64_t seed);
+    // read the settings in settingsDir (empty: dataDir too). The desktop set
+    // writes a settings file with the defaults when there is none.
+    static std::unique_ptr<Services> desktop(const std::string& dataDir, std::uint64_t seed,
+                                             const std::string& settingsDir = "");
+    static std::unique_ptr<Services> scripted(const std::string& dataDir, std::uint64_t seed,
+                                              const std::string& settingsDir = "");
+    // The browser's set (the web build only, WebServices.cpp): new tabs,
+    // the clipboard, notices while the page is open; the settings beside the
+    // record.
+    static std::unique_ptr<Services> web(const std::string& dataDir, std::uint64_t seed);
 
     // The set in use; get() throws std::logic_error when none is installed.
     static void install(std::unique_ptr<Services> services);
@@ -55,10 +61,11 @@ public:
     ServiceLog log;
     ServiceResults results;
     Settings settings;
-    // The player's options, read from the same file; dataDir is where both
-    // and the saved record live.
+    // The player's options, read from the same file, which lives in
+    // settingsDir; the saved record lives in dataDir.
     PlayerSettings player;
     std::string dataDir;
+    std::string settingsDir;
     Random random;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Advertising> advertising;

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/PlayerSettings.h"
 #include "runtime/JsonDepth.h"
 #include "runtime/SafeWrite.h"
 
@@ -88,6 +89,12 @@ std::optional<std::string> readSettings(const std::filesystem::path& file, std::
 
 }  // namespace
 
+nlohmann::json Settings::defaultsFile(const Settings& s) {
+    nlohmann::json j = s.toJson();
+    j.update(PlayerSettings{}.toJson());
+    return j;
+}
+
 bool Settings::readObject(const std::string& file, nlohmann::json& out) {
     std::string why;
     auto text = readSettings(file, why);
@@ -125,11 +132,37 @@ Settings Settings::load(const std::string& dir, bool writeDefaults) {
         std::filesystem::create_directories(dir, ec);
         // Whole or not at all: a half-written file would refuse every later store.
         std::string error;
-        if (!writeFile(file.string(), s.toJson().dump(2) + "\n", error))
+        if (!writeFile(file.string(), defaultsFile(s).dump(2) + "\n", error))
             std::fprintf(stderr, "settings: %s could not be written (%s); the defaults are used\n", file.c_str(),
                          error.c_str());
     }
     return s;
+}
+
+std::string Settings::moveFromOldFolder(const std::string& oldDir, const std::string& dir) {
+    namespace fs = std::filesystem;
+    const fs::path from = fs::path(oldDir) / kFileName, to = fs::path(dir) / kFileName;
+    std::error_code ec;
+    if (!fs::is_regular_file(from, ec)) return dir;
+    // One already in the new place is the one in use; the old stays untouched.
+    if (fs::exists(fs::symlink_status(to, ec))) return dir;
+    std::string why;
+    auto text = readSettings(from, why);
+    if (text) {
+        fs::create_directories(dir, ec);
+        if (ec) why = "cannot create " + dir + ": " + ec.message();
+    }
+    if (!text || ec || !writeFile(to.string(), *text, why)) {
+        std::fprintf(stderr, "settings: %s could not be moved to %s (%s); it is read where it is\n", from.c_str(),
+                     to.c_str(), why.c_str());
+        return oldDir;
+    }
+    if (!fs::remove(from, ec) && ec)
+        std::fprintf(stderr, "settings: moved to %s; the old %s could not be removed (%s)\n", to.c_str(), from.c_str(),
+                     ec.message().c_str());
+    else
+        std::fprintf(stderr, "settings: moved from %s to %s\n", from.c_str(), to.c_str());
+    return dir;
 }
 
 bool Settings::writeFile(const std::string& file, const std::string& text, std::string& error) {

@@ -2,8 +2,9 @@
 // The game's service settings, from settings.json in the data folder. There
 // are no real identifiers in the source: the defaults are placeholders that
 // say so (the reserved example.com domain, application id "salon-desktop").
-// A missing file is written with the defaults so that it can be edited; a
-// value of the wrong type keeps its default (noted on standard error).
+// A missing file is written with every key's default, these and the
+// player's (PlayerSettings), so that it can be edited; a value of the wrong
+// type keeps its default (noted on standard error, once a value).
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -29,7 +30,16 @@ public:
     // writeDefaults is set.
     static Settings load(const std::string& dir, bool writeDefaults);
     nlohmann::json toJson() const;
+    // The file a first start writes: every key of s and of PlayerSettings.
+    static nlohmann::json defaultsFile(const Settings& s);
     void apply(const nlohmann::json& j);
+
+    // Moves the settings file from the folder it used to live in (the data
+    // folder) into dir, once, when dir has none: written whole there before
+    // the old one goes, byte for byte. Returns the folder to read this run:
+    // dir, or oldDir when the move cannot be made (told in one line; the
+    // file stays where it is). Nothing is lost either way.
+    static std::string moveFromOldFolder(const std::string& oldDir, const std::string& dir);
 
     // The file's JSON object read within the settings' limits (a plain file
     // of at most 64 KB, nested at most 16 deep): true with the object (an

@@ -1,6 +1,5 @@
 #include "platform/WindowSettings.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -14,13 +13,11 @@ using json = nlohmann::json;
 
 namespace {
 
+// A value of the wrong type keeps the default quietly: the player's
+// settings, read at every start, have said so in their one line.
 void take(const json& j, const char* key, bool& field) {
     auto it = j.find(key);
-    if (it == j.end()) return;
-    if (it->is_boolean())
-        field = it->get<bool>();
-    else
-        std::fprintf(stderr, "settings: \"%s\" wants true or false; the default is used\n", key);
+    if (it != j.end() && it->is_boolean()) field = it->get<bool>();
 }
 
 }  // namespace

@@ -113,6 +113,22 @@ void SharedObject::setDataDir(const std::string& dir) {
 const std::string& SharedObject::dataDir() { return dataDirStore(); }
 void SharedObject::setFileOps(FileOps* o) { opsStore() = o; }
 
+namespace {
+std::function<void(SharedObject::Persisted)>& persister() {
+    static std::function<void(SharedObject::Persisted)> p;
+    return p;
+}
+}  // namespace
+
+void SharedObject::setPersister(std::function<void(Persisted)> p) { persister() = std::move(p); }
+
+void SharedObject::persist(Persisted done) {
+    if (persister())
+        persister()(std::move(done));
+    else if (done)
+        done(true, "");
+}
+
 bool SharedObject::validName(const std::string& name) {
     if (name.empty() || name.size() > 200 || name[0] == '.') return false;
     return std::all_of(name.begin(), name.end(), [](char c) {
@@ -265,6 +281,44 @@ bool SharedObject::fail(const std::string& what, int err) {
     return false;
 }
 
+// File systems without hard links (a browser's, FAT) refuse the backup's
+// link with one of these; the backup is then a copy, written and synced
+// whole before it is renamed in, so the guarantee is the same.
+bool SharedObject::linksRefused(int err) {
+    return err == EMLINK || err == EPERM || err == ENOTSUP || err == EOPNOTSUPP || err == ENOSYS;
+}
+
+bool SharedObject::copyFile(const std::string& from, const std::string& to) {
+    int in = ops().open(from.c_str(), O_RDONLY | O_NOFOLLOW, 0);
+    if (in < 0) return false;
+    std::string text;
+    char buffer[65536];
+    ssize_t got;
+    while ((got = ops().read(in, buffer, sizeof buffer)) != 0) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return closeKeepingErrno(in), false;
+        text.append(buffer, std::size_t(got));
+    }
+    ops().close(in);
+    int out = ops().open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
+    if (out < 0) return false;
+    std::size_t written = 0;
+    if (!writeAll(out, text, written, ops()) || ops().fsync(out) != 0) {
+        int err = errno;
+        ops().close(out);
+        ops().unlink(to.c_str());
+        errno = err;
+        return false;
+    }
+    if (ops().close(out) != 0) {
+        int err = errno;
+        ops().unlink(to.c_str());
+        errno = err;
+        return false;
+    }
+    return true;
+}
+
 bool SharedObject::flush() {
     std::error_code ec;
     std::filesystem::create_directories(dir_, ec);
@@ -316,7 +370,7 @@ bool SharedObject::flush() {
     if (!recordTrusted_) {
         // The record on disk could not be read when it was opened: it must not
         // replace the backup that was loaded instead.
-    } else if (ops().link(record.c_str(), bakNew.c_str()) == 0) {
+    } else if (ops().link(record.c_str(), bakNew.c_str()) == 0 || (linksRefused(errno) && copyFile(record, bakNew))) {
         if (ops().rename(bakNew.c_str(), bak.c_str()) != 0) {
             std::fprintf(stderr, "record %s: backup not refreshed: %s\n", name_.c_str(), std::strerror(errno));
             ops().unlink(bakNew.c_str());

@@ -1,7 +1,8 @@
 #pragma once
 // A local persistent record opened by name: the record's keys as one plain
 // JSON object at DATA_DIR/name.json, written whole by flush(). A flush writes
-// name.json.tmp, fsyncs it, hard-links the current record to name.json.bak,
+// name.json.tmp, fsyncs it, hard-links (or, where the file system has no
+// links, copies) the current record to name.json.bak,
 // renames the temporary file over the record and fsyncs the folder, so a
 // crash at any point leaves the old or the new record loadable. Loading takes
 // the record; if it is missing or unreadable, the backup. A record that cannot
@@ -13,6 +14,7 @@
 //   auto so = rt::SharedObject::getLocal("WenaSalonSO");
 //   so->data["totalGem"] = 3;
 //   if (!so->flush()) log(so->lastError());
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +40,15 @@ public:
 
     // Flushes every open record that is marked dirty (for the end of a run).
     static void flushAll();
+
+    // Where files written here last only once the platform copies them on
+    // (a browser keeps them in memory until they reach IndexedDB), its step
+    // for that: persist(done) hands done to it, to hear whether everything
+    // flushed so far has lasted. Without one, flushed is lasting: done hears
+    // success at once.
+    using Persisted = std::function<void(bool ok, const std::string& error)>;
+    static void setPersister(std::function<void(Persisted)> persister);
+    static void persist(Persisted done);
 
     // The file operations used from now on (nullptr: the plain POSIX ones).
     static void setFileOps(FileOps* ops);
@@ -68,7 +79,8 @@ public:
     // so that nothing is ever stored over it.
     bool recordHeld() const { return recordHeld_; }
     // The file name (in the data folder) the record, or else its backup, was
-    // set aside as when it was opened, damaged; "" when nothing was.
+    // last set aside as, damaged (when it was opened, or by the calls
+    // below); "" when nothing was.
     const std::string& setAsideAs() const { return setAsideAs_; }
 
     // For a record that loaded but holds nothing its owner can use: sets it
@@ -100,6 +112,8 @@ private:
     std::vector<std::string> brokenNames() const;
     std::string nextBrokenSuffix() const;
     bool fail(const std::string& what, int err);
+    static bool linksRefused(int err);
+    bool copyFile(const std::string& from, const std::string& to);
 
     std::string dir_;
     std::string name_;

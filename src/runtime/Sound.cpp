@@ -46,7 +46,7 @@ std::vector<std::int16_t> convertToMixerFormat(SDL_AudioFormat format, int fileC
 }
 
 // The whole file, read through SDL (which also reads a phone's packaged assets).
-FileBytes readFile(const std::string& path, std::string& error) {
+FileBytes readSoundFile(const std::string& path, std::string& error) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) {
         error = SDL_GetError();
@@ -93,7 +93,7 @@ std::shared_ptr<Sound> Sound::fromSamples(std::vector<float> samples, int channe
 
 std::shared_ptr<Sound> Sound::load(const std::string& path, std::string* error) {
     std::string reason;
-    FileBytes bytes = readFile(path, reason);
+    FileBytes bytes = readSoundFile(path, reason);
     if (!bytes) return fail(path, reason, error);
     if (bytes->empty()) return fail(path, "the file is empty", error);
     int channels = 1;
@@ -124,7 +124,7 @@ std::shared_ptr<Sound> Sound::load(const std::string& path, std::string* error) 
 
 std::shared_ptr<Sound> Sound::stream(const std::string& path, std::string* error) {
     std::string reason;
-    FileBytes bytes = readFile(path, reason);
+    FileBytes bytes = readSoundFile(path, reason);
     if (!bytes) return fail(path, reason, error);
     if (!VorbisDecoder::isOgg(*bytes)) return load(path, error);
     auto decoder = VorbisDecoder::open(bytes, reason);

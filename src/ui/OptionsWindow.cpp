@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/RecordTransfer.h"
+#include "platform/Services.h"
 #include "runtime/FieldSink.h"
 #include "runtime/Library.h"
 #include "runtime/TextField.h"
@@ -74,6 +75,7 @@ void stepVolume(bool music, int by) {
 
 void exportProgress() {
     auto result = data::RecordTransfer::exportRecord();
+    if (result.ok && !result.file.empty()) platform::Services::get().browser->offerFile(result.file);
     if (auto& w = instance()) w->note(result.message);
 }
 

@@ -41,7 +41,7 @@ const std::string& PlayerOptions::notKept() { return notKeptText(); }
 void PlayerOptions::store(std::initializer_list<const char*> keys) {
     if (!platform::Services::installed()) return;
     std::string error;
-    if (settings().store(platform::Services::get().dataDir, error, keys)) {
+    if (settings().store(platform::Services::get().settingsDir, error, keys)) {
         notKeptText().clear();
         return;
     }

@@ -37,6 +37,34 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o->dayNumber, 12);
 }
 
+// The GNU form: every option with a value takes it after '=' too, and a
+// value may itself hold '=' or begin with '-'.
+TEST(Options, ReadsTheValueAfterAnEqualsSign) {
+    std::string error;
+    auto o = parse({"--data-dir=/tmp/a=b", "--seed=42", "--fps=30", "--window=1600x960", "--headless",
+                    "--script=-", "--frames=40", "--day=3-12", "--record=run.jsonl"},
+                   error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->dataDir, "/tmp/a=b");
+    EXPECT_EQ(o->seed, 42u);
+    EXPECT_EQ(o->fps, 30);
+    EXPECT_EQ(o->windowWidth, 1600);
+    EXPECT_EQ(o->windowHeight, 960);
+    EXPECT_EQ(o->script, "-");
+    EXPECT_EQ(o->frames, 40);
+    EXPECT_EQ(o->daySalon, 3);
+    EXPECT_EQ(o->dayNumber, 12);
+    EXPECT_EQ(o->record, "run.jsonl");
+    auto r = parse({"--replay=-x.jsonl", "--data-dir", "-d"}, error);
+    ASSERT_TRUE(r) << error;
+    EXPECT_EQ(r->replay, "-x.jsonl");
+    EXPECT_EQ(r->dataDir, "-d");
+    // Parsing again starts afresh.
+    auto h = parse({"-h"}, error);
+    ASSERT_TRUE(h) << error;
+    EXPECT_TRUE(h->help);
+}
+
 TEST(Options, DefaultsWithNoArguments) {
     std::string error;
     auto o = parse({}, error);
@@ -59,11 +87,30 @@ TEST(Options, RejectsBadCommandLines) {
         {{"--day", "2"}, "--day"},           {{"--day", "1-x"}, "--day"},      {{"--day"}, "needs a value"},
         {{"--record", ""}, "--record needs a file"}, {{"--replay"}, "needs a value"},
         {{"--record", "a.jsonl", "--replay", "b.jsonl"}, "cannot be used together"},
+        {{"--fps=0"}, "--fps wants"},        {{"--data-dir="}, "--data-dir needs a folder"},
+        {{"--record="}, "--record needs a file"}, {{"--headless=yes"}, "unknown option '--headless=yes'"},
+        {{"stray"}, "unknown option 'stray'"}, {{"--re", "x.jsonl"}, "unknown option '--re'"},
+        {{"-x"}, "unknown option '-x'"},
     };
     for (const auto& [args, part] : cases) {
         std::string error;
         EXPECT_FALSE(parse(args, error)) << args[0];
         EXPECT_NE(error.find(part), std::string::npos) << error;
+    }
+}
+
+// The words a player reads are those the game has always said.
+TEST(Options, ErrorTextsStayAsTheyWere) {
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
+        {{"--colour"}, "unknown option '--colour' (see --help)"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--fps", "fast"}, "--fps wants a whole number from 1 to 1000, not 'fast'"},
+    };
+    for (const auto& [args, text] : cases) {
+        std::string error;
+        EXPECT_FALSE(parse(args, error)) << args[0];
+        EXPECT_EQ(error, text);
     }
 }
 

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/SalonProcess.h"
 
@@ -214,12 +217,35 @@ TEST(Protocol, DragMovesWhatFollowsThePointer) {
     EXPECT_NEAR(later["y"].get<double>(), 300, 21);
 }
 
-TEST(Protocol, EndOfInputEndsTheRunCleanly) {
-    auto run = runSalon({R"({"cmd":"step","frames":5})", "", "   "}, "eof");
+// What ends a headless run cleanly (status 0), after exactly one reply
+// naming the frame it stopped on.
+struct RunEnd {
+    const char* name;
+    std::vector<std::string> script;
+    const char* options;
+    int frame;
+};
+
+void PrintTo(const RunEnd& e, std::ostream* os) { *os << e.name; }
+
+class ProtocolRunEnds : public ::testing::TestWithParam<RunEnd> {};
+
+TEST_P(ProtocolRunEnds, CleanlyAfterOneReply) {
+    const RunEnd& e = GetParam();
+    auto run = runSalon(e.script, std::string("end-") + e.name, e.options);
     EXPECT_EQ(run.status, 0);
-    ASSERT_EQ(run.lines.size(), 1u);  // blank lines are no commands
-    EXPECT_EQ(run.reply(0)["frame"], 5);
+    ASSERT_EQ(run.lines.size(), 1u) << run.err;
+    EXPECT_EQ(run.reply(0)["frame"], e.frame);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ProtocolRunEnds,
+    ::testing::Values(
+        // Blank lines are no commands.
+        RunEnd{"EndOfInput", {R"({"cmd":"step","frames":5})", "", "   "}, "", 5},
+        // The second command comes after the last frame.
+        RunEnd{"FramesOption", {R"({"cmd":"step","frames":100})", R"({"cmd":"step","frames":1})"}, "--frames 7", 7}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A script that cannot be read is a bad option value: one line naming it,
 // status 2, no crash.
@@ -235,11 +261,5 @@ TEST(Protocol, AScriptThatIsAFolderEndsTheRunWithAMessage) {
     EXPECT_NE(err.find("--script: cannot read"), std::string::npos) << err;
 }
 
-TEST(Protocol, FramesOptionEndsAHeadlessRun) {
-    auto run = runSalon({R"({"cmd":"step","frames":100})", R"({"cmd":"step","frames":1})"}, "frames", "--frames 7");
-    EXPECT_EQ(run.status, 0);
-    ASSERT_EQ(run.lines.size(), 1u);
-    EXPECT_EQ(run.reply(0)["frame"], 7);
-}
 
 }  // namespace

@@ -49,12 +49,10 @@ set_tests_properties(smoke.no_display_no_runtime_folder PROPERTIES TIMEOUT 20)
 
 # Full screen with no window manager (xvfb-run starts none): F11 and
 # Alt+Enter, the picture laid out for the window's real size each time.
-if(SALON_XVFB_RUN)
-  add_test(NAME window.fullscreen_bare
-    COMMAND ${SALON_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:app_tests>
-            --gtest_filter=WindowFullscreen.*)
-  salon_window_test_environment(fullscreen_env "SDL_VIDEODRIVER=x11")
-  # It must have run, not been filtered away or skipped.
-  set_tests_properties(window.fullscreen_bare PROPERTIES TIMEOUT 120 ENVIRONMENT "${fullscreen_env}"
-    PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 1 test\\.")
-endif()
+add_test(NAME window.fullscreen_bare
+  COMMAND ${SALON_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:app_tests>
+          --gtest_filter=WindowFullscreen.*)
+salon_window_test_environment(fullscreen_env "SDL_VIDEODRIVER=x11")
+# It must have run, not been filtered away or skipped.
+set_tests_properties(window.fullscreen_bare PROPERTIES TIMEOUT 120 ENVIRONMENT "${fullscreen_env}"
+  PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] 1 test\\.")

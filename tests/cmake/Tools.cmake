@@ -15,3 +15,8 @@ add_test(NAME tools.manpage
   COMMAND ${CMAKE_COMMAND} -E env SALON_BINARY=$<TARGET_FILE:salon> SALON_MANPAGE=${CMAKE_BINARY_DIR}/packaging/salon.6
           ${SALON_PYTHON} ${CMAKE_SOURCE_DIR}/tests/tools/test_manpage.py -v)
 set_tests_properties(tools.manpage PROPERTIES TIMEOUT 60)
+
+# The docs' ctest lines run from the checkout's root and find their tests.
+add_test(NAME tools.doc_ctest_lines
+  COMMAND sh ${CMAKE_SOURCE_DIR}/tests/tools/check_doc_ctest.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+set_tests_properties(tools.doc_ctest_lines PROPERTIES TIMEOUT 60)

@@ -2,6 +2,7 @@
 // animation's digits, the takings and the goal caption.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,11 @@ struct Payment {
     int salon, hearts, look, pays, segment;
 };
 
+std::string paymentName(const Payment& p) {
+    return "Salon" + std::to_string(p.salon) + "_Hearts" + std::to_string(p.hearts) + "_Look" + std::to_string(p.look);
+}
+void PrintTo(const Payment& p, std::ostream* os) { *os << paymentName(p) << " pays " << p.pays; }
+
 class PaymentTable : public Cashier, public ::testing::WithParamInterface<Payment> {};
 
 TEST_P(PaymentTable, AdjustsTheBillByHeartsAndTipAndPlaysItsSegment) {
@@ -94,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Bills, PaymentTable,
                          ::testing::Values(Payment{1, 3, 1, 47, 2}, Payment{1, 4, 1, 64, 13}, Payment{1, 5, 1, 80, 27},
                                            Payment{2, 3, 1, 77, 2}, Payment{2, 4, 1, 79, 13}, Payment{2, 5, 1, 80, 27},
                                            // Look 6 tips 3: 40 % of the bill and no tip.
-                                           Payment{1, 2, 6, 30, 2}));
+                                           Payment{1, 2, 6, 30, 2}),
+                         [](const auto& info) { return paymentName(info.param); });
 
 TEST_F(Cashier, TheCashierEmployeesTipsAddToTheAmountNotToTheBill) {
     day(1, 1);
@@ -166,6 +173,8 @@ struct Digits {
     std::vector<int> frames;
 };
 
+void PrintTo(const Digits& d, std::ostream* os) { *os << d.amount; }
+
 class DigitTable : public Cashier, public ::testing::WithParamInterface<Digits> {};
 
 TEST_P(DigitTable, FillFromTheLeftAndLeaveTheRestBlank) {
@@ -179,7 +188,11 @@ INSTANTIATE_TEST_SUITE_P(Amounts, DigitTable,
                          ::testing::Values(Digits{7, {8, 11, 11}}, Digits{0, {1, 11, 11}}, Digits{120, {2, 3, 1}},
                                            Digits{999, {10, 10, 10}},
                                            // Longer amounts leave the digits as they were.
-                                           Digits{1000, {5, 8, 11}}, Digits{-4, {5, 8, 11}}));
+                                           Digits{1000, {5, 8, 11}}, Digits{-4, {5, 8, 11}}),
+                         [](const auto& info) {
+                             const int a = info.param.amount;
+                             return (a < 0 ? "Minus" + std::to_string(-a) : std::to_string(a));
+                         });
 
 TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
     day(1, 1);
@@ -240,6 +253,13 @@ struct Goal {
     bool expert;
 };
 
+// The takings against the goal: "GoalMinus1", "Goal", "GoalPlus1".
+std::string goalName(const Goal& g) {
+    return g.takings < 0 ? "GoalMinus" + std::to_string(-g.takings)
+                         : g.takings == 0 ? std::string("Goal") : "GoalPlus" + std::to_string(g.takings);
+}
+void PrintTo(const Goal& g, std::ostream* os) { *os << goalName(g); }
+
 class GoalCaption : public Cashier, public ::testing::WithParamInterface<Goal> {};
 
 TEST_P(GoalCaption, SwitchesOnTakingsStrictlyAboveTheGoal) {
@@ -252,10 +272,21 @@ TEST_P(GoalCaption, SwitchesOnTakingsStrictlyAboveTheGoal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Takings, GoalCaption,
-                         ::testing::Values(Goal{-1, 1, false}, Goal{0, 1, false}, Goal{1, 2, true}));
+                         ::testing::Values(Goal{-1, 1, false}, Goal{0, 1, false}, Goal{1, 2, true}),
+                         [](const auto& info) { return goalName(info.param); });
 
 // What keeps the owner's cashier order from starting as she reaches the desk.
 enum class Blocked { QueueEmptied, CoinBusy, ClerkAtWork };
+
+std::string blockedName(Blocked b) {
+    switch (b) {
+        case Blocked::QueueEmptied: return "QueueEmptied";
+        case Blocked::CoinBusy: return "CoinBusy";
+        case Blocked::ClerkAtWork: break;
+    }
+    return "ClerkAtWork";
+}
+void PrintTo(Blocked b, std::ostream* os) { *os << blockedName(b); }
 
 class StalledOrder : public Cashier, public ::testing::WithParamInterface<Blocked> {};
 
@@ -313,7 +344,8 @@ TEST_P(StalledOrder, EndsAtOnceAndTheOwnerGoesOnToHerNextOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, StalledOrder,
-                         ::testing::Values(Blocked::QueueEmptied, Blocked::CoinBusy, Blocked::ClerkAtWork));
+                         ::testing::Values(Blocked::QueueEmptied, Blocked::CoinBusy, Blocked::ClerkAtWork),
+                         [](const auto& info) { return blockedName(info.param); });
 
 TEST_F(Cashier, APaidCustomerNoLongerLosesPatienceAndItsOwnSegmentRemovesIt) {
     day(1, 1);

@@ -57,7 +57,7 @@ TEST_F(Gems, ACountDownEndingEarlyAfterAnOffsetChangeGrantsNothing) {
 // and the next gem comes a period later. A start up to a day ahead (a clock a
 // little fast, a time-zone slip) is kept.
 TEST_F(Gems, APeriodStartMoreThanADayAheadStartsAgainFromNow) {
-    const std::int64_t day = DailyReward::kPeriodMs;
+    const std::int64_t day = kDayMs;
     const std::int64_t now = clock().nowUtcMs();
     struct Case {
         std::int64_t ahead;

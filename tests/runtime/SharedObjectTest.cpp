@@ -234,7 +234,7 @@ public:
         return FileOps::close(fd);
     }
     int link(const char* a, const char* b) override {
-        if (fault == Fault::LinkBackup) return errno = EPERM, -1;
+        if (fault == Fault::LinkBackup) return errno = linkErrno, -1;
         return FileOps::link(a, b);
     }
     int rename(const char* a, const char* b) override {
@@ -242,6 +242,7 @@ public:
         return FileOps::rename(a, b);
     }
     Fault fault;
+    int linkErrno = EPERM;
     bool wrote = false;
     int folderFd = -2, recordFd = -2;
 };
@@ -290,6 +291,28 @@ TEST_F(SharedObjectTest, InjectedFaultsLeaveTheOldOrTheNewRecordLoadable) {
         EXPECT_EQ(loaded.loadedFrom(), SharedObject::Source::Record);
         EXPECT_EQ(loaded.data["v"], c.storedV);
         EXPECT_TRUE(brokenFiles(dir).empty());
+    }
+}
+
+// Where the file system has no hard links (a browser's answers EMLINK, FAT
+// EPERM) the backup is a copy of the record it replaces: the previous store
+// stays loadable beside the new one.
+TEST_F(SharedObjectTest, WithoutHardLinksTheBackupIsACopyOfThePreviousRecord) {
+    for (int refusal : {EMLINK, EPERM, ENOTSUP}) {
+        SCOPED_TRACE(std::strerror(refusal));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        storeTwoVersions();
+        FaultyOps faulty(Fault::LinkBackup);
+        faulty.linkErrno = refusal;
+        SharedObject::setFileOps(&faulty);
+        SharedObject so("rec");
+        so.data = {{"v", 3}};
+        EXPECT_TRUE(so.flush()) << so.lastError();
+        SharedObject::setFileOps(nullptr);
+        EXPECT_EQ(SharedObject("rec").data["v"], 3);
+        EXPECT_EQ(so.readBackup()["v"], 2);
+        EXPECT_FALSE(fs::exists(dir / "rec.json.bak.new"));
     }
 }
 

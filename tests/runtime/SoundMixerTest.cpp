@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -73,13 +75,33 @@ TEST_F(SoundMixerTest, CompleteArrivesOnceInPhaseZeroAfterTheLastRepeat) {
     EXPECT_EQ(mixer->playingChannels(), 0u);
 }
 
-TEST_F(SoundMixerTest, StartPastTheEndCompletesOnTheNextTick) {
+// A start at or past the end of a 100 ms sound: it completes once, on the
+// next tick, however many repeats were asked for.
+struct PastTheEnd {
+    const char* name;
+    double startMs;
+    int loops;
+};
+
+void PrintTo(const PastTheEnd& p, std::ostream* os) { *os << p.name; }
+
+class SoundMixerPastTheEnd : public SoundMixerTest, public ::testing::WithParamInterface<PastTheEnd> {};
+
+TEST_P(SoundMixerPastTheEnd, CompletesOnceOnTheNextTick) {
     int completes = 0;
-    auto channel = ramp(100)->play(5000);
+    auto channel = ramp(100)->play(GetParam().startMs, GetParam().loops);
     channel->addEventListener(rt::SoundChannel::SOUND_COMPLETE, [&](rt::Event&) { ++completes; });
-    ticks(3);
+    ticks(1);
     EXPECT_EQ(completes, 1);
+    ticks(3);
+    EXPECT_EQ(completes, 1) << "and only once";
+    EXPECT_FALSE(channel->isPlaying());
 }
+
+INSTANTIATE_TEST_SUITE_P(Starts, SoundMixerPastTheEnd,
+                         ::testing::Values(PastTheEnd{"AtTheEnd", 100, 1}, PastTheEnd{"PastTheEnd", 5000, 1},
+                                           PastTheEnd{"HugeWithRepeats", 1e300, 999}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoundMixerTest, ReplayFromTheCompleteHandlerStartsAFreshChannel) {
     auto sound = ramp(100);
@@ -158,14 +180,6 @@ TEST_F(SoundMixerTest, OddTransformsNeverPoisonTheMix) {
     // both sides turned down together to bring the right to the ceiling.
     EXPECT_NEAR(out[0], 0.5f * rt::SoundLimiter::kCeiling, 1e-6);
     EXPECT_NEAR(out[1], rt::SoundLimiter::kCeiling, 1e-6);
-}
-
-TEST_F(SoundMixerTest, HugeStartPositionCountsAsTheEnd) {
-    int completes = 0;
-    auto channel = ramp(100)->play(1e300, 999);
-    channel->addEventListener(rt::SoundChannel::SOUND_COMPLETE, [&](rt::Event&) { ++completes; });
-    ticks(2);
-    EXPECT_EQ(completes, 1);
 }
 
 TEST_F(SoundMixerTest, NoChannelWhenAllAreBusy) {

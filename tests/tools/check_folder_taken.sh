@@ -6,6 +6,7 @@
 set -u
 salon=$1
 work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 data=$work/data
 mkdir "$data"
 mkfifo "$work/in"
@@ -16,7 +17,7 @@ exec 3>"$work/in"
 i=0
 until [ -e "$data/salon.lock" ] && ! flock -n "$data/salon.lock" true 2>/dev/null; do
     i=$((i + 1))
-    if [ $i -gt 100 ]; then echo "the first copy never held its folder"; exit 1; fi
+    if [ $i -gt 100 ]; then echo "the first copy never held its folder"; kill $holder; exit 1; fi
     sleep 0.1
 done
 before=$(ls -A "$data")
@@ -27,7 +28,6 @@ took=$(($(date +%s) - start))
 after=$(ls -A "$data")
 exec 3>&-
 wait $holder
-rm -rf "$work"
 echo "$out"
 echo "status $status after $took s"
 [ $status -eq 3 ] || { echo "expected status 3"; exit 1; }
