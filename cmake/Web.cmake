@@ -24,7 +24,7 @@ set_target_properties(salon PROPERTIES SUFFIX ".js" UNITY_BUILD ON UNITY_BUILD_B
 # Sources whose file-local helpers share a name with another file's stay
 # out of the batches.
 set(SALON_WEB_ALONE platform/WindowSettings actors/Customer2 actors/Customer3 ui/FacebookShare
-  ui/OptionsWindow day/GameStep3Queue app/ShowcaseButton)
+  ui/OptionsWindow day/GameStep3Queue app/ShowcaseButton runtime/Sound)
 foreach(alone ${SALON_WEB_ALONE})
   set_source_files_properties(${CMAKE_SOURCE_DIR}/src/${alone}.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endforeach()
@@ -58,16 +58,47 @@ target_link_libraries(salon PRIVATE
 set_property(TARGET salon APPEND PROPERTY LINK_DEPENDS ${SALON_WEB_ASSETS}/layouts)
 
 # The page and what it loads beside the program.
-file(GLOB SALON_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+file(GLOB SALON_PAGE_FILES LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
 set(page_outputs)
+set(page_names)
 foreach(src ${SALON_PAGE_FILES})
   get_filename_component(fname ${src} NAME)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${fname}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${CMAKE_BINARY_DIR}/${fname}
     DEPENDS ${src})
   list(APPEND page_outputs ${CMAKE_BINARY_DIR}/${fname})
+  list(APPEND page_names ${fname})
 endforeach()
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon.png
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${SALON_WEB_ASSETS}/icon.png ${CMAKE_BINARY_DIR}/icon.png
   DEPENDS ${SALON_WEB_ASSETS}/icon.png)
-add_custom_target(salon_page ALL DEPENDS ${page_outputs} ${CMAKE_BINARY_DIR}/icon.png)
+# The home screen's icons, from the desktop icon's SVG.
+find_program(SALON_RSVG rsvg-convert REQUIRED)
+find_program(SALON_PYTHON python3 REQUIRED)
+set(SALON_ICON_SVG ${CMAKE_SOURCE_DIR}/assets/icon/salon.svg)
+set(icon_names icon.png)
+foreach(pair "icon-192.png:192" "icon-512.png:512" "apple-touch-icon.png:180")
+  string(REPLACE ":" ";" pair "${pair}")
+  list(GET pair 0 name)
+  list(GET pair 1 size)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${name}
+    COMMAND ${SALON_RSVG} -w ${size} -h ${size} -f png -o ${CMAKE_BINARY_DIR}/${name} ${SALON_ICON_SVG}
+    DEPENDS ${SALON_ICON_SVG})
+  list(APPEND icon_names ${name})
+endforeach()
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon-maskable-512.png
+  COMMAND ${SALON_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_files.py maskable ${SALON_ICON_SVG} ${CMAKE_BINARY_DIR}/icon-maskable.svg
+  COMMAND ${SALON_RSVG} -w 512 -h 512 -f png -o ${CMAKE_BINARY_DIR}/icon-maskable-512.png ${CMAKE_BINARY_DIR}/icon-maskable.svg
+  DEPENDS ${SALON_ICON_SVG} ${CMAKE_SOURCE_DIR}/tools/web_files.py)
+list(APPEND icon_names icon-maskable-512.png)
+set(icon_outputs)
+foreach(name ${icon_names})
+  list(APPEND icon_outputs ${CMAKE_BINARY_DIR}/${name})
+endforeach()
+# The service worker names every file of this build and its version.
+set(worker_files ${page_names} ${icon_names} salon.js salon.wasm salon.data)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.js
+  COMMAND ${SALON_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web_files.py worker ${CMAKE_SOURCE_DIR}/web/worker/sw.js.in
+    ${CMAKE_BINARY_DIR}/sw.js ${CMAKE_BINARY_DIR} ${worker_files}
+  DEPENDS salon ${page_outputs} ${icon_outputs} ${CMAKE_SOURCE_DIR}/web/worker/sw.js.in ${CMAKE_SOURCE_DIR}/tools/web_files.py)
+add_custom_target(salon_page ALL DEPENDS ${page_outputs} ${icon_outputs} ${CMAKE_BINARY_DIR}/sw.js)

@@ -3,7 +3,9 @@
 tools/autoplay.py does) and, every few hundred frames, measures whether a
 customer's request balloon, heart row or face is covered by a figure drawn in
 front of it (another customer's body, a station, an employee, the owner),
-and whether two shown balloons overlap. Rectangles come from the figures'
+whether two shown balloons overlap, and whether the balloon and heart row of
+a customer at a station are drawn over her own station's area and never over
+a neighbour's, so that a player tells at a glance who wants what. Rectangles come from the figures'
 positions and registration points (docs/coordinates.md); the drawing order
 is the order of the day screen's children.
 
@@ -11,13 +13,14 @@ is the order of the day screen's children.
 
 Prints one JSON line per salon with the counts, the balloons, heart rows and
 faces measured and the frames looked at; it fails when no frame was looked at
-or no balloon, heart row or face measured. With --strict it fails when a balloon or a heart row is covered or two
-balloons overlap; with --faces as well when a face is covered by another
+or no balloon, heart row or face measured. With --strict it fails when a balloon or a heart row is covered, two
+balloons overlap, or a balloon or heart row at a station leaves its own station's area or lies over another's; with --faces as well when a face is covered by another
 customer, an employee, the owner or the desk drawn in front of it.
 """
 import argparse
 import json
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -41,6 +44,10 @@ LEANING_FACE = {4: (8, -74), 5: (-6, -76)}
 BODY = (-20, -104, 40, 104)     # the customer's hit area
 CLERK = (-24, -112, 48, 112)    # an employee or the owner, her hair to her feet
 STATION = (0, 0, 110, 90)
+# A balloon or heart row at a station lies over that station's drawing; it
+# may reach this far past its rim (a balloon beside the face rises a little
+# above the chair's back), never as far as a neighbour's drawing.
+OWN_RIM = 6
 BOUGHT = {1: {}, 2: {"stageBuka": 2}, 3: {"stageBuka": 3}}
 ALL = {"equip": [True] * 11, "equipKursi": [True] * 4, "clerk": [True] * 5,
        "upgrade1": [3] * 11, "upgrade2": [3] * 11, "upgrade3": [3] * 11}
@@ -57,6 +64,39 @@ def box(r):
 def overlap(a, b, slack=2):
     return (a[0] + slack < b[0] + b[2] and b[0] + slack < a[0] + a[2] and
             a[1] + slack < b[1] + b[3] and b[1] + slack < a[1] + a[3])
+
+
+COUNTS = {"covered_balloons": 0, "covered_hearts": 0, "balloon_pairs": 0, "covered_faces": 0, "off_station": 0,
+          "balloons_measured": 0, "hearts_measured": 0, "faces_measured": 0, "station_parts_measured": 0}
+
+
+def station_of(place):
+    """The station a recorded place names ("Cut3" -> "oStation3"), or None on a chair, at the door or in line."""
+    m = re.fullmatch(r"(?:Bath|Cut|Blow|Cream|Mani)(\d+)", place)
+    return "oStation" + m.group(1) if m else None
+
+
+def inside(part, area, slack=2):
+    return (part[0] >= area[0] - slack and part[1] >= area[1] - slack and
+            part[0] + part[2] <= area[0] + area[2] + slack and part[1] + part[3] <= area[1] + area[3] + slack)
+
+
+def off_station(place, parts, stations):
+    """How a customer's balloon and heart row at a station stray: out of her own
+    station's area, or over another shown station's. Nothing for a customer
+    off the stations."""
+    own = station_of(place)
+    if not own or own not in stations:
+        return []
+    off = []
+    for what, part in parts.items():
+        if not part:
+            continue
+        if not inside(part, stations[own], slack=OWN_RIM):
+            off.append((what, "%s outside %s %s" % (box(part), own, box(stations[own]))))
+        off += [(what, "%s over %s %s" % (box(part), other, box(r))) for other, r in stations.items()
+                if other != own and overlap(part, r)]
+    return off
 
 
 def measure(game):
@@ -77,8 +117,8 @@ def measure(game):
             # see-through and gone in a few frames: she covers once she stands.
             if (game.get("GameStep3/" + name, "alpha") or {}).get("alpha", 1) >= 1:
                 figures.append((name, order[name], rect(v["x"], v["y"], CLERK), "staff"))
-    found = {"covered_balloons": 0, "covered_hearts": 0, "balloon_pairs": 0, "covered_faces": 0,
-             "balloons_measured": 0, "hearts_measured": 0, "faces_measured": 0}
+    stations = {f[0]: f[2] for f in figures if f[3] == "station"}
+    found = dict(COUNTS)
     balloons = []
     for cust in game.ok(cmd="customers")["customers"]:
         path = cust["path"]
@@ -106,7 +146,12 @@ def measure(game):
             face = (v["x"] + cx - FEATURES[2] / 2, v["y"] + cy + mid - FEATURES[3] / 2, FEATURES[2], FEATURES[3])
         else:
             face = rect(v["x"] + head.get("x", 0), v["y"] + head.get("y", 0), FEATURES)
-        balloons.append((name, order[name], balloon, hearts, cust["fields"].get("tempatCust", ""), face))
+        place = cust["fields"].get("tempatCust", "")
+        balloons.append((name, order[name], balloon, hearts, place, face))
+        off = off_station(place, {"balloon": balloon, "hearts": hearts}, stations)
+        found["station_parts_measured"] += sum(1 for p in (balloon, hearts) if p) if station_of(place) else 0
+        found["off_station"] += len(off)
+        found.setdefault("by", []).extend("%s of %s (%s) %s" % (what, name, place, why) for what, why in off)
     places = {b[0]: b[4] for b in balloons}
     for name, index, balloon, hearts, place, face in balloons:
         found["balloons_measured"] += 1 if balloon else 0
@@ -136,19 +181,19 @@ def measure(game):
     return found
 
 
-def run(binary, salon, level, every, frames, seed=1):
-    data = tempfile.mkdtemp(prefix="overlaps-")
+def busy_day(binary, data, salon, level, frames, seed=1):
+    """Plays the salon's day with everything bought (the record is written
+    into the data folder) as the check's player; yields the game, the frame
+    and the day's fields after each turn, until the day ends or the frames
+    run out."""
+    with open(os.path.join(data, "WenaSalonSO.json"), "w") as f:
+        json.dump(dict(ALL, **BOUGHT[salon], levelBuka=level), f)
+    game = A.Game(binary, data, seed)
     try:
-        record = dict(ALL, **BOUGHT[salon], levelBuka=level)
-        with open(os.path.join(data, "WenaSalonSO.json"), "w") as f:
-            json.dump(record, f)
-        game = A.Game(binary, data, seed)
         player = A.Player(game, "")
         game.ok(cmd="show", window="GameStep3", stage=salon, level=level)
         shown = player.shown_stations()
-        total = {"covered_balloons": 0, "covered_hearts": 0, "balloon_pairs": 0, "covered_faces": 0,
-                 "balloons_measured": 0, "hearts_measured": 0, "faces_measured": 0}
-        looked, f = 0, 0
+        f = 0
         while f < frames:
             game.ok(cmd="step", frames=3)
             f += 3
@@ -156,11 +201,21 @@ def run(binary, salon, level, every, frames, seed=1):
             if day is None or day.get("windowWin") or day.get("windowLose"):
                 break
             player.turn(day, shown)
+            yield game, f, day
+    finally:
+        game.close()
+
+
+def run(binary, salon, level, every, frames, seed=1):
+    data = tempfile.mkdtemp(prefix="overlaps-")
+    try:
+        total = dict(COUNTS)
+        looked = 0
+        for game, f, day in busy_day(binary, data, salon, level, frames, seed):
             if f % every == 0 and not day.get("oBox"):
                 looked += 1
                 for k, n in measure(game).items():
                     total[k] = total.get(k, [] if isinstance(n, list) else 0) + n
-        game.close()
         return dict(total, salon=salon, level=level, frames_looked=looked)
     finally:
         shutil.rmtree(data, ignore_errors=True)
@@ -172,12 +227,13 @@ def main():
     ap.add_argument("--every", type=int, default=150)
     ap.add_argument("--frames", type=int, default=4500)
     ap.add_argument("--only", type=int, choices=(1, 2, 3), help="one salon")
+    ap.add_argument("--level", type=int, default=15, help="the day of each salon (15: the busiest)")
     ap.add_argument("--seed", type=int, default=1, help="the game's random seed")
     ap.add_argument("--strict", action="store_true", help="fail on a covered balloon or heart row, or overlapping balloons")
     ap.add_argument("--faces", action="store_true", help="with --strict, fail on a covered face too")
     args = ap.parse_args()
     failed = False
-    for salon, level in ((1, 11), (2, 11), (3, 11)):
+    for salon, level in ((1, args.level), (2, args.level), (3, args.level)):
         if args.only and salon != args.only:
             continue
         out = run(args.salon, salon, level, args.every, args.frames, args.seed)
@@ -186,14 +242,17 @@ def main():
             print("check_overlaps: salon %d: no frame looked at" % salon, file=sys.stderr)
             failed = True
         # Counts of nothing covered prove something only of what was measured.
-        unmeasured = [k for k in ("balloons_measured", "hearts_measured", "faces_measured") if not out[k]]
+        unmeasured = [k for k in ("balloons_measured", "hearts_measured", "faces_measured", "station_parts_measured")
+                      if not out[k]]
         if unmeasured:
             print("check_overlaps: salon %d: nothing measured: %s" % (salon, ", ".join(unmeasured)), file=sys.stderr)
             failed = True
         faces = args.faces and out["covered_faces"]
-        if args.strict and (out["covered_balloons"] or out["covered_hearts"] or out["balloon_pairs"] or faces):
+        if args.strict and (out["covered_balloons"] or out["covered_hearts"] or out["balloon_pairs"] or
+                            out["off_station"] or faces):
             by = [b for b in out.get("by", []) if args.faces or not b.startswith("face")]
-            print("check_overlaps: salon %d: balloons, heart rows or faces covered, or balloons overlapping: %s"
+            print("check_overlaps: salon %d: balloons, heart rows or faces covered, balloons overlapping, or "
+                  "balloons or heart rows off their own station: %s"
                   % (salon, "; ".join(by)), file=sys.stderr)
             failed = True
     return 1 if failed else 0

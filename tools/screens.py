@@ -5,8 +5,9 @@ protocol, so that they always show the game as it stands:
   python3 -m tools.screens [--salon build/salon] [--out docs/screens]
 
 Menu, day map, a busy salon of each kind, a choice box and a result come from
-days played by tools/autoplay.py; the shop is taken when the game has its
-window (the script says so when it has not).
+days played by tools/autoplay.py; the busiest day of each salon (day 15,
+every station, chair and employee bought) at its fullest moment; the shop is
+taken when the game has its window (the script says so when it has not).
 """
 import argparse
 import json
@@ -46,6 +47,24 @@ def play(salon, work, args, wanted, out):
             print("screens: %s.png not taken (no '%s' moment in that day)" % (name, shot), file=sys.stderr)
 
 
+def busiest(salon, work, out):
+    """Day 15 of each salon with everything bought, at the moment most
+    customers are inside (the first such moment of the day's first 2400
+    frames), played by the overlap check's player."""
+    from tools import check_overlaps
+    for stage in (1, 2, 3):
+        data = os.path.join(work, "busiest%d" % stage)
+        os.makedirs(data, exist_ok=True)
+        file = os.path.join(out, "salon%d-day15.png" % stage)
+        most = 0
+        for game, frames, day in check_overlaps.busy_day(salon, data, stage, 15, 2400):
+            inside = len(game.ok(cmd="customers")["customers"])
+            if frames % 30 == 0 and not day.get("oBox") and inside > most:
+                most = inside
+                game.ok(cmd="screenshot", file=file)
+        print("screens: salon%d-day15.png (%d customers inside)" % (stage, most))
+
+
 def shop(salon, work, out):
     """The shop of salon 1 on the way into day 2, when the game has one."""
     data = os.path.join(work, "shop")
@@ -78,6 +97,7 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         for i, (extra, wanted) in enumerate(PLAYS):
             play(args.salon, os.path.join(work, str(i)), extra, wanted, args.out)
+        busiest(args.salon, work, args.out)
         shop(args.salon, work, args.out)
     return 0
 

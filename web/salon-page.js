@@ -56,7 +56,6 @@
       }
     }],
     onRuntimeInitialized: function () { loading.classList.add("done"); },
-    salonReady: function () { window.salonReady = true; },
     onAbort: function (what) { fail("The game stopped: " + what + ". Reload the page to play on; your progress is kept."); },
   };
   window.Module = Module;
@@ -101,12 +100,33 @@
     if (t && t.clientX > innerWidth - 120 && t.clientY > innerHeight - 60) showTools();
   }, { passive: true });
 
+  // In full screen the page asks for landscape where the browser allows it.
+  function holdLandscape() {
+    if (screen.orientation && screen.orientation.lock) screen.orientation.lock("landscape").catch(function () {});
+  }
   document.getElementById("fullscreen").addEventListener("click", function () {
     var root = document.documentElement;
     if (document.fullscreenElement) document.exitFullscreen();
-    else if (root.requestFullscreen) root.requestFullscreen({ navigationUI: "hide" }).catch(function () {});
+    else if (root.requestFullscreen) root.requestFullscreen({ navigationUI: "hide" }).then(holdLandscape, function () {});
     else if (root.webkitRequestFullscreen) root.webkitRequestFullscreen();
   });
+
+  // A phone held upright: a notice over the game, and the day paused as
+  // when the page is hidden, until it is turned.
+  var upright = window.matchMedia("(orientation: portrait) and (pointer: coarse)");
+  Module.salonTurned = function () { return upright.matches; };
+  function showTurn() {
+    document.body.classList.toggle("turn", upright.matches);
+    if (!window.salonReady || document.visibilityState === "hidden") return;
+    Module.ccall("salon_page_event", null, ["number"], [upright.matches ? 0 : 1]);
+  }
+  if (upright.addEventListener) upright.addEventListener("change", showTurn);
+  else upright.addListener(showTurn);
+  Module.salonReady = function () {
+    window.salonReady = true;
+    showTurn();
+  };
+  showTurn();
 
   // A file chosen or dropped goes into the browser's file system, where the
   // game's import checks it as on the desktop.
@@ -132,4 +152,37 @@
     document.body.classList.remove("dragging");
     if (e.dataTransfer && e.dataTransfer.files.length) takeFile(e.dataTransfer.files[0]);
   });
+
+  // The game itself loads once the offline copy is settled: a new build's
+  // worker, waiting since the last visit, takes over first (the page loads
+  // again from it), so that the page, program and data are of one build.
+  function startGame() {
+    window.salonStarted = true;
+    var script = document.createElement("script");
+    script.src = "salon.js";
+    script.async = true;
+    document.body.appendChild(script);
+  }
+  var workers = navigator.serviceWorker;
+  if (workers && window.isSecureContext && !params.has("no-offline")) {
+    workers.register("sw.js").then(function (registration) {
+      // Each start looks for a new build, which installs in the background
+      // and is taken at the start after.
+      if (navigator.onLine !== false) registration.update().catch(function () {});
+      if (registration.waiting && workers.controller) {
+        workers.addEventListener("controllerchange", function () { location.reload(); });
+        registration.waiting.postMessage("take-over");
+        // Never a page left empty: a take-over that does not come in time
+        // plays this build, and the next start tries again.
+        setTimeout(function () { if (!window.salonStarted) startGame(); }, 8000);
+        return;
+      }
+      startGame();
+    }, function (e) {
+      console.warn("salon: no offline copy (" + e + ")");
+      startGame();
+    });
+  } else {
+    startGame();
+  }
 })();

@@ -280,6 +280,14 @@ void Customer::placeHearts() {
             if (std::abs(seatX - (x() + rowX)) < kColumnHalfW + kCardHalfW) at = std::max(at, feet + 2 + kCardHalfH);
         }
         rowY = at - y();
+    } else if (atStationSpot()) {
+        // At a station the row lies over her own station, across her lap,
+        // beside the balloon: above her head it would lie on the station
+        // behind her (docs/decisions.md, "A station's own area").
+        rowX = kStationRow.x;
+        // Lying back on the spa bed her face is lower: the row lies over
+        // her legs below it.
+        rowY = tempatCust.rfind("Cream", 0) == 0 ? kSpaRowY : kStationRow.y;
     } else if (auto* screen = parent()) {
         // The owner or an employee working beside her, drawn over her, may
         // reach into the row with her head: the row slides aside, a little.
@@ -303,6 +311,13 @@ void Customer::placeHearts() {
     }
     if (auto* row = part("oHati"))
         if (auto ticket = row->getChildByName("oTiket")) ticket->setVisible(scale != 1);
+}
+
+bool Customer::atStationSpot() const {
+    if (tempatCust.empty() || tempatCust == "kasir" || tempatCust.rfind("tunggu", 0) == 0) return false;
+    // Carried off it she is not at it; gliding onto it she is (the glide
+    // only draws her on her way, and her balloon goes with her).
+    return tempatCust == poseAt_ && std::abs(x() - poseX_) < 0.5 && std::abs(y() - poseY_) < 0.5;
 }
 
 bool Customer::stationFace(rt::Point& face) const {
@@ -329,8 +344,13 @@ void Customer::placeBalloon() {
         balloonX_ = balloon->x();
         balloonY_ = balloon->y();
     }
-    // Boxes from the feet: the balloon's (as drawn at home) and a face's.
-    constexpr double kBalloonHalfW = 22, kBalloonHalfH = 20, kBalloonCentreY = -154;
+    // At her station the balloon stands beside her face, over her own
+    // station's side, not above her head over the station behind her.
+    const bool station = atStationSpot();
+    const double homeX = station ? kStationBalloon.x : balloonX_, homeY = station ? kStationBalloon.y : balloonY_;
+    // Boxes from the feet: the balloon's (its tail's tip at home) and a face's.
+    constexpr double kBalloonHalfW = 22, kBalloonHalfH = 20, kTipToCentre = -20;
+    const double balloonCentreY = homeY + kTipToCentre;
     constexpr double kFaceHalfW = 22, kFaceHalfH = 19, kMostStep = 48;
     double step = 0;
     // A hidden balloon covers nobody: it goes home and looks no further.
@@ -339,7 +359,7 @@ void Customer::placeBalloon() {
     const auto* all = shell ? shell->customers() : nullptr;
     if (all && balloon->visible() && !tempatCust.empty() && tempatCust != "kasir" && !bayar) {
         const int mine = screen->getChildIndex(this);
-        const double bx = x(), by = y() + kBalloonCentreY;
+        const double bx = x() + homeX, by = y() + balloonCentreY;
         // Only the customers drawn behind her, back to front: her balloon
         // lies over them.
         std::vector<std::pair<int, Customer*>> behind;
@@ -362,8 +382,8 @@ void Customer::placeBalloon() {
         }
         step = std::clamp(step, -kMostStep, kMostStep);
     }
-    if (step != 0) {
-        if (balloon->x() != balloonX_ + step || balloon->y() != balloonY_) balloon->setPosition(balloonX_ + step, balloonY_);
+    if (step != 0 || station) {
+        if (balloon->x() != homeX + step || balloon->y() != homeY) balloon->setPosition(homeX + step, homeY);
     } else if (balloon->codeSet()) {
         balloon->setPosition(balloonX_, balloonY_);
         balloon->clearCodeSet();

@@ -84,6 +84,13 @@ public:
     // (shell::DayScreen::customerLeaves): nothing is done for it any more.
     void markGone() { left_ = true; }
 
+    // Where a seated customer's balloon (its tail's tip) and heart row (its
+    // centre) stand from her feet: inside her own station's drawing, the row
+    // over her lap and the balloon beside her face, on the side the worker
+    // stands at, so that neither lies over a neighbouring station.
+    static constexpr rt::Point kStationBalloon{43, -44};
+    static constexpr rt::Point kStationRow{2, -40};
+    static constexpr double kSpaRowY = -30;
 protected:
     // Creation steps: run by the figure class's constructor.
     void create();
@@ -122,6 +129,8 @@ private:
     // a station behind her (upright, leaning back or lying) steps aside
     // (none of them move).
     void placeBalloon();
+    // Seated at her station's spot (not carried off it, nor on her way).
+    bool atStationSpot() const;
     // A customer at a station: where her face is drawn, from her feet
     // (turned while she leans back at the wash or lies at the spa).
     bool stationFace(rt::Point& face) const;

@@ -157,8 +157,10 @@ void frame() {
 
 // The page's own lifecycle, heard at once (a hidden page gets no frames).
 EM_JS(void, salon_watch_page, (), {
+    // A phone held upright keeps the day paused when the page shows again.
     document.addEventListener("visibilitychange", function() {
-        Module["ccall"]("salon_page_event", null, ["number"], [document.visibilityState === "hidden" ? 0 : 1]);
+        var turned = Module["salonTurned"] && Module["salonTurned"]();
+        Module["ccall"]("salon_page_event", null, ["number"], [document.visibilityState === "hidden" || turned ? 0 : 1]);
     });
     window.addEventListener("pagehide", function(e) {
         Module["ccall"]("salon_page_event", null, ["number"], [e.persisted ? 0 : 2]);

@@ -11,21 +11,13 @@
 
 #include "app/TapPoint.h"
 #include "runtime/BitmapData.h"
+#include "runtime/PanelFixture.h"
 #include "runtime/LibraryBitmap.h"
 #include "runtime/Shape.h"
 #include "runtime/Sprite.h"
 #include "runtime/Stage.h"
 
 namespace {
-
-std::shared_ptr<rt::Sprite> panel(double x, double y, double w, double h, const std::string& name) {
-    auto s = std::make_shared<rt::Sprite>();
-    s->name = name;
-    s->graphics.beginFill(0xF27A93);
-    s->graphics.drawRoundRect(0, 0, w, h, 20);
-    s->setPosition(x, y);
-    return s;
-}
 
 // The point by its plain definition: every pixel of the bounds, nearest the
 // centre first (ties in reading order), the first a tap reaches. The

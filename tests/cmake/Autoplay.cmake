@@ -19,9 +19,11 @@ salon_autoplay(salon2_day3_staff --stage 2 --level 3 --expect win --record ${sal
 # A new player from the very start: start-up screen, menu, map, the tutorial
 # skipped, day 1 won and continued, the map showing day 2 next.
 salon_autoplay(from_start --from-start --expect win --continue --expect-open 1-2)
-# Busy days of each salon, with two seeds, looked at every 30 frames: no
-# customer's request balloon, heart row or face is covered by a figure drawn
-# in front of it and no two balloons overlap (tools/check_overlaps.py).
+# The busiest day (15) of each salon with every station, chair and employee
+# bought, with two seeds, looked at every 30 frames: no customer's request
+# balloon, heart row or face is covered by a figure drawn in front of it, no
+# two balloons overlap, and a customer at a station holds her balloon and
+# hearts over her own station, never a neighbour's (tools/check_overlaps.py).
 foreach(salon 1 2 3)
   foreach(seed 1 2)
     set(name staging.salon${salon}_balloons)

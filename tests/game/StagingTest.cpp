@@ -4,6 +4,7 @@
 // who rests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "ServingFixture.h"
@@ -82,7 +83,8 @@ TEST_F(Staging, EachStationHasItsPoseAndItsPieceInFrontAndTheHeadTurnsBackUprigh
         EXPECT_EQ(basin(c), k.basin) << k.request;
         for (const char* part : {"oHairB", "oHead", "oKuping", "oHairA"})
             EXPECT_NEAR(c.getChildByName(part)->rotation(), k.turn, 1e-9) << k.request << " " << part;
-        EXPECT_EQ(row(c).y(), -124) << "the hearts stay where they are";
+        const double rowY = k.pose == 5 ? actors::Customer::kSpaRowY : actors::Customer::kStationRow.y;
+        EXPECT_EQ(row(c).y(), rowY) << "the hearts over her own station";
         if (k.turn == 0) continue;
         // Off to the pay line she stands upright again, the timeline's bob
         // back on the head.
@@ -100,6 +102,49 @@ TEST_F(Staging, EachStationHasItsPoseAndItsPieceInFrontAndTheHeadTurnsBackUprigh
     }
 }
 
+// With every station of a salon shown, a customer at any of them holds her
+// balloon and heart row over her own station's drawing (a few pixels' rim
+// aside) and over no other station's.
+TEST_F(Staging, AtHerStationHerBalloonAndHeartsLieOverHerOwnStationAndNoOther) {
+    struct Box { double x, y, w, h; };
+    auto overlaps = [](Box a, Box b) {
+        constexpr double slack = 2;
+        return a.x + slack < b.x + b.w && b.x + slack < a.x + a.w && a.y + slack < b.y + b.h && b.y + slack < a.y + a.h;
+    };
+    auto within = [](Box a, Box b) {
+        constexpr double rim = 6;
+        return a.x >= b.x - rim && a.y >= b.y - rim && a.x + a.w <= b.x + b.w + rim && a.y + a.h <= b.y + b.h + rim;
+    };
+    const char* requests[] = {"Bath", "Cut", "Blow", "Cream", "Mani"};
+    for (int salon = 1; salon <= 3; ++salon) {
+        open(salon, 11);
+        const int count = salon == 1 ? 6 : salon == 2 ? 8 : 10;
+        for (int p = 1; p <= count; ++p) equip(p);
+        auto stationBox = [&](int p) { return Box{station(p).x(), station(p).y(), 110, 90}; };
+        // (A fixture customer may be a boy, whom the nail table does not
+        // take; the nail stations stand shown for the others to keep off.)
+        const int placedAt = std::min(count, 8);
+        for (int p = 1; p <= placedAt; ++p) {
+            SCOPED_TRACE("salon " + num(salon) + " station " + num(p));
+            auto& c = placed(requests[(p - 1) / 2], p);
+            ticks(1);
+            auto& b = balloon(c);
+            ASSERT_TRUE(b.visible());
+            const Box shown{c.x() + b.x() - 22, c.y() + b.y() - 40, 44, 40};
+            const Box hearts{c.x() + row(c).x() - 33, c.y() + row(c).y() - 7, 66, 14};
+            for (const Box& part : {shown, hearts}) {
+                EXPECT_TRUE(within(part, stationBox(p))) << part.x << "," << part.y;
+                for (int q = 1; q <= count; ++q) {
+                    if (q == p) continue;
+                    EXPECT_FALSE(overlaps(part, stationBox(q))) << "over station " << q;
+                }
+            }
+            // Her station free again for the next one, and her chair long free.
+            c.setVisible(false);
+        }
+    }
+}
+
 // The balloon of a customer drawn in front of one leaning back at the wash
 // steps aside off her face, and comes back when she sits up.
 TEST_F(Staging, ABalloonStepsAsideOffTheFaceOfACustomerLeaningBackBehindIt) {
@@ -114,9 +159,11 @@ TEST_F(Staging, ABalloonStepsAsideOffTheFaceOfACustomerLeaningBackBehindIt) {
     ticks(1);
     ASSERT_EQ(pose(wash), 4);
     ASSERT_LT(day_->getChildIndex(&wash), day_->getChildIndex(&cut)) << "the cut drawn in front";
-    // Her turned face's box, and the balloon's, both 44 wide, from the feet.
-    const double face = wash.x() + 8, drawn = cut.x() + balloon.x() - home;
-    EXPECT_GE(std::abs(face - drawn), 44.0) << "the balloon clear of her face";
+    // Her turned face's box (44 x 38) and the balloon's (44 x 40, its tail's
+    // tip at the balloon's place), from the feet: apart one way or the other.
+    const double face = wash.x() + 8, drawn = cut.x() + balloon.x();
+    const double faceY = wash.y() - 74, drawnY = cut.y() + balloon.y() - 20;
+    EXPECT_TRUE(std::abs(face - drawn) >= 44.0 || std::abs(faceY - drawnY) >= 39.0) << "the balloon clear of her face";
     EXPECT_LE(std::abs(balloon.x() - home), 48.0) << "a step, not a move";
     wash.tempatCust = "kasir";
     ticks(2);  // she sits up on her own frame, the balloon follows on its next

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/BitmapData.h"
+#include "runtime/PanelFixture.h"
 #include "runtime/HitMap.h"
 #include "runtime/LibraryBitmap.h"
 #include "runtime/Shape.h"
@@ -14,15 +15,6 @@
 #include "runtime/TextField.h"
 
 namespace {
-
-std::shared_ptr<rt::Sprite> panel(double x, double y, double w, double h, const std::string& name) {
-    auto s = std::make_shared<rt::Sprite>();
-    s->name = name;
-    s->graphics.beginFill(0xF27A93);
-    s->graphics.drawRoundRect(0, 0, w, h, 16);
-    s->setPosition(x, y);
-    return s;
-}
 
 std::shared_ptr<rt::Shape> disc(double cx, double cy, double r, const std::string& name) {
     auto s = std::make_shared<rt::Shape>();
