@@ -55,7 +55,11 @@ target_link_options(salon PRIVATE -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL
 target_link_libraries(salon PRIVATE
   ${SALON_WASM_PREFIX}/lib/libSDL2_ttf.a ${SALON_WASM_PREFIX}/lib/libSDL2_image.a
   ${SALON_WASM_PREFIX}/lib/libfreetype.a ${SALON_WASM_PREFIX}/lib/libSDL2.a)
-set_property(TARGET salon APPEND PROPERTY LINK_DEPENDS ${SALON_WEB_ASSETS}/layouts)
+# The data file is packed at the link: any asset changed (art baked again,
+# a sound, a layout) packs it again, and an asset added or taken away
+# configures again.
+file(GLOB_RECURSE SALON_WEB_ASSET_FILES CONFIGURE_DEPENDS ${SALON_WEB_ASSETS}/*)
+set_property(TARGET salon APPEND PROPERTY LINK_DEPENDS ${SALON_WEB_ASSET_FILES})
 
 # The page and what it loads beside the program.
 file(GLOB SALON_PAGE_FILES LIST_DIRECTORIES false CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)

@@ -115,9 +115,12 @@ def bake(src_dirs, out_dir, jobs):
                 done[rel] = current[rel]
 
     os.makedirs(out_dir, exist_ok=True)
-    with open(stamp_path + ".tmp", "w", encoding="utf-8") as f:
-        json.dump(done, f, indent=0, sort_keys=True)
-    os.replace(stamp_path + ".tmp", stamp_path)
+    # Written only when it changes: what packs the assets (the browser's data
+    # file) watches every file of the folder.
+    if done != stamps or not os.path.exists(stamp_path):
+        with open(stamp_path + ".tmp", "w", encoding="utf-8") as f:
+            json.dump(done, f, indent=0, sort_keys=True)
+        os.replace(stamp_path + ".tmp", stamp_path)
 
     for rel, err in sorted(failed):
         src = next(p for r, p, _ in todo if r == rel)
