@@ -28,7 +28,7 @@ std::string trimmed(std::string dir) {
 }  // namespace
 
 UserFolders UserFolders::find(const Environment& env, std::string& error) {
-    // A relative value is to be ignored, as the XDG specification says.
+    // A relative value is to be ignored, as the XDG base-directory rules say.
     auto absolute = [&](const char* name) -> std::string {
         const char* v = env(name);
         return v && v[0] == '/' ? trimmed(v) : std::string();
