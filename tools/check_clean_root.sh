@@ -93,6 +93,13 @@ for f in /etc/apt/apt.conf.d/*; do
     grep -q '^Acquire::' "$f" 2>/dev/null && cp "$f" "$root/etc/apt/apt.conf.d/"
 done
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# And its own certificate authorities: a network that reaches https sites
+# (the npm registry) only through an inspecting proxy needs them, as the
+# machine itself does; ca-certificates takes them in when it is installed.
+if ls /usr/local/share/ca-certificates/*.crt >/dev/null 2>&1; then
+    mkdir -p "$root/usr/local/share/ca-certificates"
+    cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+fi
 
 mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
@@ -109,6 +116,7 @@ chmod 700 "$root/root"
 
 in_root() {
     chroot "$root" /usr/bin/env -i HOME=/root USER=root LOGNAME=root TERM=dumb LANG=C.UTF-8 \
+        NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin sh -c "cd /root/salon && $1"
 }
 # Installed packages, their installed size and the size of what apt has
