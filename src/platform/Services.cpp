@@ -21,17 +21,24 @@ std::unique_ptr<Services>& current() {
 }
 }  // namespace
 
-std::unique_ptr<Services> Services::desktop(const std::string& dataDir, std::uint64_t seed,
-                                           const std::string& settingsDir) {
+std::unique_ptr<Services> Services::common(const std::string& dataDir, std::uint64_t seed,
+                                          const std::string& settingsDir, bool writeDefaults,
+                                          std::unique_ptr<Clock> clock) {
     rt::SharedObject::setDataDir(dataDir);
     std::unique_ptr<Services> s(new Services);
     s->settingsDir = settingsDir.empty() ? dataDir : settingsDir;
-    s->settings = Settings::load(s->settingsDir, true);
+    s->settings = Settings::load(s->settingsDir, writeDefaults);
     s->player = PlayerSettings::load(s->settingsDir);
     s->dataDir = dataDir;
     s->random.setSeed(seed);
-    s->clock = std::make_unique<DesktopClock>();
+    s->clock = std::move(clock);
     s->advertising = std::make_unique<Advertising>(s->log, s->settings.showAdFrames);
+    return s;
+}
+
+std::unique_ptr<Services> Services::desktop(const std::string& dataDir, std::uint64_t seed,
+                                           const std::string& settingsDir) {
+    auto s = common(dataDir, seed, settingsDir, true, std::make_unique<DesktopClock>());
     s->facebook = std::make_unique<DesktopFacebookClient>(s->log, s->results);
     s->notifications = std::make_unique<DesktopNotificationScheduler>(s->log, s->clock->nowUtcMs());
     s->browser = std::make_unique<DesktopBrowser>(s->log);
@@ -42,16 +49,8 @@ std::unique_ptr<Services> Services::desktop(const std::string& dataDir, std::uin
 
 std::unique_ptr<Services> Services::scripted(const std::string& dataDir, std::uint64_t seed,
                                            const std::string& settingsDir) {
-    rt::SharedObject::setDataDir(dataDir);
-    std::unique_ptr<Services> s(new Services);
-    s->settingsDir = settingsDir.empty() ? dataDir : settingsDir;
+    auto s = common(dataDir, seed, settingsDir, false, std::make_unique<ScriptedClock>());
     s->scripted_ = true;
-    s->settings = Settings::load(s->settingsDir, false);
-    s->player = PlayerSettings::load(s->settingsDir);
-    s->dataDir = dataDir;
-    s->random.setSeed(seed);
-    s->clock = std::make_unique<ScriptedClock>();
-    s->advertising = std::make_unique<Advertising>(s->log, s->settings.showAdFrames);
     s->facebook = std::make_unique<ScriptedFacebookClient>(s->log, s->results);
     s->notifications = std::make_unique<NotificationScheduler>(s->log);
     s->browser = std::make_unique<Browser>(s->log);

@@ -77,6 +77,13 @@ public:
 
 private:
     Services() = default;
+    // What every set shares: the record's folder, the settings read from
+    // settingsDir (empty: dataDir; their defaults written when asked), the
+    // seeded random, the clock given and the ad placements. The caller adds
+    // the services that differ.
+    static std::unique_ptr<Services> common(const std::string& dataDir, std::uint64_t seed,
+                                            const std::string& settingsDir, bool writeDefaults,
+                                            std::unique_ptr<Clock> clock);
     bool scripted_ = false;
 };
 
