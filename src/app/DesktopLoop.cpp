@@ -15,6 +15,7 @@
 #include "app/Application.h"
 #include "app/FileDrop.h"
 #include "app/FramePacer.h"
+#include "app/PointerInput.h"
 #include "app/WindowManager.h"
 #include "platform/WindowSettings.h"
 #include "runtime/Fonts.h"
@@ -327,20 +328,10 @@ int DesktopLoop::run() {
                         break;
                     case SDL_MOUSEBUTTONDOWN:
                     case SDL_MOUSEBUTTONUP:
-                        if (e.button.button == SDL_BUTTON_LEFT) {
-                            rt::Point p = stage.windowToStage(e.button.x, e.button.y);
-                            stage.queuePointer(e.type == SDL_MOUSEBUTTONDOWN ? rt::Stage::PointerAction::Down
-                                                                              : rt::Stage::PointerAction::Up,
-                                               p.x, p.y);
-                            changed = true;
-                        }
+                    case SDL_MOUSEMOTION:
+                        // A dragged figure follows at once.
+                        if (queuePointerEvent(stage, e)) changed = true;
                         break;
-                    case SDL_MOUSEMOTION: {
-                        rt::Point p = stage.windowToStage(e.motion.x, e.motion.y);
-                        stage.queuePointer(rt::Stage::PointerAction::Move, p.x, p.y);
-                        changed = true;  // a dragged figure follows at once
-                        break;
-                    }
                     case SDL_DROPFILE:
                         app::takeDroppedFile(e.drop.file);
                         changed = true;

@@ -11,6 +11,7 @@
 #include "app/DesktopLoop.h"
 #include "app/FileDrop.h"
 #include "app/HeadlessDriver.h"
+#include "app/PointerInput.h"
 #include "platform/WebStorage.h"
 #include "runtime/FrameRecord.h"
 #include "runtime/SdlRenderer.h"
@@ -81,21 +82,12 @@ void handle(const SDL_Event& e, rt::Stage& stage) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
             // A finger arrives as the mouse (SDL follows the first finger
             // only, so a second one is ignored). A page driven by the
             // protocol takes it too, at its next step.
-            if (e.button.button == SDL_BUTTON_LEFT) {
-                rt::Point p = stage.windowToStage(e.button.x, e.button.y);
-                stage.queuePointer(e.type == SDL_MOUSEBUTTONDOWN ? rt::Stage::PointerAction::Down
-                                                                  : rt::Stage::PointerAction::Up,
-                                   p.x, p.y);
-            }
+            queuePointerEvent(stage, e);
             break;
-        case SDL_MOUSEMOTION: {
-                rt::Point p = stage.windowToStage(e.motion.x, e.motion.y);
-                stage.queuePointer(rt::Stage::PointerAction::Move, p.x, p.y);
-            break;
-        }
         case SDL_KEYDOWN:
             if (!e.key.repeat && e.key.keysym.sym == SDLK_ESCAPE) stage.queueKey("back");
             break;
