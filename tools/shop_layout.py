@@ -157,7 +157,8 @@ def clerk_place(s, n):
                       span("im", 3, 3, at(0, 0, 3, scaleX=STAFF_SCALE, scaleY=STAFF_SCALE),
                            symbol=clerk_look(s, n, True)),
                       one("star", img("star"), 4, -114, 3, 3)]),
-        layer("time", [one("time", "SHOP_TIMER", *P.CLERK_TIMERS[n], 1, 3, name="tTime", playing=False)])]}
+        layer("time", [one("time", "SHOP_TIMER", *P.ROOMS[s]["clerk_timers"][n], 1, 3, name="tTime",
+                            playing=False)])]}
 
 
 def chair_place(s):
@@ -329,7 +330,7 @@ def staff_badge(s):
 
 
 KET_PAGES = ["coin", "gem"] + ["clerk%d%s" % (n, k) for n in STAFF for k in ("coin", "gem")]
-KET_AT = (12, 70)        # oKet in oBuy
+KET_AT = (12, 92)        # oKet in oBuy: below the box's title and its item's name, which stay whole
 KET_SIZE = (268, 236)
 
 
@@ -437,8 +438,9 @@ def picker():
             {"frame": 10, "x": x, "y": y, "tween": True}, {"frame": 17, "x": x, "y": off}]
     return {"actions": {"1": "stop", "9": "stop", "17": "gotoAndStop:1"}, "totalFrames": 17, "layers": [
         layer("drawer", [span("box", 1, 17, keys, symbol="SHOP_PAGES", name="oBox", playing=False)]),
-        layer("tabs", [one("tab1", "SHOP_BTN_TABWALLS", *P.TABS[1], 1, 17, name="oTab1"),
-                       one("tab2", "SHOP_BTN_TABFLOORS", *P.TABS[2], 1, 17, name="oTab2")])]}
+        layer("tabs", [span("tab%d" % n, 1, 17, at(*P.TABS[n], scaleX=P.TAB_SCALE, scaleY=P.TAB_SCALE),
+                            symbol=symbol, name="oTab%d" % n)
+                       for n, symbol in ((1, "SHOP_BTN_TABWALLS"), (2, "SHOP_BTN_TABFLOORS"))])]}
 
 
 # -------------------------------------------------------------- tutorial
@@ -540,16 +542,21 @@ def windows():
 
 # ------------------------------------------------------------------ screen
 def screen(s):
-    stations = [one("st%d" % n, "SHOP_STATION_%s_%d" % (P.kind(n).upper(), s), *P.STATIONS[n],
+    room = P.ROOMS[s]
+    stations = [one("st%d" % n, "SHOP_STATION_%s_%d" % (P.kind(n).upper(), s), *P.station_at(s, n),
                     name="oStation%d" % n, playing=False) for n in P.stations(s)]
-    clerks = [one("c%d" % n, "SHOP_CLERK%d_%d" % (n, s), *P.CLERKS[n], name="oClerk%d" % n, playing=False)
+    clerks = [one("c%d" % n, "SHOP_CLERK%d_%d" % (n, s), *room["clerks"][n], name="oClerk%d" % n, playing=False)
               for n in STAFF]
-    chairs = [one("k%d" % n, "SHOP_KURSI%d" % s, *P.CHAIRS[n], name="oKursi%d" % n, playing=False) for n in (2, 3)]
-    ox, oy = P.OWNER[s]
-    furniture = [span("rug", 1, 1, at(*P.RUG, scaleX=0.75, scaleY=0.75), symbol=salon_img(s, "rug")),
-                 one("plant", salon_img(s, "plant"), *P.PLANT),
-                 one("k0", salon_img(s, "chair"), *P.CHAIRS[0]), one("k1", salon_img(s, "chair"), *P.CHAIRS[1]),
-                 one("desk", salon_img(s, "desk"), *P.DESK), one("owner", "SHOP_S%d_OWNER_IMG" % s, ox, oy),
+    chairs = [one("k%d" % n, "SHOP_KURSI%d" % s, *room["chairs"][n], name="oKursi%d" % n, playing=False)
+              for n in (2, 3)]
+    ox, oy = room["owner"]
+    rx, ry = room["chairs"][2]
+    rug = at(rx + P.RUG_UNDER[0], ry + P.RUG_UNDER[1], scaleX=0.75, scaleY=0.75)
+    furniture = [span("rug", 1, 1, rug, symbol=salon_img(s, "rug")),
+                 one("plant", salon_img(s, "plant"), *room["plant"]),
+                 one("k0", salon_img(s, "chair"), *room["chairs"][0]),
+                 one("k1", salon_img(s, "chair"), *room["chairs"][1]),
+                 one("desk", salon_img(s, "desk"), *room["desk"]), one("owner", "SHOP_S%d_OWNER_IMG" % s, ox, oy),
                  one("bubble", img("owner_bubble"), ox + P.BUBBLE[0], oy + P.BUBBLE[1])]
     gx, gy = P.GOLD_CHIP
     ex, ey = P.GEM_CHIP
