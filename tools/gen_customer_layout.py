@@ -137,12 +137,15 @@ def frames_clip(names, labels=None, layer="art"):
 def posed(s, name, path, key):
     """A head part drawn upright and leaning back: the image symbol name
     (upright, as before), its leaning twin and the clip of both, whose frame
-    the game picks by her pose (1 upright, 2 leaning back at the wash or the
-    spa). Returns the clip's name."""
+    the game picks by her pose: 1 upright, 2 leaning back at the wash, 3
+    lying at the spa (the same drawing, moved). Returns the clip's name."""
     s[name] = image(path, G.BOX[key])
-    s[name[:-4] + "_LEAN_IMG"] = image(path[:-4] + "_lean.png", G.lean_box(key))
+    lean = name[:-4] + "_LEAN_IMG"
+    s[lean] = image(path[:-4] + "_lean.png", G.lean_box(key))
     clip = name[:-4] + "_POSE"
-    s[clip] = frames_clip([name, name[:-4] + "_LEAN_IMG"], {"upright": 1, "leaning": 2})
+    s[clip] = frames_clip([name, lean, lean], {"upright": 1, "reclined": 2, "lying": 3})
+    dx, dy = G.head_offset("lying")
+    s[clip]["layers"][0]["spans"][2]["keys"] = [{"frame": 3, "x": dx, "y": dy}]
     return clip
 
 

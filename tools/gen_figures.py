@@ -160,8 +160,8 @@ def seated_body_svg(look, hands_forward=False):
 # Leaning back at the wash basin and lying on the spa bed: the seated upper
 # body (and the head parts with it) turns about the hip HIP_PIVOT by angle
 # degrees and the hip moves to hip; the legs lie along the seat to the knee
-# and the ankle. The game turns the head, ears and hair by the same numbers
-# (Customer::leanHead), so change both together.
+# and the ankle. The head parts, the towel and the spa's cape are drawn
+# leaning by the same numbers (head_transform, body_transform).
 HIP_PIVOT = (0, -30)
 #
 # Both lie back along the station's backrest, not past it: at the wash the
@@ -188,8 +188,8 @@ def lean_point(pose, x, y):
 # hair turn with the upper body and tip back a little further about the neck
 # (onto the basin's rim, onto the lounge's pillow), to HEAD_ANGLE in both
 # poses, so one drawing of each head part serves the wash and the spa. The
-# drawings sit where the wash puts them; at the spa the game moves them by
-# head_offset (a move only: nothing is turned at run time).
+# drawings sit where the wash puts them; the spa's frame of their pose clip
+# shows them moved by head_offset (nothing is turned at run time).
 NECK = (0, -60)
 HEAD_ANGLE = -44
 HEAD_POSE = "reclined"
@@ -216,7 +216,7 @@ def head_point(pose, x, y):
 
 
 def head_offset(pose):
-    """How far the game moves the leaning head drawings in a pose."""
+    """How far a pose's frame moves the leaning head drawings."""
     (x, y), (x0, y0) = head_point(pose, *NECK), head_point(HEAD_POSE, *NECK)
     return (round(x - x0, 2), round(y - y0, 2))
 

@@ -197,10 +197,10 @@ void Customer::showPose() {
 
 namespace {
 
-// Frame 1 of a head part's or station wear's pose clip is drawn upright,
-// frame 2 leaning back (tools/gen_figures.py), so nothing is turned at run
-// time. The clip is new whenever its part changes frame, so this runs every
-// frame and costs a look-up when nothing changes.
+// Frame 1 of a head part's pose clip is drawn upright, 2 leaning back at
+// the wash, 3 lying at the spa (tools/gen_customer_layout.py posed), so
+// nothing is turned at run time. The clip is new whenever its part changes
+// frame, so this runs every frame and costs a look-up when nothing changes.
 void showLeanFrame(rt::MovieClip* holder, int frame) {
     auto* clip = holder ? dynamic_cast<rt::MovieClip*>(holder->getChildByName("oPose").get()) : nullptr;
     if (clip && clip->currentFrame() != frame) clip->gotoAndStop(frame);
@@ -209,30 +209,26 @@ void showLeanFrame(rt::MovieClip* holder, int frame) {
 }  // namespace
 
 void Customer::leanHead(int pose) {
-    // The leaning head drawings sit where the wash puts them; lying on the
-    // spa lounge they move by this much (tools/gen_figures.py head_offset).
-    static constexpr rt::Point kSpaOffset{-10.52, 2.31};
     const bool lean = pose == 4 || pose == 5;
-    const int frame = lean ? 2 : 1;
     // The towel or the spa's cape, drawn on her leaning back (frame 2); a new
     // instance with each segment, it stays on when she is carried off after
     // the wash, standing.
     if (auto* wear = dynamic_cast<rt::MovieClip*>(getChildByName("oWear").get());
-        wear && wear->totalFrames() >= 2 && wear->currentFrame() != frame)
-        wear->gotoAndStop(frame);
+        wear && wear->totalFrames() >= 2 && wear->currentFrame() != (lean ? 2 : 1))
+        wear->gotoAndStop(lean ? 2 : 1);
+    const int frame = pose == 4 ? 2 : pose == 5 ? 3 : 1;
     for (const char* name : {"oHairB", "oHead", "oKuping", "oHairA"}) {
         rt::MovieClip* p = part(name);
         if (!p) continue;
         showLeanFrame(p, frame);
         if (std::string_view(name) == "oHead")
             showLeanFrame(dynamic_cast<rt::MovieClip*>(p->getChildByName("oHead" + num(frameNow)).get()), frame);
-        // The timeline's bob would shake a head lying still: her pose sets the
+        // The timeline's bob would shake a head lying still: it is held in
         // place while she leans; back upright the timeline takes it again.
-        const bool placed = p->codeSet() & (rt::DisplayObject::kX | rt::DisplayObject::kY);
-        if (lean) {
-            const rt::Point at = pose == 5 ? kSpaOffset : rt::Point{0, 0};
-            if (!placed || p->x() != at.x || p->y() != at.y) p->setPosition(at.x, at.y);
-        } else if (placed) {
+        const bool held = p->codeSet() & (rt::DisplayObject::kX | rt::DisplayObject::kY);
+        if (lean && (!held || p->x() != 0 || p->y() != 0)) {
+            p->setPosition(0, 0);
+        } else if (!lean && held) {
             p->setPosition(0, 0);
             p->clearCodeSet();
         }

@@ -63,15 +63,13 @@ TEST_F(Staging, ACustomerSitsOnHerChairStandsWhileCarriedAndSitsAtTheStation) {
 TEST_F(Staging, EachStationHasItsPoseAndItsPieceInFrontAndTheHeadLeansBackDrawnForIt) {
     open(3, 11);
     // (basin: the wash basin's rim over her back hair, under her body.
-    // lean: the frame of every head part's pose clip, 2 drawn leaning back,
-    // moved by at; nothing is turned.)
-    struct Case { const char* request; int station; int pose; int front; int basin; int lean; rt::Point at; };
+    // lean: the frame of every head part's pose clip, 2 drawn leaning back
+    // at the wash, 3 lying at the spa; nothing is turned.)
+    struct Case { const char* request; int station; int pose; int front; int basin; int lean; };
     // (The nail table's front needs a girl, whom a fixture customer may not
     // be; its piece is the same kind of frame.)
     const int hood = 2 + int(DataGame::num("upgrade3", 5));
-    const Case cases[] = {{"Bath", 1, 4, 1, 2, 2, {0, 0}},
-                          {"Blow", 5, 2, hood, 1, 1, {0, 0}},
-                          {"Cream", 7, 5, 1, 1, 2, {-10.52, 2.31}}};
+    const Case cases[] = {{"Bath", 1, 4, 1, 2, 2}, {"Blow", 5, 2, hood, 1, 1}, {"Cream", 7, 5, 1, 1, 3}};
     auto front = [](actors::Customer& c) {
         return dynamic_cast<rt::MovieClip&>(*c.getChildByName("oDepan")).currentFrame();
     };
@@ -98,9 +96,6 @@ TEST_F(Staging, EachStationHasItsPoseAndItsPieceInFrontAndTheHeadLeansBackDrawnF
             auto* p = c.getChildByName(part).get();
             EXPECT_EQ(drawn(p), k.lean) << k.request << " " << part;
             EXPECT_EQ(p->rotation(), 0) << k.request << " " << part;
-            if (k.lean == 1) continue;
-            EXPECT_NEAR(p->x(), k.at.x, 1e-9) << k.request << " " << part;
-            EXPECT_NEAR(p->y(), k.at.y, 1e-9) << k.request << " " << part;
         }
         EXPECT_EQ(drawn(face(c)), k.lean) << k.request << " face";
         // A new hair frame (a new style) is drawn for her pose at once.
