@@ -21,8 +21,7 @@ TOOLS = os.path.dirname(os.path.abspath(__file__))
 
 OUT = os.path.join(os.path.dirname(TOOLS), "assets", "art", "menu")
 S = palette.SHARED
-BLUE = lighter(S["gem_shade"], 0.08)
-BLUE_LINE = darker(S["gem_shade"], 0.3)
+LILAC, LILAC_LINE = "#9A7FD1", "#5E4A8C"  # the help buttons' lilac (tools/shop_art.py)
 
 # The loading bar: its track, and the fill's inner box inside the track.
 BAR_W, BAR_H = 372, 66
@@ -56,7 +55,8 @@ def buttons():
     for over in (False, True):
         s = "_over" if over else ""
         d["btn_play" + s] = button(240, 88, MINT, MINT_SHADE, "PLAY", 40, play_icon(180, 24), over, 106)
-        d["btn_more_games" + s] = button(216, 60, BLUE, BLUE_LINE, "MORE GAMES", 20, grid_icon(20, 13), over, 124)
+        # Lilac, the colour of the help buttons: blue is for what gems buy.
+        d["btn_more_games" + s] = button(216, 60, LILAC, LILAC_LINE, "MORE GAMES", 20, grid_icon(20, 13), over, 124)
         # The confirmation's answers in the colours of every other question:
         # green says yes (quit), pink goes back to the game.
         d["btn_quit" + s] = button(176, 60, MINT, MINT_SHADE, "QUIT", 24, door_icon(126, 12), over, 72)
