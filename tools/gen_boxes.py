@@ -219,7 +219,7 @@ def nail_shape(x, y, w, h, design):
 # the palm) of each finger, and the thumb, a finger of its own turned out
 # from the palm's side (its base, turn in degrees, width, length).
 FINGERS = [(-21, -30, 11, 42), (-7, -38, 12, 50), (7, -36, 12, 48), (20, -26, 11, 38)]
-THUMB = (19, 20, 38, 12, 30)
+THUMB = (19, 22, 40, 12, 24)
 PALM = "M-20,-2 Q-25,28 -14,44 H16 Q26,28 22,-2 Z"
 
 
