@@ -1,6 +1,7 @@
 // Quick taps on the shop's real drawing: a tap that buys closes the buy
 // panel, and the taps that follow at the same point within a few frames buy
-// nothing more, open nothing and find no place beneath.
+// nothing more and open nothing; a place found there later opens its box
+// with no buy button under that finger. Every place's box leaves it in view.
 #include <gtest/gtest.h>
 
 #include <algorithm>
