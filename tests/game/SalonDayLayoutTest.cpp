@@ -117,8 +117,8 @@ std::vector<LayoutCase> layoutCases() {
              DataGame::setFlag("clerk", 4, true);
              DataGame::setNum("equipFloor", 3, 2);
          },
-         {{9, true, "stage31", 90, 335}, {10, true, "stage33", 205, 335}, {7, true, "stage31", 330, 230}},
-         {true, true, false, false}, {nullptr, nullptr, nullptr, "place3"}, {304, 145}, 1, 2, "12"},
+         {{9, true, "stage31", 322, 215}, {10, true, "stage33", 437, 215}, {7, true, "stage31", 88, 335}},
+         {true, true, false, false}, {nullptr, nullptr, nullptr, "place3"}, {640, 150}, 1, 2, "12"},
     };
 }
 

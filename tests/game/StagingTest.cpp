@@ -189,9 +189,9 @@ TEST_F(Staging, ThePayLineStandsAndHoldsItsHeartsOnACardClearOfEveryoneAroundIt)
     }
     EXPECT_EQ(pose(waiting), 2);
     // Neighbours' cards (58 x 16) never meet, and both lie above the head of
-    // the owner resting by the desk and of the cashier (feet 77 below the
-    // desk's top, heads 114 tall), and below the feet of anyone seated on a
-    // chair above them.
+    // the owner or the cashier at the till (feet 77 below the desk's top,
+    // heads 114 tall), and below the feet of anyone seated on a chair above
+    // them.
     const double ax = a.x() + row(a).x(), bx = b.x() + row(b).x();
     EXPECT_GE(std::abs(ax - bx), 58) << "side by side";
     auto desk = day_->getChildByName("oKasir");
