@@ -156,19 +156,29 @@ def measure(game, fields=None, walk=False):
     for cust in game.ok(cmd="customers")["customers"]:
         path = cust["path"]
         name = path.split("/")[-1]
-        v = game.get(path, "x", "y") or {}
-        if name not in order:
+        # Where she is drawn: a customer in the doorway is drawn smaller in
+        # the door's frame, a balloon near the HUD lower, than they stand.
+        # (A game that cannot say where it draws is measured where things stand.)
+        d = game.get(path, "drawnX", "drawnY", "drawnScale") or game.get(path, "x", "y") or {}
+        if name not in order or not d:
             continue
-        b = game.get(path + "/oBalon", "visible", "x", "y") or {}
-        h = game.get(path + "/oHati", "x", "y") or {}
+        x0, y0, k = d.get("drawnX", d.get("x")), d.get("drawnY", d.get("y")), d.get("drawnScale") or 1
+
+        def at(part, box):
+            """A part's box from where the figure draws it (its drawn place)."""
+            px, py = part.get("drawnX", part.get("x", 0)), part.get("drawnY", part.get("y", 0))
+            return (x0 + k * (px + box[0]), y0 + k * (py + box[1]), k * box[2], k * box[3])
+
+        b = game.get(path + "/oBalon", "visible", "drawnX", "drawnY") or game.get(path + "/oBalon", "visible", "x", "y")
+        h = game.get(path + "/oHati", "drawnX", "drawnY") or game.get(path + "/oHati", "x", "y")
         ticket = (game.get(path + "/oHati/oTiket", "visible") or {}).get("visible")
         shown = b.get("visible")
         # The rows and balloons sit where the figure drew them this frame.
-        hearts = rect(v["x"] + h["x"], v["y"] + h["y"], TICKET if ticket else HEARTS)
-        balloon = rect(v["x"] + b["x"], v["y"] + b["y"], BALLOON) if shown else None
+        hearts = at(h, TICKET if ticket else HEARTS)
+        balloon = at(b, BALLOON) if shown else None
         # A customer covers with her head and body, her hearts and her shown
         # balloon.
-        for part in (rect(v["x"], v["y"], COLUMN), hearts, balloon):
+        for part in (at({}, COLUMN), hearts, balloon):
             if part:
                 figures.append((name, order[name], part, "customer"))
         pose = (game.get(path + "/oBaju/oPose", "currentFrame") or {}).get("currentFrame", 1)
@@ -176,9 +186,9 @@ def measure(game, fields=None, walk=False):
         if pose in LEANING_FACE:
             cx, cy = LEANING_FACE[pose]
             mid = (FEATURES[1] + FEATURES[3] / 2) - (FACE[1] + FACE[3] / 2)
-            face = (v["x"] + cx - FEATURES[2] / 2, v["y"] + cy + mid - FEATURES[3] / 2, FEATURES[2], FEATURES[3])
+            face = at({"x": cx, "y": cy + mid}, (-FEATURES[2] / 2, -FEATURES[3] / 2, FEATURES[2], FEATURES[3]))
         else:
-            face = rect(v["x"] + head.get("x", 0), v["y"] + head.get("y", 0), FEATURES)
+            face = at(head, FEATURES)
         place = cust["fields"].get("tempatCust", "")
         balloons.append((name, order[name], balloon, hearts, place, face))
         off = off_station(place, {"balloon": balloon, "hearts": hearts}, stations)

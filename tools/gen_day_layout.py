@@ -37,12 +37,14 @@ STATION_KINDS = [  # class, art name, first station, salons it stands in
 # the desk, right of the line (in salon 2 a waiting chair's customer sits
 # there, so she waits in front, below the middle chairs). Salon 3's middle
 # pair stands high enough that the owner at the right one keeps clear of the
-# faces in the pay line.
+# faces in the pay line. Salon 1's first two chairs stand a step apart, so
+# that their customers' balloons keep clear of the face of a customer in the
+# doorway above them.
 SCENES = {
     1: {"door": (540, 8), "window": (180, 22), "shelf": (630, 40), "picture": (378, 60), "clock": (330, 24),
         "plants": [(10, 112), (748, 112)], "mat": (536, 127), "rugs": [(497, 200, 1)],
         "stations": [(120, 120), (245, 120), (110, 220), (250, 220), (105, 330), (250, 330)],
-        "chairs": [(485, 150), (555, 150), (625, 150), (695, 150)], "desk": (610, 380), "owner": (700, 372),
+        "chairs": [(495, 150), (575, 150), (645, 150), (715, 150)], "desk": (610, 380), "owner": (700, 372),
         "sign": (442.3, 61.5), "rest": (400, 392)},
     2: {"door": (688, 8), "window": (330, 22), "shelf": (120, 40), "picture": (560, 26), "clock": (500, 24),
         "plants": [(630, 110)], "mat": (684, 127), "rugs": [(606, 222, 0.55), (323, 312, 0.55)],

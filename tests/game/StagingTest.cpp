@@ -208,6 +208,26 @@ TEST_F(Staging, ThePayLineStandsAndHoldsItsHeartsOnACardClearOfEveryoneAroundIt)
     }
 }
 
+// Carried up to the HUD, her balloon is drawn below it; set down at a top
+// station, it is drawn beside her face from the first frame, never at the
+// shift it had for the place she left.
+TEST_F(Staging, ABalloonSetDownAtATopStationLeavesTheHudShiftBehind) {
+    open(2, 5);
+    equip(3);
+    auto& c = seated("Cut");
+    auto& b = balloon(c);
+    const rt::Point top = onStation(3);
+    press(c, {top.x, top.y - 40});
+    ticks(2);
+    ASSERT_GT(b.displayOffset().y, 0) << "carried under the HUD, drawn below it";
+    release(onStation(3));
+    ASSERT_EQ(c.tempatCust, "Cut3");
+    ticks(1);
+    EXPECT_EQ(b.y(), actors::Customer::kStationBalloon.y);
+    EXPECT_EQ(b.displayOffset().y, 0) << "beside her face, clear of the HUD";
+    EXPECT_EQ(row(c).displayOffset().y, 0);
+}
+
 TEST_F(Staging, TheRestSignShowsWhoRests) {
     DataGame::setFlag("clerk", 2, true);
     DataGame::setText("upClerk", 2, "place");
