@@ -9,7 +9,7 @@
 
 #include "CustomerFixture.h"
 #include "data/DataGame.h"
-#include "day/PayQueue.h"
+#include "day/parts/PayQueue.h"
 
 namespace {
 
