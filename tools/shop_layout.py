@@ -132,7 +132,8 @@ def station_place(s, kind):
     return {"labels": {"stat1": 2, "stat2": 3, "stat3": 4}, "actions": stops(4), "totalFrames": 4, "layers": [
         hit_area(4, 0, 0, *P.STATION),
         layer("art", art),
-        layer("time", [span("time", 1, 4, at(*P.STATION_TIMER, 1) + [
+        layer("time", [span("time", 1, 4, at(P.STATION_TIMER[0], P.STATION_TIMER[1], 1, scaleX=P.STATION_TIMER[2],
+                                             scaleY=P.STATION_TIMER[2]) + [
             {"frame": 2, "x": P.UPGRADE_TIMER[0], "y": P.UPGRADE_TIMER[1], "scaleX": P.UPGRADE_TIMER[2],
              "scaleY": P.UPGRADE_TIMER[2]}], symbol="SHOP_TIMER", name="tTime", playing=False)])]}
 

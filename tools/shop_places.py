@@ -37,9 +37,10 @@ def station_at(salon, n):
 
 
 # Where a pending delivery's count-down (114 x 76) hangs over a station's
-# face (an employee's is in ROOMS), so that no two count-downs ever cover
-# each other.
-STATION_TIMER = (-2, 14)
+# face, and its scale (an employee's is in ROOMS): inside the station's own
+# 110 px, so that no two count-downs ever cover each other, even of stations
+# the day sets side by side.
+STATION_TIMER = (1, 17, 0.95)
 # An upgrade's count-down is smaller, at the place's lower right, so the
 # station being upgraded still shows above and beside it.
 UPGRADE_TIMER = (26, 36, 0.75)
@@ -65,10 +66,10 @@ ROOMS = {
         "clerk_timers": {1: (-57, -102), 2: (-57, -102), 3: (-57, -127), 4: (-57, -102)},
         "chairs": {0: (606, 144), 1: (674, 144), 2: (580, 212), 3: (648, 212)},
         "desk": (588, 318), "plant": (740, 106), "owner": (446, 472)},
-    3: {"clerks": {1: (340, 210), 2: (66, 210), 3: (488, 472), 4: (743, 322)},
-        "clerk_timers": {1: (-57, -152), 2: (-57, -152), 3: (-57, -127), 4: (-57, -102)},
-        "chairs": {0: (430, 152), 1: (498, 152), 2: (552, 220), 3: (620, 220)},
-        "desk": (582, 312), "plant": (372, 100), "owner": (424, 436)},
+    3: {"clerks": {1: (60, 213), 2: (742, 250), 3: (500, 470), 4: (743, 400)},
+        "clerk_timers": {1: (-57, -152), 2: (-57, -102), 3: (-57, -102), 4: (-57, -102)},
+        "chairs": {0: (548, 136), 1: (616, 136), 2: (548, 204), 3: (616, 204)},
+        "desk": (589, 302), "plant": (0, 330), "owner": (420, 470)},
 }
 PAY_LINE = (445, 345, 660, 392)  # the floor's pay line, from its arrow to the desk
 RUG_UNDER = (-15, 24)    # the salon's rug, at three quarters, under chairs 2 and 3, from chair 2
