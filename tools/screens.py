@@ -177,7 +177,7 @@ def shops(salon, work, out):
     """Each salon's shop: as it opens, with everything bought, and with the box
     of a place on the right open (the panel opens on the left beside it)."""
     from tools import check_overlaps
-    right = {1: "oClerk4", 2: "oStation4", 3: "oStation8"}
+    right = {1: "oClerk4", 2: "oStation4", 3: "oStation10"}
     for stage in (1, 2, 3):
         shop = "Shop%d" % stage
         for name, record, extra in (

@@ -49,7 +49,7 @@ def salon_img(s, n):
 def image_symbols():
     out = art_images(ART, svg_names(ART), img, place=lambda n, w, h: None if n.startswith(CENTRED) else (0, 0))
     for s in (1, 2, 3):
-        names = ["chair", "desk", "station_empty", "rug", "plant"] + [d for d, _ in P.DECOR]
+        names = ["chair", "desk", "station_empty", "rug", "plant"] + list(P.DECOR_NAMES)
         names += ["wall%d" % i for i in range(1, 7)] + ["floor%d" % i for i in range(1, 7)]
         names += ["tile_wall%d" % i for i in range(1, 7)] + ["tile_floor%d" % i for i in range(1, 7)]
         names += ["station_%s_l%d" % (k, l) for _, k in SALON_KINDS[s] for l in (1, 2, 3)]
@@ -92,13 +92,24 @@ def walls(s, kind):
         one("d%d" % i, salon_img(s, "%s%d" % (kind, i)), 0, 0, i, i) for i in range(1, 7)])]}
 
 
+def hidden_by_header(s, what, x, y):
+    """A piece of wall decor mostly under the header's opaque chips is left out
+    (the day's see-through HUD lets it show; here a sliver would peek out)."""
+    w, h = svgkit.svg_size(os.path.join(ROOT, "assets", "art", "salon%d" % s, what + ".svg"))
+    hx0, hy0, hx1, hy1 = P.HEADER
+    covered = max(0, min(x + w, hx1) - max(x, hx0)) * max(0, min(y + h, hy1) - max(y, hy0))
+    return covered > 0.6 * w * h
+
+
 def background():
     """Frame s: salon s's floor (oLantai s at (0, 130)) and wall (oDinding s) with its wall decor."""
     floor, wall, decor = [], [], []
     for s in (1, 2, 3):
         floor.append(one("l%d" % s, "SHOP_LANTAI%d" % s, 0, 130, s, s, name="oLantai%d" % s, playing=False))
         wall.append(one("d%d" % s, "SHOP_DINDING%d" % s, 0, 0, s, s, name="oDinding%d" % s, playing=False))
-        for k, (what, (x, y)) in enumerate(P.DECOR):
+        for k, (what, (x, y)) in enumerate(P.decor(s)):
+            if hidden_by_header(s, what, x, y):
+                continue
             decor.append(one("s%d_%d" % (s, k), salon_img(s, what), x, y, s, s))
     return {"actions": stops(3), "totalFrames": 3, "layers": [layer("floor", floor), layer("wall", wall),
                                                                layer("decor", decor)]}
@@ -566,7 +577,7 @@ def screen(s):
               text("tGem", 1, 1, ex + 50, ey + 11, 100, 30, 24, "left", DARK, "fontCalibri", "0"),
               one("map", "SHOP_BTN_MAP", *P.MAP_BTN, name="bMap"),
               one("plus", "SHOP_BTN_PLUS", *P.PLUS_BTN, name="bTambahCoin"),
-              one("help", "SHOP_BTN_HELP", *P.HELP_BTN, name="bTutShop")]
+              one("help", "SHOP_BTN_HELP", *P.help_at(s), name="bTutShop")]
     return {"class": "Shop", "actions": {"1": "stop"}, "totalFrames": 1, "layers": [
         layer("background", [one("bg", "SHOP_BG", 0, 0, frame=s, name="oBG", playing=False)]),
         layer("furniture", furniture),

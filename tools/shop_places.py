@@ -75,10 +75,24 @@ PAY_LINE = (445, 345, 660, 392)  # the floor's pay line, from its arrow to the d
 RUG_UNDER = (-15, 24)    # the salon's rug, at three quarters, under chairs 2 and 3, from chair 2
 BUBBLE = (-104, -98)     # the owner's bubble's top-left from her feet, 86 x 72
 
-# Wall decor: clear of the header's chips and buttons (y < 60 left of 512).
-DECOR = [("door_closed", (528, 8)), ("clock", (626, 22)), ("picture", (678, 54)), ("shelf", (176, 62))]
+# The wall's decor is the day's too: its window, shelf, picture, clock and
+# door where the day hangs them (the header's chips cover what the day's HUD
+# covers there).
+DECOR_NAMES = ("window", "shelf", "picture", "clock", "door_closed")
+
+
+def decor(salon):
+    """(art name, top-left) of each piece of the salon's wall decor."""
+    c = _DAY[salon]
+    return [(name, tuple(c["door" if name == "door_closed" else name])) for name in DECOR_NAMES]
+
+
+def help_at(salon):
+    """bTutShop's top-left: where the day has its pause button, clear of the door."""
+    return tuple(_DAY[salon].get("pause", HELP_BTN))
 
 # The header and the footer.
+HEADER = (0, 0, 512, 60)      # the chips and the map button: nothing of the room's places under them
 MAP_BTN = (8, 6)              # bMap, 112 x 52
 GOLD_CHIP = (128, 6)          # 214 x 52; tMoney on it, bTambahCoin at its right end
 PLUS_BTN = (294, 8)           # bTambahCoin, 46 x 48

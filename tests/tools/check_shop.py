@@ -114,7 +114,7 @@ class Shop(unittest.TestCase):
                 places["oKursi%d" % n] = stage_box(shop, "oKursi%d" % n, 1, 2)
             buttons = {n: stage_box(shop, n) for n in ("bMap", "bTambahCoin", "bTutShop", "bFinish")}
             buttons.update({n: stage_box("SHOP_PILIH", n) for n in ("oTab1", "oTab2")})
-            header = (0, 0, 512, 60)
+            header = P.HEADER
             for name, b in places.items():
                 self.assertTrue(on_stage(b), (shop, name, b))
                 self.assertFalse(overlap(b, header), (shop, name, b))
@@ -125,6 +125,24 @@ class Shop(unittest.TestCase):
             for i, (a, ab) in enumerate(items):
                 for b, bb in items[i + 1:]:
                     self.assertFalse(overlap(ab, bb, 3), (shop, a, ab, b, bb))
+
+    def test_the_room_is_the_days_its_stations_and_wall_decor_where_the_day_has_them(self):
+        from tools.gen_day_layout import SCENES
+        for s in (1, 2, 3):
+            shop = "Shop%d" % s
+            for n in range(1, 5 + 2 * s):
+                keys = at(named(shop, "oStation%d" % n).get("keys"), 1)
+                self.assertEqual((keys["x"], keys["y"]), tuple(SCENES[s]["stations"][n - 1]), (shop, n))
+            drawn = {SYMBOLS[x["symbol"]]["image"]: (at(x.get("keys"), s)["x"], at(x.get("keys"), s)["y"])
+                     for x in spans("SHOP_BG") if x["from"] <= s <= x["to"] and "symbol" in x
+                     and "image" in SYMBOLS[x["symbol"]]}
+            for what, place in (("window", "window"), ("shelf", "shelf"), ("picture", "picture"),
+                                ("door_closed", "door"), ("clock", "clock")):
+                image = "art/salon%d/%s.png" % (s, what)
+                if image in drawn:
+                    self.assertEqual(drawn[image], tuple(SCENES[s][place]), (shop, what))
+                else:  # only what the header's chips would all but cover is left out
+                    self.assertEqual(what, "clock", (shop, what))
 
     def test_count_downs_stand_on_the_stage_and_never_cover_each_other(self):
         # every place may have a delivery pending at once
