@@ -116,7 +116,7 @@ void BM_BusySalon3FrameSoftwareRender(benchmark::State& state) {
         renderer.renderStage(*day.stage, {}, 0xFFFFFF);
         renderer.finish();
     }
-    state.counters["customers"] = double(day.screen->arrPanjangCustomer.size());
+    state.counters["customers"] = double(day.screen->arrivals().inside());
     state.counters["stations_busy"] = busy;
     state.counters["box_open"] = day.screen->oBox && day.screen->oBox->visible() ? 1 : 0;
 }

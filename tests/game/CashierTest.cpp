@@ -39,7 +39,7 @@ protected:
     // A customer done at a station, joining the pay queue from there.
     actors::Customer& done(int station, int look = 1, int hearts = 5, int bill = 75) {
         day_->tambahCustomer();
-        day_->bolPindah = false;
+        day_->arrivals().cancelSeating();
         auto& c = customer(day_->arrCustomer.size() - 1);
         c.tunggu = false;
         c.frameNow = look;
@@ -215,7 +215,7 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
         EXPECT_TRUE(balloon(*queue[i]).visible());
         EXPECT_TRUE(day_->stations().taken(i + 1)) << "beyond the line it keeps its station";
     }
-    const size_t inside = day_->arrPanjangCustomer.size();
+    const size_t inside = size_t(day_->arrivals().inside());
 
     tapDesk();
     EXPECT_EQ(day_->workList().stations(), std::vector<int>{11});
@@ -227,7 +227,7 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
     until([&] { return !part("oCheck11").visible(); });
     EXPECT_EQ(day_->jumUang, 240);
     EXPECT_EQ(DataGame::served, 3);
-    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 3);
+    EXPECT_EQ(size_t(day_->arrivals().inside()), inside - 3);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(queue[i]->parent(), nullptr);
     ASSERT_EQ(day_->payQueue().line().size(), 2u);
     EXPECT_EQ(queue[3]->x(), 610);
@@ -301,7 +301,7 @@ TEST_P(StalledOrder, EndsAtOnceAndTheOwnerGoesOnToHerNextOrder) {
     ASSERT_EQ(day_->workList().stations(), std::vector<int>{11});
     // A wash ordered after it.
     day_->tambahCustomer();
-    day_->bolPindah = false;
+    day_->arrivals().cancelSeating();
     auto& wash = customer(day_->arrCustomer.size() - 1);
     wash.tunggu = false;
     wash.tempatCust = "Bath1";
@@ -351,7 +351,7 @@ TEST_F(Cashier, APaidCustomerNoLongerLosesPatienceAndItsOwnSegmentRemovesIt) {
     day(1, 1);
     auto& first = done(1, 1, 3, 75);
     auto& second = done(2, 1, 5, 75);
-    const size_t inside = day_->arrPanjangCustomer.size();
+    const size_t inside = size_t(day_->arrivals().inside());
     tapDesk();
     until([&] { return day_->payQueue().paying() != nullptr; }, 20);
     ASSERT_EQ(day_->payQueue().paying().get(), &first);
@@ -364,9 +364,9 @@ TEST_F(Cashier, APaidCustomerNoLongerLosesPatienceAndItsOwnSegmentRemovesIt) {
     until([&] { return day_->payQueue().paying().get() == &second; }, 20);
     EXPECT_EQ(first.parent(), nullptr);
     EXPECT_EQ(second.parent(), day_.get());
-    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 1);
+    EXPECT_EQ(size_t(day_->arrivals().inside()), inside - 1);
     until([&] { return day_->payQueue().line().empty() && !day_->payQueue().paying(); }, 30);
-    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 2);
+    EXPECT_EQ(size_t(day_->arrivals().inside()), inside - 2);
     EXPECT_EQ(day_->jumUang, 47 + 80);
     EXPECT_EQ(DataGame::lost, 0);
 }
@@ -375,7 +375,7 @@ TEST_F(Cashier, ACustomerThatLeftIsNeverPaidAndReleasesItsPlaceOnce) {
     day(1, 1);
     std::vector<actors::Customer*> queue;
     for (int s = 1; s <= 5; ++s) queue.push_back(&done(s, 1, 5, 75));
-    const size_t inside = day_->arrPanjangCustomer.size();
+    const size_t inside = size_t(day_->arrivals().inside());
     // The fifth, still at its station, and the first, in line, walk out.
     for (auto* c : {queue[4], queue[0]}) {
         c->hatiNow = 1;
@@ -383,7 +383,7 @@ TEST_F(Cashier, ACustomerThatLeftIsNeverPaidAndReleasesItsPlaceOnce) {
     }
     ticks(1);
     EXPECT_EQ(DataGame::lost, 2);
-    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 2);
+    EXPECT_EQ(size_t(day_->arrivals().inside()), inside - 2);
     EXPECT_FALSE(day_->stations().taken(5)) << "the station it still stood at is free";
     ASSERT_EQ(day_->payQueue().line().size(), 3u);
     EXPECT_EQ(day_->payQueue().line().front().get(), queue[1]);
@@ -392,7 +392,7 @@ TEST_F(Cashier, ACustomerThatLeftIsNeverPaidAndReleasesItsPlaceOnce) {
     until([&] { return day_->payQueue().line().empty() && !day_->payQueue().paying(); });
     EXPECT_EQ(day_->jumUang, 3 * 80);
     EXPECT_EQ(DataGame::served, 3);
-    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 5);
+    EXPECT_EQ(size_t(day_->arrivals().inside()), inside - 5);
     EXPECT_EQ(day_->takings().payers().size(), 3u);
 }
 
@@ -401,7 +401,7 @@ TEST_F(Cashier, EveryPayingCustomerIsRecordedForTheWinWindow) {
     auto& girl = done(3, 2, 5, 75);
     auto boy = rt::Library::create<actors::Customer>("LEVEL2CUSTOMERCOWOK");
     day_->addChild(boy);
-    day_->arrPanjangCustomer.push_back(1);
+    day_->arrivals().countInside();
     boy->tunggu = false;
     boy->hatiNow = 4;
     boy->tempatCust = "Cut4";
@@ -420,7 +420,7 @@ TEST_F(Cashier, EveryPayingCustomerIsRecordedForTheWinWindow) {
 TEST_F(Cashier, JoiningTheQueueRestartsPatienceWithoutTheStationsBonus) {
     day(1, 1);
     day_->tambahCustomer();
-    day_->bolPindah = false;
+    day_->arrivals().cancelSeating();
     auto& c = customer(0);
     c.frameNow = 4;
     c.counterIdle = 123;

@@ -22,14 +22,14 @@ protected:
     actors::Customer& atStation(const std::string& figure, int p, const std::string& label) {
         if (day_->arrCustomer.empty()) openUntilStarted();
         // The last newcomer is seated first, and no other comes in.
-        for (int t = 0; t < 40 && day_->bolPindah; ++t) ticks(1);
-        day_->bolCust = false;
+        for (int t = 0; t < 40 && day_->arrivals().seatingPending(); ++t) ticks(1);
+        day_->arrivals().dropArrival();
         equip(p);
         auto c = rt::Library::create<actors::Customer>(figure);
         c->indexCust = int(day_->arrCustomer.size());
         c->name = "cust" + num(c->indexCust);
         day_->arrCustomer.push_back(c);
-        day_->arrPanjangCustomer.push_back(1);
+        day_->arrivals().countInside();
         day_->addChild(c);
         c->tunggu = false;
         c->tempatCust = GameStepWord(p) + num(p);
@@ -254,7 +254,7 @@ TEST_F(ChoiceBox, AFailedManicureAtOneHeartLeavesUnpaidAfterTheManicure) {
     auto& c = atStation("LEVEL3CUSTOMER", 9, "Mani1");
     c.hatiNow = 1;
     c.drawHearts();
-    const size_t inside = day_->arrPanjangCustomer.size();
+    const size_t inside = size_t(day_->arrivals().inside());
     day_->cekKerja(ptr(c));
     ASSERT_EQ(box().className(), "BOXMANICURE");
     EXPECT_EQ(day_->choiceBox().nailFaces().size(), 7u);
@@ -275,7 +275,7 @@ TEST_F(ChoiceBox, AFailedManicureAtOneHeartLeavesUnpaidAfterTheManicure) {
     EXPECT_EQ(DataGame::lost, 1);
     EXPECT_TRUE(day_->payQueue().line().empty());
     EXPECT_EQ(c.jumKasir, day_->tambahUang) << "billed, never paid";
-    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 1);
+    EXPECT_EQ(size_t(day_->arrivals().inside()), inside - 1);
     EXPECT_FALSE(day_->stations().taken(9));
     // Someone else takes the station: nothing frees it again.
     day_->stations().take(9);

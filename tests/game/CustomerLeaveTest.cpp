@@ -53,7 +53,7 @@ TEST_F(CustomerLeave, AtAStationTakesItsOrderOffTheWorkList) {
     order(1).setText("1");
     order(3).setText("2");
     order(5).setText("3");
-    day.bolCust = false;
+    day.arrivals().dropArrival();
     lastHeartNow(c);
     ticks(1);
     EXPECT_FALSE(inside(1));
@@ -66,8 +66,8 @@ TEST_F(CustomerLeave, AtAStationTakesItsOrderOffTheWorkList) {
     EXPECT_EQ(order(5).text(), "2");
     EXPECT_FALSE(day.stations().taken(3));
     EXPECT_EQ(DataGame::lost, 1);
-    EXPECT_EQ(day.arrPanjangCustomer.size(), 2u);
-    EXPECT_FALSE(day.bolCust) << "a station frees no chair";
+    EXPECT_EQ(size_t(day.arrivals().inside()), 2u);
+    EXPECT_FALSE(day.arrivals().arrivalWaiting()) << "a station frees no chair";
 }
 
 TEST_F(CustomerLeave, NowhereToGoStaysAndIsTriedAgain) {

@@ -17,11 +17,11 @@ class DayClock : public SalonDayFixture {};
 
 TEST_F(DayClock, RunsOnlyOnceTheOpeningRestsOnItsLastFrame) {
     auto& day = open(1, 1);
-    EXPECT_EQ(day.counterTime, 800);
+    EXPECT_EQ(day.arrivals().clock(), 800);
     EXPECT_EQ(day.tTime->text(), "00:40");
     int opening = 0;
     while (day.oStart->currentFrame() != 60 && opening < 200) {
-        EXPECT_EQ(day.counterTime, 800) << "after " << opening << " ticks";
+        EXPECT_EQ(day.arrivals().clock(), 800) << "after " << opening << " ticks";
         EXPECT_TRUE(day.arrCustomer.empty());
         ticks(1);
         ++opening;
@@ -31,7 +31,7 @@ TEST_F(DayClock, RunsOnlyOnceTheOpeningRestsOnItsLastFrame) {
     // takes its first frame on the next one.
     EXPECT_EQ(day.arrCustomer.size(), 1u);
     ticks(1);
-    EXPECT_EQ(day.counterTime, 799);
+    EXPECT_EQ(day.arrivals().clock(), 799);
     EXPECT_EQ(day.tTime->text(), "00:39");
 }
 
@@ -60,11 +60,11 @@ TEST_F(DayClock, FullChairsHoldArrivalsUntilOneFrees) {
     auto& day = open(1, 1);  // a fresh record owns chairs 0 and 1
     openUntilStarted();
     for (int i = 0; i < 400 && day.arrCustomer.size() < 2; ++i) ticks(1);
-    ticks(day.pindahCust);
+    ticks(day.arrivals().seatingFrames());
     ASSERT_EQ(day.arrCustomer.size(), 2u);
     for (int c = 0; c < 4; ++c) EXPECT_EQ(day.stations().chairTaken(c), c <= 1) << "chair " << c;
     EXPECT_EQ(day.stations().freeChair(), -1) << "chairs 2 and 3 are not owned";
-    EXPECT_FALSE(day.bolCust);
+    EXPECT_FALSE(day.arrivals().arrivalWaiting());
     EXPECT_EQ(customer(0).tempatCust, "tunggu0");
     EXPECT_EQ(customer(1).tempatCust, "tunggu1");
     const rt::Point seat = day.seatPoint(0);
@@ -80,8 +80,8 @@ TEST_F(DayClock, FullChairsHoldArrivalsUntilOneFrees) {
     ticks(1);
     EXPECT_FALSE(inside(0));
     EXPECT_FALSE(day.stations().chairTaken(0));
-    ASSERT_TRUE(day.bolCust);
-    const int wait = day.jedaCustomer[size_t(day.randCustomer)];
+    ASSERT_TRUE(day.arrivals().arrivalWaiting());
+    const int wait = day.arrivals().gaps()[size_t(day.arrivals().gap())];
     EXPECT_TRUE(wait == 60 || wait == 80);
     ticks(wait - 1);
     EXPECT_EQ(day.arrCustomer.size(), 2u);
@@ -89,9 +89,9 @@ TEST_F(DayClock, FullChairsHoldArrivalsUntilOneFrees) {
     ASSERT_EQ(day.arrCustomer.size(), 3u);
     EXPECT_EQ(customer(2).name, "cust2");
     EXPECT_EQ(customer(2).tempatCust, "");
-    ticks(day.pindahCust);
+    ticks(day.arrivals().seatingFrames());
     EXPECT_EQ(customer(2).tempatCust, "tunggu0");
-    EXPECT_EQ(day.arrPanjangCustomer.size(), 2u);
+    EXPECT_EQ(size_t(day.arrivals().inside()), 2u);
 }
 
 struct KindCase {
@@ -112,7 +112,7 @@ TEST_P(ArrivalKinds, GirlsAndBoysComeInTheirOrder) {
     EXPECT_EQ(boys, !c.onlyGirls);
     if (c.onlyGirls) {
         EXPECT_TRUE(day.arrAcakUrutanCustCowok.empty());
-        EXPECT_TRUE(day.arrGabunganOrang.empty());
+        EXPECT_TRUE(day.arrivals().mix().empty());
     }
 }
 
@@ -127,21 +127,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DayClock, CombinedBagRefillsOnceEmpty) {
     auto& day = open(3, 1);
-    day.arrGabunganOrang = {7};
+    day.arrivals().setMix({7});
     day.spliceArrGabungan(2);  // not in the bag: no change
-    EXPECT_EQ(day.arrGabunganOrang, (std::vector<int>{7}));
+    EXPECT_EQ(day.arrivals().mix(), (std::vector<int>{7}));
     day.spliceArrGabungan(7);
-    EXPECT_EQ(day.arrGabunganOrang, (std::vector<int>{1, 2, 7, 8}));
+    EXPECT_EQ(day.arrivals().mix(), (std::vector<int>{1, 2, 7, 8}));
 }
 
 TEST_F(DayClock, ClosingTakesNoNewcomersAndEndsTheDayOnceEmpty) {
     auto& day = open(1, 1);
     openUntilStarted();
-    ticks(day.pindahCust);
-    day.counterTime = 1;
+    ticks(day.arrivals().seatingFrames());
+    day.arrivals().setClock(1);
     ticks(2);  // the frame after the clock reached 0 drops the pending arrival
-    EXPECT_EQ(day.counterTime, 0);
-    EXPECT_FALSE(day.bolCust);
+    EXPECT_EQ(day.arrivals().clock(), 0);
+    EXPECT_FALSE(day.arrivals().arrivalWaiting());
     const size_t came = day.arrCustomer.size();
     ticks(300);
     EXPECT_EQ(day.arrCustomer.size(), came);
@@ -151,11 +151,11 @@ TEST_F(DayClock, ClosingTakesNoNewcomersAndEndsTheDayOnceEmpty) {
         customer(i).counterIdle = customer(i).durasiHati - 1;
     }
     ticks(1);
-    EXPECT_TRUE(day.arrPanjangCustomer.empty());
+    EXPECT_TRUE((day.arrivals().inside() == 0));
     EXPECT_EQ(DataGame::lost, int(came));
     ticks(1);
     EXPECT_TRUE(day.bolEndOfDay);
-    EXPECT_FALSE(day.bolCust) << "a customer leaving after closing schedules nobody";
+    EXPECT_FALSE(day.arrivals().arrivalWaiting()) << "a customer leaving after closing schedules nobody";
     EXPECT_TRUE(day.windowLose) << "no takings: the day is lost";
     EXPECT_EQ(DataGame::lost, 0) << "the lose window clears the day's counters";
 }
@@ -163,13 +163,13 @@ TEST_F(DayClock, ClosingTakesNoNewcomersAndEndsTheDayOnceEmpty) {
 TEST_F(DayClock, ACustomerAtTheDoorAtClosingIsSeatedAndCallsNobodyElse) {
     auto& day = open(1, 1);
     openUntilStarted();
-    day.counterTime = 1;
+    day.arrivals().setClock(1);
     ticks(1);
-    ASSERT_EQ(day.counterTime, 0);
+    ASSERT_EQ(day.arrivals().clock(), 0);
     ASSERT_EQ(day.arrCustomer.size(), 1u);
-    ticks(day.pindahCust);
+    ticks(day.arrivals().seatingFrames());
     EXPECT_EQ(customer(0).tempatCust, "tunggu0");
-    EXPECT_FALSE(day.bolCust);
+    EXPECT_FALSE(day.arrivals().arrivalWaiting());
     ticks(200);
     EXPECT_EQ(day.arrCustomer.size(), 1u);
 }

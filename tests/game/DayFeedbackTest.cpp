@@ -39,7 +39,7 @@ protected:
     day::GameStep3& running(int salon, int dayNumber) {
         auto& d = open(salon, dayNumber);
         openUntilStarted();
-        ticks(d.pindahCust);
+        ticks(d.arrivals().seatingFrames());
         return d;
     }
     rt::DisplayObjectContainer& effects() {
@@ -165,7 +165,7 @@ TEST_P(DimmedPopUp, DimsTheTakingsBarWithTheSalon) {
         case PopUp::Pause: d.onPause(); break;
         case PopUp::Win:
         case PopUp::Lose:
-            d.counterTime = 0;
+            d.arrivals().setClock(0);
             for (size_t i = 0; i < d.arrCustomer.size(); ++i) {
                 customer(i).hatiNow = 1;
                 customer(i).counterIdle = customer(i).durasiHati - 1;

@@ -158,9 +158,9 @@ TEST_F(Employees, TheFirstTirednessShowsTheTipAndPausesUntilTheEmployeeIsTapped)
     EXPECT_FALSE(DataGame::flag("bolClerkBaru"));
     EXPECT_GT(day_->getChildIndex(&clerk(1)), day_->getChildIndex(day_->windowTutor.get())) << "tappable above the tip";
     // Only the tired employee's tap ends it; the salon stands still.
-    const int clock = day_->counterTime;
+    const int clock = day_->arrivals().clock();
     ticks(10);
-    EXPECT_EQ(day_->counterTime, clock);
+    EXPECT_EQ(day_->arrivals().clock(), clock);
     EXPECT_EQ(day_->getChildIndex(&clerk(1)), day_->numChildren() - 1) << "on top of the tip";
     day_->onClickClerk(1);
     EXPECT_FALSE(day_->windowTutor);

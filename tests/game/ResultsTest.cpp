@@ -34,14 +34,14 @@ protected:
         if (day_ && day_->parent()) day_->parent()->removeChild(day_.get());
         auto& d = open(salon, dayNumber);
         openUntilStarted();
-        ticks(d.pindahCust);
+        ticks(d.arrivals().seatingFrames());
         return d;
     }
     // The clock runs out with these takings and the salon empties: every
     // customer walks out.
     void closeWith(int takings) {
         day_->takings().add(takings);
-        day_->counterTime = 0;
+        day_->arrivals().setClock(0);
         for (size_t i = 0; i < day_->arrCustomer.size(); ++i) {
             customer(i).hatiNow = 1;
             customer(i).counterIdle = customer(i).durasiHati - 1;

@@ -184,12 +184,12 @@ TEST_F(SalonDay, SetUpStartsTheDayFromCleanCountersAndBags) {
     EXPECT_EQ(GameStep3::GetInstance(), &screen);
     EXPECT_EQ(shell::DayScreen::current(), &screen);
     EXPECT_FALSE(screen.isTutorial());
-    EXPECT_EQ(screen.counterTime, 800);
+    EXPECT_EQ(screen.arrivals().clock(), 800);
     EXPECT_EQ(screen.tTime->text(), "00:40");
     EXPECT_EQ(screen.tTime->font(), "fontCalibri");
     EXPECT_EQ(screen.tDay->font(), "myFont");
     EXPECT_EQ(screen.arrAcakUrutanCust, DataGame::table("arrRandCust11"));
-    EXPECT_TRUE(screen.arrGabunganOrang.empty());
+    EXPECT_TRUE(screen.arrivals().mix().empty());
     screen_.reset();
     EXPECT_EQ(GameStep3::GetInstance(), nullptr);
     EXPECT_EQ(shell::DayScreen::current(), nullptr);
@@ -207,13 +207,13 @@ TEST_F(SalonDay, BoysJoinTheBagsInSalonTwoFromDaySixAndInSalonThree) {
         EXPECT_EQ(screen.arrAcakUrutanCust, girls);
         if (!b.boys) {
             EXPECT_TRUE(screen.arrAcakUrutanCustCowok.empty()) << name;
-            EXPECT_TRUE(screen.arrGabunganOrang.empty()) << name;
+            EXPECT_TRUE(screen.arrivals().mix().empty()) << name;
             continue;
         }
         auto boys = DataGame::table("arrRandCustCowok" + name);
         EXPECT_EQ(screen.arrAcakUrutanCustCowok, boys) << name;
         girls.insert(girls.end(), boys.begin(), boys.end());
-        EXPECT_EQ(screen.arrGabunganOrang, girls) << name;
+        EXPECT_EQ(screen.arrivals().mix(), girls) << name;
     }
 }
 
@@ -241,18 +241,20 @@ TEST_F(SalonDay, TheClockCountsDownOnlyWhileTheDayRunsAndShowsMinutesAndSeconds)
     ASSERT_TRUE(screen.oStart);
     EXPECT_FALSE(screen.dayRunning());
     screen.Update();
-    EXPECT_EQ(screen.counterTime, 800);
+    EXPECT_EQ(screen.arrivals().clock(), 800);
     // ...and runs once the opening rests on its last frame.
     screen.oStart->gotoAndStop(60);
     ASSERT_TRUE(screen.dayRunning());
     for (int i = 0; i < 21; ++i) screen.Update();
-    EXPECT_EQ(screen.counterTime, 779);
+    EXPECT_EQ(screen.arrivals().clock(), 779);
     EXPECT_EQ(screen.tTime->text(), "00:38");
-    screen.counterTime = 0;
-    screen.bolCust = true;
+    // A customer due when the clock runs out never comes.
+    screen.arrivals().schedule(1);
+    ASSERT_TRUE(screen.arrivals().arrivalWaiting());
+    screen.arrivals().setClock(0);
     screen.Update();
-    EXPECT_EQ(screen.counterTime, 0);
-    EXPECT_FALSE(screen.bolCust);
+    EXPECT_EQ(screen.arrivals().clock(), 0);
+    EXPECT_FALSE(screen.arrivals().arrivalWaiting());
     EXPECT_EQ(screen.oClose->currentFrame(), 33);
 }
 
@@ -393,15 +395,15 @@ TEST_F(SalonDay, PauseWindowHoldsTheDayUntilItsClosingHasPlayed) {
     ASSERT_TRUE(screen.PauseScreen);
     EXPECT_EQ(root->state, shell::Main::STATE_PAUSED);
     EXPECT_EQ(screen.getChildIndex(screen.PauseScreen.get()), screen.numChildren() - 1);
-    const int left = screen.counterTime;
+    const int left = screen.arrivals().clock();
     for (int i = 0; i < 10; ++i) stage->tick();
-    EXPECT_EQ(screen.counterTime, left);
+    EXPECT_EQ(screen.arrivals().clock(), left);
     std::dynamic_pointer_cast<rt::MovieClip>(screen.PauseScreen)->gotoAndPlay(shell::WindowPause::kCloseFrame);
     for (int i = 0; i < 8; ++i) stage->tick();
     EXPECT_EQ(root->state, shell::Main::STATE_GAME);
     EXPECT_FALSE(screen.PauseScreen);
     stage->tick();
-    EXPECT_LT(screen.counterTime, left);
+    EXPECT_LT(screen.arrivals().clock(), left);
 }
 
 TEST_F(SalonDay, PauseOpensOnlyFromTheRunningDay) {

@@ -28,10 +28,10 @@ protected:
         else day_->tambahCustomer();
         const size_t i = day_->arrCustomer.size() - 1;
         for (int t = 0; t < 40 && customer(i).tempatCust.empty(); ++t) {
-            day_->bolCust = false;
+            day_->arrivals().dropArrival();
             ticks(1);
         }
-        day_->bolCust = false;
+        day_->arrivals().dropArrival();
         EXPECT_EQ(customer(i).tempatCust.substr(0, 6), "tunggu");
         balloon(customer(i)).gotoAndStop(request);
         return customer(i);

@@ -264,12 +264,12 @@ TEST_F(Serving, ACutCustomerWithNoHeartLeftWalksOutUnpaid) {
     equip(3);
     auto& c = placed("Cut", 3);
     c.hatiNow = 0;
-    const size_t inside = day_->arrPanjangCustomer.size();
+    const size_t inside = size_t(day_->arrivals().inside());
     day_->randomBalonPotong(c);
     EXPECT_EQ(c.parent(), nullptr);
     EXPECT_FALSE(day_->stations().taken(3));
     EXPECT_EQ(DataGame::lost, 1);
-    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 1);
+    EXPECT_EQ(size_t(day_->arrivals().inside()), inside - 1);
     EXPECT_TRUE(day_->payQueue().line().empty());
 }
 

@@ -15,6 +15,7 @@
 //   DayResult      result()     won or not, and the end's once-only steps
 //   ServiceTimers  services()   the services running, one timer per worker
 //   OwnerMoves     owner()      the owner's walk and fades between orders
+//   Arrivals       arrivals()   the clock, customers coming in and seated
 // What stays here is the drawing and its wiring, in one file per concern:
 // GameStep3Setup.cpp (the constructor's lay-out), GameStep3Layering.cpp
 // (drawing order), GameStep3Overlays.cpp (start-of-day animation and
@@ -30,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "day/parts/Arrivals.h"
 #include "day/parts/ChoiceBox.h"
 #include "day/parts/DayResult.h"
 #include "day/parts/DayView.h"
@@ -64,6 +66,7 @@ class GameStep3 : public shell::BaseClip, public shell::DayScreen, public DayVie
     DayResult result_;
     ServiceTimers services_;
     OwnerMoves owner_;
+    Arrivals arrivals_;
 
 public:
     GameStep3();
@@ -95,6 +98,9 @@ public:
     // The owner's walk to her first order and her fades between orders.
     OwnerMoves& owner() { return owner_; }
     const OwnerMoves& owner() const { return owner_; }
+    // The clock, the next customer's wait, her walk to a chair, who is inside.
+    Arrivals& arrivals() { return arrivals_; }
+    const Arrivals& arrivals() const { return arrivals_; }
 
     // --- What the drawing-only effects read (DayView) --------------------
     int shownSalon() const override { return stage; }
@@ -147,24 +153,13 @@ public:
     int totalLevelSkr = 15;
     std::vector<int> arrAcakUrutanCust;
     std::vector<int> arrAcakUrutanCustCowok;
-    std::vector<int> arrGabunganOrang;
-    std::vector<int> jedaCustomer;
-    int counterTime = 0;
     std::vector<rt::Point> arrPosClerk;
     std::vector<rt::DisplayObjectPtr> arrSetChildIdx;
     bool openedWithNotice = false;  // the day opened with the new-customer notice
     std::vector<rt::DisplayObjectPtr> arrCustomerKursiTunggu;
 
     // --- Clock and arrivals --------------------------------------------
-    bool bolCust = false;
-    int counterRand = 0;
-    int randCustomer = 0;
-    bool bolPindah = false;
-    int counterPindah = 0;
-    int pindahCust = 20;
     std::vector<rt::DisplayObjectPtr> arrCustomer;
-    std::vector<int> arrPanjangCustomer;
-    rt::DisplayObjectPtr addCust;
     // The closing found the salon empty and handed the day to its end.
     bool bolEndOfDay = false;
 
@@ -358,7 +353,7 @@ public:
     // Where a customer on chair c stands (the stations board's).
     static constexpr double kFootBelowSpot = StationsBoard::kFootBelowSpot;
     rt::Point seatPoint(int chair) const { return stations_.seatPoint(chair); }
-    // Sets bolCust and draws randCustomer 1-5, while the day runs.
+    // Draws the next customer's gap 1-5, while the day runs.
     void scheduleArrival();
     // --- What a customer asks of its day (the day screen interface) ------
     const std::vector<rt::DisplayObjectPtr>* customers() const override { return &arrCustomer; }

@@ -25,9 +25,8 @@ constexpr int kBalloonCut = 2;
 void GameStep3::startDay() { tambahCustomer(); }
 
 void GameStep3::scheduleArrival() {
-    if (counterTime <= 0) return;
-    bolCust = true;
-    randCustomer = platform::Services::get().random.oneTo(5);
+    if (arrivals_.closed()) return;
+    arrivals_.schedule(platform::Services::get().random.oneTo(5));
 }
 
 void GameStep3::tambahCustomer() {
@@ -38,7 +37,7 @@ void GameStep3::tambahCustomer() {
         const int boyFrom = stage == 2 ? 8 : 7;
         int value = 1;
         if (second) value = boyFrom;
-        else if (!first) value = arrGabunganOrang.empty() ? 1 : platform::Services::get().random.pick(arrGabunganOrang);
+        else if (!first) value = arrivals_.mix().empty() ? 1 : platform::Services::get().random.pick(arrivals_.mix());
         // Salon 2 has no boys before day 6: its second customer is a girl too.
         const bool boy = value >= boyFrom && (stage == 3 || level >= 6);
         figure = std::string(stage == 2 ? "LEVEL2CUSTOMER" : "LEVEL3CUSTOMER") + (boy ? "COWOK" : "");
@@ -49,15 +48,13 @@ void GameStep3::tambahCustomer() {
     customer->setPosition(door.x, door.y);
     drawInDoorway(*customer);
     arrCustomer.push_back(customer);
-    arrPanjangCustomer.push_back(1);
     auto chair0 = getChildByName("oKursi0");
     const int at = chair0 ? getChildIndex(chair0.get()) + 1 : numChildren();
     addChildAt(customer, std::min(at, numChildren()));
     customer->indexCust = int(arrCustomer.size()) - 1;
     customer->name = "cust" + num(customer->indexCust);
-    addCust = customer;
     hookCustomer(customer);
-    bolPindah = true;
+    arrivals_.cameIn(customer);
 }
 
 void GameStep3::drawInDoorway(rt::DisplayObject& customer) {
@@ -82,20 +79,16 @@ void GameStep3::walkFromDoorway(rt::DisplayObject& customer) {
 }
 
 void GameStep3::spliceArrGabungan(int look) {
-    auto it = std::find(arrGabunganOrang.begin(), arrGabunganOrang.end(), look);
-    if (it == arrGabunganOrang.end()) return;
-    arrGabunganOrang.erase(it);
-    if (!arrGabunganOrang.empty()) return;
+    if (!arrivals_.takeFromMix(look)) return;
     const std::string day = num(stage) + num(level);
-    arrGabunganOrang = DataGame::table("arrRandCust" + day);
+    std::vector<int> looks = DataGame::table("arrRandCust" + day);
     const auto& boys = DataGame::table("arrRandCustCowok" + day);
-    arrGabunganOrang.insert(arrGabunganOrang.end(), boys.begin(), boys.end());
+    looks.insert(looks.end(), boys.begin(), boys.end());
+    arrivals_.setMix(std::move(looks));
 }
 
 void GameStep3::stepSeating() {
-    if (!bolPindah || ++counterPindah < pindahCust) return;
-    counterPindah = 0;
-    bolPindah = false;
+    if (!arrivals_.tickSeating()) return;
     auto customer = std::dynamic_pointer_cast<actors::Customer>(arrCustomer.empty() ? nullptr : arrCustomer.back());
     if (!customer) return;
     if (const int c = stations_.freeChair(); c >= 0) {
@@ -120,12 +113,7 @@ void GameStep3::stepSeating() {
 int GameStep3::firstRequest() { return platform::Services::get().random.oneTo(9) <= 3 ? kBalloonCut : kBalloonWash; }
 
 void GameStep3::stepArrivalTimer() {
-    if (!bolCust) return;
-    ++counterRand;
-    if (counterRand < jedaCustomer[size_t(randCustomer)]) return;
-    counterRand = 0;
-    bolCust = false;
-    tambahCustomer();
+    if (arrivals_.tickArrival()) tambahCustomer();
 }
 
 }  // namespace day

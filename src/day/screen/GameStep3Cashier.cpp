@@ -124,7 +124,7 @@ void GameStep3::hilangCustomer(rt::MovieClip* coin) {
         }
         if (paid->parent() == this) removeChild(paid.get());
         std::erase(arrSetChildIdx, paid);
-        if (!arrPanjangCustomer.empty()) arrPanjangCustomer.erase(arrPanjangCustomer.begin());
+        arrivals_.wentOut();
         tataAntrian();
     }
     if (byClerk) return cashierPaid();

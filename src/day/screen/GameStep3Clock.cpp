@@ -16,13 +16,13 @@ constexpr int kCloseFrom = 33;  // oClose: where its closing starts
 
 void GameStep3::Update() {
     stepGoal();
-    if (counterTime > 0) {
-        if (dayRunning()) --counterTime;
+    if (!arrivals_.closed()) {
+        if (dayRunning()) arrivals_.tickClock();
     } else if (!isTutorial()) {
         // The tutorial has no clock: it never closes.
         if (oClose && oClose->currentFrame() == 1) oClose->gotoAndPlay(kCloseFrom);
-        bolCust = false;
-        if (arrPanjangCustomer.empty()) endOfDay();
+        arrivals_.dropArrival();
+        if (arrivals_.inside() == 0) endOfDay();
     }
     showClock();
     // Employees before the delayed click of a placed customer.
@@ -48,22 +48,22 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     sink.field("totalLevelSkr", totalLevelSkr);
     sink.field("arrAcakUrutanCust", arrAcakUrutanCust);
     sink.field("arrAcakUrutanCustCowok", arrAcakUrutanCustCowok);
-    sink.field("arrGabunganOrang", arrGabunganOrang);
-    sink.field("jedaCustomer", jedaCustomer);
-    sink.field("counterTime", counterTime);
+    sink.field("arrGabunganOrang", arrivals_.mix());
+    sink.field("jedaCustomer", arrivals_.gaps());
+    sink.field("counterTime", arrivals_.clock());
     nlohmann::json clerks = nlohmann::json::array();
     for (const auto& p : arrPosClerk) clerks.push_back({p.x, p.y});
     sink.field("arrPosClerk", clerks);
     sink.objects("arrSetChildIdx", arrSetChildIdx);
     sink.objects("arrCustomerKursiTunggu", arrCustomerKursiTunggu);
     sink.field("openedWithNotice", openedWithNotice);
-    sink.field("bolCust", bolCust);
-    sink.field("counterRand", counterRand);
-    sink.field("randCustomer", randCustomer);
-    sink.field("bolPindah", bolPindah);
-    sink.field("counterPindah", counterPindah);
-    sink.field("pindahCust", pindahCust);
-    sink.field("arrPanjangCustomer", arrPanjangCustomer);
+    sink.field("bolCust", arrivals_.arrivalWaiting());
+    sink.field("counterRand", arrivals_.waited());
+    sink.field("randCustomer", arrivals_.gap());
+    sink.field("bolPindah", arrivals_.seatingPending());
+    sink.field("counterPindah", arrivals_.seatingWaited());
+    sink.field("pindahCust", arrivals_.seatingFrames());
+    sink.field("arrPanjangCustomer", arrivals_.insideList());
     sink.field("bolEndOfDay", bolEndOfDay);
     stations_.describe(sink);
     workList_.describe(sink);
@@ -76,7 +76,7 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     owner_.describe(sink);
     sink.field("cekCutCat", cekCutCat);
     sink.objects("arrCustomer", arrCustomer);
-    sink.object("addCust", addCust.get());
+    sink.object("addCust", arrivals_.lastCameIn().get());
     sink.object("PauseScreen", PauseScreen.get());
     sink.field("bolAnimHilangCustomer", bolAnimHilangCustomer);
     takings_.describe(sink);

@@ -101,7 +101,7 @@ void GameStep3::leaveWithoutHearts(actors::Customer& c) {
     c.markLeft();
     c.draggable = c.tappable = false;
     if (c.parent() == this) removeChild(&c);
-    if (!arrPanjangCustomer.empty()) arrPanjangCustomer.erase(arrPanjangCustomer.begin());
+    arrivals_.wentOut();
     ++data::DataGame::lost;
 }
 

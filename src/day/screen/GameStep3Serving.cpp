@@ -122,7 +122,7 @@ bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
         c->tunggu = false;
         stations_.releaseChair(chair);
         std::erase(arrCustomerKursiTunggu, customer);
-        if (!bolCust && counterTime > 0) scheduleArrival();
+        if (!arrivals_.arrivalWaiting() && !arrivals_.closed()) scheduleArrival();
     } else if (const int old = stationOf(c->tempatCust)) {
         stations_.release(old);
     }

@@ -56,7 +56,6 @@ GameStep3::GameStep3() {
     DataGame::computeExpertGoals(stage);
     findParts();
     setFonts();
-    jedaCustomer = DataGame::table("jedaCustomer" + num(stage));
     if (oCoin) ui::Global::setMouseEnabled(oCoin.get(), false);
     connectPause();
     setUpKasir();
@@ -74,7 +73,7 @@ GameStep3::GameStep3() {
     setTexts();
     HudScale::apply(*this, ui::PlayerOptions::hudScale());
     createStartOverlay();
-    counterTime = DataGame::tableAt("waktustage" + num(stage), level) * 20;
+    arrivals_.open(DataGame::table("jedaCustomer" + num(stage)), DataGame::tableAt("waktustage" + num(stage), level) * 20);
     showClock();
     if (oChar) oChar->gotoAndPlay("place" + num(stage));
     if (oRest) oRest->gotoAndStop("stg " + num(stage) + " rest idle");
@@ -123,11 +122,12 @@ void GameStep3::prepareBags() {
     const std::string day = num(stage) + num(level);
     arrAcakUrutanCust = DataGame::table("arrRandCust" + day);
     arrAcakUrutanCustCowok.clear();
-    arrGabunganOrang.clear();
+    arrivals_.setMix({});
     if ((stage == 2 && level >= 6) || stage == 3) {
         arrAcakUrutanCustCowok = DataGame::table("arrRandCustCowok" + day);
-        arrGabunganOrang = arrAcakUrutanCust;
-        arrGabunganOrang.insert(arrGabunganOrang.end(), arrAcakUrutanCustCowok.begin(), arrAcakUrutanCustCowok.end());
+        std::vector<int> looks = arrAcakUrutanCust;
+        looks.insert(looks.end(), arrAcakUrutanCustCowok.begin(), arrAcakUrutanCustCowok.end());
+        arrivals_.setMix(std::move(looks));
     }
 }
 
@@ -219,7 +219,7 @@ void GameStep3::showSalonSign() {
 }
 
 void GameStep3::showClock() {
-    if (tTime) tTime->setText(ui::Global::convertToMinuteSeconds(counterTime / 20));
+    if (tTime) tTime->setText(ui::Global::convertToMinuteSeconds(arrivals_.clock() / 20));
 }
 
 }  // namespace day

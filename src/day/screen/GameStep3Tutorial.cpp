@@ -25,7 +25,6 @@ GameStep3::GameStep3(TutorialDay) : tutorial_(true) {
     prepareBags();
     findParts();
     setFonts();
-    jedaCustomer = DataGame::table("jedaCustomer1");
     if (oCoin) ui::Global::setMouseEnabled(oCoin.get(), false);
     connectPause();
     setUpKasir();
@@ -34,7 +33,7 @@ GameStep3::GameStep3(TutorialDay) : tutorial_(true) {
     if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
     layTutorialSalon();
     HudScale::apply(*this, ui::PlayerOptions::hudScale());
-    counterTime = 0;
+    arrivals_.open(DataGame::table("jedaCustomer1"), 0);
     if (oChar) oChar->gotoAndPlay("place1");
     if (oRest) oRest->gotoAndStop("stg 1 rest idle");
     for (const auto& part : {oChar, oKasir, clip("oCheck11")})

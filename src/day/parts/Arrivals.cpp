@@ -1,0 +1,49 @@
+// The day's clock, the waits between arrivals and the seating walk.
+#include "day/parts/Arrivals.h"
+
+#include <algorithm>
+
+namespace day {
+
+void Arrivals::open(std::vector<int> gaps, int clockFrames) {
+    gaps_ = std::move(gaps);
+    setClock(clockFrames);
+}
+
+void Arrivals::schedule(int gap) {
+    if (closed()) return;
+    waiting_ = true;
+    gap_ = gap;
+}
+
+bool Arrivals::tickArrival() {
+    if (!waiting_) return false;
+    ++waited_;
+    // A gap the table lacks is never reached (as an arrival is never due).
+    if (gap_ < 0 || size_t(gap_) >= gaps_.size() || waited_ < gaps_[size_t(gap_)]) return false;
+    waited_ = 0;
+    waiting_ = false;
+    return true;
+}
+
+void Arrivals::cameIn(const rt::DisplayObjectPtr& customer) {
+    inside_.push_back(1);
+    last_ = customer;
+    seating_ = true;
+}
+
+bool Arrivals::tickSeating() {
+    if (!seating_ || ++seatingWaited_ < seatingFrames_) return false;
+    seatingWaited_ = 0;
+    seating_ = false;
+    return true;
+}
+
+bool Arrivals::takeFromMix(int look) {
+    auto it = std::find(mix_.begin(), mix_.end(), look);
+    if (it == mix_.end()) return false;
+    mix_.erase(it);
+    return mix_.empty();
+}
+
+}  // namespace day
