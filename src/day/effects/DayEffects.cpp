@@ -65,7 +65,7 @@ DayEffects::DayEffects() {
 
 void DayEffects::Update() {
     auto* day = parent();
-    const auto* view = dynamic_cast<const DayView*>(day);
+    const auto* view = viewOf_.find(day);
     if (!view) return;
     // The player may ask for less motion in the options, even over a paused day.
     enabled = !ui::PlayerOptions::reducedMotion();

@@ -16,27 +16,10 @@ void Arrivals::schedule(int gap) {
     gap_ = gap;
 }
 
-bool Arrivals::tickArrival() {
-    if (!waiting_) return false;
-    ++waited_;
-    // A gap the table lacks is never reached (as an arrival is never due).
-    if (gap_ < 0 || size_t(gap_) >= gaps_.size() || waited_ < gaps_[size_t(gap_)]) return false;
-    waited_ = 0;
-    waiting_ = false;
-    return true;
-}
-
 void Arrivals::cameIn(const rt::DisplayObjectPtr& customer) {
     inside_.push_back(1);
     last_ = customer;
     seating_ = true;
-}
-
-bool Arrivals::tickSeating() {
-    if (!seating_ || ++seatingWaited_ < seatingFrames_) return false;
-    seatingWaited_ = 0;
-    seating_ = false;
-    return true;
 }
 
 bool Arrivals::takeFromMix(int look) {

@@ -52,13 +52,26 @@ public:
     int gap() const { return gap_; }
     int waited() const { return waited_; }
     // Per frame: true on the frame the waiting customer comes in.
-    bool tickArrival();
+    bool tickArrival() {
+        if (!waiting_) return false;
+        ++waited_;
+        // A gap the table lacks is never reached (as an arrival is never due).
+        if (gap_ < 0 || size_t(gap_) >= gaps_.size() || waited_ < gaps_[size_t(gap_)]) return false;
+        waited_ = 0;
+        waiting_ = false;
+        return true;
+    }
 
     // --- Come in and gone -----------------------------------------------
     // She stands at the door and walks to a chair in kSeatingFrames.
     void cameIn(const rt::DisplayObjectPtr& customer);
     // Per frame: true on the frame the one come in takes her chair.
-    bool tickSeating();
+    bool tickSeating() {
+        if (!seating_ || ++seatingWaited_ < seatingFrames_) return false;
+        seatingWaited_ = 0;
+        seating_ = false;
+        return true;
+    }
     bool seatingPending() const { return seating_; }
     // The one come in stays where she stands (placed some other way).
     void cancelSeating() {
