@@ -325,7 +325,7 @@ TEST_F(ChoiceBox, ClosingRestartsOnlyTheClocksItStopped) {
     auto hit = dragged.getChildByName("oHit")->getBounds(stage_.get());
     stage_->queuePointer(Action::Down, hit.x + hit.width / 2, hit.y + hit.height / 2);
     stage_->deliverInput();
-    ASSERT_TRUE(day_->bolDrag);
+    ASSERT_TRUE(day_->touch().carrying());
     day_->cekKerja(ptr(c));
     stage_->queuePointer(Action::Move, 300, 300);
     stage_->deliverInput();

@@ -256,7 +256,7 @@ TEST_F(Results, PauseOpensOnlyFromTheRunningDayAndStopsCustomersInput) {
     ASSERT_TRUE(c.draggable);
     rt::MouseEvent down(rt::MouseEvent::MOUSE_DOWN, false, c.x(), c.y());
     c.dispatchEvent(down);
-    EXPECT_FALSE(d.bolDrag);
+    EXPECT_FALSE(d.touch().carrying());
     // Closing the pause: too late to ask for the map.
     ticks(10);
     rt::MovieClip button;

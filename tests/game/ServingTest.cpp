@@ -40,7 +40,7 @@ TEST_P(DropRules, AMatchingFreeStationTakesTheCustomerElseItGoesBack) {
     const std::string chair = c.tempatCust;
     const rt::Point seat = {c.x(), c.y()};
     drag(c, onStation(d.station));
-    EXPECT_FALSE(day_->bolDrag);
+    EXPECT_FALSE(day_->touch().carrying());
     EXPECT_TRUE(c.idle);
     if (*d.place) {
         EXPECT_EQ(c.tempatCust, d.place);
@@ -72,7 +72,7 @@ TEST_F(Serving, ASecondPressWhileDraggingIsIgnored) {
     auto& b = seated("Bath");
     day_->onDragCustomer(ptr(a), 100, 100);
     day_->onDragCustomer(ptr(b), 200, 200);
-    EXPECT_EQ(day_->tampungCust.get(), &a);
+    EXPECT_EQ(day_->touch().touched().get(), &a);
     day_->onMouseUp();
 }
 

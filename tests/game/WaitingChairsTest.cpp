@@ -21,7 +21,7 @@ protected:
         const double x = box.x + box.width / 2, y = box.y + box.height / 2;
         stage_->queuePointer(Action::Down, x, y);
         stage_->deliverInput();
-        const bool taken = day_->bolDrag && day_->tampungCust.get() == &c;
+        const bool taken = day_->touch().carried().get() == &c;
         stage_->queuePointer(Action::Up, x, y);
         stage_->deliverInput();
         return taken;

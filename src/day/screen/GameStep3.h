@@ -16,6 +16,7 @@
 //   ServiceTimers  services()   the services running, one timer per worker
 //   OwnerMoves     owner()      the owner's walk and fades between orders
 //   Arrivals       arrivals()   the clock, customers coming in and seated
+//   Touch          touch()      the customer touched, carried, taps waiting
 // What stays here is the drawing and its wiring, in one file per concern:
 // GameStep3Setup.cpp (the constructor's lay-out), GameStep3Layering.cpp
 // (drawing order), GameStep3Overlays.cpp (start-of-day animation and
@@ -41,6 +42,7 @@
 #include "day/parts/Staff.h"
 #include "day/parts/StationsBoard.h"
 #include "day/parts/Takings.h"
+#include "day/parts/Touch.h"
 #include "day/parts/WorkList.h"
 #include "runtime/Geometry.h"
 #include "shell/BaseClip.h"
@@ -67,6 +69,7 @@ class GameStep3 : public shell::BaseClip, public shell::DayScreen, public DayVie
     ServiceTimers services_;
     OwnerMoves owner_;
     Arrivals arrivals_;
+    Touch touch_;
 
 public:
     GameStep3();
@@ -101,13 +104,16 @@ public:
     // The clock, the next customer's wait, her walk to a chair, who is inside.
     Arrivals& arrivals() { return arrivals_; }
     const Arrivals& arrivals() const { return arrivals_; }
+    // The customer touched last, the one carried, the taps waiting a frame.
+    Touch& touch() { return touch_; }
+    const Touch& touch() const { return touch_; }
 
     // --- What the drawing-only effects read (DayView) --------------------
     int shownSalon() const override { return stage; }
     int shownDay() const override { return level; }
     int shownTakings() const override { return jumUang; }
     const StationsBoard& shownStations() const override { return stations_; }
-    rt::DisplayObjectPtr carriedCustomer() const override { return bolDrag ? tampungCust : nullptr; }
+    rt::DisplayObjectPtr carriedCustomer() const override { return touch_.carried(); }
     const std::vector<rt::DisplayObjectPtr>& shownCustomers() const override { return arrCustomer; }
 
     // --- The tutorial day is a salon day of its own class (Tutorial) with a
@@ -166,10 +172,6 @@ public:
     // --- What the customers touch ----------------------------------------
     // The open choice box, or none (read-only: choiceBox() keeps it).
     const rt::DisplayObjectPtr& oBox = choiceBox_.box();
-    bool addclick = false;
-    // The customers whose delayed tap is pending (addclick): the ones just
-    // placed, whoever is touched before the next frame.
-    std::vector<std::weak_ptr<rt::DisplayObject>> addclickCust;
     // Lays the cashier queue out again: renumbers idxbayar.
     void tataAntrian();
 
@@ -209,9 +211,6 @@ public:
     // --- Serving at the stations (GameStep3Serving.cpp, GameStep3Owner.cpp,
     // GameStep3Requests.cpp) ---------------------------------------------
     int tambahUang = 30;  // the current service price
-    rt::DisplayObjectPtr tampungCust;
-    bool bolDrag = false;
-    int counterclick = 0;
     std::string cekCutCat;
     // Where a worker stands at station place 1-10 (11: the cashier desk).
     static rt::Point arrPosisiChar(int place);
@@ -471,8 +470,6 @@ private:
     void stepArrivalTimer();
     // Per frame: the delayed click, the owner's fades and move, the service timers.
     void stepAddClick();
-    // Drops one customer's pending delayed tap.
-    void cancelAddClick(const rt::DisplayObject& customer);
     void stepOwner();
     // The check marks of the work list's orders show their numbers.
     void showOrderNumbers();

@@ -53,7 +53,7 @@ void GameStep3::onClickKasir() {
     // The tutorial's desk is silent behind orders already given.
     if (!isTutorial() || first) ui::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
     // The desk's order keeps the customer last dragged beside it.
-    const int number = workList_.add(WorkList::kDesk, tampungCust);
+    const int number = workList_.add(WorkList::kDesk, touch_.touched());
     check->setVisible(true);
     if (auto* text = dynamic_cast<rt::TextField*>(check->getChildByName("oUrutan").get())) text->setText(num(number));
     if (first) startOwnerMove(11);
@@ -134,7 +134,7 @@ void GameStep3::hilangCustomer(rt::MovieClip* coin) {
 }
 
 void GameStep3::leaveKasir() {
-    owner_.startFadeOut(tampungCust);
+    owner_.startFadeOut(touch_.touched());
     owner_.setFromDesk(true);
 }
 

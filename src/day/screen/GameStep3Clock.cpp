@@ -67,10 +67,8 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     sink.field("bolEndOfDay", bolEndOfDay);
     stations_.describe(sink);
     workList_.describe(sink);
-    sink.field("addclick", addclick);
     sink.field("tambahUang", tambahUang);
-    sink.field("bolDrag", bolDrag);
-    sink.object("tampungCust", tampungCust.get());
+    touch_.describe(sink);
     payQueue_.describe(sink);
     services_.describe(sink);
     owner_.describe(sink);

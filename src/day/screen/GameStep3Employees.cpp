@@ -85,7 +85,7 @@ bool GameStep3::handOver(actors::Customer& c) {
     c.tappable = false;
     // Only this customer's pending tap: another one placed in the same frame
     // keeps its own.
-    cancelAddClick(c);
+    touch_.cancelTap(c);
     staff_.join(k, c.shared_from_this(), place);
     return true;
 }
