@@ -44,7 +44,7 @@ struct BusyDay {
         root->removeChild(screen.get());
         screen.reset();
     }
-    bool over() const { return screen->bolEndOfDay; }
+    bool over() const { return screen->bolEndOfDay(); }
 
     bench::HeadlessGame game;
     std::shared_ptr<rt::Stage> stage;
@@ -82,7 +82,7 @@ BENCHMARK(BM_WholeSalon3DayTicks)->Unit(benchmark::kMillisecond)->Iterations(3);
 // of the kind it asks for and tapped for the owner, so stations are busy,
 // hearts and balloons show and the owner walks.
 void serveWaiting(day::GameStep3& screen) {
-    auto waiting = screen.arrCustomerKursiTunggu;
+    auto waiting = screen.arrCustomerKursiTunggu();
     for (const auto& object : waiting) {
         auto* c = dynamic_cast<actors::Customer*>(object.get());
         auto* balloon = c ? dynamic_cast<rt::MovieClip*>(c->getChildByName("oBalon").get()) : nullptr;

@@ -40,7 +40,7 @@ protected:
     actors::Customer& done(int station, int look = 1, int hearts = 5, int bill = 75) {
         day_->tambahCustomer();
         day_->arrivals().cancelSeating();
-        auto& c = customer(day_->arrCustomer.size() - 1);
+        auto& c = customer(day_->arrCustomer().size() - 1);
         c.tunggu = false;
         c.frameNow = look;
         c.hatiNow = hearts;
@@ -131,7 +131,7 @@ TEST_P(CashierEmployee, TakesFivePaymentsThenLeavesTheDeskToTheOwner) {
     EXPECT_TRUE(clerk.getChildByName("oBalon")->visible());
     EXPECT_EQ(day_->staff().at(4).served, 0);
     EXPECT_EQ(day_->payQueue().line().size(), 1u);
-    EXPECT_EQ(clerk.x(), day_->arrPosClerk[4].x) << "tired, at its home";
+    EXPECT_EQ(clerk.x(), day_->arrPosClerk()[4].x) << "tired, at its home";
     EXPECT_TRUE(day_->kasirTakesTaps());
     tapDesk();
     EXPECT_EQ(day_->workList().stations(), std::vector<int>{11});
@@ -151,7 +151,7 @@ TEST_P(CashierEmployee, TiredItLeavesTheDeskToTheOwnerForEveryVisit) {
     for (int s = 1; s <= 10; ++s) done(s, 1, 5, 75);
     until([&] { return clerk.getChildByName("oBalon")->visible(); }, 400);
     EXPECT_EQ(DataGame::served, 5);
-    EXPECT_EQ(clerk.x(), day_->arrPosClerk[4].x) << "tired, it goes home";
+    EXPECT_EQ(clerk.x(), day_->arrPosClerk()[4].x) << "tired, it goes home";
     EXPECT_TRUE(day_->kasirTakesTaps());
     tapDesk();
     ASSERT_EQ(day_->workList().stations(), std::vector<int>{11});
@@ -302,7 +302,7 @@ TEST_P(StalledOrder, EndsAtOnceAndTheOwnerGoesOnToHerNextOrder) {
     // A wash ordered after it.
     day_->tambahCustomer();
     day_->arrivals().cancelSeating();
-    auto& wash = customer(day_->arrCustomer.size() - 1);
+    auto& wash = customer(day_->arrCustomer().size() - 1);
     wash.tunggu = false;
     wash.tempatCust = "Bath1";
     day_->stations().take(1);

@@ -20,16 +20,15 @@ class ChoiceBox : public Serving {
 protected:
     // A customer of the figure standing at station p with the served balloon.
     actors::Customer& atStation(const std::string& figure, int p, const std::string& label) {
-        if (day_->arrCustomer.empty()) openUntilStarted();
+        if (day_->arrCustomer().empty()) openUntilStarted();
         // The last newcomer is seated first, and no other comes in.
         for (int t = 0; t < 40 && day_->arrivals().seatingPending(); ++t) ticks(1);
         day_->arrivals().dropArrival();
         equip(p);
         auto c = rt::Library::create<actors::Customer>(figure);
-        c->indexCust = int(day_->arrCustomer.size());
+        c->indexCust = int(day_->arrCustomer().size());
         c->name = "cust" + num(c->indexCust);
-        day_->arrCustomer.push_back(c);
-        day_->arrivals().countInside();
+        day_->takeInPlaced(c);
         day_->addChild(c);
         c->tunggu = false;
         c->tempatCust = GameStepWord(p) + num(p);
@@ -81,7 +80,7 @@ TEST_P(SalonOneColours, OfferTheOtherThreeOneHappyOnePlainOneUnhappy) {
     hair(c, GetParam().hair);
     day_->cekKerja(ptr(c));
     ASSERT_TRUE(day_->oBox);
-    EXPECT_EQ(day_->cekCutCat, "Cat");
+    EXPECT_EQ(day_->cekCutCat(), "Cat");
     EXPECT_EQ(day_->choiceBox().colours(), 4);
     EXPECT_EQ(day_->choiceBox().presentColour(), GetParam().present);
     EXPECT_FALSE(c.idle);
@@ -274,7 +273,7 @@ TEST_F(ChoiceBox, AFailedManicureAtOneHeartLeavesUnpaidAfterTheManicure) {
     EXPECT_TRUE(c.hasLeft());
     EXPECT_EQ(DataGame::lost, 1);
     EXPECT_TRUE(day_->payQueue().line().empty());
-    EXPECT_EQ(c.jumKasir, day_->tambahUang) << "billed, never paid";
+    EXPECT_EQ(c.jumKasir, day_->tambahUang()) << "billed, never paid";
     EXPECT_EQ(size_t(day_->arrivals().inside()), inside - 1);
     EXPECT_FALSE(day_->stations().taken(9));
     // Someone else takes the station: nothing frees it again.

@@ -126,7 +126,7 @@ TEST_P(Newcomers, SalonOneBringsItsNewLooksFirst) {
     EXPECT_EQ(clipIn(who, "oHead")->currentFrame(), c.look);
     EXPECT_EQ(clipIn(who, "oHairA")->currentFrame(), c.hair);
     EXPECT_EQ(clipIn(who, "oHairB")->currentFrame(), c.hair);
-    for (int look : day.arrAcakUrutanCust) EXPECT_NE(look, c.look) << "the bag gives up the newcomer's look";
+    for (int look : day.arrAcakUrutanCust()) EXPECT_NE(look, c.look) << "the bag gives up the newcomer's look";
 }
 
 INSTANTIATE_TEST_SUITE_P(SalonOneDays, Newcomers,
@@ -149,8 +149,7 @@ TEST_P(Bags, TheLookLeavesItsBagAndAnEmptyBagIsRefilled) {
     const BagCase c = GetParam();
     auto& day = open(c.salon, c.day);
     for (size_t i = 0; i < c.before; ++i) day.tambahCustomer();
-    day.arrAcakUrutanCust = c.girls;
-    day.arrAcakUrutanCustCowok = c.boys;
+    day.dealLookBags(c.girls, c.boys);
     day.arrivals().setMix(c.mixed);
     day.tambahCustomer();
     auto& who = customer(c.before);
@@ -158,8 +157,8 @@ TEST_P(Bags, TheLookLeavesItsBagAndAnEmptyBagIsRefilled) {
     if (c.hair >= 0) {
         EXPECT_EQ(who.frameHair, c.hair);
     }
-    EXPECT_EQ(day.arrAcakUrutanCust, c.girlsAfter);
-    EXPECT_EQ(day.arrAcakUrutanCustCowok, c.boysAfter);
+    EXPECT_EQ(day.arrAcakUrutanCust(), c.girlsAfter);
+    EXPECT_EQ(day.arrAcakUrutanCustCowok(), c.boysAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,7 +175,7 @@ TEST_F(CustomerActor, SalonThreeGirlsOfDrawnLooksNeverWearTheNewStyles) {
     for (int i = 0; i < 60; ++i) {
         day.arrivals().setMix({1});
         day.tambahCustomer();
-        const auto& c = customer(day.arrCustomer.size() - 1);
+        const auto& c = customer(day.arrCustomer().size() - 1);
         if (c.frameNow == 1 || c.frameNow == 2) {
             EXPECT_TRUE(c.frameHair <= 18 || c.frameHair >= 25) << c.frameHair;
         }
@@ -230,7 +229,7 @@ TEST_P(FigureNewcomers, FirstGirlAndSecondBoyBringTheDaysNewLooks) {
     day.tambahCustomer();
     EXPECT_EQ(customer(0).frameNow, c.girlLook);
     EXPECT_EQ(customer(0).frameHair, c.girlHair);
-    EXPECT_EQ(day.arrAcakUrutanCust, c.girlsAfter);
+    EXPECT_EQ(day.arrAcakUrutanCust(), c.girlsAfter);
     day.tambahCustomer();
     ASSERT_TRUE(customer(1).isCowok());
     EXPECT_EQ(customer(1).frameNow, c.boyLook);

@@ -22,14 +22,14 @@ TEST_F(DayClock, RunsOnlyOnceTheOpeningRestsOnItsLastFrame) {
     int opening = 0;
     while (day.oStart->currentFrame() != 60 && opening < 200) {
         EXPECT_EQ(day.arrivals().clock(), 800) << "after " << opening << " ticks";
-        EXPECT_TRUE(day.arrCustomer.empty());
+        EXPECT_TRUE(day.arrCustomer().empty());
         ticks(1);
         ++opening;
     }
     ASSERT_EQ(day.oStart->currentFrame(), 60);
     // The tick that reaches frame 60 lets the first customer in; the clock
     // takes its first frame on the next one.
-    EXPECT_EQ(day.arrCustomer.size(), 1u);
+    EXPECT_EQ(day.arrCustomer().size(), 1u);
     ticks(1);
     EXPECT_EQ(day.arrivals().clock(), 799);
     EXPECT_EQ(day.tTime->text(), "00:39");
@@ -40,7 +40,7 @@ TEST_F(DayClock, RunsOnlyOnceTheOpeningRestsOnItsLastFrame) {
 TEST_F(DayClock, PressesOnTheClosingNoticeDoNotHoldTheDay) {
     DataGame::setNum("levelBuka", 3);
     auto& day = open(1, 3);
-    ASSERT_TRUE(day.openedWithNotice);
+    ASSERT_TRUE(day.openedWithNotice());
     ticks(12);  // the notice has opened and waits
     auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(day.oNewCust->getChildByName("oBox"));
     auto button = std::dynamic_pointer_cast<rt::MovieClip>(box->getChildByName("oContCust"));
@@ -59,9 +59,9 @@ TEST_F(DayClock, PressesOnTheClosingNoticeDoNotHoldTheDay) {
 TEST_F(DayClock, FullChairsHoldArrivalsUntilOneFrees) {
     auto& day = open(1, 1);  // a fresh record owns chairs 0 and 1
     openUntilStarted();
-    for (int i = 0; i < 400 && day.arrCustomer.size() < 2; ++i) ticks(1);
+    for (int i = 0; i < 400 && day.arrCustomer().size() < 2; ++i) ticks(1);
     ticks(day.arrivals().seatingFrames());
-    ASSERT_EQ(day.arrCustomer.size(), 2u);
+    ASSERT_EQ(day.arrCustomer().size(), 2u);
     for (int c = 0; c < 4; ++c) EXPECT_EQ(day.stations().chairTaken(c), c <= 1) << "chair " << c;
     EXPECT_EQ(day.stations().freeChair(), -1) << "chairs 2 and 3 are not owned";
     EXPECT_FALSE(day.arrivals().arrivalWaiting());
@@ -71,7 +71,7 @@ TEST_F(DayClock, FullChairsHoldArrivalsUntilOneFrees) {
     EXPECT_EQ(customer(0).x(), seat.x);
     EXPECT_EQ(customer(0).y(), seat.y);
     ticks(500);
-    EXPECT_EQ(day.arrCustomer.size(), 2u) << "nobody comes in while every chair is taken";
+    EXPECT_EQ(day.arrCustomer().size(), 2u) << "nobody comes in while every chair is taken";
 
     // The first customer walks out at its next tick: chair 0 frees and an
     // arrival 60 or 80 frames later takes it.
@@ -84,9 +84,9 @@ TEST_F(DayClock, FullChairsHoldArrivalsUntilOneFrees) {
     const int wait = day.arrivals().gaps()[size_t(day.arrivals().gap())];
     EXPECT_TRUE(wait == 60 || wait == 80);
     ticks(wait - 1);
-    EXPECT_EQ(day.arrCustomer.size(), 2u);
+    EXPECT_EQ(day.arrCustomer().size(), 2u);
     ticks(1);
-    ASSERT_EQ(day.arrCustomer.size(), 3u);
+    ASSERT_EQ(day.arrCustomer().size(), 3u);
     EXPECT_EQ(customer(2).name, "cust2");
     EXPECT_EQ(customer(2).tempatCust, "");
     ticks(day.arrivals().seatingFrames());
@@ -108,10 +108,10 @@ TEST_P(ArrivalKinds, GirlsAndBoysComeInTheirOrder) {
     for (int i = 0; i < 12; ++i) day.tambahCustomer();
     for (size_t i = 0; i < c.first.size(); ++i) EXPECT_EQ(customer(i).className(), c.first[i]) << i;
     bool boys = false;
-    for (size_t i = 0; i < day.arrCustomer.size(); ++i) boys = boys || customer(i).isCowok();
+    for (size_t i = 0; i < day.arrCustomer().size(); ++i) boys = boys || customer(i).isCowok();
     EXPECT_EQ(boys, !c.onlyGirls);
     if (c.onlyGirls) {
-        EXPECT_TRUE(day.arrAcakUrutanCustCowok.empty());
+        EXPECT_TRUE(day.arrAcakUrutanCustCowok().empty());
         EXPECT_TRUE(day.arrivals().mix().empty());
     }
 }
@@ -142,10 +142,10 @@ TEST_F(DayClock, ClosingTakesNoNewcomersAndEndsTheDayOnceEmpty) {
     ticks(2);  // the frame after the clock reached 0 drops the pending arrival
     EXPECT_EQ(day.arrivals().clock(), 0);
     EXPECT_FALSE(day.arrivals().arrivalWaiting());
-    const size_t came = day.arrCustomer.size();
+    const size_t came = day.arrCustomer().size();
     ticks(300);
-    EXPECT_EQ(day.arrCustomer.size(), came);
-    EXPECT_FALSE(day.bolEndOfDay);
+    EXPECT_EQ(day.arrCustomer().size(), came);
+    EXPECT_FALSE(day.bolEndOfDay());
     for (size_t i = 0; i < came; ++i) {
         customer(i).hatiNow = 1;
         customer(i).counterIdle = customer(i).durasiHati - 1;
@@ -154,9 +154,9 @@ TEST_F(DayClock, ClosingTakesNoNewcomersAndEndsTheDayOnceEmpty) {
     EXPECT_TRUE((day.arrivals().inside() == 0));
     EXPECT_EQ(DataGame::lost, int(came));
     ticks(1);
-    EXPECT_TRUE(day.bolEndOfDay);
+    EXPECT_TRUE(day.bolEndOfDay());
     EXPECT_FALSE(day.arrivals().arrivalWaiting()) << "a customer leaving after closing schedules nobody";
-    EXPECT_TRUE(day.windowLose) << "no takings: the day is lost";
+    EXPECT_TRUE(day.windowLose()) << "no takings: the day is lost";
     EXPECT_EQ(DataGame::lost, 0) << "the lose window clears the day's counters";
 }
 
@@ -166,12 +166,12 @@ TEST_F(DayClock, ACustomerAtTheDoorAtClosingIsSeatedAndCallsNobodyElse) {
     day.arrivals().setClock(1);
     ticks(1);
     ASSERT_EQ(day.arrivals().clock(), 0);
-    ASSERT_EQ(day.arrCustomer.size(), 1u);
+    ASSERT_EQ(day.arrCustomer().size(), 1u);
     ticks(day.arrivals().seatingFrames());
     EXPECT_EQ(customer(0).tempatCust, "tunggu0");
     EXPECT_FALSE(day.arrivals().arrivalWaiting());
     ticks(200);
-    EXPECT_EQ(day.arrCustomer.size(), 1u);
+    EXPECT_EQ(day.arrCustomer().size(), 1u);
 }
 
 }  // namespace

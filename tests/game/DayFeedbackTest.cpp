@@ -166,12 +166,12 @@ TEST_P(DimmedPopUp, DimsTheTakingsBarWithTheSalon) {
         case PopUp::Win:
         case PopUp::Lose:
             d.arrivals().setClock(0);
-            for (size_t i = 0; i < d.arrCustomer.size(); ++i) {
+            for (size_t i = 0; i < d.arrCustomer().size(); ++i) {
                 customer(i).hatiNow = 1;
                 customer(i).counterIdle = customer(i).durasiHati - 1;
             }
-            for (int i = 0; i < 200 && !d.windowWin && !d.windowLose; ++i) ticks(1);
-            ASSERT_TRUE(GetParam() == PopUp::Win ? bool(d.windowWin) : bool(d.windowLose));
+            for (int i = 0; i < 200 && !d.windowWin() && !d.windowLose(); ++i) ticks(1);
+            ASSERT_TRUE(GetParam() == PopUp::Win ? bool(d.windowWin()) : bool(d.windowLose()));
             break;
     }
     ticks(30);

@@ -43,7 +43,7 @@ protected:
         until([&] { return balloon(c).visible() && balloon(c).currentLabel() == "Cut"; });
     }
     void restEnds() {
-        until([&] { return !day_->tampClerk; }, 600);
+        until([&] { return !day_->tampClerk(); }, 600);
     }
 };
 
@@ -70,8 +70,8 @@ TEST_F(Employees, TwoCustomersAreWashedInTurnWithoutATap) {
     EXPECT_FALSE(day_->staff().at(1).busy);
     EXPECT_TRUE(day_->staff().at(1).customers.empty());
     // Home again with nothing queued.
-    EXPECT_EQ(clerk(1).x(), day_->arrPosClerk[1].x);
-    EXPECT_EQ(clerk(1).y(), day_->arrPosClerk[1].y);
+    EXPECT_EQ(clerk(1).x(), day_->arrPosClerk()[1].x);
+    EXPECT_EQ(clerk(1).y(), day_->arrPosClerk()[1].y);
 }
 
 TEST_F(Employees, AfterItsLimitTheEmployeeTiresAndTheOwnerServesItsStations) {
@@ -153,17 +153,17 @@ TEST_F(Employees, TheFirstTirednessShowsTheTipAndPausesUntilTheEmployeeIsTapped)
     almostDue(1);
     auto& a = dropped("Bath", 1);
     washed(a);
-    ASSERT_TRUE(day_->windowTutor);
+    ASSERT_TRUE(day_->windowTutor());
     EXPECT_EQ(main_->state, shell::Main::STATE_PAUSED);
     EXPECT_FALSE(DataGame::flag("bolClerkBaru"));
-    EXPECT_GT(day_->getChildIndex(&clerk(1)), day_->getChildIndex(day_->windowTutor.get())) << "tappable above the tip";
+    EXPECT_GT(day_->getChildIndex(&clerk(1)), day_->getChildIndex(day_->windowTutor().get())) << "tappable above the tip";
     // Only the tired employee's tap ends it; the salon stands still.
     const int clock = day_->arrivals().clock();
     ticks(10);
     EXPECT_EQ(day_->arrivals().clock(), clock);
     EXPECT_EQ(day_->getChildIndex(&clerk(1)), day_->numChildren() - 1) << "on top of the tip";
     day_->onClickClerk(1);
-    EXPECT_FALSE(day_->windowTutor);
+    EXPECT_FALSE(day_->windowTutor());
     EXPECT_EQ(main_->state, shell::Main::STATE_GAME);
     EXPECT_FALSE(clerk(1).visible());
     // A later tiredness only shows the balloon.
@@ -174,7 +174,7 @@ TEST_F(Employees, TheFirstTirednessShowsTheTipAndPausesUntilTheEmployeeIsTapped)
     day_->staff().join(1, a.shared_from_this(), 1);
     washed(a);
     EXPECT_TRUE(tired(1));
-    EXPECT_FALSE(day_->windowTutor);
+    EXPECT_FALSE(day_->windowTutor());
     EXPECT_EQ(main_->state, shell::Main::STATE_GAME);
 }
 

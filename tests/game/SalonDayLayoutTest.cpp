@@ -188,7 +188,7 @@ TEST_F(SalonDay, SetUpStartsTheDayFromCleanCountersAndBags) {
     EXPECT_EQ(screen.tTime->text(), "00:40");
     EXPECT_EQ(screen.tTime->font(), "fontCalibri");
     EXPECT_EQ(screen.tDay->font(), "myFont");
-    EXPECT_EQ(screen.arrAcakUrutanCust, DataGame::table("arrRandCust11"));
+    EXPECT_EQ(screen.arrAcakUrutanCust(), DataGame::table("arrRandCust11"));
     EXPECT_TRUE(screen.arrivals().mix().empty());
     screen_.reset();
     EXPECT_EQ(GameStep3::GetInstance(), nullptr);
@@ -204,14 +204,14 @@ TEST_F(SalonDay, BoysJoinTheBagsInSalonTwoFromDaySixAndInSalonThree) {
         GameStep3& screen = open(b.salon, b.day);
         const std::string name = std::to_string(b.salon) + std::to_string(b.day);
         auto girls = DataGame::table("arrRandCust" + name);
-        EXPECT_EQ(screen.arrAcakUrutanCust, girls);
+        EXPECT_EQ(screen.arrAcakUrutanCust(), girls);
         if (!b.boys) {
-            EXPECT_TRUE(screen.arrAcakUrutanCustCowok.empty()) << name;
+            EXPECT_TRUE(screen.arrAcakUrutanCustCowok().empty()) << name;
             EXPECT_TRUE(screen.arrivals().mix().empty()) << name;
             continue;
         }
         auto boys = DataGame::table("arrRandCustCowok" + name);
-        EXPECT_EQ(screen.arrAcakUrutanCustCowok, boys) << name;
+        EXPECT_EQ(screen.arrAcakUrutanCustCowok(), boys) << name;
         girls.insert(girls.end(), boys.begin(), boys.end());
         EXPECT_EQ(screen.arrivals().mix(), girls) << name;
     }
@@ -220,16 +220,16 @@ TEST_F(SalonDay, BoysJoinTheBagsInSalonTwoFromDaySixAndInSalonThree) {
 TEST_F(SalonDay, FiguresLowerOnTheScreenAreDrawnInFrontAndBeneathThePauseButton) {
     GameStep3& screen = open(3, 4);
     const int pause = screen.getChildIndex(screen.bPause.get());
-    for (const auto& a : screen.arrSetChildIdx) {
+    for (const auto& a : screen.arrSetChildIdx()) {
         EXPECT_LT(screen.getChildIndex(a.get()), pause) << a->name;
-        for (const auto& b : screen.arrSetChildIdx)
+        for (const auto& b : screen.arrSetChildIdx())
             if (a->y() < b->y()) {
                 EXPECT_LT(screen.getChildIndex(a.get()), screen.getChildIndex(b.get()))
                     << a->name << " above " << b->name;
             }
     }
     // Moving a figure and sorting again brings it forward.
-    auto first = screen.arrSetChildIdx.front();
+    auto first = screen.arrSetChildIdx().front();
     first->setY(470);
     screen.sortChildIndex();
     EXPECT_EQ(screen.getChildIndex(first.get()), screen.getChildIndex(screen.bPause.get()) - 1);
@@ -363,7 +363,7 @@ protected:
 TEST_F(SalonDayNotice, FirstPlayOfDaySixShowsTwoPagesThenCloses) {
     DataGame::setNum("levelBuka", 6);
     GameStep3& screen = open(1, 6);
-    ASSERT_TRUE(screen.openedWithNotice);
+    ASSERT_TRUE(screen.openedWithNotice());
     EXPECT_EQ(page("oCust")->currentLabel(), "1level6");
     EXPECT_EQ(page("oText")->currentLabel(), "1level6");
     screen.continueBoxCustomer();
@@ -381,7 +381,7 @@ TEST_F(SalonDayNotice, ReplayOfAWonDayOpensWithoutTheNotice) {
     DataGame::setNum("levelBuka", 7);
     DataGame::setNum("moneyLvl", 6, 150);
     GameStep3& screen = open(1, 6);
-    EXPECT_FALSE(screen.openedWithNotice);
+    EXPECT_FALSE(screen.openedWithNotice());
     EXPECT_FALSE(screen.getChildByName("oNewCust"));
 }
 
@@ -392,16 +392,16 @@ TEST_F(SalonDay, PauseWindowHoldsTheDayUntilItsClosingHasPlayed) {
     root->addChild(screen_);
     screen.oStart->gotoAndStop(60);  // the opening has played: the clock runs
     screen.onPause();
-    ASSERT_TRUE(screen.PauseScreen);
+    ASSERT_TRUE(screen.PauseScreen());
     EXPECT_EQ(root->state, shell::Main::STATE_PAUSED);
-    EXPECT_EQ(screen.getChildIndex(screen.PauseScreen.get()), screen.numChildren() - 1);
+    EXPECT_EQ(screen.getChildIndex(screen.PauseScreen().get()), screen.numChildren() - 1);
     const int left = screen.arrivals().clock();
     for (int i = 0; i < 10; ++i) stage->tick();
     EXPECT_EQ(screen.arrivals().clock(), left);
-    std::dynamic_pointer_cast<rt::MovieClip>(screen.PauseScreen)->gotoAndPlay(shell::WindowPause::kCloseFrame);
+    std::dynamic_pointer_cast<rt::MovieClip>(screen.PauseScreen())->gotoAndPlay(shell::WindowPause::kCloseFrame);
     for (int i = 0; i < 8; ++i) stage->tick();
     EXPECT_EQ(root->state, shell::Main::STATE_GAME);
-    EXPECT_FALSE(screen.PauseScreen);
+    EXPECT_FALSE(screen.PauseScreen());
     stage->tick();
     EXPECT_LT(screen.arrivals().clock(), left);
 }
@@ -412,12 +412,12 @@ TEST_F(SalonDay, PauseOpensOnlyFromTheRunningDay) {
     for (int state : {shell::Main::STATE_FADEIN, shell::Main::STATE_FADEOUT, shell::Main::STATE_PAUSED}) {
         root->state = state;
         screen.onPause();
-        EXPECT_FALSE(screen.PauseScreen) << "state " << state;
+        EXPECT_FALSE(screen.PauseScreen()) << "state " << state;
         EXPECT_EQ(root->state, state);
     }
     root->state = shell::Main::STATE_GAME;
     screen.onPause();
-    EXPECT_TRUE(screen.PauseScreen);
+    EXPECT_TRUE(screen.PauseScreen());
 }
 
 }  // namespace
@@ -434,8 +434,8 @@ TEST_P(DoorwayDay, TheCustomerComingInIsDrawnWholeInsideTheDoorsFrame) {
     const int salon = GetParam();
     GameStep3& day = open(salon, 5);
     day.tambahCustomer();
-    ASSERT_FALSE(day.arrCustomer.empty());
-    auto& c = *day.arrCustomer.back();
+    ASSERT_FALSE(day.arrCustomer().empty());
+    auto& c = *day.arrCustomer().back();
     const rt::Point door = DataGame::pointAt("posTambahCust", salon);
     EXPECT_EQ(c.x(), door.x);
     EXPECT_EQ(c.y(), door.y);
@@ -495,7 +495,7 @@ namespace {
 TEST_F(SalonDay, BalloonsAreDrawnBelowTheHudNeverOverIt) {
     GameStep3& day = open(2, 5);
     day.tambahCustomer();
-    auto c = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(day.arrCustomer.back());
+    auto c = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(day.arrCustomer().back());
     ASSERT_TRUE(c);
     auto balloon = c->getChildByName("oBalon");
     auto hearts = c->getChildByName("oHati");
@@ -538,9 +538,9 @@ TEST_F(SalonDay, ThePausesSoundAndOptionsButtonsAreLevelAndCentred) {
     GameStep3& day = open(1, 2);
     ticks(60);
     day.onPause();
-    ASSERT_TRUE(day.PauseScreen);
+    ASSERT_TRUE(day.PauseScreen());
     auto panel = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
-        std::dynamic_pointer_cast<rt::DisplayObjectContainer>(day.PauseScreen)->getChildByName("oPanel"));
+        std::dynamic_pointer_cast<rt::DisplayObjectContainer>(day.PauseScreen())->getChildByName("oPanel"));
     ASSERT_TRUE(panel);
     auto sound = panel->getChildByName("oSound");
     auto gear = panel->getChildByName("bOptions");

@@ -24,9 +24,9 @@ protected:
     // A newcomer seated on its chair asking for a request.
     actors::Customer& seated(const std::string& request) {
         // The day's own first customer comes with the start of the day.
-        if (day_->arrCustomer.empty()) openUntilStarted();
+        if (day_->arrCustomer().empty()) openUntilStarted();
         else day_->tambahCustomer();
-        const size_t i = day_->arrCustomer.size() - 1;
+        const size_t i = day_->arrCustomer().size() - 1;
         for (int t = 0; t < 40 && customer(i).tempatCust.empty(); ++t) {
             day_->arrivals().dropArrival();
             ticks(1);

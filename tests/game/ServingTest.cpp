@@ -190,7 +190,7 @@ TEST_P(NextRequest, IsDrawnAmongTheStationsTheSalonShows) {
     std::set<int> seen;
     for (int i = 0; i < 60; ++i) {
         day_->tambahCustomer();
-        auto& c = customer(day_->arrCustomer.size() - 1);
+        auto& c = customer(day_->arrCustomer().size() - 1);
         if (c.isCowok() != r.boy) continue;
         c.tempatCust = "Cut3";
         const std::string s = r.service;
@@ -301,7 +301,7 @@ TEST_F(Serving, AColourIsFollowedByACutAtTheSameStation) {
     chooseFirstStyle();
     int guard = 0;
     ASSERT_EQ(c.currentLabel(), "cat on");
-    EXPECT_EQ(day_->cekCutCat, "Cat");
+    EXPECT_EQ(day_->cekCutCat(), "Cat");
     while (balloon(c).currentFrame() != 8 && guard++ < 200) ticks(1);
     ASSERT_EQ(balloon(c).currentLabel(), "Cut1");
     EXPECT_EQ(c.tempatCust, "Cut3");
@@ -311,7 +311,7 @@ TEST_F(Serving, AColourIsFollowedByACutAtTheSameStation) {
     day_->onClickCustomer(ptr(c));
     chooseFirstStyle();
     EXPECT_EQ(c.currentLabel(), "potong on");
-    EXPECT_EQ(day_->cekCutCat, "Cut");
+    EXPECT_EQ(day_->cekCutCat(), "Cut");
 }
 
 struct Segment {
@@ -335,7 +335,7 @@ TEST_P(ServiceFrames, StopThePatienceClockAndReportTheEnd) {
     const int bill = c->jumKasir;
     c->gotoAndStop(g.end);
     EXPECT_TRUE(c->idle);
-    EXPECT_EQ(c->jumKasir, bill + day_->tambahUang) << "the day's service end ran";
+    EXPECT_EQ(c->jumKasir, bill + day_->tambahUang()) << "the day's service end ran";
     EXPECT_EQ(c->currentLabel(), "idle");
     EXPECT_TRUE(c->subscribed());
 }

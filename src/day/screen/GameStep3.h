@@ -114,7 +114,7 @@ public:
     int shownTakings() const override { return jumUang; }
     const StationsBoard& shownStations() const override { return stations_; }
     rt::DisplayObjectPtr carriedCustomer() const override { return touch_.carried(); }
-    const std::vector<rt::DisplayObjectPtr>& shownCustomers() const override { return arrCustomer; }
+    const std::vector<rt::DisplayObjectPtr>& shownCustomers() const override { return arrCustomer_; }
 
     // --- The tutorial day is a salon day of its own class (Tutorial) with a
     // few rules changed; these are the places where it differs -----------
@@ -156,18 +156,49 @@ public:
     // --- Set-up values --------------------------------------------------
     int stage = 1;  // salon s being played
     int level = 1;  // day d within the salon
-    int totalLevelSkr = 15;
-    std::vector<int> arrAcakUrutanCust;
-    std::vector<int> arrAcakUrutanCustCowok;
-    std::vector<rt::Point> arrPosClerk;
-    std::vector<rt::DisplayObjectPtr> arrSetChildIdx;
-    bool openedWithNotice = false;  // the day opened with the new-customer notice
-    std::vector<rt::DisplayObjectPtr> arrCustomerKursiTunggu;
 
-    // --- Clock and arrivals --------------------------------------------
-    std::vector<rt::DisplayObjectPtr> arrCustomer;
+    // --- The day's own state, read-only (the protocol's names) ----------
+    // The look bags that girls and boys are drawn from (Part's names).
+    const std::vector<int>& arrAcakUrutanCust() const { return arrAcakUrutanCust_; }
+    const std::vector<int>& arrAcakUrutanCustCowok() const { return arrAcakUrutanCustCowok_; }
+    // Where each employee 1-4 stands at home.
+    const std::vector<rt::Point>& arrPosClerk() const { return arrPosClerk_; }
+    // The figures kept in drawing order by their feet.
+    const std::vector<rt::DisplayObjectPtr>& arrSetChildIdx() const { return arrSetChildIdx_; }
+    // The day opened with the new-customer notice.
+    bool openedWithNotice() const { return openedWithNotice_; }
+    // The customers on the waiting chairs, in the order they sat down.
+    const std::vector<rt::DisplayObjectPtr>& arrCustomerKursiTunggu() const { return arrCustomerKursiTunggu_; }
+    // Every customer of the day, in the order they came in.
+    const std::vector<rt::DisplayObjectPtr>& arrCustomer() const { return arrCustomer_; }
     // The closing found the salon empty and handed the day to its end.
-    bool bolEndOfDay = false;
+    bool bolEndOfDay() const { return bolEndOfDay_; }
+    // The price of the service ending now, and whether a cut or a colour ("Cut", "Cat") is ordered.
+    int tambahUang() const { return tambahUang_; }
+    const std::string& cekCutCat() const { return cekCutCat_; }
+    // The employee resting now, and the employee tip.
+    const rt::DisplayObjectPtr& tampClerk() const { return tampClerk_; }
+    const rt::DisplayObjectPtr& windowTutor() const { return windowTutor_; }
+    // The windows over the day: pause, win, lose, the warning, the reward, the login.
+    const rt::DisplayObjectPtr& PauseScreen() const { return PauseScreen_; }
+    const rt::DisplayObjectPtr& windowWin() const { return windowWin_; }
+    const rt::DisplayObjectPtr& windowLose() const { return windowLose_; }
+    const rt::DisplayObjectPtr& winWarning() const { return winWarning_; }
+    const rt::DisplayObjectPtr& winRewardGemMuncul() const { return winRewardGemMuncul_; }
+    const rt::DisplayObjectPtr& windowConnect() const { return windowConnect_; }
+    // Slots 1-4: the station loops of kStationLoops that the pause stopped.
+    const std::vector<bool>& bolSoundLoop() const { return bolSoundLoop_; }
+    // A day's look bags dealt again (a fixture's way to a chosen draw).
+    void dealLookBags(std::vector<int> girls, std::vector<int> boys) {
+        arrAcakUrutanCust_ = std::move(girls);
+        arrAcakUrutanCustCowok_ = std::move(boys);
+    }
+    // A customer inside who came in by no door: placed as she is (the
+    // tutorial's scenes and fixtures).
+    void takeInPlaced(const rt::DisplayObjectPtr& customer) {
+        arrCustomer_.push_back(customer);
+        arrivals_.countInside();
+    }
 
     // --- What the customers touch ----------------------------------------
     // The open choice box, or none (read-only: choiceBox() keeps it).
@@ -178,7 +209,6 @@ public:
     // --- Cashier and takings (GameStep3Cashier.cpp) ----------------------
     // The day's takings, read-only (takings() keeps them).
     const int& jumUang = takings_.total();
-    bool bolAnimHilangCustomer = false;  // the owner has just reached the desk
     // A customer done with its services joins the pay queue.
     void tambahAntrian(actors::Customer& customer);
     void onClickKasir();
@@ -210,8 +240,6 @@ public:
 
     // --- Serving at the stations (GameStep3Serving.cpp, GameStep3Owner.cpp,
     // GameStep3Requests.cpp) ---------------------------------------------
-    int tambahUang = 30;  // the current service price
-    std::string cekCutCat;
     // Where a worker stands at station place 1-10 (11: the cashier desk).
     static rt::Point arrPosisiChar(int place);
     // The station place 1-10 a customer's recorded place names, or 0.
@@ -252,8 +280,6 @@ public:
     // --- Employees (GameStep3Employees.cpp) ------------------------------
     // Slots 1-4: employee 1 hair wash (stations 1, 2), 2 blow-dry (5, 6),
     // 3 hair spa (7, 8), 4 the cashier.
-    rt::DisplayObjectPtr tampClerk;                            // the employee resting now
-    rt::DisplayObjectPtr windowTutor, tampungtutor;            // the employee tip and its employee
     // Where the tip's arrow points: this far beside and above an employee's feet.
     static constexpr double kArrowBeside = 26;
     static constexpr double kClerkChest = 55;
@@ -347,15 +373,15 @@ public:
     // From the doorway to where she stands now, at full size.
     void walkFromDoorway(rt::DisplayObject& customer);
     // The day's look bag that salon-1 customers (and girls) draw from.
-    std::vector<int>* lookBag() override { return &arrAcakUrutanCust; }
-    std::vector<int>* boysBag() override { return &arrAcakUrutanCustCowok; }
+    std::vector<int>* lookBag() override { return &arrAcakUrutanCust_; }
+    std::vector<int>* boysBag() override { return &arrAcakUrutanCustCowok_; }
     // Where a customer on chair c stands (the stations board's).
     static constexpr double kFootBelowSpot = StationsBoard::kFootBelowSpot;
     rt::Point seatPoint(int chair) const { return stations_.seatPoint(chair); }
     // Draws the next customer's gap 1-5, while the day runs.
     void scheduleArrival();
     // --- What a customer asks of its day (the day screen interface) ------
-    const std::vector<rt::DisplayObjectPtr>* customers() const override { return &arrCustomer; }
+    const std::vector<rt::DisplayObjectPtr>* customers() const override { return &arrCustomer_; }
     bool choiceBoxOpen() const override { return oBox != nullptr; }
     void handOverToEmployee(rt::MovieClip& customer) override;
     // Walking out with no heart left (GameStep3Leaving.cpp).
@@ -383,13 +409,9 @@ public:
     void offerNoWayToTheMap();
     // The pause window closed: play goes on.
     void onContinue() override;
-    rt::DisplayObjectPtr PauseScreen;
     rt::MovieClip* pauseScreen() const override;
 
     // --- End of day, results and leaving (GameStep3Results.cpp) ---------
-    rt::DisplayObjectPtr windowWin, windowLose, winWarning, winRewardGemMuncul, windowConnect;
-    // Slots 1-4: the station loops of kStationLoops that the pause stopped.
-    std::vector<bool> bolSoundLoop = std::vector<bool>(5, false);
     static const char* const kStationLoops[5];
     void addWindowWin();
     void clearExpertGoal();
@@ -423,6 +445,23 @@ protected:
 
 private:
     const bool tutorial_ = false;
+    // The day's own state (the Part's names; read through the accessors above).
+    int totalLevelSkr_ = 15;
+    std::vector<int> arrAcakUrutanCust_, arrAcakUrutanCustCowok_;
+    std::vector<rt::Point> arrPosClerk_;
+    std::vector<rt::DisplayObjectPtr> arrSetChildIdx_;
+    bool openedWithNotice_ = false;
+    std::vector<rt::DisplayObjectPtr> arrCustomerKursiTunggu_;
+    std::vector<rt::DisplayObjectPtr> arrCustomer_;
+    bool bolEndOfDay_ = false;
+    bool bolAnimHilangCustomer_ = false;  // the owner has just reached the desk
+    int tambahUang_ = 30;
+    std::string cekCutCat_;
+    rt::DisplayObjectPtr tampClerk_;
+    rt::DisplayObjectPtr windowTutor_, tampungtutor_;  // the employee tip and its employee
+    rt::DisplayObjectPtr PauseScreen_;
+    rt::DisplayObjectPtr windowWin_, windowLose_, winWarning_, winRewardGemMuncul_, windowConnect_;
+    std::vector<bool> bolSoundLoop_ = std::vector<bool>(5, false);
     // The inspect fields of each concern, in its own file.
     void describeBoxes(rt::FieldSink& sink) const;
     void describeResults(rt::FieldSink& sink) const;

@@ -30,8 +30,8 @@ void GameStep3::scheduleArrival() {
 }
 
 void GameStep3::tambahCustomer() {
-    const bool first = arrCustomer.empty();
-    const bool second = arrCustomer.size() == 1;
+    const bool first = arrCustomer_.empty();
+    const bool second = arrCustomer_.size() == 1;
     std::string figure = "LEVEL1CUSTOMER";
     if (stage == 2 || stage == 3) {
         const int boyFrom = stage == 2 ? 8 : 7;
@@ -47,11 +47,11 @@ void GameStep3::tambahCustomer() {
     const rt::Point door = DataGame::pointAt("posTambahCust", stage);
     customer->setPosition(door.x, door.y);
     drawInDoorway(*customer);
-    arrCustomer.push_back(customer);
+    arrCustomer_.push_back(customer);
     auto chair0 = getChildByName("oKursi0");
     const int at = chair0 ? getChildIndex(chair0.get()) + 1 : numChildren();
     addChildAt(customer, std::min(at, numChildren()));
-    customer->indexCust = int(arrCustomer.size()) - 1;
+    customer->indexCust = int(arrCustomer_.size()) - 1;
     customer->name = "cust" + num(customer->indexCust);
     hookCustomer(customer);
     arrivals_.cameIn(customer);
@@ -89,7 +89,7 @@ void GameStep3::spliceArrGabungan(int look) {
 
 void GameStep3::stepSeating() {
     if (!arrivals_.tickSeating()) return;
-    auto customer = std::dynamic_pointer_cast<actors::Customer>(arrCustomer.empty() ? nullptr : arrCustomer.back());
+    auto customer = std::dynamic_pointer_cast<actors::Customer>(arrCustomer_.empty() ? nullptr : arrCustomer_.back());
     if (!customer) return;
     if (const int c = stations_.freeChair(); c >= 0) {
         const rt::Point seat = stations_.seatPoint(c);
@@ -99,7 +99,7 @@ void GameStep3::stepSeating() {
         customer->draggable = true;
         stations_.takeChair(c);
     }
-    arrCustomerKursiTunggu.push_back(customer);
+    arrCustomerKursiTunggu_.push_back(customer);
     sortChildKursiTunggu();
     sortChildIndex();
     if (stations_.freeChair() >= 0) scheduleArrival();

@@ -86,8 +86,8 @@ void GameStep3::addBoxPilih(const rt::DisplayObjectPtr& customer) {
     auto* hair = partOf(*c, "oHairA");
     const std::string label = hair ? hair->currentLabel() : "";
     auto* pick = boxPart("oPick");
-    if (auto* icon = boxPart("oIcon")) icon->gotoAndStop(cekCutCat == "Cat" ? "colour" : "cut");
-    if (cekCutCat == "Cat") {
+    if (auto* icon = boxPart("oIcon")) icon->gotoAndStop(cekCutCat_ == "Cat" ? "colour" : "cut");
+    if (cekCutCat_ == "Cat") {
         choiceBox_.setPresentColour(colourOf(label), label.substr(0, std::min<size_t>(6, label.size())));
         if (pick) pick->gotoAndStop(1);
         choiceBox_.dealColours();
@@ -102,7 +102,7 @@ void GameStep3::addBoxPilih(const rt::DisplayObjectPtr& customer) {
     auto* shown = boxPart("oHairA");
     const std::string drawn = shown ? shown->currentLabel() : "";
     const bool steps = drawn.size() >= 7;
-    choiceBox_.startOn(!steps ? 0 : cekCutCat == "Cat" ? ui::Global::getNumber(drawn.substr(6)) : drawn[5] - '0', steps);
+    choiceBox_.startOn(!steps ? 0 : cekCutCat_ == "Cat" ? ui::Global::getNumber(drawn.substr(6)) : drawn[5] - '0', steps);
     onBoxOpened();
 }
 
@@ -147,7 +147,7 @@ void GameStep3::pickShown() {
 }
 
 void GameStep3::pilihModelRambut() {
-    if (cekCutCat == "Cat" || cekCutCat == "Cut") pickShown();
+    if (cekCutCat_ == "Cat" || cekCutCat_ == "Cut") pickShown();
 }
 void GameStep3::pilihManicure() { pickShown(); }
 
@@ -175,7 +175,7 @@ void GameStep3::closeBox(bool manicure) {
         }
         if (auto* b = partOf(*c, "oHairB"); b && !hairB.empty()) b->gotoAndStop(hairB);
     }
-    const std::string stem = manicure ? "manicure " : cekCutCat == "Cat" ? "cat " : "potong ";
+    const std::string stem = manicure ? "manicure " : cekCutCat_ == "Cat" ? "cat " : "potong ";
     c->gotoAndStop(stem + "on");
     c->AddDispatcher();
     // The owner serves at the customer's own station.

@@ -61,8 +61,8 @@ void GameStep3::onClickKasir() {
 }
 
 void GameStep3::stepKasirArrival() {
-    if (!bolAnimHilangCustomer) return;
-    bolAnimHilangCustomer = false;
+    if (!bolAnimHilangCustomer_) return;
+    bolAnimHilangCustomer_ = false;
     if (coinAtRest() && !clerkKasirAtWork() && oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
     // The order that cannot start ends in urutanCustFade: she never stalls.
     urutanCustFade();
@@ -123,7 +123,7 @@ void GameStep3::hilangCustomer(rt::MovieClip* coin) {
             c->idle = false;
         }
         if (paid->parent() == this) removeChild(paid.get());
-        std::erase(arrSetChildIdx, paid);
+        std::erase(arrSetChildIdx_, paid);
         arrivals_.wentOut();
         tataAntrian();
     }

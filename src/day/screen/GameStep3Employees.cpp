@@ -129,10 +129,10 @@ void GameStep3::cekKerjaClerk(int k, const rt::DisplayObjectPtr& customer) {
 
 void GameStep3::sendClerkHome(int k) {
     auto figure = clerk(k);
-    if (!figure || size_t(k) >= arrPosClerk.size()) return;
-    const rt::Point home = arrPosClerk[size_t(k)];
+    if (!figure || size_t(k) >= arrPosClerk_.size()) return;
+    const rt::Point home = arrPosClerk_[size_t(k)];
     if (figure->x() == home.x && figure->y() == home.y) return;
-    figure->setPosition(arrPosClerk[size_t(k)].x, arrPosClerk[size_t(k)].y);
+    figure->setPosition(arrPosClerk_[size_t(k)].x, arrPosClerk_[size_t(k)].y);
     sortChildIndex();
 }
 
@@ -165,7 +165,7 @@ void GameStep3::addEventtoCustBlow() { addEventtoCust(2); }
 void GameStep3::addEventtoCustCream() { addEventtoCust(3); }
 
 void GameStep3::addEventtoCust(int k) {
-    for (const auto& object : arrCustomer) {
+    for (const auto& object : arrCustomer_) {
         auto* c = asCustomer(object);
         if (!c || c->hasLeft() || c->parent() != this || !c->visible()) continue;
         const int place = stationOf(c->tempatCust);
@@ -233,14 +233,14 @@ void GameStep3::onClickClerk(int k) {
     if (oRest->currentLabel() != "stg " + num(stage) + " rest idle") return;
     SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
     if (k == 4 && oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
-    tampClerk = figure;
+    tampClerk_ = figure;
     figure->setVisible(false);
     ui::Global::setMouseEnabled(figure.get(), false);
     figure->buttonMode = false;
     if (auto* sign = dynamic_cast<actors::tandaistirahat*>(oRest.get())) sign->resting = k;
     oRest->gotoAndPlay("stg " + num(stage) + " rest dipake");
     if (auto* sign = dynamic_cast<shell::BaseClip*>(oRest.get())) sign->AddDispatcher();
-    if (windowTutor) closeTutorClerk();
+    if (windowTutor_) closeTutorClerk();
 }
 
 void GameStep3::clerkRested(int k) {
@@ -254,26 +254,26 @@ void GameStep3::clerkRested(int k) {
 void GameStep3::finishRest() {
     for (int k = Staff::kFirst; k <= Staff::kLast; ++k) {
         auto figure = clerk(k);
-        if (!figure || figure != tampClerk) continue;
+        if (!figure || figure != tampClerk_) continue;
         figure->setVisible(true);
         clerkRested(k);
     }
-    tampClerk.reset();
+    tampClerk_.reset();
     if (oRest) oRest->nextFrame();
 }
 
 void GameStep3::munculTutorClerk(const rt::DisplayObjectPtr& figure) {
-    if (!figure || !DataGame::flag("bolClerkBaru") || windowTutor) return;
+    if (!figure || !DataGame::flag("bolClerkBaru") || windowTutor_) return;
     if (oBox) oBox->setVisible(false);
-    windowTutor = rt::Library::create("CLICKEMPLOYEE");
-    if (!windowTutor) return;
-    windowTutor->name = "windowTutor";
-    windowTutor->setPosition(0, 0);
-    addChild(windowTutor);
-    tampungtutor = figure;
+    windowTutor_ = rt::Library::create("CLICKEMPLOYEE");
+    if (!windowTutor_) return;
+    windowTutor_->name = "windowTutor";
+    windowTutor_->setPosition(0, 0);
+    addChild(windowTutor_);
+    tampungtutor_ = figure;
     // The arrow of the tip points down at the tired employee; the card
     // stands on the other half of the salon.
-    if (auto* tip = dynamic_cast<rt::DisplayObjectContainer*>(windowTutor.get())) {
+    if (auto* tip = dynamic_cast<rt::DisplayObjectContainer*>(windowTutor_.get())) {
         if (auto arrow = tip->getChildByName("oArrow")) {
             // Beside its chest, pointing in from the salon's side: above it
             // would hide its balloon or the employee above.
@@ -287,34 +287,34 @@ void GameStep3::munculTutorClerk(const rt::DisplayObjectPtr& figure) {
     // The rest of this frame may still lay figures out (a customer joining
     // the pay queue); on the tip's next frame the salon stands still, and
     // the tip and its employee go on top for good.
-    if (auto* tip = dynamic_cast<rt::MovieClip*>(windowTutor.get()))
+    if (auto* tip = dynamic_cast<rt::MovieClip*>(windowTutor_.get()))
         tip->addFrameScript(2, [this] {
-            putOnTop(windowTutor);
-            putOnTop(tampungtutor);
+            putOnTop(windowTutor_);
+            putOnTop(tampungtutor_);
         });
     if (shell::Main* main = shell::Main::GetInstance()) main->state = shell::Main::STATE_PAUSED;
     DataGame::setFlag("bolClerkBaru", false);
     DataGame::store();
     SoundGame::pauseSFX();
     for (int i = 1; i <= 4; ++i) {
-        bolSoundLoop[size_t(i)] = SoundGame::SFX.soundIsPlaying(kStationLoops[i]);
-        if (bolSoundLoop[size_t(i)]) SoundGame::stopSFXLoop(kStationLoops[i]);
+        bolSoundLoop_[size_t(i)] = SoundGame::SFX.soundIsPlaying(kStationLoops[i]);
+        if (bolSoundLoop_[size_t(i)]) SoundGame::stopSFXLoop(kStationLoops[i]);
     }
 }
 
 void GameStep3::closeTutorClerk() {
     if (oBox) oBox->setVisible(true);
-    if (windowTutor && windowTutor->parent() == this) removeChild(windowTutor.get());
-    windowTutor.reset();
-    tampungtutor.reset();
+    if (windowTutor_ && windowTutor_->parent() == this) removeChild(windowTutor_.get());
+    windowTutor_.reset();
+    tampungtutor_.reset();
     sortChildIndex();
     resumePausedPlay();
 }
 
 void GameStep3::describeClerks(rt::FieldSink& sink) const {
     staff_.describe(sink);
-    sink.object("tampClerk", tampClerk.get());
-    sink.object("windowTutor", windowTutor.get());
+    sink.object("tampClerk", tampClerk_.get());
+    sink.object("windowTutor", windowTutor_.get());
 }
 
 }  // namespace day

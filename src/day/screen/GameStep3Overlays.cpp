@@ -64,8 +64,8 @@ void GameStep3::createNewCustomerNotice() {
 
 void GameStep3::openDay() {
     createNewCustomerNotice();
-    openedWithNotice = level != 1 && newCustomerNoticeDue(stage, level) && oNewCust;
-    if (!openedWithNotice) {
+    openedWithNotice_ = level != 1 && newCustomerNoticeDue(stage, level) && oNewCust;
+    if (!openedWithNotice_) {
         if (oNewCust) removeChild(oNewCust.get());
         oNewCust.reset();
         runStart();

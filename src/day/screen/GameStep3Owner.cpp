@@ -112,7 +112,7 @@ void GameStep3::stepServiceTimers() {
     oChar->setAlpha(1);
     owner_.endMove();
     // At the desk the payment starts on the next frame.
-    if (owner_.move().target && owner_.move().target == oKasir) bolAnimHilangCustomer = true;
+    if (owner_.move().target && owner_.move().target == oKasir) bolAnimHilangCustomer_ = true;
     else urutanCustFade();
 }
 
@@ -170,11 +170,11 @@ void GameStep3::cekKerja(const rt::DisplayObjectPtr& customer) {
     // service starts as the choice box closes.
     if (label == "Cut1" || label == "Cut2") {
         balloon->setVisible(false);
-        cekCutCat = label == "Cut1" ? "Cut" : "Cat";
+        cekCutCat_ = label == "Cut1" ? "Cut" : "Cat";
         addBoxPilih(customer);
     } else if (label == "Mani1") {
         balloon->setVisible(false);
-        cekCutCat = "Cut";
+        cekCutCat_ = "Cut";
         addBoxManicure(customer);
     }
 }
@@ -184,7 +184,7 @@ void GameStep3::cekAnimasiBathBlow(const rt::DisplayObjectPtr& customer, int pla
     auto* c = asCustomer(customer);
     auto* station = dynamic_cast<actors::Station*>(getChildByName("oStation" + num(place)).get());
     if (!c || !station || worker < 0 || worker >= ServiceTimers::kSlots) return;
-    tambahUang = servicePrice(int(station->plusMoney));
+    tambahUang_ = servicePrice(int(station->plusMoney));
     std::string end = stem + "done";
     if (place == 7 || place == 8) {
         const bool second = station->currentFrame() <= 3;

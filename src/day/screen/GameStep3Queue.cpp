@@ -57,7 +57,7 @@ void GameStep3::tataAntrian() {
         c->setPosition(kLineX - kLineStep * double(i), kLineY + kFootBelowSpot);
         if (balloon) balloon->setVisible(false);
         // The line keeps its own drawing order, not the salon's by feet.
-        std::erase(arrSetChildIdx, line[i]);
+        std::erase(arrSetChildIdx_, line[i]);
         if (above && c->parent() == this) {
             beneath(*this, *c, *above);
             above = c;

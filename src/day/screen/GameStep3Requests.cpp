@@ -70,7 +70,7 @@ void GameStep3::endService(actors::Customer& c, int next, bool loopSound, bool c
     c.nextFrame();
     c.tappable = false;
     if (c.bolClicked) owner_.setFromDesk(false);
-    c.jumKasir += tambahUang;
+    c.jumKasir += tambahUang_;
     if (next <= kCream) {
         c.draggable = true;
     } else if (next == kPay) {

@@ -53,18 +53,18 @@ std::string portraitSymbol(int salon, const std::string& orang) {
 }  // namespace
 
 void GameStep3::endOfDay() {
-    if (bolEndOfDay) return;
+    if (bolEndOfDay_) return;
     const int goal = DataGame::tableAt("goal" + num(stage), level);
     if (DayResult::won(takings_.total(), goal)) {
         if (!oStart) {
-            bolEndOfDay = true;
+            bolEndOfDay_ = true;
             addWindowWin();
             return;
         }
         // The salon closes with the end-of-day animation, which opens the win
         // window on its frame 30.
         if (oStart->currentFrame() != actors::animasistartendday::kOpenFrame) return;
-        bolEndOfDay = true;
+        bolEndOfDay_ = true;
         putOnTop(oStart);
         oStart->gotoAndStop(1);
         auto anim = std::dynamic_pointer_cast<actors::animasistartendday>(oStart);
@@ -76,15 +76,15 @@ void GameStep3::endOfDay() {
         anim->AddDispatcher();
         return;
     }
-    if (windowLose) return;
-    bolEndOfDay = true;
+    if (windowLose_) return;
+    bolEndOfDay_ = true;
     stopStationLoops();
-    windowLose = rt::Library::create("animasiLose");
-    if (!windowLose) return;
-    windowLose->name = "windowLose";
-    windowLose->setPosition(0, 0);
-    addChildAt(windowLose, numChildren() > 0 ? numChildren() - 1 : 0);
-    ui::PopUp::stack(*this, windowLose);
+    windowLose_ = rt::Library::create("animasiLose");
+    if (!windowLose_) return;
+    windowLose_->name = "windowLose";
+    windowLose_->setPosition(0, 0);
+    addChildAt(windowLose_, numChildren() > 0 ? numChildren() - 1 : 0);
+    ui::PopUp::stack(*this, windowLose_);
     DataGame::lost = 0;
     DataGame::served = 0;
 }
@@ -94,7 +94,7 @@ void GameStep3::addWindowWin() {
     stopStationLoops();
     auto win = rt::Library::create<rt::MovieClip>("animasiWin");
     if (!win) return;
-    windowWin = win;
+    windowWin_ = win;
     win->name = "windowWin";
     win->setPosition(0, 0);
     addChild(win);
@@ -148,8 +148,8 @@ void GameStep3::addWindowWin() {
 
 void GameStep3::clearExpertGoal() {
     // Stored and paid once, whatever replays the window's frame 20.
-    if (!windowWin || !result_.store()) return;
-    auto* win = dynamic_cast<rt::MovieClip*>(windowWin.get());
+    if (!windowWin_ || !result_.store()) return;
+    auto* win = dynamic_cast<rt::MovieClip*>(windowWin_.get());
     const bool perfect = DayResult::perfect(takings_.total(), DataGame::tableAt("goalex" + num(stage), level));
     if (win) win->gotoAndPlay(perfect ? "perfect" : "clear");
     // recordWin reads the best again: gold is the improvement on what is
@@ -158,19 +158,19 @@ void GameStep3::clearExpertGoal() {
 }
 
 void GameStep3::checkShareFB(bool success, int gems) {
-    if (!windowWin) return;
-    if (!success) return ui::PopUp::openShareFailed(*this, windowConnect);
+    if (!windowWin_) return;
+    if (!success) return ui::PopUp::openShareFailed(*this, windowConnect_);
     // Two posts started before the first came back still pay once.
     if (!result_.grantShare(gems)) return;
     for (const char* name : {"bShareOne", "bShareTwo"})
-        if (rt::MovieClip* b = ui::PopUp::part(windowWin, name)) b->setVisible(false);
+        if (rt::MovieClip* b = ui::PopUp::part(windowWin_, name)) b->setVisible(false);
     DataGame::setNum("totalGem", DataGame::num("totalGem") + gems);
     DataGame::store();
-    ui::PopUp::openGemReward(*this, winRewardGemMuncul, gems);
+    ui::PopUp::openGemReward(*this, winRewardGemMuncul_, gems);
 }
 
 void GameStep3::shareDay(int gems) {
-    if (!windowWin || result_.shareGranted()) return;
+    if (!windowWin_ || result_.shareGranted()) return;
     if (!ui::FacebookShare::isLogin()) {
         ui::FacebookMain::show(*this);
         return;
@@ -187,17 +187,17 @@ void GameStep3::addPopUpWarning() {
     if (isTutorial()) return;
     // Only over the pause window at rest, not while it closes.
     rt::MovieClip* pause = pauseScreen();
-    if (!pause || pause->currentFrame() > shell::WindowPause::kRestFrame || winWarning || result_.leaving()) return;
-    winWarning = rt::Library::create("WARNINGREPLAY");
-    if (!winWarning) return;
-    winWarning->name = "winWarning";
-    winWarning->setPosition(0, 0);
-    addChild(winWarning);
+    if (!pause || pause->currentFrame() > shell::WindowPause::kRestFrame || winWarning_ || result_.leaving()) return;
+    winWarning_ = rt::Library::create("WARNINGREPLAY");
+    if (!winWarning_) return;
+    winWarning_->name = "winWarning";
+    winWarning_->setPosition(0, 0);
+    addChild(winWarning_);
 }
 
 void GameStep3::removePopUpWarning() {
-    if (winWarning && winWarning->parent() == this) removeChild(winWarning.get());
-    winWarning.reset();
+    if (winWarning_ && winWarning_->parent() == this) removeChild(winWarning_.get());
+    winWarning_.reset();
 }
 
 namespace {
@@ -207,32 +207,32 @@ void toDayMap() {
 }  // namespace
 
 void GameStep3::tryAgain() {
-    if (!windowLose || !result_.leave()) return;
+    if (!windowLose_ || !result_.leave()) return;
     toDayMap();
 }
 
 void GameStep3::leaveDay() {
     // The day is abandoned: nothing is stored, its takings are lost.
-    if (!winWarning || !result_.leave()) return;
+    if (!winWarning_ || !result_.leave()) return;
     toDayMap();
 }
 
 void GameStep3::continueToMap(rt::DisplayObject* button) {
     // Only once the result is stored, and only once: the rule is given the
     // day that was played, which a first press may already have moved on from.
-    if (!windowWin || !result_.stored() || !result_.leave()) return;
+    if (!windowWin_ || !result_.stored() || !result_.leave()) return;
     if (button) ui::Global::setMouseEnabled(button, false);
     toDayMap();
     Progression::apply(stage, level);
 }
 
 void GameStep3::describeResults(rt::FieldSink& sink) const {
-    sink.object("windowWin", windowWin.get());
-    sink.object("windowLose", windowLose.get());
-    sink.object("winWarning", winWarning.get());
-    sink.object("winRewardGemMuncul", winRewardGemMuncul.get());
-    sink.object("windowConnect", windowConnect.get());
-    sink.field("bolSoundLoop", std::vector<int>(bolSoundLoop.begin(), bolSoundLoop.end()));
+    sink.object("windowWin", windowWin_.get());
+    sink.object("windowLose", windowLose_.get());
+    sink.object("winWarning", winWarning_.get());
+    sink.object("winRewardGemMuncul", winRewardGemMuncul_.get());
+    sink.object("windowConnect", windowConnect_.get());
+    sink.field("bolSoundLoop", std::vector<int>(bolSoundLoop_.begin(), bolSoundLoop_.end()));
     result_.describe(sink);
 }
 

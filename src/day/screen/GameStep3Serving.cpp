@@ -121,7 +121,7 @@ bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
         const int chair = ui::Global::getNumber(c->tempatCust);
         c->tunggu = false;
         stations_.releaseChair(chair);
-        std::erase(arrCustomerKursiTunggu, customer);
+        std::erase(arrCustomerKursiTunggu_, customer);
         if (!arrivals_.arrivalWaiting() && !arrivals_.closed()) scheduleArrival();
     } else if (const int old = stationOf(c->tempatCust)) {
         stations_.release(old);
@@ -132,8 +132,8 @@ bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
     stations_.take(p);
     c->gotoAndStop(kind.idle);
     c->AddDispatcher();
-    if (std::find(arrSetChildIdx.begin(), arrSetChildIdx.end(), customer) == arrSetChildIdx.end())
-        arrSetChildIdx.push_back(customer);
+    if (std::find(arrSetChildIdx_.begin(), arrSetChildIdx_.end(), customer) == arrSetChildIdx_.end())
+        arrSetChildIdx_.push_back(customer);
     sortChildIndex();
     if (p == 3 || p == 4)
         balloon->gotoAndStop(!colourAtCutStation() || platform::Services::get().random.oneTo(10) <= 3 ? "Cut1"

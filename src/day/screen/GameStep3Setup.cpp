@@ -78,7 +78,7 @@ GameStep3::GameStep3() {
     if (oChar) oChar->gotoAndPlay("place" + num(stage));
     if (oRest) oRest->gotoAndStop("stg " + num(stage) + " rest idle");
     for (const auto& part : {oChar, oKasir, clip("oCheck11")})
-        if (part) arrSetChildIdx.push_back(part);
+        if (part) arrSetChildIdx_.push_back(part);
     sortChildIndex();
     putOnTop(oStart);
     openDay();
@@ -120,13 +120,13 @@ void GameStep3::findParts() {
 
 void GameStep3::prepareBags() {
     const std::string day = num(stage) + num(level);
-    arrAcakUrutanCust = DataGame::table("arrRandCust" + day);
-    arrAcakUrutanCustCowok.clear();
+    arrAcakUrutanCust_ = DataGame::table("arrRandCust" + day);
+    arrAcakUrutanCustCowok_.clear();
     arrivals_.setMix({});
     if ((stage == 2 && level >= 6) || stage == 3) {
-        arrAcakUrutanCustCowok = DataGame::table("arrRandCustCowok" + day);
-        std::vector<int> looks = arrAcakUrutanCust;
-        looks.insert(looks.end(), arrAcakUrutanCustCowok.begin(), arrAcakUrutanCustCowok.end());
+        arrAcakUrutanCustCowok_ = DataGame::table("arrRandCustCowok" + day);
+        std::vector<int> looks = arrAcakUrutanCust_;
+        looks.insert(looks.end(), arrAcakUrutanCustCowok_.begin(), arrAcakUrutanCustCowok_.end());
         arrivals_.setMix(std::move(looks));
     }
 }
@@ -155,8 +155,8 @@ void GameStep3::layStations() {
         }
         station->setVisible(DataGame::flag("equip", i));
         station->gotoAndStop("stage" + num(stage) + num(int(DataGame::num(upgrade, i))));
-        arrSetChildIdx.push_back(station);
-        if (check) arrSetChildIdx.push_back(check);
+        arrSetChildIdx_.push_back(station);
+        if (check) arrSetChildIdx_.push_back(check);
         if (stage == 1) {
             const rt::Point p = DataGame::pointAt("posStation1", i);
             station->setPosition(p.x, p.y);
@@ -166,11 +166,11 @@ void GameStep3::layStations() {
 }
 
 void GameStep3::layEmployees() {
-    arrPosClerk = DataGame::points("posClerk" + num(stage));
+    arrPosClerk_ = DataGame::points("posClerk" + num(stage));
     for (int e = 1; e <= 4; ++e) {
         auto clerk = clip("oClerk" + num(e));
         if (!clerk) continue;
-        arrSetChildIdx.push_back(clerk);
+        arrSetChildIdx_.push_back(clerk);
         const rt::Point home = DataGame::pointAt("posClerk" + num(stage), e);
         clerk->setPosition(home.x, home.y);
         // Salon 1 has no hair spa, so never its employee.

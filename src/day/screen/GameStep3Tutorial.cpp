@@ -37,7 +37,7 @@ GameStep3::GameStep3(TutorialDay) : tutorial_(true) {
     if (oChar) oChar->gotoAndPlay("place1");
     if (oRest) oRest->gotoAndStop("stg 1 rest idle");
     for (const auto& part : {oChar, oKasir, clip("oCheck11")})
-        if (part) arrSetChildIdx.push_back(part);
+        if (part) arrSetChildIdx_.push_back(part);
     sortChildIndex();
 }
 
@@ -56,8 +56,8 @@ void GameStep3::layTutorialSalon() {
         const rt::Point at = DataGame::pointAt("posStation1", p);
         station->setPosition(at.x, at.y);
         if (check) check->setPosition(at.x + 64, at.y + 45);
-        arrSetChildIdx.push_back(station);
-        if (check) arrSetChildIdx.push_back(check);
+        arrSetChildIdx_.push_back(station);
+        if (check) arrSetChildIdx_.push_back(check);
     }
     for (int e = 1; e <= 4; ++e)
         if (auto clerk = clip("oClerk" + num(e))) clerk->setVisible(false);
