@@ -44,7 +44,7 @@ struct BusyDay {
         root->removeChild(screen.get());
         screen.reset();
     }
-    bool over() const { return screen->bolEndOfDay(); }
+    bool over() const { return screen->dayEnded(); }
 
     bench::HeadlessGame game;
     std::shared_ptr<rt::Stage> stage;

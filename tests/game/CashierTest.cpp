@@ -124,15 +124,15 @@ TEST_P(CashierEmployee, TakesFivePaymentsThenLeavesTheDeskToTheOwner) {
     auto& clerk = part("oClerk4");
     for (int s = 1; s <= 6; ++s) done(s, 1, 5, 75);
     ticks(1);
-    EXPECT_FALSE(day_->kasirTakesTaps()) << "the desk is the employee's";
+    EXPECT_FALSE(day_->cashierTakesTaps()) << "the desk is the employee's";
     EXPECT_EQ(day_->jumUang, 80 + (improved ? 10 : 0));
-    until([&] { return DataGame::served == 5 && !day_->staff().at(4).busy; }, 400);
+    until([&] { return DataGame::served == 5 && !day_->employees().at(4).busy; }, 400);
     ticks(1);
     EXPECT_TRUE(clerk.getChildByName("oBalon")->visible());
-    EXPECT_EQ(day_->staff().at(4).served, 0);
+    EXPECT_EQ(day_->employees().at(4).served, 0);
     EXPECT_EQ(day_->payQueue().line().size(), 1u);
     EXPECT_EQ(clerk.x(), day_->arrPosClerk()[4].x) << "tired, at its home";
-    EXPECT_TRUE(day_->kasirTakesTaps());
+    EXPECT_TRUE(day_->cashierTakesTaps());
     tapDesk();
     EXPECT_EQ(day_->workList().stations(), std::vector<int>{11});
     ticks(30);
@@ -152,13 +152,13 @@ TEST_P(CashierEmployee, TiredItLeavesTheDeskToTheOwnerForEveryVisit) {
     until([&] { return clerk.getChildByName("oBalon")->visible(); }, 400);
     EXPECT_EQ(DataGame::served, 5);
     EXPECT_EQ(clerk.x(), day_->arrPosClerk()[4].x) << "tired, it goes home";
-    EXPECT_TRUE(day_->kasirTakesTaps());
+    EXPECT_TRUE(day_->cashierTakesTaps());
     tapDesk();
     ASSERT_EQ(day_->workList().stations(), std::vector<int>{11});
     until([&] { return day_->workList().empty() && !day_->owner().fadeIn().running; }, 200);
     ticks(1);
     EXPECT_EQ(DataGame::served, 8) << "three in one visit";
-    EXPECT_TRUE(day_->kasirTakesTaps()) << "customers still wait to pay";
+    EXPECT_TRUE(day_->cashierTakesTaps()) << "customers still wait to pay";
     tapDesk();
     EXPECT_EQ(day_->workList().stations(), std::vector<int>{11});
     until([&] { return day_->payQueue().line().empty(); }, 200);
@@ -240,7 +240,7 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
     EXPECT_EQ(day_->payQueue().paidThisVisit(), 0);
     EXPECT_NEAR(day_->oChar->alpha(), 1, 0.01);
     EXPECT_EQ(day_->oChar->x(), day_->oKasir->x() - 70) << "at her rest spot";
-    EXPECT_FALSE(day_->owner().fromDesk());
+    EXPECT_FALSE(day_->owner().fromCashier());
     // Another tap takes the other two.
     tapDesk();
     until([&] { return day_->payQueue().line().empty(); });

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ServingFixture.h"
-#include "actors/BoxPilih.h"
+#include "actors/StyleBox.h"
 #include "ui/ClickRouting.h"
 
 namespace {
@@ -42,7 +42,7 @@ protected:
     void hair(actors::Customer& c, const std::string& label) {
         for (const char* p : {"oHairA", "oHairB"}) dynamic_cast<rt::MovieClip&>(*c.getChildByName(p)).gotoAndStop(label);
     }
-    actors::BoxPilih& box() { return dynamic_cast<actors::BoxPilih&>(*day_->oBox); }
+    actors::StyleBox& box() { return dynamic_cast<actors::StyleBox&>(*day_->oBox); }
     std::string boxHair() { return day_->boxPart("oHairA")->currentLabel(); }
     int face() {
         auto& c = dynamic_cast<actors::Customer&>(*day_->choiceBox().customer());
@@ -210,7 +210,7 @@ TEST_F(ChoiceBox, AHappyPickAtFiveHeartsStaysAtFiveAndClosesOnceOnFrame22) {
     c.counterIdle = 30;
     day_->cekKerja(ptr(c));
     ticks(8);
-    EXPECT_EQ(box().currentFrame(), actors::BoxPilih::kOpenFrame) << "waits for the player";
+    EXPECT_EQ(box().currentFrame(), actors::StyleBox::kOpenFrame) << "waits for the player";
     EXPECT_FALSE(box().subscribed());
     showFace(3);
     const std::string picked = boxHair();
@@ -218,7 +218,7 @@ TEST_F(ChoiceBox, AHappyPickAtFiveHeartsStaysAtFiveAndClosesOnceOnFrame22) {
     auto close = box().close;
     box().close = [&] {
         ++closes;
-        EXPECT_EQ(box().currentFrame(), actors::BoxPilih::kSuksesEnd);
+        EXPECT_EQ(box().currentFrame(), actors::StyleBox::kSuksesEnd);
         close();
     };
     auto kept = day_->oBox;
@@ -242,7 +242,7 @@ TEST_F(ChoiceBox, AHappyPickAtFiveHeartsStaysAtFiveAndClosesOnceOnFrame22) {
     EXPECT_EQ(day_->choiceBox().cutFaces(), std::vector<int>{1});
     // Another reaction's end, or another close call, does nothing more.
     const int running = day_->services().slot(0).counter;
-    dynamic_cast<actors::BoxPilih&>(*kept).gotoAndStop(actors::BoxPilih::kBiasaEnd);
+    dynamic_cast<actors::StyleBox&>(*kept).gotoAndStop(actors::StyleBox::kBiasaEnd);
     day_->removeBoxPilih();
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(day_->services().slot(0).counter, running);

@@ -145,7 +145,7 @@ TEST_F(DayClock, ClosingTakesNoNewcomersAndEndsTheDayOnceEmpty) {
     const size_t came = day.arrCustomer().size();
     ticks(300);
     EXPECT_EQ(day.arrCustomer().size(), came);
-    EXPECT_FALSE(day.bolEndOfDay());
+    EXPECT_FALSE(day.dayEnded());
     for (size_t i = 0; i < came; ++i) {
         customer(i).hatiNow = 1;
         customer(i).counterIdle = customer(i).durasiHati - 1;
@@ -154,7 +154,7 @@ TEST_F(DayClock, ClosingTakesNoNewcomersAndEndsTheDayOnceEmpty) {
     EXPECT_TRUE((day.arrivals().inside() == 0));
     EXPECT_EQ(DataGame::lost, int(came));
     ticks(1);
-    EXPECT_TRUE(day.bolEndOfDay());
+    EXPECT_TRUE(day.dayEnded());
     EXPECT_FALSE(day.arrivals().arrivalWaiting()) << "a customer leaving after closing schedules nobody";
     EXPECT_TRUE(day.windowLose()) << "no takings: the day is lost";
     EXPECT_EQ(DataGame::lost, 0) << "the lose window clears the day's counters";

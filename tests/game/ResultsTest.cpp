@@ -46,8 +46,8 @@ protected:
             customer(i).hatiNow = 1;
             customer(i).counterIdle = customer(i).durasiHati - 1;
         }
-        for (int i = 0; i < 50 && !day_->bolEndOfDay(); ++i) ticks(1);
-        ASSERT_TRUE(day_->bolEndOfDay());
+        for (int i = 0; i < 50 && !day_->dayEnded(); ++i) ticks(1);
+        ASSERT_TRUE(day_->dayEnded());
     }
     // ... and the win window has come to rest on its result.
     void winWith(int takings) {

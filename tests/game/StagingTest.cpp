@@ -215,7 +215,7 @@ TEST_F(Staging, TheRestSignShowsWhoRests) {
     equip(1);
     auto& clerk = part("oClerk2");
     // Tired as the day makes her: the record, then the balloon drawn from it.
-    day_->staff().tire(2);
+    day_->employees().tire(2);
     clerk.getChildByName("oBalon")->setVisible(true);
     day_->onClickClerk(2);
     ticks(8);

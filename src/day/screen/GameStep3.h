@@ -9,7 +9,7 @@
 //   StationsBoard  stations()   who sits where: station places, waiting chairs
 //   PayQueue       payQueue()   the pay line, the payment playing, the visit
 //   Takings        takings()    the day's takings and its payers
-//   Staff          staff()      one record per employee
+//   Employees      employees()  one record per employee
 //   WorkList       workList()   the owner's orders and their numbers
 //   ChoiceBox      choiceBox()  the open style box, its styles, faces, pick
 //   DayResult      result()     won or not, and the end's once-only steps
@@ -39,7 +39,7 @@
 #include "day/parts/OwnerMoves.h"
 #include "day/parts/PayQueue.h"
 #include "day/parts/ServiceTimers.h"
-#include "day/parts/Staff.h"
+#include "day/parts/Employees.h"
 #include "day/parts/StationsBoard.h"
 #include "day/parts/Takings.h"
 #include "day/parts/Touch.h"
@@ -62,7 +62,7 @@ class GameStep3 : public shell::BaseClip, public shell::DayScreen, public DayVie
     StationsBoard stations_{*this};
     PayQueue payQueue_;
     Takings takings_;
-    Staff staff_;
+    Employees employees_;
     WorkList workList_;
     ChoiceBox choiceBox_;
     DayResult result_;
@@ -86,8 +86,8 @@ public:
     Takings& takings() { return takings_; }
     const Takings& takings() const { return takings_; }
     // The employees, one record each (queue, busy, served, tired).
-    Staff& staff() { return staff_; }
-    const Staff& staff() const { return staff_; }
+    Employees& employees() { return employees_; }
+    const Employees& employees() const { return employees_; }
     // The owner's orders in the order she works them, and their numbers.
     WorkList& workList() { return workList_; }
     const WorkList& workList() const { return workList_; }
@@ -142,7 +142,7 @@ public:
     // After an arrow of a hair box: the salon day shows the pick button.
     virtual void afterHairArrow();
     virtual void onStylePicked() {}
-    virtual int payment(int hearts, int bill, int tip) const { return hargaBayar(stage, hearts, bill, tip); }
+    virtual int payment(int hearts, int bill, int tip) const { return billFor(stage, hearts, bill, tip); }
     // Payments count toward the day's takings and the served customers.
     virtual bool countsTakings() const { return true; }
     virtual void onPaymentSegmentEnded() {}
@@ -172,7 +172,7 @@ public:
     // Every customer of the day, in the order they came in.
     const std::vector<rt::DisplayObjectPtr>& arrCustomer() const { return arrCustomer_; }
     // The closing found the salon empty and handed the day to its end.
-    bool bolEndOfDay() const { return bolEndOfDay_; }
+    bool dayEnded() const { return dayEnded_; }
     // The price of the service ending now, and whether a cut or a colour ("Cut", "Cat") is ordered.
     int tambahUang() const { return tambahUang_; }
     const std::string& cekCutCat() const { return cekCutCat_; }
@@ -215,28 +215,28 @@ public:
     // Takes the first queued customer's payment; `tips` is the cashier
     // employee's bonus when it takes it (0 for the owner). False when no
     // payment could start (queue empty, cash animation busy).
-    bool cekKasir(int tips = 0, bool byClerk = false);
+    bool cekKasir(int tips = 0, bool byEmployee = false);
     // Called by the cash animation as a segment ends.
     void hilangCustomer(rt::MovieClip* coin);
     void gantiTulisanUang(int amount);
     void simpanOrangSelesai(const actors::Customer& customer);
     // The bill a customer pays by salon, hearts, bill and its look's tip.
-    static int hargaBayar(int salon, int hearts, int bill, int tip);
+    static int billFor(int salon, int hearts, int bill, int tip);
     // The cash animation's segment for a number of hearts: 2, 13 or 27.
-    static int segmenKasir(int hearts);
+    static int cashSegment(int hearts);
     // Employee 4 is shown and not tired.
-    bool clerkKasirAtWork() const { return clerkAtWork(4); }
+    bool cashierAtWork() const { return employeeAtWork(4); }
     // The cash animation rests (frame 1, or just past a segment).
     bool coinAtRest() const;
     // The desk takes taps.
-    bool kasirTakesTaps() const;
+    bool cashierTakesTaps() const;
     // Per-frame steps: the goal caption, the owner's arrival at the desk.
     void stepGoal();
-    void stepKasirArrival();
+    void stepCashierArrival();
     // The owner's cashier order is over: she fades out to her next order.
-    void leaveKasir();
+    void leaveCashier();
     // Hooks the desk's taps and the cash animation's segment ends.
-    void setUpKasir();
+    void setUpCashier();
 
     // --- Serving at the stations (GameStep3Serving.cpp, GameStep3Owner.cpp,
     // GameStep3Requests.cpp) ---------------------------------------------
@@ -282,21 +282,21 @@ public:
     // 3 hair spa (7, 8), 4 the cashier.
     // Where the tip's arrow points: this far beside and above an employee's feet.
     static constexpr double kArrowBeside = 26;
-    static constexpr double kClerkChest = 55;
+    static constexpr double kEmployeeChest = 55;
     // The employee who serves a station place (1-3), or 0.
-    static int clerkFor(int place);
-    static int clerkLimit(int k);
+    static int employeeFor(int place);
+    static int employeeLimit(int k);
     std::shared_ptr<rt::MovieClip> clerk(int k) const;
     // Shown and not tired / shown and tired (the staff record says which).
-    bool clerkAtWork(int k) const;
-    bool clerkTired(int k) const;
+    bool employeeAtWork(int k) const;
+    bool employeeTired(int k) const;
     // Due a rest: its queue given up, its balloon shown, it takes taps.
-    void clerkGetsTired(int k);
+    void employeeGetsTired(int k);
     // Back at work after a rest: no balloon, no taps.
-    void clerkRested(int k);
+    void employeeRested(int k);
     // A customer placed at an employee's station joins its queue while the
     // employee is at work and not yet due a rest; false when the owner serves.
-    bool joinClerkQueue(const rt::DisplayObjectPtr& customer, int place);
+    bool joinEmployeeQueue(const rt::DisplayObjectPtr& customer, int place);
     // A tappable, unordered customer at an employee's station goes to the
     // employee at work (once: it is no longer tappable).
     bool handOver(actors::Customer& customer);
@@ -453,7 +453,7 @@ private:
     bool openedWithNotice_ = false;
     std::vector<rt::DisplayObjectPtr> arrCustomerKursiTunggu_;
     std::vector<rt::DisplayObjectPtr> arrCustomer_;
-    bool bolEndOfDay_ = false;
+    bool dayEnded_ = false;
     bool bolAnimHilangCustomer_ = false;  // the owner has just reached the desk
     int tambahUang_ = 30;
     std::string cekCutCat_;
@@ -465,28 +465,28 @@ private:
     // The inspect fields of each concern, in its own file.
     void describeBoxes(rt::FieldSink& sink) const;
     void describeResults(rt::FieldSink& sink) const;
-    void describeClerks(rt::FieldSink& sink) const;
+    void describeEmployees(rt::FieldSink& sink) const;
     // A customer walking out from a station or the pay queue, and the count
     // of one gone (GameStep3Leaving.cpp).
     void leaveStation(actors::Customer& customer);
     void leaveQueue(actors::Customer& customer);
     void goneLost(actors::Customer& customer);
-    void setUpClerks();
+    void setUpEmployees();
     void layTutorialSalon();
     // The work list's check marks, 1-11: hidden and taking no input.
     void hideCheckMarks();
     // The running salon day from now on (GetInstance, the day screen).
     void becomeInstance();
-    void stepClerk(int k);
-    void cekKerjaClerk(int k, const rt::DisplayObjectPtr& customer);
-    void sendClerkHome(int k);
+    void stepEmployee(int k);
+    void startEmployeeService(int k, const rt::DisplayObjectPtr& customer);
+    void sendEmployeeHome(int k);
     // An employee's service ended: its count, tiredness and way home.
-    void clerkServed(int k, actors::Customer& customer);
-    void addEventtoCust(int k);
+    void employeeServed(int k, actors::Customer& customer);
+    void hookEmployeeCustomers(int k);
     void cashierGetsTired();
     // The cash segment of a payment the cashier employee took has played.
     void cashierPaid();
-    void closeTutorClerk();
+    void closeEmployeeTip();
     std::shared_ptr<rt::TextField> textField(const std::string& name) const;
     void findParts();
     void prepareBags();

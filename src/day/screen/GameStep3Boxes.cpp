@@ -5,7 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "actors/BoxPilih.h"
+#include "actors/StyleBox.h"
 #include "actors/Customer.h"
 #include "actors/Station.h"
 #include "day/screen/DayParts.h"
@@ -53,7 +53,7 @@ bool GameStep3::openBox(const rt::DisplayObjectPtr& customer, const std::string&
     auto* c = asCustomer(customer);
     // One box at a time, and only for a customer still in the salon.
     if (choiceBox_.isOpen() || !c || c->hasLeft() || c->parent() != this) return false;
-    auto box = rt::Library::create<actors::BoxPilih>(symbol);
+    auto box = rt::Library::create<actors::StyleBox>(symbol);
     if (!box) return false;
     // Its clock is held by its own box, not by the pause of every waiting
     // customer, so the pause's end never starts it.
@@ -125,7 +125,7 @@ int GameStep3::drawnFace() const {
 }
 
 void GameStep3::pickShown() {
-    auto box = std::dynamic_pointer_cast<actors::BoxPilih>(choiceBox_.box());
+    auto box = std::dynamic_pointer_cast<actors::StyleBox>(choiceBox_.box());
     auto* c = asCustomer(choiceBox_.customer());
     // One pick per box, and only once a style is shown.
     auto* pilih = boxPart("oPilihBox");
@@ -160,7 +160,7 @@ void GameStep3::closeBox(bool manicure) {
     std::string hairA, hairB;
     if (auto* a = boxPart("oHairA")) hairA = a->currentLabel();
     if (auto* b = boxPart("oHairB")) hairB = b->currentLabel();
-    if (auto box = std::dynamic_pointer_cast<actors::BoxPilih>(open)) box->close = nullptr;
+    if (auto box = std::dynamic_pointer_cast<actors::StyleBox>(open)) box->close = nullptr;
     if (open->parent() == this) removeChild(open.get());
     auto customer = choiceBox_.close(manicure);
     // A customer that walked out meanwhile is never served.

@@ -24,15 +24,15 @@ constexpr int kBlankDigit = 11;
 
 }  // namespace
 
-void GameStep3::setUpKasir() {
+void GameStep3::setUpCashier() {
     if (oKasir) oKasir->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { onClickKasir(); });
     if (auto* coin = dynamic_cast<actors::kachinganim*>(oCoin.get()))
         coin->hilangCustomer = [this](actors::kachinganim* a) { hilangCustomer(a); };
 }
 
-int GameStep3::hargaBayar(int salon, int hearts, int bill, int tip) { return DataGame::payment(salon, hearts, bill, tip); }
+int GameStep3::billFor(int salon, int hearts, int bill, int tip) { return DataGame::payment(salon, hearts, bill, tip); }
 
-int GameStep3::segmenKasir(int hearts) {
+int GameStep3::cashSegment(int hearts) {
     const auto& s = actors::kachinganim::kSegments;
     return hearts >= 5 ? s[2].first : hearts == 4 ? s[1].first : s[0].first;
 }
@@ -43,32 +43,32 @@ bool GameStep3::coinAtRest() const {
     return f == 1 || f == 11 || f == 12 || f == 25 || f == 26 || f == 41 || f == 42;
 }
 
-bool GameStep3::kasirTakesTaps() const { return oKasir && oKasir->mouseEnabled(); }
+bool GameStep3::cashierTakesTaps() const { return oKasir && oKasir->mouseEnabled(); }
 
 void GameStep3::onClickKasir() {
-    if (!kasirTakesTaps() || clerkKasirAtWork()) return;
+    if (!cashierTakesTaps() || cashierAtWork()) return;
     auto check = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(getChildByName("oCheck11"));
-    if (!check || workList_.numberOf(WorkList::kDesk) || payQueue_.empty() || workList_.full()) return;
+    if (!check || workList_.numberOf(WorkList::kCashier) || payQueue_.empty() || workList_.full()) return;
     const bool first = workList_.empty();
     // The tutorial's desk is silent behind orders already given.
     if (!isTutorial() || first) ui::SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
     // The desk's order keeps the customer last dragged beside it.
-    const int number = workList_.add(WorkList::kDesk, touch_.touched());
+    const int number = workList_.add(WorkList::kCashier, touch_.touched());
     check->setVisible(true);
     if (auto* text = dynamic_cast<rt::TextField*>(check->getChildByName("oUrutan").get())) text->setText(num(number));
     if (first) startOwnerMove(11);
     ui::Global::setMouseEnabled(oKasir.get(), false);
 }
 
-void GameStep3::stepKasirArrival() {
+void GameStep3::stepCashierArrival() {
     if (!bolAnimHilangCustomer_) return;
     bolAnimHilangCustomer_ = false;
-    if (coinAtRest() && !clerkKasirAtWork() && oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
+    if (coinAtRest() && !cashierAtWork() && oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
     // The order that cannot start ends in urutanCustFade: she never stalls.
     urutanCustFade();
 }
 
-bool GameStep3::cekKasir(int tips, bool byClerk) {
+bool GameStep3::cekKasir(int tips, bool byEmployee) {
     // A customer that has left is never paid.
     if (payQueue_.dropIf([this](const auto& c) { return !c || c->parent() != this; })) tataAntrian();
     if (payQueue_.empty() || !coinAtRest() || payQueue_.paying()) return false;
@@ -85,8 +85,8 @@ bool GameStep3::cekKasir(int tips, bool byClerk) {
     // Paid: its patience no longer runs, and it leaves only by this payment.
     c->lunas = true;
     c->idle = false;
-    payQueue_.startPaying(payQueue_.front(), byClerk);
-    oCoin->gotoAndStop(segmenKasir(c->hatiNow));
+    payQueue_.startPaying(payQueue_.front(), byEmployee);
+    oCoin->gotoAndStop(cashSegment(c->hatiNow));
     if (auto* coin = dynamic_cast<shell::BaseClip*>(oCoin.get())) coin->AddDispatcher();
     gantiTulisanUang(amount);
     simpanOrangSelesai(*c);
@@ -113,7 +113,7 @@ void GameStep3::hilangCustomer(rt::MovieClip* coin) {
     onPaymentSegmentEnded();
     // Onto the frame after the segment, which returns it to rest.
     if (coin) coin->nextFrame();
-    const auto [paid, byClerk] = payQueue_.endPaying();
+    const auto [paid, byEmployee] = payQueue_.endPaying();
     if (!paid) return;
     // The customer who paid goes, whoever stands first by now; once.
     if (payQueue_.leave(paid.get())) {
@@ -127,15 +127,15 @@ void GameStep3::hilangCustomer(rt::MovieClip* coin) {
         arrivals_.wentOut();
         tataAntrian();
     }
-    if (byClerk) return cashierPaid();
+    if (byEmployee) return cashierPaid();
     if (payQueue_.countVisitPayment() && !payQueue_.empty() && cekKasir()) return;
     payQueue_.endVisit();
-    leaveKasir();
+    leaveCashier();
 }
 
-void GameStep3::leaveKasir() {
+void GameStep3::leaveCashier() {
     owner_.startFadeOut(touch_.touched());
-    owner_.setFromDesk(true);
+    owner_.setFromCashier(true);
 }
 
 void GameStep3::stepGoal() {

@@ -64,7 +64,7 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     sink.field("counterPindah", arrivals_.seatingWaited());
     sink.field("pindahCust", arrivals_.seatingFrames());
     sink.field("arrPanjangCustomer", arrivals_.insideList());
-    sink.field("bolEndOfDay", bolEndOfDay_);
+    sink.field("bolEndOfDay", dayEnded_);
     stations_.describe(sink);
     workList_.describe(sink);
     sink.field("tambahUang", tambahUang_);
@@ -79,7 +79,7 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     sink.field("bolAnimHilangCustomer", bolAnimHilangCustomer_);
     takings_.describe(sink);
     describeBoxes(sink);
-    describeClerks(sink);
+    describeEmployees(sink);
     describeResults(sink);
 }
 

@@ -40,9 +40,9 @@ void GameStep3::leaveStation(actors::Customer& c) {
         if (auto mark = getChildByName("oCheck" + num(station))) mark->setVisible(false);
         showOrderNumbers();
     }
-    staff_.drop(1, &c);
-    staff_.drop(2, &c);
-    if (c.salon() >= 2) staff_.drop(3, &c);
+    employees_.drop(1, &c);
+    employees_.drop(2, &c);
+    if (c.salon() >= 2) employees_.drop(3, &c);
     stations_.release(station);
     goneLost(c);
 }

@@ -76,9 +76,9 @@ void GameStep3::stepOwner() {
             if (auto* c = asCustomer(owner_.fadedFor())) {
                 rt::MovieClip* balloon = balloonOf(*c);
                 if (balloon && (balloon->currentFrame() == 8 || balloon->currentFrame() == 9)) c->tappable = true;
-                if (!owner_.fromDesk()) c->bolClicked = false;
+                if (!owner_.fromCashier()) c->bolClicked = false;
             }
-            owner_.setFromDesk(false);
+            owner_.setFromCashier(false);
             urutanCustFade();
         }
     }
@@ -102,7 +102,7 @@ void GameStep3::stepServiceTimers() {
         }
     }
     // The owner's arrival at the desk, then her move to her first order.
-    stepKasirArrival();
+    stepCashierArrival();
     if (!owner_.move().running || owner_.fadeIn().running || !oChar) return;
     const int frame = owner_.stepMove();
     if (frame <= OwnerMoves::kPlaceFrame) oChar->setAlpha(oChar->alpha() - 0.2);
@@ -121,8 +121,8 @@ void GameStep3::urutanCustFade() {
     if (!workList_.start()) return;
     // A cashier order that cannot start (nobody left to pay, the cash
     // animation busy, the cashier employee at work) ends at once.
-    if (workList_.first().station == WorkList::kDesk) {
-        if (clerkKasirAtWork() || !cekKasir()) leaveKasir();
+    if (workList_.first().station == WorkList::kCashier) {
+        if (cashierAtWork() || !cekKasir()) leaveCashier();
         return;
     }
     cekKerja(workList_.first().customer);

@@ -41,7 +41,7 @@ void GameStep3::onPause() {
     // or its result windows.
     shell::Main* main = shell::Main::GetInstance();
     if (!main || main->state != shell::Main::STATE_GAME) return;
-    if (PauseScreen_ || bolEndOfDay_ || windowWin_ || windowLose_ || winWarning_ || result_.leaving()) return;
+    if (PauseScreen_ || dayEnded_ || windowWin_ || windowLose_ || winWarning_ || result_.leaving()) return;
     SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
     main->state = shell::Main::STATE_PAUSED;
     PauseScreen_ = rt::Library::create("WindowPause");

@@ -44,7 +44,7 @@ void GameStep3::tataAntrian() {
         if (!c) continue;
         c->idxbayar = int(i);
         rt::MovieClip* balloon = balloonOf(*c);
-        if (!PayQueue::atDesk(i)) {
+        if (!PayQueue::atCashier(i)) {
             // Still at its station, which stays taken, with the pay balloon.
             if (balloon) balloon->setVisible(true);
             continue;

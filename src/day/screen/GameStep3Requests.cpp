@@ -69,7 +69,7 @@ void GameStep3::endService(actors::Customer& c, int next, bool loopSound, bool c
     }
     c.nextFrame();
     c.tappable = false;
-    if (c.bolClicked) owner_.setFromDesk(false);
+    if (c.bolClicked) owner_.setFromCashier(false);
     c.jumKasir += tambahUang_;
     if (next <= kCream) {
         c.draggable = true;
@@ -83,7 +83,7 @@ void GameStep3::endService(actors::Customer& c, int next, bool loopSound, bool c
     // employee whose customer this was is done.
     const int worker = services_.workerOf(&c);
     if (worker >= 0) services_.release(worker);
-    if (worker >= 1) clerkServed(worker, c);
+    if (worker >= 1) employeeServed(worker, c);
     const bool owners = worker == 0 || c.bolClicked;
     if (owners) {
         owner_.startFadeOut(c.shared_from_this());

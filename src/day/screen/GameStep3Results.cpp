@@ -53,18 +53,18 @@ std::string portraitSymbol(int salon, const std::string& orang) {
 }  // namespace
 
 void GameStep3::endOfDay() {
-    if (bolEndOfDay_) return;
+    if (dayEnded_) return;
     const int goal = DataGame::tableAt("goal" + num(stage), level);
     if (DayResult::won(takings_.total(), goal)) {
         if (!oStart) {
-            bolEndOfDay_ = true;
+            dayEnded_ = true;
             addWindowWin();
             return;
         }
         // The salon closes with the end-of-day animation, which opens the win
         // window on its frame 30.
         if (oStart->currentFrame() != actors::animasistartendday::kOpenFrame) return;
-        bolEndOfDay_ = true;
+        dayEnded_ = true;
         putOnTop(oStart);
         oStart->gotoAndStop(1);
         auto anim = std::dynamic_pointer_cast<actors::animasistartendday>(oStart);
@@ -77,7 +77,7 @@ void GameStep3::endOfDay() {
         return;
     }
     if (windowLose_) return;
-    bolEndOfDay_ = true;
+    dayEnded_ = true;
     stopStationLoops();
     windowLose_ = rt::Library::create("animasiLose");
     if (!windowLose_) return;

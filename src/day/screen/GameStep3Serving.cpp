@@ -141,7 +141,7 @@ bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
     else balloon->gotoAndStop(kind.served);
     // The kind's employee at work takes wash, blow-dry and spa customers;
     // otherwise the owner does, on a tap.
-    if (!joinClerkQueue(customer, p)) {
+    if (!joinEmployeeQueue(customer, p)) {
         touch_.tapNextFrame(customer);
     }
     c->draggable = false;

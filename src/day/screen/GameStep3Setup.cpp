@@ -58,7 +58,7 @@ GameStep3::GameStep3() {
     setFonts();
     if (oCoin) ui::Global::setMouseEnabled(oCoin.get(), false);
     connectPause();
-    setUpKasir();
+    setUpCashier();
     hideCheckMarks();
     if (stage == 2 && oRest) oRest->setX(496);
     // The staff-room sign only shows the rest; its drawing (the sleepy z's
@@ -69,7 +69,7 @@ GameStep3::GameStep3() {
     if (oKasir) oKasir->setMouseEnabled(!DataGame::flag("clerk", 4));
     layStations();
     layEmployees();
-    setUpClerks();
+    setUpEmployees();
     setTexts();
     HudScale::apply(*this, ui::PlayerOptions::hudScale());
     createStartOverlay();

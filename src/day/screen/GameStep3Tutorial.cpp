@@ -27,7 +27,7 @@ GameStep3::GameStep3(TutorialDay) : tutorial_(true) {
     setFonts();
     if (oCoin) ui::Global::setMouseEnabled(oCoin.get(), false);
     connectPause();
-    setUpKasir();
+    setUpCashier();
     hideCheckMarks();
     // The desk always takes taps: there is no cashier employee.
     if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
