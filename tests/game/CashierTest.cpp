@@ -294,7 +294,7 @@ TEST_P(StalledOrder, EndsAtOnceAndTheOwnerGoesOnToHerNextOrder) {
     day(1, 1);
     auto& station = dynamic_cast<actors::Station&>(part("oStation1"));
     station.setVisible(true);
-    station.gotoAndStop("stage11");
+    station.show(1, 1);
     station.Update();
     auto& waiting = done(3, 1, 5, 75);
     tapDesk();

@@ -288,25 +288,31 @@ TEST_F(SalonDay, NewCustomerNoticeOnlyOnTheFirstPlayOfItsDays) {
 
 // --- figures ------------------------------------------------------------------
 
-TEST_F(SalonDay, StationsAnswerByTheLevelOfTheirLabel) {
+TEST_F(SalonDay, StationsAnswerByTheLevelTheyAreShownAt) {
     struct Level {
         const char* kind;
+        int salon, level;
         const char* label;
         double waktuAnim, plusPatience, plusMoney;
     };
-    for (Level l : {Level{"CutStation", "stage32", 3, 0.1, 5}, Level{"BathStation", "stage11", 3.5, 0, 0},
-                    Level{"CreamStation", "stage33", 2, 0.25, 10}, Level{"NailStation", "stage31", 3.5, 0, 0},
-                    Level{"BlowStation", "stage23", 2, 0.25, 10}}) {
+    for (Level l : {Level{"CutStation", 3, 2, "stage32", 3, 0.1, 5}, Level{"BathStation", 1, 1, "stage11", 3.5, 0, 0},
+                    Level{"CreamStation", 3, 3, "stage33", 2, 0.25, 10}, Level{"NailStation", 3, 1, "stage31", 3.5, 0, 0},
+                    Level{"BlowStation", 2, 3, "stage23", 2, 0.25, 10}}) {
         auto station = rt::Library::create<actors::Station>(l.kind);
         EXPECT_EQ(station->className(), l.kind);
         EXPECT_EQ(station->plusMoney, 0);
         EXPECT_EQ(station->plusPatience, 0);
-        station->gotoAndStop(l.label);
+        station->show(l.salon, l.level);
+        EXPECT_EQ(station->currentLabel(), l.label);
         station->Update();
         EXPECT_DOUBLE_EQ(station->waktuAnim, l.waktuAnim) << l.label;
         EXPECT_DOUBLE_EQ(station->plusPatience, l.plusPatience) << l.label;
         EXPECT_DOUBLE_EQ(station->plusMoney, l.plusMoney) << l.label;
         EXPECT_DOUBLE_EQ(station->waktuAnim * 20, l.waktuAnim * 20);
+        // The drawing is never read back: another frame shown changes nothing.
+        station->gotoAndStop(1);
+        station->Update();
+        EXPECT_DOUBLE_EQ(station->plusMoney, l.plusMoney) << l.label;
     }
 }
 

@@ -2,6 +2,7 @@
 // the day's tables, and opens the day.
 #include <string>
 
+#include "actors/Station.h"
 #include "data/DataGame.h"
 #include "day/screen/DayParts.h"
 #include "day/screen/GameStep3.h"
@@ -154,7 +155,10 @@ void GameStep3::layStations() {
             continue;
         }
         station->setVisible(DataGame::flag("equip", i));
-        station->gotoAndStop("stage" + num(stage) + num(int(DataGame::num(upgrade, i))));
+        if (auto* figure = dynamic_cast<actors::Station*>(station.get()))
+            figure->show(stage, int(DataGame::num(upgrade, i)));
+        else
+            station->gotoAndStop("stage" + num(stage) + num(int(DataGame::num(upgrade, i))));
         arrSetChildIdx_.push_back(station);
         if (check) arrSetChildIdx_.push_back(check);
         if (stage == 1) {
