@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/Request.h"
 #include "shell/BaseClip.h"
 
 namespace shell {
@@ -42,6 +43,16 @@ public:
     // station) or tapped (placed at a station for the owner).
     bool draggable = false;
     bool tappable = false;
+
+    // What she asks for now and whether her balloon shows it: the balloon
+    // is drawn from these and never read back.
+    Request request() const { return request_; }
+    const std::string& requestLabel() const { return labelOf(request_); }
+    bool asking() const { return asking_; }
+    // Asks for r: the balloon shows its frame.
+    void ask(Request r);
+    // The balloon shown or hidden; the request stays.
+    void showRequest(bool shown);
 
     // A service segment of the figure: its first frame stops the patience
     // clock, its end frame reports the service's end, its return frame goes
@@ -117,6 +128,8 @@ protected:
     void showStationFront(int pose);
 
 private:
+    Request request_ = Request::None;
+    bool asking_ = false;
     void takeHeart();
     // Drawing only: the clothes sit on a waiting chair or at a station and
     // stand anywhere else (walking, carried, in the pay queue, at the door).

@@ -48,8 +48,8 @@ protected:
         c.tempatCust = day::GameStep3::requestLabel(station) + num(station);
         day_->stations().take(station);
         day_->cekTempat(c);
-        balloon(c).gotoAndStop(6);
-        balloon(c).setVisible(false);
+        customertest::setRequest(c, actors::Request::Pay);
+        c.showRequest(false);
         day_->tambahAntrian(c);
         return c;
     }
@@ -307,7 +307,7 @@ TEST_P(StalledOrder, EndsAtOnceAndTheOwnerGoesOnToHerNextOrder) {
     wash.tempatCust = "Bath1";
     day_->stations().take(1);
     day_->cekTempat(wash);
-    balloon(wash).gotoAndStop("Bath1");
+    customertest::setRequest(wash, actors::requestNamed("Bath1"));
     day_->workList().add(1, ptr(wash));
     part("oCheck1").setVisible(true);
     wash.bolClicked = true;

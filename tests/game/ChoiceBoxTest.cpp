@@ -34,8 +34,8 @@ protected:
         c->tempatCust = GameStepWord(p) + num(p);
         day_->stations().take(p);
         day_->cekTempat(*c);
-        balloon(*c).gotoAndStop(label);
-        balloon(*c).setVisible(true);
+        customertest::setRequest(*c, actors::requestNamed(label));
+        c->showRequest(true);
         return *c;
     }
     static std::string GameStepWord(int p) { return day::GameStep3::requestLabel(p); }

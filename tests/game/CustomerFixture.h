@@ -14,6 +14,14 @@ namespace customertest {
 
 namespace fs = std::filesystem;
 
+// A fixture's request for a customer, her balloon left shown or hidden as
+// it was.
+inline void setRequest(actors::Customer& c, actors::Request r) {
+    const bool shown = c.asking();
+    c.ask(r);
+    c.showRequest(shown);
+}
+
 class SalonDayFixture : public gametest::GameFixture {
 protected:
     SalonDayFixture() : GameFixture(seeded(7)) {}

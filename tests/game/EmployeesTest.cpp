@@ -170,7 +170,7 @@ TEST_F(Employees, TheFirstTirednessShowsTheTipAndPausesUntilTheEmployeeIsTapped)
     restEnds();
     almostDue(1);
     drag(a, onStation(1));  // a wash asked again
-    balloon(a).gotoAndStop("Bath1");
+    customertest::setRequest(a, actors::requestNamed("Bath1"));
     day_->employees().join(1, a.shared_from_this(), 1);
     washed(a);
     EXPECT_TRUE(tired(1));

@@ -33,7 +33,7 @@ protected:
         }
         day_->arrivals().dropArrival();
         EXPECT_EQ(customer(i).tempatCust.substr(0, 6), "tunggu");
-        balloon(customer(i)).gotoAndStop(request);
+        customertest::setRequest(customer(i), actors::requestNamed(request));
         return customer(i);
     }
     // Where the customer's feet go for its hit area to overlap station p only.

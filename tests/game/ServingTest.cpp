@@ -224,7 +224,7 @@ TEST_F(Serving, JoiningThePayQueueFreesTheStationOnce) {
     open(1, 1);
     equip(1);
     auto& c = placed("Bath", 1);
-    balloon(c).gotoAndStop(6);
+    customertest::setRequest(c, actors::Request::Pay);
     day_->randomBalonMani(c);
     EXPECT_FALSE(day_->stations().taken(1));
     ASSERT_EQ(day_->payQueue().line().size(), 1u);
@@ -296,7 +296,7 @@ TEST_F(Serving, AColourIsFollowedByACutAtTheSameStation) {
     open(1, 1);
     equip(3);
     auto& c = placed("Cut", 3);
-    balloon(c).gotoAndStop("Cut2");
+    customertest::setRequest(c, actors::requestNamed("Cut2"));
     day_->onClickCustomer(ptr(c));
     chooseFirstStyle();
     int guard = 0;
@@ -331,7 +331,7 @@ TEST_P(ServiceFrames, StopThePatienceClockAndReportTheEnd) {
     EXPECT_EQ(c->timeline().frameOfLabel(g.label), g.start);
     c->gotoAndStop(g.start);
     EXPECT_FALSE(c->idle);
-    balloon(*c).gotoAndStop(6);
+    customertest::setRequest(*c, actors::Request::Pay);
     const int bill = c->jumKasir;
     c->gotoAndStop(g.end);
     EXPECT_TRUE(c->idle);

@@ -103,10 +103,7 @@ void GameStep3::stepSeating() {
     sortChildKursiTunggu();
     sortChildIndex();
     if (stations_.freeChair() >= 0) scheduleArrival();
-    if (auto balloon = std::dynamic_pointer_cast<rt::MovieClip>(customer->getChildByName("oBalon"))) {
-        balloon->setVisible(true);
-        balloon->gotoAndStop(firstRequest());
-    }
+    if (customer->getChildByName("oBalon")) customer->ask(actors::requestAtFrame(firstRequest()));
     onSeated(*customer);
 }
 

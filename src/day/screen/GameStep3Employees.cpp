@@ -112,7 +112,7 @@ void GameStep3::startEmployeeService(int k, const rt::DisplayObjectPtr& customer
     rt::MovieClip* balloon = c && !c->hasLeft() ? balloonOf(*c) : nullptr;
     const int place = c ? stationOf(c->tempatCust) : 0;
     auto station = place ? getChildByName("oStation" + num(place)) : nullptr;
-    if (!balloon || !station || employeeFor(place) != k || balloon->currentLabel() != kWork[k].label) {
+    if (!balloon || !station || employeeFor(place) != k || c->requestLabel() != kWork[k].label) {
         // Nothing to serve here any more: the employee must not stand busy
         // for ever over a queue that cannot move.
         employees_.drop(k, customer.get());
@@ -175,7 +175,7 @@ void GameStep3::hookEmployeeCustomers(int k) {
         // employee's queue, which has just gone.
         if (employeeFor(place) != k || workList_.numberOf(place)) continue;
         rt::MovieClip* balloon = balloonOf(*c);
-        if (balloon && balloon->visible() && balloon->currentLabel() == kWork[k].label) c->tappable = true;
+        if (balloon && c->asking() && c->requestLabel() == kWork[k].label) c->tappable = true;
     }
 }
 

@@ -75,7 +75,9 @@ void GameStep3::stepOwner() {
             // cannot start sets up the next fade-out, which this must keep.
             if (auto* c = asCustomer(owner_.fadedFor())) {
                 rt::MovieClip* balloon = balloonOf(*c);
-                if (balloon && (balloon->currentFrame() == 8 || balloon->currentFrame() == 9)) c->tappable = true;
+                using actors::Request;
+                if (balloon && (c->request() == Request::CutAtStation || c->request() == Request::ColourAtStation))
+                    c->tappable = true;
                 if (!owner_.fromCashier()) c->bolClicked = false;
             }
             owner_.setFromCashier(false);
@@ -161,7 +163,7 @@ void GameStep3::cekKerja(const rt::DisplayObjectPtr& customer) {
     // A customer that walked out is never served.
     rt::MovieClip* balloon = c && !c->hasLeft() ? balloonOf(*c) : nullptr;
     if (!balloon) return;
-    const std::string label = balloon->currentLabel();
+    const std::string label = c->requestLabel();
     const int p = stationOf(c->tempatCust);
     if (label == "Bath1") return cekAnimasiBathBlow(customer, p, "keramas ", 0);
     if (label == "Blow1") return cekAnimasiBathBlow(customer, p, "dryer ", 0);
@@ -169,11 +171,11 @@ void GameStep3::cekKerja(const rt::DisplayObjectPtr& customer) {
     // Cuts, colours and manicures first ask the customer for a style; the
     // service starts as the choice box closes.
     if (label == "Cut1" || label == "Cut2") {
-        balloon->setVisible(false);
+        c->showRequest(false);
         cekCutCat_ = label == "Cut1" ? "Cut" : "Cat";
         addBoxPilih(customer);
     } else if (label == "Mani1") {
-        balloon->setVisible(false);
+        c->showRequest(false);
         cekCutCat_ = "Cut";
         addBoxManicure(customer);
     }
@@ -199,7 +201,7 @@ void GameStep3::cekAnimasiBathBlow(const rt::DisplayObjectPtr& customer, int pla
         c->gotoAndStop(stem + "on");
     }
     c->AddDispatcher();
-    if (rt::MovieClip* balloon = balloonOf(*c)) balloon->setVisible(false);
+    if (balloonOf(*c)) c->showRequest(false);
     // The owner takes the station's whole time; an improved employee saves
     // its share of it.
     double share = 1;

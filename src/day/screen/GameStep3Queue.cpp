@@ -46,7 +46,7 @@ void GameStep3::tataAntrian() {
         rt::MovieClip* balloon = balloonOf(*c);
         if (!PayQueue::atCashier(i)) {
             // Still at its station, which stays taken, with the pay balloon.
-            if (balloon) balloon->setVisible(true);
+            if (balloon) c->showRequest(true);
             continue;
         }
         // Its recorded station is freed once, as it steps into line.
@@ -55,7 +55,7 @@ void GameStep3::tataAntrian() {
             c->tempatCust = "kasir";
         }
         c->setPosition(kLineX - kLineStep * double(i), kLineY + kFootBelowSpot);
-        if (balloon) balloon->setVisible(false);
+        if (balloon) c->showRequest(false);
         // The line keeps its own drawing order, not the salon's by feet.
         std::erase(arrSetChildIdx_, line[i]);
         if (above && c->parent() == this) {

@@ -63,10 +63,7 @@ void GameStep3::endService(actors::Customer& c, int next, bool loopSound, bool c
         if (ui::SoundGame::SFX.soundIsPlaying(id)) ui::SoundGame::stopSFXLoop(id);
     }
     auto* balloon = dynamic_cast<rt::MovieClip*>(c.getChildByName("oBalon").get());
-    if (balloon) {
-        balloon->gotoAndStop(next);
-        balloon->setVisible(true);
-    }
+    if (balloon) c.ask(actors::requestAtFrame(next));
     c.nextFrame();
     c.tappable = false;
     if (c.bolClicked) owner_.setFromCashier(false);
@@ -74,7 +71,7 @@ void GameStep3::endService(actors::Customer& c, int next, bool loopSound, bool c
     if (next <= kCream) {
         c.draggable = true;
     } else if (next == kPay) {
-        if (balloon) balloon->setVisible(false);
+        if (balloon) c.showRequest(false);
         c.draggable = false;
         // A customer that lost its last heart in a choice walks out instead.
         if (!chosen || c.hatiNow >= 1) joinPayQueue(c);

@@ -110,11 +110,11 @@ void GameStep3::onMouseUp() {
 bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
     auto* c = asCustomer(customer);
     rt::MovieClip* balloon = balloonOf(*c);
-    if (!balloon || !balloon->visible()) return false;
+    if (!balloon || !c->asking()) return false;
     // The station under the finger first; the hit area is wider than the gap
     // between two stations, so otherwise the one it covers most, and only
     // that one.
-    const int p = stations_.dropPlace(c->getChildByName("oHit").get(), {c->x(), c->y()}, balloon->currentLabel());
+    const int p = stations_.dropPlace(c->getChildByName("oHit").get(), {c->x(), c->y()}, c->requestLabel());
     if (!p) return false;
     // Leave the old place.
     if (c->tempatCust.rfind("tunggu", 0) == 0) {
@@ -136,9 +136,10 @@ bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
         arrSetChildIdx_.push_back(customer);
     sortChildIndex();
     if (p == 3 || p == 4)
-        balloon->gotoAndStop(!colourAtCutStation() || platform::Services::get().random.oneTo(10) <= 3 ? "Cut1"
-                                                                                                       : "Cut2");
-    else balloon->gotoAndStop(kind.served);
+        c->ask(!colourAtCutStation() || platform::Services::get().random.oneTo(10) <= 3
+                   ? actors::Request::CutAtStation
+                   : actors::Request::ColourAtStation);
+    else c->ask(actors::requestNamed(kind.served));
     // The kind's employee at work takes wash, blow-dry and spa customers;
     // otherwise the owner does, on a tap.
     if (!joinEmployeeQueue(customer, p)) {
@@ -187,7 +188,7 @@ void GameStep3::onClickCustomer(const rt::DisplayObjectPtr& customer) {
     auto* c = asCustomer(customer);
     touch_.touch(customer);
     rt::MovieClip* balloon = balloonOf(*c);
-    if (!balloon || !balloon->visible()) {
+    if (!balloon || !c->asking()) {
         c->tappable = false;
         return;
     }
