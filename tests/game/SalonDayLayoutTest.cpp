@@ -318,20 +318,29 @@ TEST_F(SalonDay, StationsAnswerByTheLevelTheyAreShownAt) {
 
 TEST_F(SalonDay, UpgradedEmployeesSaveHalfTheServiceAndAddTips) {
     struct Grade {
+        int salon;
+        bool upgraded;
         const char* label;
         double saving, tips;
     };
-    for (Grade g : {Grade{"placeIM2", 0.5, 10}, Grade{"place2", 0, 0}, Grade{"placeIM3", 0.5, 10}}) {
+    for (Grade g : {Grade{2, true, "placeIM2", 0.5, 10}, Grade{2, false, "place2", 0, 0},
+                    Grade{3, true, "placeIM3", 0.5, 10}}) {
         auto clerk = rt::Library::create<actors::Clerk>("CLERK");
         auto cashier = rt::Library::create<actors::ClerkCashier>("CLERKCASHIER");
-        clerk->gotoAndPlay(g.label);
-        cashier->gotoAndPlay(g.label);
+        clerk->show(g.salon, g.upgraded);
+        cashier->show(g.salon, g.upgraded);
+        EXPECT_EQ(clerk->currentLabel(), g.label);
+        EXPECT_EQ(cashier->currentLabel(), g.label);
         clerk->Update();
         cashier->Update();
         EXPECT_DOUBLE_EQ(clerk->waktuAnim, g.saving) << g.label;
         EXPECT_DOUBLE_EQ(cashier->tips, g.tips) << g.label;
         // A level-1 wash station: 70 frames, 35 with an upgraded employee.
         EXPECT_DOUBLE_EQ(3.5 * 20 * (1 - clerk->waktuAnim), g.saving > 0 ? 35 : 70);
+        // The label drawn is never read back: the record's grade holds.
+        clerk->gotoAndPlay(g.upgraded ? "place2" : "placeIM2");
+        clerk->Update();
+        EXPECT_DOUBLE_EQ(clerk->waktuAnim, g.saving) << g.label;
     }
 }
 

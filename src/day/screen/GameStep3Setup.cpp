@@ -2,6 +2,8 @@
 // the day's tables, and opens the day.
 #include <string>
 
+#include "actors/Clerk.h"
+#include "actors/ClerkCashier.h"
 #include "actors/Station.h"
 #include "data/DataGame.h"
 #include "day/screen/DayParts.h"
@@ -182,7 +184,11 @@ void GameStep3::layEmployees() {
         clerk->setVisible(shown);
         if (!shown) continue;
         if (auto balloon = clerk->getChildByName("oBalon")) balloon->setVisible(false);
-        clerk->gotoAndPlay(DataGame::text("upClerk", e) + num(stage));
+        const std::string place = DataGame::text("upClerk", e);
+        const bool upgraded = place == "placeIM";
+        if (auto* figure = dynamic_cast<actors::Clerk*>(clerk.get())) figure->show(stage, upgraded);
+        else if (auto* cashier = dynamic_cast<actors::ClerkCashier*>(clerk.get())) cashier->show(stage, upgraded);
+        else clerk->gotoAndPlay(place + num(stage));
     }
 }
 
