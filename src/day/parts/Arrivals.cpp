@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
+#include "runtime/FieldSink.h"
+
 namespace day {
 
 void Arrivals::open(std::vector<int> gaps, int clockFrames) {
@@ -27,6 +31,20 @@ bool Arrivals::takeFromMix(int look) {
     if (it == mix_.end()) return false;
     mix_.erase(it);
     return mix_.empty();
+}
+
+void Arrivals::describe(rt::FieldSink& sink) const {
+    sink.field("arrGabunganOrang", mix_);
+    sink.field("jedaCustomer", gaps_);
+    sink.field("counterTime", clock_);
+    sink.field("bolCust", waiting_);
+    sink.field("counterRand", waited_);
+    sink.field("randCustomer", gap_);
+    sink.field("bolPindah", seating_);
+    sink.field("counterPindah", seatingWaited_);
+    sink.field("pindahCust", seatingFrames_);
+    sink.field("arrPanjangCustomer", inside_);
+    sink.object("addCust", last_.get());
 }
 
 }  // namespace day

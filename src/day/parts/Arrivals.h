@@ -22,6 +22,10 @@
 
 #include "runtime/DisplayObject.h"
 
+namespace rt {
+class FieldSink;
+}
+
 namespace day {
 
 class Arrivals {
@@ -97,6 +101,9 @@ public:
     // A look drawn from the mix leaves it (once); true when that empties
     // it, so that the day deals it again.
     bool takeFromMix(int look);
+
+    // Its fields under the protocol's names (above).
+    void describe(rt::FieldSink& sink) const;
 
 private:
     std::vector<int> gaps_;
