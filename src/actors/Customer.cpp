@@ -77,6 +77,12 @@ void Customer::ask(Request r) {
     }
 }
 
+void Customer::wearStyle(Style style) {
+    frameHair = actors::frameOf(style, hairColours());
+    for (const char* p : {"oHairA", "oHairB"})
+        if (auto* hair = part(p)) hair->gotoAndStop(frameHair);
+}
+
 void Customer::showRequest(bool shown) {
     asking_ = shown;
     if (auto* balloon = part("oBalon")) balloon->setVisible(shown);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actors/Request.h"
+#include "actors/Style.h"
 #include "shell/BaseClip.h"
 
 namespace shell {
@@ -80,6 +81,11 @@ public:
     void showFace(int frame);
     // The salon whose tables the customer reads.
     virtual int salon() const { return 1; }
+    // The colours of her salon's hair drawings (4, 5 or 6), and her hair
+    // style as a value: the hair is drawn from it, never read back.
+    int hairColours() const { return salon() <= 1 ? 4 : salon() == 2 ? 5 : 6; }
+    Style style() const { return styleAtFrame(frameHair, hairColours()); }
+    void wearStyle(Style style);
     // A boy's figure (salons 2 and 3).
     virtual bool isCowok() const { return false; }
     // How many customers the day had created before this one.

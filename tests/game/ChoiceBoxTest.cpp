@@ -39,8 +39,10 @@ protected:
         return *c;
     }
     static std::string GameStepWord(int p) { return day::GameStep3::requestLabel(p); }
+    // Dresses her in the style a hair label names ("style35": cut 3, colour 5).
     void hair(actors::Customer& c, const std::string& label) {
-        for (const char* p : {"oHairA", "oHairB"}) dynamic_cast<rt::MovieClip&>(*c.getChildByName(p)).gotoAndStop(label);
+        c.wearStyle({label[5] - '0', std::stoi(label.substr(6))});
+        ASSERT_EQ(dynamic_cast<rt::MovieClip&>(*c.getChildByName("oHairA")).currentLabel(), label);
     }
     actors::StyleBox& box() { return dynamic_cast<actors::StyleBox&>(*day_->oBox); }
     std::string boxHair() { return day_->boxPart("oHairA")->currentLabel(); }
