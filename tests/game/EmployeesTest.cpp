@@ -126,7 +126,7 @@ TEST_F(Employees, OneRestsAtATimeAndComesBackToWork) {
     day_->employeeGetsTired(2);
     day_->onClickClerk(1);
     EXPECT_FALSE(clerk(1).visible());
-    EXPECT_EQ(day_->oRest->currentLabel(), "stg 1 rest dipake");
+    EXPECT_EQ(day_->oRest()->currentLabel(), "stg 1 rest dipake");
     day_->onClickClerk(2);
     EXPECT_TRUE(tired(2)) << "the staff room is taken";
     // While employee 1 rests, its customers are the owner's.
@@ -136,7 +136,7 @@ TEST_F(Employees, OneRestsAtATimeAndComesBackToWork) {
     restEnds();
     EXPECT_TRUE(clerk(1).visible());
     EXPECT_FALSE(tired(1));
-    EXPECT_EQ(day_->oRest->currentLabel(), "stg 1 rest idle");
+    EXPECT_EQ(day_->oRest()->currentLabel(), "stg 1 rest idle");
     // Back at work it takes the customer still waiting for the owner.
     until([&] { return a.currentLabel() == "keramas on"; }, 5);
     EXPECT_FALSE(a.tappable);

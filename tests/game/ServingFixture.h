@@ -18,7 +18,7 @@ protected:
     // Shows a station at an upgrade level.
     void equip(int p, int level = 1) {
         station(p).setVisible(true);
-        station(p).show(day_->stage, level);
+        station(p).show(day_->shownSalon(), level);
         station(p).Update();
     }
     // A newcomer seated on its chair asking for a request.

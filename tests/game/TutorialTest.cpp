@@ -106,7 +106,7 @@ TEST_F(TutorialDay, OneCustomerThroughTheWholeScriptThenTheFirstDay) {
     ASSERT_EQ(day_->payQueue().line().size(), 1u);
     const int bill = c.jumKasir;
     // The desk: the owner takes her whole bill and the look's tip.
-    auto box = day_->oKasir->getBounds(stage_.get());
+    auto box = day_->oKasir()->getBounds(stage_.get());
     stage_->queuePointer(Action::Down, box.x + box.width * 0.75, box.y + box.height / 2);
     stage_->deliverInput();
     stage_->queuePointer(Action::Up, box.x + box.width * 0.75, box.y + box.height / 2);

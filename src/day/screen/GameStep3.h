@@ -109,8 +109,8 @@ public:
     const Touch& touch() const { return touch_; }
 
     // --- What the drawing-only effects read (DayView) --------------------
-    int shownSalon() const override { return stage; }
-    int shownDay() const override { return level; }
+    int shownSalon() const override { return stage_; }
+    int shownDay() const override { return level_; }
     int shownTakings() const override { return jumUang; }
     const StationsBoard& shownStations() const override { return stations_; }
     rt::DisplayObjectPtr carriedCustomer() const override { return touch_.carried(); }
@@ -142,7 +142,7 @@ public:
     // After an arrow of a hair box: the salon day shows the pick button.
     virtual void afterHairArrow();
     virtual void onStylePicked() {}
-    virtual int payment(int hearts, int bill, int tip) const { return billFor(stage, hearts, bill, tip); }
+    virtual int payment(int hearts, int bill, int tip) const { return billFor(stage_, hearts, bill, tip); }
     // Payments count toward the day's takings and the served customers.
     virtual bool countsTakings() const { return true; }
     virtual void onPaymentSegmentEnded() {}
@@ -154,8 +154,6 @@ public:
     static GameStep3* GetInstance();
 
     // --- Set-up values --------------------------------------------------
-    int stage = 1;  // salon s being played
-    int level = 1;  // day d within the salon
 
     // --- The day's own state, read-only (the protocol's names) ----------
     // The look bags that girls and boys are drawn from (Part's names).
@@ -352,8 +350,20 @@ public:
     void spreadHeartsNow(const actors::Customer& from);
 
     // --- Named parts of the layout (null when the drawing lacks one) ----
-    std::shared_ptr<rt::MovieClip> oBG, oKasir, oChar, oClose, oStart, oNewCust, oRest, oCoin, oGoalText, bPause;
-    std::shared_ptr<rt::TextField> tDay, tTime, tGoal, tMoney;
+    const std::shared_ptr<rt::MovieClip>& oBG() const { return oBG_; }
+    const std::shared_ptr<rt::MovieClip>& oKasir() const { return oKasir_; }
+    const std::shared_ptr<rt::MovieClip>& oChar() const { return oChar_; }
+    const std::shared_ptr<rt::MovieClip>& oClose() const { return oClose_; }
+    const std::shared_ptr<rt::MovieClip>& oStart() const { return oStart_; }
+    const std::shared_ptr<rt::MovieClip>& oNewCust() const { return oNewCust_; }
+    const std::shared_ptr<rt::MovieClip>& oRest() const { return oRest_; }
+    const std::shared_ptr<rt::MovieClip>& oCoin() const { return oCoin_; }
+    const std::shared_ptr<rt::MovieClip>& oGoalText() const { return oGoalText_; }
+    const std::shared_ptr<rt::MovieClip>& bPause() const { return bPause_; }
+    const std::shared_ptr<rt::TextField>& tDay() const { return tDay_; }
+    const std::shared_ptr<rt::TextField>& tTime() const { return tTime_; }
+    const std::shared_ptr<rt::TextField>& tGoal() const { return tGoal_; }
+    const std::shared_ptr<rt::TextField>& tMoney() const { return tMoney_; }
 
     // The day's overall number 1-45.
     int overallDay() const;
@@ -445,6 +455,13 @@ protected:
     explicit GameStep3(TutorialDay);
     std::shared_ptr<rt::MovieClip> clip(const std::string& name) const;
     void putOnTop(const rt::DisplayObjectPtr& object);
+
+protected:
+    int stage_ = 1;  // salon s being played
+    int level_ = 1;  // day d within the salon
+    // The named parts of the layout (read-only above).
+    std::shared_ptr<rt::MovieClip> oBG_, oKasir_, oChar_, oClose_, oStart_, oNewCust_, oRest_, oCoin_, oGoalText_, bPause_;
+    std::shared_ptr<rt::TextField> tDay_, tTime_, tGoal_, tMoney_;
 
 private:
     const bool tutorial_ = false;

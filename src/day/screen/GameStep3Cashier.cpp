@@ -25,8 +25,8 @@ constexpr int kBlankDigit = 11;
 }  // namespace
 
 void GameStep3::setUpCashier() {
-    if (oKasir) oKasir->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { onClickKasir(); });
-    if (auto* coin = dynamic_cast<actors::kachinganim*>(oCoin.get()))
+    if (oKasir_) oKasir_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { onClickKasir(); });
+    if (auto* coin = dynamic_cast<actors::kachinganim*>(oCoin_.get()))
         coin->hilangCustomer = [this](actors::kachinganim* a) { hilangCustomer(a); };
 }
 
@@ -38,12 +38,12 @@ int GameStep3::cashSegment(int hearts) {
 }
 
 bool GameStep3::coinAtRest() const {
-    if (!oCoin) return false;
-    const int f = oCoin->currentFrame();
+    if (!oCoin_) return false;
+    const int f = oCoin_->currentFrame();
     return f == 1 || f == 11 || f == 12 || f == 25 || f == 26 || f == 41 || f == 42;
 }
 
-bool GameStep3::cashierTakesTaps() const { return oKasir && oKasir->mouseEnabled(); }
+bool GameStep3::cashierTakesTaps() const { return oKasir_ && oKasir_->mouseEnabled(); }
 
 void GameStep3::onClickKasir() {
     if (!cashierTakesTaps() || cashierAtWork()) return;
@@ -57,13 +57,13 @@ void GameStep3::onClickKasir() {
     check->setVisible(true);
     if (auto* text = dynamic_cast<rt::TextField*>(check->getChildByName("oUrutan").get())) text->setText(num(number));
     if (first) startOwnerMove(11);
-    ui::Global::setMouseEnabled(oKasir.get(), false);
+    ui::Global::setMouseEnabled(oKasir_.get(), false);
 }
 
 void GameStep3::stepCashierArrival() {
     if (!bolAnimHilangCustomer_) return;
     bolAnimHilangCustomer_ = false;
-    if (coinAtRest() && !cashierAtWork() && oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
+    if (coinAtRest() && !cashierAtWork() && oKasir_) ui::Global::setMouseEnabled(oKasir_.get(), true);
     // The order that cannot start ends in urutanCustFade: she never stalls.
     urutanCustFade();
 }
@@ -74,30 +74,30 @@ bool GameStep3::cekKasir(int tips, bool byEmployee) {
     if (payQueue_.empty() || !coinAtRest() || payQueue_.paying()) return false;
     auto* c = asCustomer(payQueue_.front());
     if (!c) return false;
-    const int tip = DataGame::tableAt("tips" + num(stage), c->frameNow);
+    const int tip = DataGame::tableAt("tips" + num(stage_), c->frameNow);
     c->jumKasir = payment(c->hatiNow, c->jumKasir, tip);
     const int amount = c->jumKasir + tips;
     takings_.add(amount);
     if (countsTakings()) {
-        if (tMoney) tMoney->setText(num(takings_.total()));
+        if (tMoney_) tMoney_->setText(num(takings_.total()));
         ++DataGame::served;
     }
     // Paid: its patience no longer runs, and it leaves only by this payment.
     c->lunas = true;
     c->idle = false;
     payQueue_.startPaying(payQueue_.front(), byEmployee);
-    oCoin->gotoAndStop(cashSegment(c->hatiNow));
-    if (auto* coin = dynamic_cast<shell::BaseClip*>(oCoin.get())) coin->AddDispatcher();
+    oCoin_->gotoAndStop(cashSegment(c->hatiNow));
+    if (auto* coin = dynamic_cast<shell::BaseClip*>(oCoin_.get())) coin->AddDispatcher();
     gantiTulisanUang(amount);
     simpanOrangSelesai(*c);
-    if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), false);
+    if (oKasir_) ui::Global::setMouseEnabled(oKasir_.get(), false);
     return true;
 }
 
 void GameStep3::gantiTulisanUang(int amount) {
     const std::string digits = num(amount);
-    if (amount < 0 || digits.size() > 3 || !oCoin) return;
-    auto uang = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(oCoin->getChildByName("oUang"));
+    if (amount < 0 || digits.size() > 3 || !oCoin_) return;
+    auto uang = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(oCoin_->getChildByName("oUang"));
     if (!uang) return;
     for (size_t i = 0; i < 3; ++i) {
         auto* d = dynamic_cast<rt::MovieClip*>(uang->getChildByName("oAngka" + num(int(i) + 1)).get());
@@ -139,11 +139,11 @@ void GameStep3::leaveCashier() {
 }
 
 void GameStep3::stepGoal() {
-    if (!tGoal) return;
-    if (takings_.total() <= DataGame::tableAt("goal" + num(stage), level)) return;
-    if (oGoalText && oGoalText->currentFrame() != 2) oGoalText->gotoAndStop(2);
-    const std::string expert = num(DataGame::tableAt("goalex" + num(stage), level));
-    if (tGoal->text() != expert) tGoal->setText(expert);
+    if (!tGoal_) return;
+    if (takings_.total() <= DataGame::tableAt("goal" + num(stage_), level_)) return;
+    if (oGoalText_ && oGoalText_->currentFrame() != 2) oGoalText_->gotoAndStop(2);
+    const std::string expert = num(DataGame::tableAt("goalex" + num(stage_), level_));
+    if (tGoal_->text() != expert) tGoal_->setText(expert);
 }
 
 }  // namespace day

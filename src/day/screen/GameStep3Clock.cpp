@@ -20,7 +20,7 @@ void GameStep3::Update() {
         if (dayRunning()) arrivals_.tickClock();
     } else if (!isTutorial()) {
         // The tutorial has no clock: it never closes.
-        if (oClose && oClose->currentFrame() == 1) oClose->gotoAndPlay(kCloseFrom);
+        if (oClose_ && oClose_->currentFrame() == 1) oClose_->gotoAndPlay(kCloseFrom);
         arrivals_.dropArrival();
         if (arrivals_.inside() == 0) endOfDay();
     }
@@ -43,8 +43,8 @@ void GameStep3::Update() {
 void GameStep3::dispose() { shell::BaseClip::dispose(); }
 
 void GameStep3::describe(rt::FieldSink& sink) const {
-    sink.field("stage", stage);
-    sink.field("level", level);
+    sink.field("stage", stage_);
+    sink.field("level", level_);
     sink.field("totalLevelSkr", totalLevelSkr_);
     sink.field("arrAcakUrutanCust", arrAcakUrutanCust_);
     sink.field("arrAcakUrutanCustCowok", arrAcakUrutanCustCowok_);

@@ -62,7 +62,7 @@ void GameStep3::setUpEmployees() {
         ui::Global::setMouseEnabled(figure.get(), false);
         figure->addEventListener(rt::MouseEvent::CLICK, [this, k](rt::Event&) { onClickClerk(k); });
     }
-    if (auto* sign = dynamic_cast<actors::tandaistirahat*>(oRest.get())) sign->finishRest = [this] { finishRest(); };
+    if (auto* sign = dynamic_cast<actors::tandaistirahat*>(oRest_.get())) sign->finishRest = [this] { finishRest(); };
 }
 
 bool GameStep3::joinEmployeeQueue(const rt::DisplayObjectPtr& customer, int place) {
@@ -80,7 +80,7 @@ bool GameStep3::handOver(actors::Customer& c) {
     if (!c.tappable || c.hasLeft() || c.lunas) return false;
     const int place = stationOf(c.tempatCust);
     const int k = employeeFor(place);
-    if (!k || (k == 3 && stage == 1) || !employeeAtWork(k)) return false;
+    if (!k || (k == 3 && stage_ == 1) || !employeeAtWork(k)) return false;
     if (workList_.numberOf(place)) return false;
     c.tappable = false;
     // Only this customer's pending tap: another one placed in the same frame
@@ -184,9 +184,9 @@ void GameStep3::cekClerkCashier() {
     const bool pending = workList_.numberOf(WorkList::kCashier) > 0;
     // The desk is the owner's whenever no cashier employee works it (none
     // hired, resting or tired), except while her cashier order is pending.
-    if (oKasir) {
-        if (employeeAtWork(4)) ui::Global::setMouseEnabled(oKasir.get(), false);
-        else if (!pending) ui::Global::setMouseEnabled(oKasir.get(), true);
+    if (oKasir_) {
+        if (employeeAtWork(4)) ui::Global::setMouseEnabled(oKasir_.get(), false);
+        else if (!pending) ui::Global::setMouseEnabled(oKasir_.get(), true);
     }
     if (!figure || !figure->visible()) return;
     const int limit = employeeLimit(4);
@@ -194,8 +194,8 @@ void GameStep3::cekClerkCashier() {
         if (employees_.at(4).busy) return;
         if (employees_.at(4).served < limit && !employeeTired(4)) {
             // A payment waits while the cash animation still plays the last.
-            if (!coinAtRest() || payQueue_.paying() || !oKasir) return;
-            figure->setPosition(oKasir->x() + arrPosisiChar(11).x, oKasir->y() + arrPosisiChar(11).y);
+            if (!coinAtRest() || payQueue_.paying() || !oKasir_) return;
+            figure->setPosition(oKasir_->x() + arrPosisiChar(11).x, oKasir_->y() + arrPosisiChar(11).y);
             sortChildIndex();
             auto* cashier = dynamic_cast<actors::ClerkCashier*>(figure.get());
             const int tips = cashier ? int(std::lround(cashier->tips)) : 0;
@@ -213,7 +213,7 @@ void GameStep3::cashierGetsTired() {
     // Once: a tired employee stays tired until it rests.
     employees_.resetServed(4);
     if (employeeTired(4)) return;
-    if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
+    if (oKasir_) ui::Global::setMouseEnabled(oKasir_.get(), true);
     employeeGetsTired(4);
     sendEmployeeHome(4);
     munculTutorClerk(clerk(4));
@@ -223,23 +223,23 @@ void GameStep3::cashierPaid() {
     employees_.setBusy(4, false);
     const bool limitReached = employees_.countServed(4, employeeLimit(4));
     // Tired now, it leaves the desk to the owner.
-    if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), !employeeAtWork(4) || limitReached);
+    if (oKasir_) ui::Global::setMouseEnabled(oKasir_.get(), !employeeAtWork(4) || limitReached);
 }
 
 void GameStep3::onClickClerk(int k) {
     auto figure = clerk(k);
-    if (!figure || !employeeTired(k) || !oRest) return;
+    if (!figure || !employeeTired(k) || !oRest_) return;
     // One employee rests at a time.
-    if (oRest->currentLabel() != "stg " + num(stage) + " rest idle") return;
+    if (oRest_->currentLabel() != "stg " + num(stage_) + " rest idle") return;
     SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
-    if (k == 4 && oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
+    if (k == 4 && oKasir_) ui::Global::setMouseEnabled(oKasir_.get(), true);
     tampClerk_ = figure;
     figure->setVisible(false);
     ui::Global::setMouseEnabled(figure.get(), false);
     figure->buttonMode = false;
-    if (auto* sign = dynamic_cast<actors::tandaistirahat*>(oRest.get())) sign->resting = k;
-    oRest->gotoAndPlay("stg " + num(stage) + " rest dipake");
-    if (auto* sign = dynamic_cast<shell::BaseClip*>(oRest.get())) sign->AddDispatcher();
+    if (auto* sign = dynamic_cast<actors::tandaistirahat*>(oRest_.get())) sign->resting = k;
+    oRest_->gotoAndPlay("stg " + num(stage_) + " rest dipake");
+    if (auto* sign = dynamic_cast<shell::BaseClip*>(oRest_.get())) sign->AddDispatcher();
     if (windowTutor_) closeEmployeeTip();
 }
 
@@ -259,7 +259,7 @@ void GameStep3::finishRest() {
         employeeRested(k);
     }
     tampClerk_.reset();
-    if (oRest) oRest->nextFrame();
+    if (oRest_) oRest_->nextFrame();
 }
 
 void GameStep3::munculTutorClerk(const rt::DisplayObjectPtr& figure) {

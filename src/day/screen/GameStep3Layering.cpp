@@ -24,7 +24,7 @@ void layerBeneathPause(GameStep3& screen, std::vector<rt::DisplayObjectPtr> figu
     std::stable_sort(figures.begin(), figures.end(), [&](const auto& a, const auto& b) { return key(*a) < key(*b); });
     for (const auto& f : figures) {
         if (f->parent() != &screen) continue;
-        if (screen.bPause) beneath(screen, *f, *screen.bPause);
+        if (screen.bPause()) beneath(screen, *f, *screen.bPause());
         else screen.setChildIndex(f.get(), screen.numChildren() - 1);
     }
 }
@@ -44,9 +44,9 @@ void GameStep3::sortChildIndex() {
     std::stable_sort(figures.begin(), figures.end(), [](const auto& a, const auto& b) { return a->x() < b->x(); });
     figures.insert(figures.end(), arrSetChildIdx_.begin(), arrSetChildIdx_.end());
     layerBeneathPause(*this, figures, [](const rt::DisplayObject& o) { return o.y(); });
-    putOnTop(oStart);
+    putOnTop(oStart_);
     putOnTop(oBox);
-    putOnTop(oCoin);
+    putOnTop(oCoin_);
     // The employee tip over everything, its tired employee above it.
     putOnTop(windowTutor_);
     putOnTop(tampungtutor_);
@@ -55,7 +55,7 @@ void GameStep3::sortChildIndex() {
 
 void GameStep3::sortChildKursiTunggu() {
     layerBeneathPause(*this, arrCustomerKursiTunggu_, [](const rt::DisplayObject& o) { return o.x(); });
-    putOnTop(oStart);
+    putOnTop(oStart_);
     putOnTop(oBox);
     putOnTop(windowTutor_);
     putOnTop(tampungtutor_);

@@ -17,8 +17,8 @@ const char* const GameStep3::kStationLoops[5] = {"", "SOUNDBATH1", "SOUNDBATH2",
 rt::MovieClip* GameStep3::pauseScreen() const { return dynamic_cast<rt::MovieClip*>(PauseScreen_.get()); }
 
 void GameStep3::connectPause() {
-    if (!bPause) return;
-    rt::MovieClip* button = bPause.get();
+    if (!bPause_) return;
+    rt::MovieClip* button = bPause_.get();
     button->buttonMode = true;
     button->addEventListener(rt::MouseEvent::ROLL_OVER, [button](rt::Event&) { button->gotoAndStop(2); });
     button->addEventListener(rt::MouseEvent::ROLL_OUT, [button](rt::Event&) { button->gotoAndStop(1); });

@@ -27,7 +27,7 @@ void beneath(rt::DisplayObjectContainer& screen, const rt::DisplayObject& object
 void GameStep3::tambahAntrian(actors::Customer& c) {
     c.counterIdle = 0;
     // Patience as in the waiting room: no station bonus at the desk.
-    c.durasiHati = data::DataGame::tableAt("durasiHati" + num(stage), c.frameNow);
+    c.durasiHati = data::DataGame::tableAt("durasiHati" + num(stage_), c.frameNow);
     c.bayar = true;
     c.tappable = false;
     c.draggable = false;
@@ -37,7 +37,7 @@ void GameStep3::tambahAntrian(actors::Customer& c) {
 }
 
 void GameStep3::tataAntrian() {
-    const rt::DisplayObject* above = oKasir.get();
+    const rt::DisplayObject* above = oKasir_.get();
     const auto& line = payQueue_.line();
     for (size_t i = 0; i < line.size(); ++i) {
         auto* c = asCustomer(line[i]);

@@ -54,20 +54,20 @@ std::string portraitSymbol(int salon, const std::string& orang) {
 
 void GameStep3::endOfDay() {
     if (dayEnded_) return;
-    const int goal = DataGame::tableAt("goal" + num(stage), level);
+    const int goal = DataGame::tableAt("goal" + num(stage_), level_);
     if (DayResult::won(takings_.total(), goal)) {
-        if (!oStart) {
+        if (!oStart_) {
             dayEnded_ = true;
             addWindowWin();
             return;
         }
         // The salon closes with the end-of-day animation, which opens the win
         // window on its frame 30.
-        if (oStart->currentFrame() != actors::animasistartendday::kOpenFrame) return;
+        if (oStart_->currentFrame() != actors::animasistartendday::kOpenFrame) return;
         dayEnded_ = true;
-        putOnTop(oStart);
-        oStart->gotoAndStop(1);
-        auto anim = std::dynamic_pointer_cast<actors::animasistartendday>(oStart);
+        putOnTop(oStart_);
+        oStart_->gotoAndStop(1);
+        auto anim = std::dynamic_pointer_cast<actors::animasistartendday>(oStart_);
         if (!anim) {
             addWindowWin();  // a drawing without the animation's class
             return;
@@ -107,7 +107,7 @@ void GameStep3::addWindowWin() {
     // From the stored best and grade before anything is stored; the result
     // itself is stored at frame 20, and the rule gives the same answer then.
     const int n = overallDay();
-    const int gems = DayResult::shareGems(takings_.total(), DataGame::tableAt("goalex" + num(stage), level),
+    const int gems = DayResult::shareGems(takings_.total(), DataGame::tableAt("goalex" + num(stage_), level_),
                                           DataGame::num("moneyLvl", n), DataGame::num("expert", n));
     if (rt::MovieClip* one = ui::PopUp::part(win, "bShareOne")) one->setVisible(gems == 1);
     if (rt::MovieClip* two = ui::PopUp::part(win, "bShareTwo")) two->setVisible(gems == 2);
@@ -115,7 +115,7 @@ void GameStep3::addWindowWin() {
     const auto& payers = takings_.payers();
     for (size_t i = 0; box && i < payers.size(); ++i) {
         const Takings::Payer& who = payers[i];
-        auto portrait = rt::Library::create<rt::MovieClip>(portraitSymbol(stage, who.orang));
+        auto portrait = rt::Library::create<rt::MovieClip>(portraitSymbol(stage_, who.orang));
         if (!portrait) continue;
         portrait->name = "portrait" + num(int(i));
         portrait->setScaleX(kPortraitScale);
@@ -126,7 +126,7 @@ void GameStep3::addWindowWin() {
         for (const char* part : {"oHairA", "oHairB"})
             if (rt::MovieClip* c = ui::PopUp::part(portrait, part)) c->gotoAndStop(who.rambut);
         if (rt::MovieClip* ears = ui::PopUp::part(portrait, "oKuping")) {
-            if (stage == 1) ears->setVisible(who.kepala == 6);
+            if (stage_ == 1) ears->setVisible(who.kepala == 6);
             else ears->gotoAndStop(who.kepala);
         }
         box->addChild(portrait);
@@ -150,11 +150,11 @@ void GameStep3::clearExpertGoal() {
     // Stored and paid once, whatever replays the window's frame 20.
     if (!windowWin_ || !result_.store()) return;
     auto* win = dynamic_cast<rt::MovieClip*>(windowWin_.get());
-    const bool perfect = DayResult::perfect(takings_.total(), DataGame::tableAt("goalex" + num(stage), level));
+    const bool perfect = DayResult::perfect(takings_.total(), DataGame::tableAt("goalex" + num(stage_), level_));
     if (win) win->gotoAndPlay(perfect ? "perfect" : "clear");
     // recordWin reads the best again: gold is the improvement on what is
     // stored now, never paid twice for the same takings.
-    DataGame::recordWin(stage, level, takings_.total(), perfect ? 31 : 15);
+    DataGame::recordWin(stage_, level_, takings_.total(), perfect ? 31 : 15);
 }
 
 void GameStep3::checkShareFB(bool success, int gems) {
@@ -223,7 +223,7 @@ void GameStep3::continueToMap(rt::DisplayObject* button) {
     if (!windowWin_ || !result_.stored() || !result_.leave()) return;
     if (button) ui::Global::setMouseEnabled(button, false);
     toDayMap();
-    Progression::apply(stage, level);
+    Progression::apply(stage_, level_);
 }
 
 void GameStep3::describeResults(rt::FieldSink& sink) const {

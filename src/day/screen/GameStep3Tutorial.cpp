@@ -15,8 +15,8 @@ namespace day {
 using data::DataGame;
 
 GameStep3::GameStep3(TutorialDay) : tutorial_(true) {
-    stage = 1;
-    level = DataGame::levelNow;
+    stage_ = 1;
+    level_ = DataGame::levelNow;
     becomeInstance();
     AddDispatcher();
     DataGame::stageNow = 1;
@@ -25,18 +25,18 @@ GameStep3::GameStep3(TutorialDay) : tutorial_(true) {
     prepareBags();
     findParts();
     setFonts();
-    if (oCoin) ui::Global::setMouseEnabled(oCoin.get(), false);
+    if (oCoin_) ui::Global::setMouseEnabled(oCoin_.get(), false);
     connectPause();
     setUpCashier();
     hideCheckMarks();
     // The desk always takes taps: there is no cashier employee.
-    if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
+    if (oKasir_) ui::Global::setMouseEnabled(oKasir_.get(), true);
     layTutorialSalon();
     HudScale::apply(*this, ui::PlayerOptions::hudScale());
     arrivals_.open(DataGame::table("jedaCustomer1"), 0);
-    if (oChar) oChar->gotoAndPlay("place1");
-    if (oRest) oRest->gotoAndStop("stg 1 rest idle");
-    for (const auto& part : {oChar, oKasir, clip("oCheck11")})
+    if (oChar_) oChar_->gotoAndPlay("place1");
+    if (oRest_) oRest_->gotoAndStop("stg 1 rest idle");
+    for (const auto& part : {oChar_, oKasir_, clip("oCheck11")})
         if (part) arrSetChildIdx_.push_back(part);
     sortChildIndex();
 }
@@ -69,16 +69,16 @@ void GameStep3::layTutorialSalon() {
         chair->gotoAndStop(1);
         chair->setPosition(chair->x() + shift.x, chair->y() + shift.y);
     }
-    if (oKasir) oKasir->gotoAndStop(1);
-    if (oBG) {
-        oBG->gotoAndStop(1);
+    if (oKasir_) oKasir_->gotoAndStop(1);
+    if (oBG_) {
+        oBG_->gotoAndStop(1);
         for (const char* part : {"oDinding1", "oLantai1"})
-            if (auto design = std::dynamic_pointer_cast<rt::MovieClip>(oBG->getChildByName(part))) design->gotoAndStop(1);
+            if (auto design = std::dynamic_pointer_cast<rt::MovieClip>(oBG_->getChildByName(part))) design->gotoAndStop(1);
     }
-    if (oClose) {
+    if (oClose_) {
         const rt::Point p = DataGame::pointAt("posCloseShop", 1);
-        oClose->setPosition(p.x, p.y);
-        if (auto sign = std::dynamic_pointer_cast<rt::MovieClip>(oClose->getChildByName("oSign"))) sign->gotoAndStop(1);
+        oClose_->setPosition(p.x, p.y);
+        if (auto sign = std::dynamic_pointer_cast<rt::MovieClip>(oClose_->getChildByName("oSign"))) sign->gotoAndStop(1);
     }
 }
 
