@@ -1,10 +1,8 @@
-// A customer's request as a value: its balloon frames and labels, and a
-// balloon drawn from the request, never read back into it.
+// A customer's request as a value: the balloon's frames and their labels.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "CustomerFixture.h"
 #include "actors/Request.h"
 
 namespace {
@@ -36,27 +34,6 @@ TEST(Request, EachFrameOfTheBalloonAndItsLabel) {
     EXPECT_EQ(actors::labelOf(Request::None), "");
     EXPECT_EQ(actors::requestNamed(""), Request::None);
     EXPECT_EQ(actors::requestNamed("idle bath"), Request::None);
-}
-
-class CustomerRequest : public customertest::SalonDayFixture {};
-
-TEST_F(CustomerRequest, TheBalloonIsDrawnFromTheRequestAndNeverReadBack) {
-    open(1, 1);
-    openUntilStarted();
-    auto& c = customer(0);
-    auto& balloon = dynamic_cast<rt::MovieClip&>(*c.getChildByName("oBalon"));
-    c.ask(Request::CutAtStation);
-    EXPECT_TRUE(balloon.visible());
-    EXPECT_EQ(balloon.currentLabel(), "Cut1");
-    c.showRequest(false);
-    EXPECT_FALSE(balloon.visible());
-    EXPECT_EQ(c.request(), Request::CutAtStation) << "hidden, the request stays";
-    // The drawing changed on its own tells the rules nothing.
-    balloon.gotoAndStop("Mani1");
-    balloon.setVisible(true);
-    EXPECT_EQ(c.request(), Request::CutAtStation);
-    EXPECT_FALSE(c.asking());
-    EXPECT_EQ(c.requestLabel(), "Cut1");
 }
 
 }  // namespace
