@@ -90,7 +90,7 @@ void serveWaiting(day::GameStep3& screen) {
         for (int p = 1; p <= 10; ++p) {
             auto station = screen.getChildByName("oStation" + std::to_string(p));
             if (!station || !station->visible() || screen.stations().taken(p)) continue;
-            if (day::GameStep3::requestLabel(p) != balloon->currentLabel()) continue;
+            if (day::StationsBoard::requestLabel(p) != balloon->currentLabel()) continue;
             const rt::Rectangle b = station->getBounds(&screen);
             c->setPosition(b.x + b.width / 2, b.y + b.height / 2 + 40);
             if (!screen.placeCustomer(object)) continue;

@@ -45,7 +45,7 @@ protected:
         c.frameNow = look;
         c.hatiNow = hearts;
         c.jumKasir = bill;
-        c.tempatCust = day::GameStep3::requestLabel(station) + num(station);
+        c.tempatCust = day::StationsBoard::requestLabel(station) + num(station);
         day_->stations().take(station);
         day_->cekTempat(c);
         customertest::setRequest(c, actors::Request::Pay);
@@ -202,7 +202,7 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(queue[i]->idxbayar, int(i));
         EXPECT_EQ(queue[i]->x(), line[i]);
-        EXPECT_EQ(queue[i]->y(), 300 + day::GameStep3::kFootBelowSpot);
+        EXPECT_EQ(queue[i]->y(), 300 + day::StationsBoard::kFootBelowSpot);
         EXPECT_FALSE(balloon(*queue[i]).visible());
         EXPECT_FALSE(day_->stations().taken(i + 1)) << "freed as it stepped into line";
     }

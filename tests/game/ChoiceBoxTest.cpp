@@ -38,7 +38,7 @@ protected:
         c->showRequest(true);
         return *c;
     }
-    static std::string GameStepWord(int p) { return day::GameStep3::requestLabel(p); }
+    static std::string GameStepWord(int p) { return day::StationsBoard::requestLabel(p); }
     // Dresses her in the style a hair label names ("style35": cut 3, colour 5).
     void hair(actors::Customer& c, const std::string& label) {
         c.wearStyle({label[5] - '0', std::stoi(label.substr(6))});
@@ -159,8 +159,8 @@ class ArrowSteps : public ::testing::TestWithParam<Step> {};
 
 TEST_P(ArrowSteps, SkipThePresentStyleAndWrap) {
     const Step& s = GetParam();
-    EXPECT_EQ(day::GameStep3::styleRight(s.shown, s.present, s.count), s.right);
-    EXPECT_EQ(day::GameStep3::styleLeft(s.shown, s.present, s.count), s.left);
+    EXPECT_EQ(day::ChoiceBox::styleRight(s.shown, s.present, s.count), s.right);
+    EXPECT_EQ(day::ChoiceBox::styleLeft(s.shown, s.present, s.count), s.left);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ArrowSteps,
@@ -179,8 +179,8 @@ TEST(ArrowRound, VisitsEveryStyleButThePresentOne) {
     for (int count = 4; count <= 8; ++count) {
         for (int present = 1; present <= count; ++present) {
             std::set<int> right, left;
-            for (int n = present, i = 0; i < count - 1; ++i) right.insert(n = day::GameStep3::styleRight(n, present, count));
-            for (int n = present, i = 0; i < count - 1; ++i) left.insert(n = day::GameStep3::styleLeft(n, present, count));
+            for (int n = present, i = 0; i < count - 1; ++i) right.insert(n = day::ChoiceBox::styleRight(n, present, count));
+            for (int n = present, i = 0; i < count - 1; ++i) left.insert(n = day::ChoiceBox::styleLeft(n, present, count));
             EXPECT_EQ(right.size(), size_t(count - 1)) << count << " " << present;
             EXPECT_EQ(left, right);
             EXPECT_FALSE(right.count(present));

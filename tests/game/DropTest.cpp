@@ -69,7 +69,7 @@ protected:
                              const rt::Rectangle& hit, const std::string& request) {
         const int n = int(stations.size()) - 1;
         for (int p = 1; p <= n; ++p)
-            if (stations[size_t(p)].contains(finger.x, finger.y) && day::GameStep3::requestLabel(p) == request)
+            if (stations[size_t(p)].contains(finger.x, finger.y) && day::StationsBoard::requestLabel(p) == request)
                 return p;
         int most = 0;
         double area = 0;
@@ -80,7 +80,7 @@ protected:
                 area = o;
             }
         }
-        return most && day::GameStep3::requestLabel(most) == request ? most : 0;
+        return most && day::StationsBoard::requestLabel(most) == request ? most : 0;
     }
     // A fresh customer asking for `request`, carried by the finger to `finger`
     // and let go there; the place she ends on ("" for her chair).
@@ -124,7 +124,7 @@ std::vector<Point> dropPoints(int salon, const rt::Rectangle& hit, const std::ve
             }
             if (both.empty()) continue;
             for (double t : {both.front(), both[both.size() / 2], both.back()})
-                for (int kind : {p, q}) out.push_back({salon, p, q, t, day::GameStep3::requestLabel(kind)});
+                for (int kind : {p, q}) out.push_back({salon, p, q, t, day::StationsBoard::requestLabel(kind)});
         }
     return out;
 }
@@ -167,11 +167,11 @@ TEST_F(Drops, AFingerOnAStationsCentreTakesHerThereWhenSheAsksForIt) {
         const std::vector<rt::Rectangle> stations = stationBounds(salon);
         for (int p = 1; p <= kStations[salon]; ++p)
             for (int kind = 1; kind <= kStations[salon]; kind += 2) {
-                const std::string request = day::GameStep3::requestLabel(kind);
+                const std::string request = day::StationsBoard::requestLabel(kind);
                 SCOPED_TRACE("salon " + num(salon) + " finger on station " + num(p) + " asking " + request);
                 int expected = 0;
                 const std::string place = dropAt(salon, request, centre(stations[size_t(p)]), expected);
-                if (request == day::GameStep3::requestLabel(p)) {
+                if (request == day::StationsBoard::requestLabel(p)) {
                     EXPECT_EQ(place, request + num(p)) << "the station under the finger takes her";
                 } else {
                     EXPECT_EQ(place, expected ? request + num(expected) : "");
@@ -214,7 +214,7 @@ TEST_F(Drops, AFingerCrossingAStationsEdgeChangesWhereSheLandsAtTheEdge) {
                     ++crossings;
                     for (const rt::Point f : {at(t), at(t + 1 / len)})
                         for (int kind : {p, q}) {
-                            const std::string request = day::GameStep3::requestLabel(kind);
+                            const std::string request = day::StationsBoard::requestLabel(kind);
                             SCOPED_TRACE("salon " + num(salon) + " stations " + num(p) + "/" + num(q) + " finger at " +
                                          std::to_string(f.x) + "," + std::to_string(f.y) + " asking " + request);
                             int expected = 0;

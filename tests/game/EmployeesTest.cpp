@@ -31,7 +31,7 @@ protected:
     actors::Customer& dropped(const std::string& request, int p) {
         auto& c = seated(request);
         drag(c, onStation(p));
-        EXPECT_EQ(day::GameStep3::stationOf(c.tempatCust), p);
+        EXPECT_EQ(day::StationsBoard::stationOf(c.tempatCust), p);
         return c;
     }
     template <class Done>
@@ -285,7 +285,7 @@ protected:
             }
             if (frame == dropAt) {
                 drag(x, onStation(s.droppedAt));
-                ASSERT_EQ(day::GameStep3::stationOf(x.tempatCust), s.droppedAt);
+                ASSERT_EQ(day::StationsBoard::stationOf(x.tempatCust), s.droppedAt);
             }
             const bool fadingIn = day_->owner().fadeIn().running;
             ticks(1);

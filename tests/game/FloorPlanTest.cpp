@@ -68,7 +68,7 @@ TEST_P(FloorPlan, TheOwnerRestsNeverOnAChairOrInThePayLine) {
         }
     }
     for (int i = 0; i < day::PayQueue::kInLine; ++i) {
-        const Box place = customerAt(610 - 50 * i, 300 + day::GameStep3::kFootBelowSpot);
+        const Box place = customerAt(610 - 50 * i, 300 + day::StationsBoard::kFootBelowSpot);
         EXPECT_FALSE(overlaps(owner, place)) << "over the line's place " << i + 1;
     }
     for (int k = 0; k < 4; ++k) {
@@ -84,7 +84,7 @@ TEST_P(FloorPlan, TheOwnerRestsNeverOnAChairOrInThePayLine) {
         const rt::Point home = DataGame::pointAt("posClerk" + std::to_string(GetParam()), e);
         EXPECT_FALSE(overlaps(owner, staffAt(home.x, home.y))) << "employee " << e;
     }
-    const rt::Point till = day::GameStep3::arrPosisiChar(11);
+    const rt::Point till = day::StationsBoard::arrPosisiChar(11);
     EXPECT_FALSE(overlaps(owner, staffAt(desk.x + till.x, desk.y + till.y))) << "the cashier at work";
 }
 

@@ -56,7 +56,7 @@ TEST_F(Staging, ACustomerSitsOnHerChairStandsWhileCarriedAndSitsAtTheStation) {
     EXPECT_EQ(pose(c), 1) << "carried";
     release(to);
     ticks(1);
-    EXPECT_EQ(day::GameStep3::stationOf(c.tempatCust), 1);
+    EXPECT_EQ(day::StationsBoard::stationOf(c.tempatCust), 1);
     EXPECT_EQ(pose(c), 4) << "leaning back at the wash";
 }
 

@@ -118,4 +118,16 @@ void ChoiceBox::describe(rt::FieldSink& sink) const {
     sink.field("bolPilih", picked_);
 }
 
+int ChoiceBox::styleRight(int n, int c, int count) {
+    if (n + 1 == c) return n + 2 > count ? 1 : n + 2;
+    if (n + 1 > count) return c == 1 ? 2 : 1;
+    return n + 1;
+}
+
+int ChoiceBox::styleLeft(int n, int c, int count) {
+    if (n - 1 == c) return n - 2 < 1 ? count : n - 2;
+    if (n - 1 < 1) return c == count ? count - 1 : count;
+    return n - 1;
+}
+
 }  // namespace day

@@ -23,6 +23,9 @@ namespace day {
 class ChoiceBox {
 public:
     static constexpr int kNails = 6;
+    // The arrows' steps through styles 1..count, never onto the present one.
+    static int styleRight(int shown, int present, int count);
+    static int styleLeft(int shown, int present, int count);
 
     bool isOpen() const { return box_ != nullptr; }
     const rt::DisplayObjectPtr& box() const { return box_; }

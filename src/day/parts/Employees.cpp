@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "data/DataGame.h"
 #include "runtime/FieldSink.h"
 
 namespace day {
@@ -78,5 +79,7 @@ void Employees::describe(rt::FieldSink& sink) const {
     sink.field("arrUrutanBlow", all_[2].stations);
     sink.field("arrUrutanCream", all_[3].stations);
 }
+
+int Employees::limit(int k) { return data::DataGame::tableAt("durasiClerk", k); }
 
 }  // namespace day

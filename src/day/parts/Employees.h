@@ -33,6 +33,8 @@ public:
     static bool isEmployee(int k) { return k >= kFirst && k <= kLast; }
     // The employee who serves a station place (1-3), or 0.
     static int forStation(int place);
+    // How many customers employee k serves before it is due a rest.
+    static int limit(int k);
 
     // The record of employee k; a number outside 1-4 reads an idle, empty one.
     const Employee& at(int k) const { return isEmployee(k) ? all_[size_t(k)] : none_; }

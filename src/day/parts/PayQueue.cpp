@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "actors/kachinganim.h"
+#include "data/DataGame.h"
 #include "runtime/FieldSink.h"
 
 namespace day {
@@ -42,6 +44,13 @@ void PayQueue::describe(rt::FieldSink& sink) const {
     sink.objects("arrAntrian", line_);
     sink.field("jumAntrian", visit_);
     sink.object("custBayar", paying_.get());
+}
+
+int PayQueue::billFor(int salon, int hearts, int bill, int tip) { return data::DataGame::payment(salon, hearts, bill, tip); }
+
+int PayQueue::cashSegment(int hearts) {
+    const auto& s = actors::kachinganim::kSegments;
+    return hearts >= 5 ? s[2].first : hearts == 4 ? s[1].first : s[0].first;
 }
 
 }  // namespace day

@@ -30,6 +30,10 @@ public:
     const rt::DisplayObjectPtr& front() const { return line_.front(); }
     // Position i stands in line at the desk (else it waits at its station).
     static bool atCashier(std::size_t i) { return i < std::size_t(kInLine); }
+    // The bill a customer pays by salon, hearts, bill and its look's tip.
+    static int billFor(int salon, int hearts, int bill, int tip);
+    // The cash animation's segment for a number of hearts: 2, 13 or 27.
+    static int cashSegment(int hearts);
 
     // Joins at the end; false (and nothing changes) when already in line.
     bool join(const rt::DisplayObjectPtr& customer);

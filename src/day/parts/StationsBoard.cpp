@@ -84,4 +84,16 @@ void StationsBoard::describe(rt::FieldSink& sink) const {
     sink.field("kursiTunggu", std::vector<int>(chairs_.begin(), chairs_.end()));
 }
 
+int StationsBoard::stationCount(int salon) { return salon <= 1 ? 6 : salon == 2 ? 8 : 10; }
+
+rt::Point StationsBoard::arrPosisiChar(int place) {
+    if (place == 11) return {30, 77};
+    // The owner is registered at her feet like the customers: she stands
+    // behind the station's right side, a little further back than the
+    // customer in it, so the furniture hides her legs.
+    constexpr double kOwnerFeet = kFootBelowSpot - 12;
+    if (place == 7 || place == 8) return {70, -1 + kOwnerFeet};
+    return {80, -1 + kOwnerFeet};
+}
+
 }  // namespace day

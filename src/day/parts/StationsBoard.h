@@ -64,6 +64,11 @@ public:
     static int stationOf(const std::string& tempatCust);
     // The request label a station place takes: "Bath", "Cut", "Blow", "Cream", "Mani".
     static std::string requestLabel(int place);
+    // How many station places salon s has: 6, 8 or 10.
+    static int stationCount(int salon);
+    // Where a worker stands at station place 1-10 (11: the cashier desk),
+    // from the station's (the desk's) position.
+    static rt::Point arrPosisiChar(int place);
 
     // "arrStation" (places 0-10, 1 taken) and "kursiTunggu" (chairs 0-3).
     void describe(rt::FieldSink& sink) const;

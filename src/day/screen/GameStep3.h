@@ -142,7 +142,7 @@ public:
     // After an arrow of a hair box: the salon day shows the pick button.
     virtual void afterHairArrow();
     virtual void onStylePicked() {}
-    virtual int payment(int hearts, int bill, int tip) const { return billFor(stage_, hearts, bill, tip); }
+    virtual int payment(int hearts, int bill, int tip) const { return PayQueue::billFor(stage_, hearts, bill, tip); }
     // Payments count toward the day's takings and the served customers.
     virtual bool countsTakings() const { return true; }
     virtual void onPaymentSegmentEnded() {}
@@ -218,10 +218,6 @@ public:
     void hilangCustomer(rt::MovieClip* coin);
     void gantiTulisanUang(int amount);
     void simpanOrangSelesai(const actors::Customer& customer);
-    // The bill a customer pays by salon, hearts, bill and its look's tip.
-    static int billFor(int salon, int hearts, int bill, int tip);
-    // The cash animation's segment for a number of hearts: 2, 13 or 27.
-    static int cashSegment(int hearts);
     // Employee 4 is shown and not tired.
     bool cashierAtWork() const { return employeeAtWork(4); }
     // The cash animation rests (frame 1, or just past a segment).
@@ -238,15 +234,9 @@ public:
 
     // --- Serving at the stations (GameStep3Serving.cpp, GameStep3Owner.cpp,
     // GameStep3Requests.cpp) ---------------------------------------------
-    // Where a worker stands at station place 1-10 (11: the cashier desk).
-    static rt::Point arrPosisiChar(int place);
     // Where the owner rests with no order left: the place the salon's
     // drawing gives her at the start of the day.
     rt::Point ownerRestSpot() const { return ownerRest_; }
-    // The station place 1-10 a customer's recorded place names, or 0.
-    static int stationOf(const std::string& tempatCust) { return StationsBoard::stationOf(tempatCust); }
-    // The request label a station place takes: "Bath", "Cut", "Blow", "Cream", "Mani".
-    static std::string requestLabel(int place) { return StationsBoard::requestLabel(place); }
 
     // Touch handlers of a customer (hooked on as it comes in).
     void hookCustomer(const rt::DisplayObjectPtr& customer);
@@ -284,9 +274,6 @@ public:
     // Where the tip's arrow points: this far beside and above an employee's feet.
     static constexpr double kArrowBeside = 26;
     static constexpr double kEmployeeChest = 55;
-    // The employee who serves a station place (1-3), or 0.
-    static int employeeFor(int place);
-    static int employeeLimit(int k);
     std::shared_ptr<rt::MovieClip> clerk(int k) const;
     // Shown and not tired / shown and tired (the staff record says which).
     bool employeeAtWork(int k) const;
@@ -329,9 +316,6 @@ public:
     void removeBoxPilihManicure();
     void tambahHati(actors::Customer& customer);
     void kurangHati(actors::Customer& customer);
-    // The arrows' steps through styles 1..count, never onto the present one.
-    static int styleRight(int shown, int present, int count);
-    static int styleLeft(int shown, int present, int count);
     // A box's panel part ("oHead", "oLeft", ...), or nullptr.
     rt::MovieClip* boxPart(const std::string& name) const;
     // Choice boxes: the shared opening, the face shown, the style shown.
@@ -367,8 +351,6 @@ public:
 
     // The day's overall number 1-45.
     int overallDay() const;
-    // How many station places salon s has: 6, 8 or 10.
-    static int stationCount(int salon);
     // Whether the opening shows the new-customer notice instead of the
     // start-of-day animation: the first play (never won) of the open day
     // 3, 6, 9 or 12.
@@ -388,8 +370,6 @@ public:
     // The day's look bag that salon-1 customers (and girls) draw from.
     std::vector<int>* lookBag() override { return &arrAcakUrutanCust_; }
     std::vector<int>* boysBag() override { return &arrAcakUrutanCustCowok_; }
-    // Where a customer on chair c stands (the stations board's).
-    static constexpr double kFootBelowSpot = StationsBoard::kFootBelowSpot;
     rt::Point seatPoint(int chair) const { return stations_.seatPoint(chair); }
     // Draws the next customer's gap 1-5, while the day runs.
     void scheduleArrival();

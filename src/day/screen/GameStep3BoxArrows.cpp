@@ -12,18 +12,6 @@ namespace day {
 
 using data::DataGame;
 
-int GameStep3::styleRight(int n, int c, int count) {
-    if (n + 1 == c) return n + 2 > count ? 1 : n + 2;
-    if (n + 1 > count) return c == 1 ? 2 : 1;
-    return n + 1;
-}
-
-int GameStep3::styleLeft(int n, int c, int count) {
-    if (n - 1 == c) return n - 2 < 1 ? count : n - 2;
-    if (n - 1 < 1) return c == count ? count - 1 : count;
-    return n - 1;
-}
-
 void GameStep3::connectArrows(bool manicure) {
     auto left = boxPart("oLeft") ? boxPart("oLeft")->shared_from_this() : nullptr;
     auto right = boxPart("oRight") ? boxPart("oRight")->shared_from_this() : nullptr;
@@ -85,12 +73,12 @@ struct HairStep {
         if (!box.steps()) return;
         const int n = box.shownStyle();
         if (colour) {
-            const int m = right ? GameStep3::styleRight(n, box.presentColour(), box.colours())
-                                : GameStep3::styleLeft(n, box.presentColour(), box.colours());
+            const int m = right ? ChoiceBox::styleRight(n, box.presentColour(), box.colours())
+                                : ChoiceBox::styleLeft(n, box.presentColour(), box.colours());
             day.showColour(m);
         } else {
-            const int m = right ? GameStep3::styleRight(n, box.presentCut(), box.cuts())
-                                : GameStep3::styleLeft(n, box.presentCut(), box.cuts());
+            const int m = right ? ChoiceBox::styleRight(n, box.presentCut(), box.cuts())
+                                : ChoiceBox::styleLeft(n, box.presentCut(), box.cuts());
             day.showCut(m);
         }
         day.afterHairArrow();

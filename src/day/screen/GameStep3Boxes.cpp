@@ -182,7 +182,7 @@ void GameStep3::closeBox(bool manicure) {
     c->gotoAndStop(stem + "on");
     c->AddDispatcher();
     // The owner serves at the customer's own station.
-    const int p = stationOf(c->tempatCust);
+    const int p = StationsBoard::stationOf(c->tempatCust);
     auto* station = p ? dynamic_cast<actors::Station*>(getChildByName("oStation" + num(p)).get()) : nullptr;
     if (!station) return;
     services_.start(0, customer, int(std::lround(station->waktuAnim * 20)), stem + "done");

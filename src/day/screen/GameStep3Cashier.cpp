@@ -30,13 +30,6 @@ void GameStep3::setUpCashier() {
         coin->hilangCustomer = [this](actors::kachinganim* a) { hilangCustomer(a); };
 }
 
-int GameStep3::billFor(int salon, int hearts, int bill, int tip) { return DataGame::payment(salon, hearts, bill, tip); }
-
-int GameStep3::cashSegment(int hearts) {
-    const auto& s = actors::kachinganim::kSegments;
-    return hearts >= 5 ? s[2].first : hearts == 4 ? s[1].first : s[0].first;
-}
-
 bool GameStep3::coinAtRest() const {
     if (!oCoin_) return false;
     const int f = oCoin_->currentFrame();
@@ -86,7 +79,7 @@ bool GameStep3::cekKasir(int tips, bool byEmployee) {
     c->lunas = true;
     c->idle = false;
     payQueue_.startPaying(payQueue_.front(), byEmployee);
-    oCoin_->gotoAndStop(cashSegment(c->hatiNow));
+    oCoin_->gotoAndStop(PayQueue::cashSegment(c->hatiNow));
     if (auto* coin = dynamic_cast<shell::BaseClip*>(oCoin_.get())) coin->AddDispatcher();
     gantiTulisanUang(amount);
     simpanOrangSelesai(*c);
@@ -119,7 +112,7 @@ void GameStep3::hilangCustomer(rt::MovieClip* coin) {
     if (payQueue_.leave(paid.get())) {
         auto* c = asCustomer(paid);
         if (c) {
-            if (const int place = stationOf(c->tempatCust)) stations_.release(place);
+            if (const int place = StationsBoard::stationOf(c->tempatCust)) stations_.release(place);
             c->idle = false;
         }
         if (paid->parent() == this) removeChild(paid.get());

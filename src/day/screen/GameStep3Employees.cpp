@@ -37,8 +37,6 @@ constexpr Work kWork[4] = {{"", ""}, {"Bath1", "keramas "}, {"Blow1", "dryer "},
 
 }  // namespace
 
-int GameStep3::employeeFor(int place) { return Employees::forStation(place); }
-
 std::shared_ptr<rt::MovieClip> GameStep3::clerk(int k) const { return clip("oClerk" + num(k)); }
 
 bool GameStep3::employeeTired(int k) const {
@@ -50,8 +48,6 @@ bool GameStep3::employeeAtWork(int k) const {
     auto figure = clerk(k);
     return figure && figure->visible() && !employeeTired(k);
 }
-
-int GameStep3::employeeLimit(int k) { return DataGame::tableAt("durasiClerk", k); }
 
 void GameStep3::setUpEmployees() {
     for (int k = 1; k <= 4; ++k) {
@@ -66,8 +62,8 @@ void GameStep3::setUpEmployees() {
 }
 
 bool GameStep3::joinEmployeeQueue(const rt::DisplayObjectPtr& customer, int place) {
-    const int k = employeeFor(place);
-    if (!k || !employeeAtWork(k) || employees_.at(k).served >= employeeLimit(k)) return false;
+    const int k = Employees::forStation(place);
+    if (!k || !employeeAtWork(k) || employees_.at(k).served >= Employees::limit(k)) return false;
     employees_.join(k, customer, place);
     return true;
 }
@@ -78,8 +74,8 @@ void GameStep3::handOverToEmployee(rt::MovieClip& figure) {
 
 bool GameStep3::handOver(actors::Customer& c) {
     if (!c.tappable || c.hasLeft() || c.lunas) return false;
-    const int place = stationOf(c.tempatCust);
-    const int k = employeeFor(place);
+    const int place = StationsBoard::stationOf(c.tempatCust);
+    const int k = Employees::forStation(place);
     if (!k || (k == 3 && stage_ == 1) || !employeeAtWork(k)) return false;
     if (workList_.numberOf(place)) return false;
     c.tappable = false;
@@ -110,9 +106,9 @@ void GameStep3::cekKerjaClerkCream(const rt::DisplayObjectPtr& customer) { start
 void GameStep3::startEmployeeService(int k, const rt::DisplayObjectPtr& customer) {
     auto* c = asCustomer(customer);
     rt::MovieClip* balloon = c && !c->hasLeft() ? balloonOf(*c) : nullptr;
-    const int place = c ? stationOf(c->tempatCust) : 0;
+    const int place = c ? StationsBoard::stationOf(c->tempatCust) : 0;
     auto station = place ? getChildByName("oStation" + num(place)) : nullptr;
-    if (!balloon || !station || employeeFor(place) != k || c->requestLabel() != kWork[k].label) {
+    if (!balloon || !station || Employees::forStation(place) != k || c->requestLabel() != kWork[k].label) {
         // Nothing to serve here any more: the employee must not stand busy
         // for ever over a queue that cannot move.
         employees_.drop(k, customer.get());
@@ -121,7 +117,7 @@ void GameStep3::startEmployeeService(int k, const rt::DisplayObjectPtr& customer
     }
     cekAnimasiBathBlow(customer, place, kWork[k].stem, k);
     if (auto figure = clerk(k)) {
-        const rt::Point at = arrPosisiChar(place);
+        const rt::Point at = StationsBoard::arrPosisiChar(place);
         figure->setPosition(station->x() + at.x, station->y() + at.y);
     }
     sortChildIndex();
@@ -138,7 +134,7 @@ void GameStep3::sendEmployeeHome(int k) {
 
 void GameStep3::employeeServed(int k, actors::Customer& c) {
     employees_.drop(k, &c);
-    const bool tiredNow = employees_.countServed(k, employeeLimit(k));
+    const bool tiredNow = employees_.countServed(k, Employees::limit(k));
     if (tiredNow) {
         employees_.resetServed(k);
         // Tired, it gives its queue up.
@@ -168,12 +164,12 @@ void GameStep3::hookEmployeeCustomers(int k) {
     for (const auto& object : arrCustomer_) {
         auto* c = asCustomer(object);
         if (!c || c->hasLeft() || c->parent() != this || !c->visible()) continue;
-        const int place = stationOf(c->tempatCust);
+        const int place = StationsBoard::stationOf(c->tempatCust);
         // Only an order in the owner's list keeps a customer from her tap.
         // Her mark on the customer she has just served lasts until her
         // fade-in ends: a customer dropped here meanwhile joined the
         // employee's queue, which has just gone.
-        if (employeeFor(place) != k || workList_.numberOf(place)) continue;
+        if (Employees::forStation(place) != k || workList_.numberOf(place)) continue;
         rt::MovieClip* balloon = balloonOf(*c);
         if (balloon && c->asking() && c->requestLabel() == kWork[k].label) c->tappable = true;
     }
@@ -189,13 +185,13 @@ void GameStep3::cekClerkCashier() {
         else if (!pending) ui::Global::setMouseEnabled(oKasir_.get(), true);
     }
     if (!figure || !figure->visible()) return;
-    const int limit = employeeLimit(4);
+    const int limit = Employees::limit(4);
     if (!payQueue_.empty() && !pending) {
         if (employees_.at(4).busy) return;
         if (employees_.at(4).served < limit && !employeeTired(4)) {
             // A payment waits while the cash animation still plays the last.
             if (!coinAtRest() || payQueue_.paying() || !oKasir_) return;
-            figure->setPosition(oKasir_->x() + arrPosisiChar(11).x, oKasir_->y() + arrPosisiChar(11).y);
+            figure->setPosition(oKasir_->x() + StationsBoard::arrPosisiChar(11).x, oKasir_->y() + StationsBoard::arrPosisiChar(11).y);
             sortChildIndex();
             auto* cashier = dynamic_cast<actors::ClerkCashier*>(figure.get());
             const int tips = cashier ? int(std::lround(cashier->tips)) : 0;
@@ -221,7 +217,7 @@ void GameStep3::cashierGetsTired() {
 
 void GameStep3::cashierPaid() {
     employees_.setBusy(4, false);
-    const bool limitReached = employees_.countServed(4, employeeLimit(4));
+    const bool limitReached = employees_.countServed(4, Employees::limit(4));
     // Tired now, it leaves the desk to the owner.
     if (oKasir_) ui::Global::setMouseEnabled(oKasir_.get(), !employeeAtWork(4) || limitReached);
 }

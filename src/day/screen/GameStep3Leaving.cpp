@@ -31,7 +31,7 @@ void GameStep3::customerLeaves(rt::MovieClip& figure) {
 
 void GameStep3::leaveStation(actors::Customer& c) {
     // Its recorded place, not whatever station its figure touches.
-    const int station = stationOf(c.tempatCust);
+    const int station = StationsBoard::stationOf(c.tempatCust);
     // Nowhere to leave from: tried again at the clock's next tick.
     if (!station) return;
     // Its order, if the player gave one, leaves the work list; the others
@@ -50,7 +50,7 @@ void GameStep3::leaveStation(actors::Customer& c) {
 void GameStep3::leaveQueue(actors::Customer& c) {
     // Beyond the first three it still holds its recorded station; in line it
     // freed it as it stepped in, and another customer may hold it by now.
-    if (const int station = stationOf(c.tempatCust)) {
+    if (const int station = StationsBoard::stationOf(c.tempatCust)) {
         stations_.release(station);
         c.tempatCust = "kasir";
     }

@@ -32,14 +32,14 @@ void GameStep3::startOwnerMove(int place) {
     if (place == 11) {
         // To the desk, drawn just above it; the move's target is the desk.
         if (!oKasir_ || !oChar_) return;
-        owner_.startMove(oKasir_, {oKasir_->x() + arrPosisiChar(11).x, oKasir_->y() + arrPosisiChar(11).y});
+        owner_.startMove(oKasir_, {oKasir_->x() + StationsBoard::arrPosisiChar(11).x, oKasir_->y() + StationsBoard::arrPosisiChar(11).y});
         const int from = getChildIndex(oChar_.get()), to = getChildIndex(oKasir_.get());
         if (from >= 0 && to >= 0) setChildIndex(oChar_.get(), from < to ? to : to + 1);
         return;
     }
     auto station = getChildByName("oStation" + num(place));
     if (!station || !oChar_) return;
-    const rt::Point at = arrPosisiChar(place);
+    const rt::Point at = StationsBoard::arrPosisiChar(place);
     owner_.startMove(workList_.empty() ? nullptr : workList_.first().customer,
                      {station->x() + at.x, station->y() + at.y});
     const int from = getChildIndex(oChar_.get()), to = getChildIndex(station.get());
@@ -48,7 +48,7 @@ void GameStep3::startOwnerMove(int place) {
 
 void GameStep3::setOwnerAt(int place) {
     if (!oChar_) return;
-    const rt::Point at = arrPosisiChar(place);
+    const rt::Point at = StationsBoard::arrPosisiChar(place);
     if (place == 11) {
         if (!oKasir_) return;
         oChar_->setPosition(oKasir_->x() + at.x, oKasir_->y() + at.y);
@@ -167,7 +167,7 @@ void GameStep3::cekKerja(const rt::DisplayObjectPtr& customer) {
     rt::MovieClip* balloon = c && !c->hasLeft() ? balloonOf(*c) : nullptr;
     if (!balloon) return;
     const std::string label = c->requestLabel();
-    const int p = stationOf(c->tempatCust);
+    const int p = StationsBoard::stationOf(c->tempatCust);
     if (label == "Bath1") return cekAnimasiBathBlow(customer, p, "keramas ", 0);
     if (label == "Blow1") return cekAnimasiBathBlow(customer, p, "dryer ", 0);
     if (label == "Cream1") return cekAnimasiBathBlow(customer, p, "creambath ", 0);

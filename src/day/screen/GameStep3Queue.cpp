@@ -50,11 +50,11 @@ void GameStep3::tataAntrian() {
             continue;
         }
         // Its recorded station is freed once, as it steps into line.
-        if (const int place = stationOf(c->tempatCust)) {
+        if (const int place = StationsBoard::stationOf(c->tempatCust)) {
             stations_.release(place);
             c->tempatCust = "kasir";
         }
-        c->setPosition(kLineX - kLineStep * double(i), kLineY + kFootBelowSpot);
+        c->setPosition(kLineX - kLineStep * double(i), kLineY + StationsBoard::kFootBelowSpot);
         if (balloon) c->showRequest(false);
         // The line keeps its own drawing order, not the salon's by feet.
         std::erase(arrSetChildIdx_, line[i]);

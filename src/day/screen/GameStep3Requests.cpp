@@ -56,7 +56,7 @@ void GameStep3::randomBalonCream(rt::MovieClip& c) {
 void GameStep3::randomBalonMani(rt::MovieClip& c) { endService(asCustomer(c), kPay, false, true); }
 
 void GameStep3::endService(actors::Customer& c, int next, bool loopSound, bool chosen) {
-    const int place = stationOf(c.tempatCust);
+    const int place = StationsBoard::stationOf(c.tempatCust);
     // The loop of the customer's own station, not of one it happens to touch.
     if (loopSound && place) {
         const std::string id = (place <= 2 ? "SOUNDBATH" : "SOUNDBLOW") + std::to_string(place);
@@ -90,7 +90,7 @@ void GameStep3::endService(actors::Customer& c, int next, bool loopSound, bool c
 }
 
 void GameStep3::leaveWithoutHearts(actors::Customer& c) {
-    const int place = stationOf(c.tempatCust);
+    const int place = StationsBoard::stationOf(c.tempatCust);
     if (place != 3 && place != 4 && place != 9 && place != 10) return;
     // Once: a customer already gone keeps its count and its station freed.
     if (c.hasLeft()) return;

@@ -35,16 +35,6 @@ const Kind& kindOf(int place) { return kKinds[(place - 1) / 2]; }
 
 }  // namespace
 
-rt::Point GameStep3::arrPosisiChar(int place) {
-    if (place == 11) return {30, 77};
-    // The owner is registered at her feet like the customers: she stands
-    // behind the station's right side, a little further back than the
-    // customer in it, so the furniture hides her legs.
-    constexpr double kOwnerFeet = kFootBelowSpot - 12;
-    if (place == 7 || place == 8) return {70, -1 + kOwnerFeet};
-    return {80, -1 + kOwnerFeet};
-}
-
 void GameStep3::hookCustomer(const rt::DisplayObjectPtr& customer) {
     std::weak_ptr<rt::DisplayObject> weak = customer;
     customer->addEventListener(rt::MouseEvent::MOUSE_DOWN, [this, weak](rt::Event& e) {
@@ -123,12 +113,12 @@ bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
         stations_.releaseChair(chair);
         std::erase(arrCustomerKursiTunggu_, customer);
         if (!arrivals_.arrivalWaiting() && !arrivals_.closed()) scheduleArrival();
-    } else if (const int old = stationOf(c->tempatCust)) {
+    } else if (const int old = StationsBoard::stationOf(c->tempatCust)) {
         stations_.release(old);
     }
     tingkatSabar(p, *c);
     const Kind& kind = kindOf(p);
-    c->tempatCust = requestLabel(p) + num(p);
+    c->tempatCust = StationsBoard::requestLabel(p) + num(p);
     stations_.take(p);
     c->gotoAndStop(kind.idle);
     c->AddDispatcher();
@@ -158,11 +148,11 @@ void GameStep3::cekTempat(actors::Customer& c) {
         sortChildIndex();
         return;
     }
-    const int p = stationOf(c.tempatCust);
+    const int p = StationsBoard::stationOf(c.tempatCust);
     auto station = p ? getChildByName("oStation" + num(p)) : nullptr;
     if (!station) return;
     const rt::Point off = p <= 2 ? rt::Point{30, 10} : p <= 4 ? rt::Point{32, 8} : rt::Point{32, 10};
-    c.setPosition(station->x() + off.x, station->y() + off.y + kFootBelowSpot);
+    c.setPosition(station->x() + off.x, station->y() + off.y + StationsBoard::kFootBelowSpot);
     // Just above its station.
     const int from = getChildIndex(&c), at = getChildIndex(station.get());
     if (from >= 0 && at >= 0) setChildIndex(&c, from < at ? at : at + 1);
@@ -192,7 +182,7 @@ void GameStep3::onClickCustomer(const rt::DisplayObjectPtr& customer) {
         c->tappable = false;
         return;
     }
-    const int p = stationOf(c->tempatCust);
+    const int p = StationsBoard::stationOf(c->tempatCust);
     auto* mark = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("oCheck" + num(p)).get());
     if (!p || !mark || workList_.numberOf(p)) return;
     // A full list ignores the tap; the customer stays tappable.

@@ -96,8 +96,6 @@ GameStep3::~GameStep3() {
 
 int GameStep3::overallDay() const { return DataGame::overallDay(stage_, level_); }
 
-int GameStep3::stationCount(int salon) { return salon <= 1 ? 6 : salon == 2 ? 8 : 10; }
-
 std::shared_ptr<rt::MovieClip> GameStep3::clip(const std::string& name) const {
     return std::dynamic_pointer_cast<rt::MovieClip>(getChildByName(name));
 }
@@ -152,7 +150,7 @@ void GameStep3::layStations() {
         auto station = clip("oStation" + num(i));
         auto check = clip("oCheck" + num(i));
         if (!station) continue;
-        if (i > stationCount(stage_)) {
+        if (i > StationsBoard::stationCount(stage_)) {
             station->setVisible(false);
             station->setPosition(-120, -120);
             continue;
