@@ -23,13 +23,13 @@ protected:
     // A day that stays in its opening: no arrivals of its own.
     day::GameStep3& day(int salon = 1, int dayNumber = 1) {
         auto& d = open(salon, dayNumber);
-        std::dynamic_pointer_cast<shell::BaseClip>(d.oStart())->RemoveDispatcher();
+        std::dynamic_pointer_cast<shell::BaseClip>(d.layout().oStart)->RemoveDispatcher();
         return d;
     }
     rt::MovieClip& part(const std::string& name) { return dynamic_cast<rt::MovieClip&>(*day_->getChildByName(name)); }
     rt::MovieClip& balloon(actors::Customer& c) { return dynamic_cast<rt::MovieClip&>(*c.getChildByName("oBalon")); }
     rt::MovieClip& digit(int i) {
-        auto& uang = dynamic_cast<rt::DisplayObjectContainer&>(*day_->oCoin()->getChildByName("oUang"));
+        auto& uang = dynamic_cast<rt::DisplayObjectContainer&>(*day_->layout().oCoin->getChildByName("oUang"));
         return dynamic_cast<rt::MovieClip&>(*uang.getChildByName("oAngka" + num(i)));
     }
     std::vector<int> digits() { return {digit(1).currentFrame(), digit(2).currentFrame(), digit(3).currentFrame()}; }
@@ -55,7 +55,7 @@ protected:
     }
     // A press and release on the cashier desk through the stage.
     void tapDesk() {
-        auto box = day_->oKasir()->getBounds(stage_.get());
+        auto box = day_->layout().oKasir->getBounds(stage_.get());
         const double x = box.x + box.width * 0.75, y = box.y + box.height * 0.5;
         stage_->queuePointer(Action::Down, x, y);
         stage_->deliverInput();
@@ -87,9 +87,9 @@ TEST_P(PaymentTable, AdjustsTheBillByHeartsAndTipAndPlaysItsSegment) {
     ASSERT_TRUE(day_->cekKasir());
     EXPECT_EQ(c.jumKasir, p.pays);
     EXPECT_EQ(day_->jumUang, p.pays);
-    EXPECT_EQ(day_->tMoney()->text(), num(p.pays));
+    EXPECT_EQ(day_->layout().tMoney->text(), num(p.pays));
     EXPECT_EQ(DataGame::served, 1);
-    EXPECT_EQ(day_->oCoin()->currentFrame(), p.segment);
+    EXPECT_EQ(day_->layout().oCoin->currentFrame(), p.segment);
     EXPECT_EQ(digits(), (std::vector<int>{p.pays / 10 + 1, p.pays % 10 + 1, 11}));
     EXPECT_EQ(day_->cekKasir(), false) << "one payment at a time";
     EXPECT_EQ(day_->cekKasir(10, true), false);
@@ -206,7 +206,7 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
         EXPECT_FALSE(balloon(*queue[i]).visible());
         EXPECT_FALSE(day_->stations().taken(i + 1)) << "freed as it stepped into line";
     }
-    EXPECT_LT(depth(*queue[0]), depth(*day_->oKasir()));
+    EXPECT_LT(depth(*queue[0]), depth(*day_->layout().oKasir));
     EXPECT_LT(depth(*queue[1]), depth(*queue[0]));
     EXPECT_LT(depth(*queue[2]), depth(*queue[1]));
     const rt::Point fourth = {queue[3]->x(), queue[3]->y()};
@@ -238,9 +238,9 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
     ticks(6);
     EXPECT_TRUE(day_->workList().empty());
     EXPECT_EQ(day_->payQueue().paidThisVisit(), 0);
-    EXPECT_NEAR(day_->oChar()->alpha(), 1, 0.01);
-    EXPECT_EQ(day_->oChar()->x(), day_->ownerRestSpot().x) << "at her rest spot";
-    EXPECT_EQ(day_->oChar()->y(), day_->ownerRestSpot().y);
+    EXPECT_NEAR(day_->layout().oChar->alpha(), 1, 0.01);
+    EXPECT_EQ(day_->layout().oChar->x(), day_->ownerRestSpot().x) << "at her rest spot";
+    EXPECT_EQ(day_->layout().oChar->y(), day_->ownerRestSpot().y);
     EXPECT_FALSE(day_->owner().fromCashier());
     // Another tap takes the other two.
     tapDesk();
@@ -268,8 +268,8 @@ TEST_P(GoalCaption, SwitchesOnTakingsStrictlyAboveTheGoal) {
     const int goal = DataGame::tableAt("goal1", 1);
     day_->takings().add(goal + GetParam().takings);
     ticks(1);
-    EXPECT_EQ(day_->oGoalText()->currentFrame(), GetParam().frame);
-    EXPECT_EQ(day_->tGoal()->text(), num(GetParam().expert ? DataGame::tableAt("goalex1", 1) : goal));
+    EXPECT_EQ(day_->layout().oGoalText->currentFrame(), GetParam().frame);
+    EXPECT_EQ(day_->layout().tGoal->text(), num(GetParam().expert ? DataGame::tableAt("goalex1", 1) : goal));
 }
 
 INSTANTIATE_TEST_SUITE_P(Takings, GoalCaption,
@@ -319,8 +319,8 @@ TEST_P(StalledOrder, EndsAtOnceAndTheOwnerGoesOnToHerNextOrder) {
         break;
     case Blocked::CoinBusy:
         // A five-heart segment playing, longer than her move.
-        day_->oCoin()->gotoAndStop(27);
-        std::dynamic_pointer_cast<shell::BaseClip>(day_->oCoin())->AddDispatcher();
+        day_->layout().oCoin->gotoAndStop(27);
+        std::dynamic_pointer_cast<shell::BaseClip>(day_->layout().oCoin)->AddDispatcher();
         break;
     case Blocked::ClerkAtWork: {
         auto& clerk = part("oClerk4");

@@ -18,21 +18,21 @@ class DayClock : public SalonDayFixture {};
 TEST_F(DayClock, RunsOnlyOnceTheOpeningRestsOnItsLastFrame) {
     auto& day = open(1, 1);
     EXPECT_EQ(day.arrivals().clock(), 800);
-    EXPECT_EQ(day.tTime()->text(), "00:40");
+    EXPECT_EQ(day.layout().tTime->text(), "00:40");
     int opening = 0;
-    while (day.oStart()->currentFrame() != 60 && opening < 200) {
+    while (day.layout().oStart->currentFrame() != 60 && opening < 200) {
         EXPECT_EQ(day.arrivals().clock(), 800) << "after " << opening << " ticks";
         EXPECT_TRUE(day.arrCustomer().empty());
         ticks(1);
         ++opening;
     }
-    ASSERT_EQ(day.oStart()->currentFrame(), 60);
+    ASSERT_EQ(day.layout().oStart->currentFrame(), 60);
     // The tick that reaches frame 60 lets the first customer in; the clock
     // takes its first frame on the next one.
     EXPECT_EQ(day.arrCustomer().size(), 1u);
     ticks(1);
     EXPECT_EQ(day.arrivals().clock(), 799);
-    EXPECT_EQ(day.tTime()->text(), "00:39");
+    EXPECT_EQ(day.layout().tTime->text(), "00:39");
 }
 
 // The first play of day 3 opens with the new-customer notice; its continue
@@ -42,18 +42,18 @@ TEST_F(DayClock, PressesOnTheClosingNoticeDoNotHoldTheDay) {
     auto& day = open(1, 3);
     ASSERT_TRUE(day.openedWithNotice());
     ticks(12);  // the notice has opened and waits
-    auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(day.oNewCust()->getChildByName("oBox"));
+    auto box = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(day.layout().oNewCust->getChildByName("oBox"));
     auto button = std::dynamic_pointer_cast<rt::MovieClip>(box->getChildByName("oContCust"));
     ASSERT_TRUE(button);
     // A quick finger: a press on every tick until the notice has gone.
     int ticksToGo = 0;
-    for (; ticksToGo < 40 && day.oNewCust(); ++ticksToGo) {
+    for (; ticksToGo < 40 && day.layout().oNewCust; ++ticksToGo) {
         ASSERT_TRUE(ui::ClickRouting::route("oContCust", *button));
         ticks(1);
     }
-    EXPECT_FALSE(day.oNewCust());
+    EXPECT_FALSE(day.layout().oNewCust);
     EXPECT_LE(ticksToGo, 10) << "one closing, from frame 11 to 20";
-    EXPECT_EQ(day.oStart()->currentLabel(), "start day") << "the opening runs on";
+    EXPECT_EQ(day.layout().oStart->currentLabel(), "start day") << "the opening runs on";
 }
 
 TEST_F(DayClock, FullChairsHoldArrivalsUntilOneFrees) {
@@ -156,7 +156,7 @@ TEST_F(DayClock, ClosingTakesNoNewcomersAndEndsTheDayOnceEmpty) {
     ticks(1);
     EXPECT_TRUE(day.dayEnded());
     EXPECT_FALSE(day.arrivals().arrivalWaiting()) << "a customer leaving after closing schedules nobody";
-    EXPECT_TRUE(day.windowLose()) << "no takings: the day is lost";
+    EXPECT_TRUE(day.layout().windowLose) << "no takings: the day is lost";
     EXPECT_EQ(DataGame::lost, 0) << "the lose window clears the day's counters";
 }
 

@@ -170,8 +170,8 @@ TEST_P(DimmedPopUp, DimsTheTakingsBarWithTheSalon) {
                 customer(i).hatiNow = 1;
                 customer(i).counterIdle = customer(i).durasiHati - 1;
             }
-            for (int i = 0; i < 200 && !d.windowWin() && !d.windowLose(); ++i) ticks(1);
-            ASSERT_TRUE(GetParam() == PopUp::Win ? bool(d.windowWin()) : bool(d.windowLose()));
+            for (int i = 0; i < 200 && !d.layout().windowWin && !d.layout().windowLose; ++i) ticks(1);
+            ASSERT_TRUE(GetParam() == PopUp::Win ? bool(d.layout().windowWin) : bool(d.layout().windowLose));
             break;
     }
     ticks(30);

@@ -126,7 +126,7 @@ TEST_F(Employees, OneRestsAtATimeAndComesBackToWork) {
     day_->employeeGetsTired(2);
     day_->onClickClerk(1);
     EXPECT_FALSE(clerk(1).visible());
-    EXPECT_EQ(day_->oRest()->currentLabel(), "stg 1 rest dipake");
+    EXPECT_EQ(day_->layout().oRest->currentLabel(), "stg 1 rest dipake");
     day_->onClickClerk(2);
     EXPECT_TRUE(tired(2)) << "the staff room is taken";
     // While employee 1 rests, its customers are the owner's.
@@ -136,7 +136,7 @@ TEST_F(Employees, OneRestsAtATimeAndComesBackToWork) {
     restEnds();
     EXPECT_TRUE(clerk(1).visible());
     EXPECT_FALSE(tired(1));
-    EXPECT_EQ(day_->oRest()->currentLabel(), "stg 1 rest idle");
+    EXPECT_EQ(day_->layout().oRest->currentLabel(), "stg 1 rest idle");
     // Back at work it takes the customer still waiting for the owner.
     until([&] { return a.currentLabel() == "keramas on"; }, 5);
     EXPECT_FALSE(a.tappable);
@@ -153,17 +153,17 @@ TEST_F(Employees, TheFirstTirednessShowsTheTipAndPausesUntilTheEmployeeIsTapped)
     almostDue(1);
     auto& a = dropped("Bath", 1);
     washed(a);
-    ASSERT_TRUE(day_->windowTutor());
+    ASSERT_TRUE(day_->layout().windowTutor);
     EXPECT_EQ(main_->state, shell::Main::STATE_PAUSED);
     EXPECT_FALSE(DataGame::flag("bolClerkBaru"));
-    EXPECT_GT(day_->getChildIndex(&clerk(1)), day_->getChildIndex(day_->windowTutor().get())) << "tappable above the tip";
+    EXPECT_GT(day_->getChildIndex(&clerk(1)), day_->getChildIndex(day_->layout().windowTutor.get())) << "tappable above the tip";
     // Only the tired employee's tap ends it; the salon stands still.
     const int clock = day_->arrivals().clock();
     ticks(10);
     EXPECT_EQ(day_->arrivals().clock(), clock);
     EXPECT_EQ(day_->getChildIndex(&clerk(1)), day_->numChildren() - 1) << "on top of the tip";
     day_->onClickClerk(1);
-    EXPECT_FALSE(day_->windowTutor());
+    EXPECT_FALSE(day_->layout().windowTutor);
     EXPECT_EQ(main_->state, shell::Main::STATE_GAME);
     EXPECT_FALSE(clerk(1).visible());
     // A later tiredness only shows the balloon.
@@ -174,7 +174,7 @@ TEST_F(Employees, TheFirstTirednessShowsTheTipAndPausesUntilTheEmployeeIsTapped)
     day_->employees().join(1, a.shared_from_this(), 1);
     washed(a);
     EXPECT_TRUE(tired(1));
-    EXPECT_FALSE(day_->windowTutor());
+    EXPECT_FALSE(day_->layout().windowTutor);
     EXPECT_EQ(main_->state, shell::Main::STATE_GAME);
 }
 

@@ -189,14 +189,14 @@ TEST_P(Notices, LeaveTheGameAsItWasBeforeTheFirstDeactivate) {
             ticks(3);
             EXPECT_LT(day()->arrivals().clock(), left) << "the day runs on";
             day()->onPause();
-            EXPECT_TRUE(day()->PauseScreen()) << "and its pause button works";
+            EXPECT_TRUE(day()->layout().PauseScreen) << "and its pause button works";
             break;
         }
         case Screen::DayPaused: {
             const int left = day()->arrivals().clock();
             ticks(3);
             EXPECT_EQ(day()->arrivals().clock(), left) << "still paused";
-            EXPECT_TRUE(day()->PauseScreen());
+            EXPECT_TRUE(day()->layout().PauseScreen);
             break;
         }
         case Screen::DuringAFade:

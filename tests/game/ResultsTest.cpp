@@ -55,7 +55,7 @@ protected:
         for (int i = 0; i < 200 && !(day_->result().stored() && !win().isPlaying()); ++i) ticks(1);
         ASSERT_TRUE(day_->result().stored());
     }
-    rt::MovieClip& win() { return dynamic_cast<rt::MovieClip&>(*day_->windowWin()); }
+    rt::MovieClip& win() { return dynamic_cast<rt::MovieClip&>(*day_->layout().windowWin); }
     rt::MovieClip& winPart(const std::string& name) { return dynamic_cast<rt::MovieClip&>(*win().getChildByName(name)); }
     std::string boxText(const std::string& name) {
         auto& box = dynamic_cast<rt::DisplayObjectContainer&>(*win().getChildByName("oBox"));
@@ -136,18 +136,18 @@ TEST_F(Results, TheGoalItselfWinsAndOneBelowLoses) {
         SCOPED_TRACE(c.takings);
         running(1, 1);
         closeWith(c.takings);
-        EXPECT_EQ(bool(day_->windowLose()), !c.wins);
+        EXPECT_EQ(bool(day_->layout().windowLose), !c.wins);
         if (!c.wins) {
             // At once, just beneath the top-most element, and the counters cleared.
-            EXPECT_EQ(day_->getChildIndex(day_->windowLose().get()), day_->numChildren() - 2);
+            EXPECT_EQ(day_->getChildIndex(day_->layout().windowLose.get()), day_->numChildren() - 2);
             EXPECT_EQ(DataGame::lost, 0);
             ticks(100);
-            EXPECT_FALSE(day_->windowWin());
+            EXPECT_FALSE(day_->layout().windowWin);
             EXPECT_EQ(DataGame::num("moneyLvl", 1), 0);
             continue;
         }
         ticks(100);
-        ASSERT_TRUE(day_->windowWin());
+        ASSERT_TRUE(day_->layout().windowWin);
         EXPECT_EQ(win().currentLabel(), "clear");
         EXPECT_EQ(DataGame::num("moneyLvl", 1), 200);
     }
@@ -191,17 +191,17 @@ TEST_F(Results, ASuccessfulShareGrantsItsGemsOnceHoweverOftenPressed) {
     EXPECT_EQ(day_->result().sharedGems(), 1);
     EXPECT_FALSE(winPart("bShareOne").visible());
     EXPECT_FALSE(winPart("bShareTwo").visible());
-    ASSERT_TRUE(day_->winRewardGemMuncul());
-    auto& pop = dynamic_cast<rt::DisplayObjectContainer&>(*day_->winRewardGemMuncul());
+    ASSERT_TRUE(day_->layout().winRewardGemMuncul);
+    auto& pop = dynamic_cast<rt::DisplayObjectContainer&>(*day_->layout().winRewardGemMuncul);
     EXPECT_EQ(dynamic_cast<rt::TextField&>(*pop.getChildByName("oText")).text(), "1");
     click("bShareOne", share);
     ticks(2);
     EXPECT_EQ(DataGame::num("totalGem"), 1);
     // One window at a time: the result waits hidden beneath the reward.
-    EXPECT_FALSE(day_->windowWin()->visible());
-    clickOn(day_->winRewardGemMuncul(), "bOkGetReward");
-    EXPECT_FALSE(day_->winRewardGemMuncul());
-    EXPECT_TRUE(day_->windowWin()->visible());
+    EXPECT_FALSE(day_->layout().windowWin->visible());
+    clickOn(day_->layout().winRewardGemMuncul, "bOkGetReward");
+    EXPECT_FALSE(day_->layout().winRewardGemMuncul);
+    EXPECT_TRUE(day_->layout().windowWin->visible());
 }
 
 TEST_F(Results, AFailedShareLeavesTheButtonsForAnotherTry) {
@@ -211,17 +211,17 @@ TEST_F(Results, AFailedShareLeavesTheButtonsForAnotherTry) {
     facebook().setResult(platform::FacebookClient::Result::Failed);
     click("bShareOne", winPart("bShareOne"));
     ticks(2);
-    ASSERT_TRUE(day_->windowConnect());
+    ASSERT_TRUE(day_->layout().windowConnect);
     EXPECT_TRUE(winPart("bShareOne").visible());
     EXPECT_EQ(DataGame::num("totalGem"), 0);
-    EXPECT_FALSE(day_->windowWin()->visible()) << "no result buttons around the failed share";
+    EXPECT_FALSE(day_->layout().windowWin->visible()) << "no result buttons around the failed share";
     // The bars beside the picture dim with it once the cover has faded in.
     ticks(10);
     const std::uint32_t wall = 0xF5E4D8, bars = app::underCover(wall, *day_);
     for (int shift : {16, 8, 0}) EXPECT_LT((bars >> shift) & 0xFF, (wall >> shift) & 0xFF) << shift;
-    clickOn(day_->windowConnect(), "bOkInternet");
-    EXPECT_FALSE(day_->windowConnect());
-    EXPECT_TRUE(day_->windowWin()->visible()) << "the result comes back for another try";
+    clickOn(day_->layout().windowConnect, "bOkInternet");
+    EXPECT_FALSE(day_->layout().windowConnect);
+    EXPECT_TRUE(day_->layout().windowWin->visible()) << "the result comes back for another try";
 }
 
 TEST_F(Results, PauseStopsThePlayingStationLoopsAndRestartsTheSame) {
@@ -230,7 +230,7 @@ TEST_F(Results, PauseStopsThePlayingStationLoopsAndRestartsTheSame) {
     SoundGame::playSFXLoop("SOUNDBATH2", DataGame::KERAMAS, DataGame::KERAMASVOL);
     SoundGame::playSFXLoop("SOUNDBLOW5", DataGame::BLOW, DataGame::BLOWVOL);
     d.onPause();
-    ASSERT_TRUE(d.PauseScreen());
+    ASSERT_TRUE(d.layout().PauseScreen);
     EXPECT_EQ(main_->state, shell::Main::STATE_PAUSED);
     for (const char* id : {"SOUNDBATH1", "SOUNDBATH2", "SOUNDBLOW5"}) EXPECT_FALSE(SoundGame::SFX.soundIsPlaying(id)) << id;
     EXPECT_EQ(d.bolSoundLoop(), (std::vector<bool>{false, true, true, true, false}));
@@ -247,10 +247,10 @@ TEST_F(Results, PauseOpensOnlyFromTheRunningDayAndStopsCustomersInput) {
     auto& d = running(1, 1);
     main_->state = shell::Main::STATE_FADEIN;
     d.onPause();
-    EXPECT_FALSE(d.PauseScreen()) << "not during a fade";
+    EXPECT_FALSE(d.layout().PauseScreen) << "not during a fade";
     main_->state = shell::Main::STATE_GAME;
     d.onPause();
-    ASSERT_TRUE(d.PauseScreen());
+    ASSERT_TRUE(d.layout().PauseScreen);
     // A press on a seated customer under the pause picks nothing up.
     auto& c = customer(0);
     ASSERT_TRUE(c.draggable);
@@ -263,13 +263,13 @@ TEST_F(Results, PauseOpensOnlyFromTheRunningDayAndStopsCustomersInput) {
     click("bResumeGame", button);
     ticks(2);
     click("bBacktoMap", button);
-    EXPECT_FALSE(d.winWarning());
+    EXPECT_FALSE(d.layout().winWarning);
     ticks(10);
-    EXPECT_FALSE(d.PauseScreen());
+    EXPECT_FALSE(d.layout().PauseScreen);
     EXPECT_EQ(main_->state, shell::Main::STATE_GAME);
     closeWith(0);
     d.onPause();
-    EXPECT_FALSE(d.PauseScreen()) << "not over the lose window";
+    EXPECT_FALSE(d.layout().PauseScreen) << "not over the lose window";
 }
 
 TEST_F(Results, LeavingFromThePauseStoresNothingAndTheNextDayStartsClean) {
@@ -281,10 +281,10 @@ TEST_F(Results, LeavingFromThePauseStoresNothingAndTheNextDayStartsClean) {
     SoundGame::arrPosition = {1200};  // an effect the pause had saved
     rt::MovieClip button;
     click("bBacktoMap", button);
-    ASSERT_TRUE(d.winWarning());
+    ASSERT_TRUE(d.layout().winWarning);
     click("bNoWarning", button);
-    EXPECT_FALSE(d.winWarning());
-    EXPECT_TRUE(d.PauseScreen()) << "the pause window stays";
+    EXPECT_FALSE(d.layout().winWarning);
+    EXPECT_TRUE(d.layout().PauseScreen) << "the pause window stays";
     click("bBacktoMap", button);
     click("bYesWarning", button);
     EXPECT_EQ(main_->state, shell::Main::STATE_FADEIN);
@@ -374,7 +374,7 @@ TEST_F(Results, ScreenshotsOfTheResultWindows) {
     DataGame::served = 12;
     DataGame::lost = 1;
     winWith(250);
-    expectInFront(day_->windowWin());
+    expectInFront(day_->layout().windowWin);
     EXPECT_FALSE(win().isPlaying());
     EXPECT_EQ(win().currentLabel(), "clear") << "250 reaches the goal of 200, not the expert's 280";
     EXPECT_EQ(boxText("tTotal"), "250");
@@ -386,7 +386,7 @@ TEST_F(Results, ScreenshotsOfTheResultWindows) {
     DataGame::served = 14;
     for (int i = 0; i < 14; ++i) day_->takings().addPayer({"cewek", 1 + i % 4, 1 + i % 8});
     winWith(320);
-    expectInFront(day_->windowWin());
+    expectInFront(day_->layout().windowWin);
     EXPECT_EQ(win().currentLabel(), "perfect");
     EXPECT_EQ(boxText("tTotal"), "320");
     EXPECT_EQ(boxText("tServed"), "14");
@@ -395,8 +395,8 @@ TEST_F(Results, ScreenshotsOfTheResultWindows) {
     running(1, 1);
     closeWith(120);
     ticks(10);
-    expectInFront(day_->windowLose());
-    EXPECT_FALSE(day_->windowWin());
+    expectInFront(day_->layout().windowLose);
+    EXPECT_FALSE(day_->layout().windowWin);
     saveShot("lose.png");
 }
 

@@ -163,8 +163,8 @@ TEST_P(SalonDayLayout, ShowsWhatTheRecordOwns) {
     EXPECT_EQ(part("oKasir")->currentFrame(), c.salon);
     EXPECT_EQ(bgChild("oDinding" + std::to_string(c.salon))->currentFrame(), c.wall);
     EXPECT_EQ(bgChild("oLantai" + std::to_string(c.salon))->currentFrame(), c.floor);
-    EXPECT_EQ(screen.tDay()->text(), c.dayText);
-    EXPECT_EQ(screen.tGoal()->text(), std::to_string(DataGame::tableAt("goal" + std::to_string(c.salon), c.day)));
+    EXPECT_EQ(screen.layout().tDay->text(), c.dayText);
+    EXPECT_EQ(screen.layout().tGoal->text(), std::to_string(DataGame::tableAt("goal" + std::to_string(c.salon), c.day)));
     const rt::Point sign = DataGame::pointAt("posCloseShop", c.salon);
     EXPECT_EQ(part("oClose")->x(), sign.x);
     EXPECT_EQ(part("oClose")->y(), sign.y);
@@ -185,9 +185,9 @@ TEST_F(SalonDay, SetUpStartsTheDayFromCleanCountersAndBags) {
     EXPECT_EQ(shell::DayScreen::current(), &screen);
     EXPECT_FALSE(screen.isTutorial());
     EXPECT_EQ(screen.arrivals().clock(), 800);
-    EXPECT_EQ(screen.tTime()->text(), "00:40");
-    EXPECT_EQ(screen.tTime()->font(), "fontCalibri");
-    EXPECT_EQ(screen.tDay()->font(), "myFont");
+    EXPECT_EQ(screen.layout().tTime->text(), "00:40");
+    EXPECT_EQ(screen.layout().tTime->font(), "fontCalibri");
+    EXPECT_EQ(screen.layout().tDay->font(), "myFont");
     EXPECT_EQ(screen.arrAcakUrutanCust(), DataGame::table("arrRandCust11"));
     EXPECT_TRUE(screen.arrivals().mix().empty());
     screen_.reset();
@@ -219,7 +219,7 @@ TEST_F(SalonDay, BoysJoinTheBagsInSalonTwoFromDaySixAndInSalonThree) {
 
 TEST_F(SalonDay, FiguresLowerOnTheScreenAreDrawnInFrontAndBeneathThePauseButton) {
     GameStep3& screen = open(3, 4);
-    const int pause = screen.getChildIndex(screen.bPause().get());
+    const int pause = screen.getChildIndex(screen.layout().bPause.get());
     for (const auto& a : screen.arrSetChildIdx()) {
         EXPECT_LT(screen.getChildIndex(a.get()), pause) << a->name;
         for (const auto& b : screen.arrSetChildIdx())
@@ -232,22 +232,22 @@ TEST_F(SalonDay, FiguresLowerOnTheScreenAreDrawnInFrontAndBeneathThePauseButton)
     auto first = screen.arrSetChildIdx().front();
     first->setY(470);
     screen.sortChildIndex();
-    EXPECT_EQ(screen.getChildIndex(first.get()), screen.getChildIndex(screen.bPause().get()) - 1);
+    EXPECT_EQ(screen.getChildIndex(first.get()), screen.getChildIndex(screen.layout().bPause.get()) - 1);
 }
 
 TEST_F(SalonDay, TheClockCountsDownOnlyWhileTheDayRunsAndShowsMinutesAndSeconds) {
     GameStep3& screen = open(1, 1);
     // The clock stands still through the opening of the salon...
-    ASSERT_TRUE(screen.oStart());
+    ASSERT_TRUE(screen.layout().oStart);
     EXPECT_FALSE(screen.dayRunning());
     screen.Update();
     EXPECT_EQ(screen.arrivals().clock(), 800);
     // ...and runs once the opening rests on its last frame.
-    screen.oStart()->gotoAndStop(60);
+    screen.layout().oStart->gotoAndStop(60);
     ASSERT_TRUE(screen.dayRunning());
     for (int i = 0; i < 21; ++i) screen.Update();
     EXPECT_EQ(screen.arrivals().clock(), 779);
-    EXPECT_EQ(screen.tTime()->text(), "00:38");
+    EXPECT_EQ(screen.layout().tTime->text(), "00:38");
     // A customer due when the clock runs out never comes.
     screen.arrivals().schedule(1);
     ASSERT_TRUE(screen.arrivals().arrivalWaiting());
@@ -255,7 +255,7 @@ TEST_F(SalonDay, TheClockCountsDownOnlyWhileTheDayRunsAndShowsMinutesAndSeconds)
     screen.Update();
     EXPECT_EQ(screen.arrivals().clock(), 0);
     EXPECT_FALSE(screen.arrivals().arrivalWaiting());
-    EXPECT_EQ(screen.oClose()->currentFrame(), 33);
+    EXPECT_EQ(screen.layout().oClose->currentFrame(), 33);
 }
 
 // The notice of new customers: the first play of the open day 3, 6, 9 or 12.
@@ -386,10 +386,10 @@ TEST_F(SalonDayNotice, FirstPlayOfDaySixShowsTwoPagesThenCloses) {
     EXPECT_EQ(page("oText")->currentFrame(), 2);
     screen.continueBoxCustomer();
     EXPECT_EQ(page("oCust")->currentFrame(), 2);  // no third page: the notice closes
-    EXPECT_EQ(screen.oNewCust()->currentFrame(), 11);
+    EXPECT_EQ(screen.layout().oNewCust->currentFrame(), 11);
     screen.removeBoxNewCustomer();
     EXPECT_FALSE(screen.getChildByName("oNewCust"));
-    EXPECT_FALSE(screen.oNewCust());
+    EXPECT_FALSE(screen.layout().oNewCust);
 }
 
 TEST_F(SalonDayNotice, ReplayOfAWonDayOpensWithoutTheNotice) {
@@ -405,18 +405,18 @@ TEST_F(SalonDay, PauseWindowHoldsTheDayUntilItsClosingHasPlayed) {
     auto& root = main_;
     GameStep3& screen = open(1, 1);
     root->addChild(screen_);
-    screen.oStart()->gotoAndStop(60);  // the opening has played: the clock runs
+    screen.layout().oStart->gotoAndStop(60);  // the opening has played: the clock runs
     screen.onPause();
-    ASSERT_TRUE(screen.PauseScreen());
+    ASSERT_TRUE(screen.layout().PauseScreen);
     EXPECT_EQ(root->state, shell::Main::STATE_PAUSED);
-    EXPECT_EQ(screen.getChildIndex(screen.PauseScreen().get()), screen.numChildren() - 1);
+    EXPECT_EQ(screen.getChildIndex(screen.layout().PauseScreen.get()), screen.numChildren() - 1);
     const int left = screen.arrivals().clock();
     for (int i = 0; i < 10; ++i) stage->tick();
     EXPECT_EQ(screen.arrivals().clock(), left);
-    std::dynamic_pointer_cast<rt::MovieClip>(screen.PauseScreen())->gotoAndPlay(shell::WindowPause::kCloseFrame);
+    std::dynamic_pointer_cast<rt::MovieClip>(screen.layout().PauseScreen)->gotoAndPlay(shell::WindowPause::kCloseFrame);
     for (int i = 0; i < 8; ++i) stage->tick();
     EXPECT_EQ(root->state, shell::Main::STATE_GAME);
-    EXPECT_FALSE(screen.PauseScreen());
+    EXPECT_FALSE(screen.layout().PauseScreen);
     stage->tick();
     EXPECT_LT(screen.arrivals().clock(), left);
 }
@@ -427,12 +427,12 @@ TEST_F(SalonDay, PauseOpensOnlyFromTheRunningDay) {
     for (int state : {shell::Main::STATE_FADEIN, shell::Main::STATE_FADEOUT, shell::Main::STATE_PAUSED}) {
         root->state = state;
         screen.onPause();
-        EXPECT_FALSE(screen.PauseScreen()) << "state " << state;
+        EXPECT_FALSE(screen.layout().PauseScreen) << "state " << state;
         EXPECT_EQ(root->state, state);
     }
     root->state = shell::Main::STATE_GAME;
     screen.onPause();
-    EXPECT_TRUE(screen.PauseScreen());
+    EXPECT_TRUE(screen.layout().PauseScreen);
 }
 
 }  // namespace
@@ -553,9 +553,9 @@ TEST_F(SalonDay, ThePausesSoundAndOptionsButtonsAreLevelAndCentred) {
     GameStep3& day = open(1, 2);
     ticks(60);
     day.onPause();
-    ASSERT_TRUE(day.PauseScreen());
+    ASSERT_TRUE(day.layout().PauseScreen);
     auto panel = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
-        std::dynamic_pointer_cast<rt::DisplayObjectContainer>(day.PauseScreen())->getChildByName("oPanel"));
+        std::dynamic_pointer_cast<rt::DisplayObjectContainer>(day.layout().PauseScreen)->getChildByName("oPanel"));
     ASSERT_TRUE(panel);
     auto sound = panel->getChildByName("oSound");
     auto gear = panel->getChildByName("bOptions");

@@ -134,7 +134,7 @@ TEST_F(Serving, AnOwnersWashAtALevelOneStation) {
     EXPECT_TRUE(day_->workList().empty());
     EXPECT_FALSE(part("oCheck1").visible());
     EXPECT_FALSE(c.bolClicked);
-    EXPECT_DOUBLE_EQ(day_->oChar()->alpha(), 1);
+    EXPECT_DOUBLE_EQ(day_->layout().oChar->alpha(), 1);
 }
 
 TEST_F(Serving, TheOwnerNeverStartsAnOrderTwice) {
@@ -285,7 +285,7 @@ TEST_F(Serving, BetweenTwoOrdersTheOwnerIsGoneForOneFrameOfTen) {
     const std::vector<double> expected = {0.8, 0.6, 0.4, 0.2, 0, 0.2, 0.4, 0.6, 0.8, 1};
     for (size_t f = 0; f < expected.size(); ++f) {
         ticks(1);
-        EXPECT_NEAR(day_->oChar()->alpha(), expected[f], 0.01) << "frame " << f + 1;
+        EXPECT_NEAR(day_->layout().oChar->alpha(), expected[f], 0.01) << "frame " << f + 1;
     }
     EXPECT_EQ(day_->workList().stations(), std::vector<int>{2});
     EXPECT_TRUE(day_->services().slot(0).running) << "the next order starts as she is back";

@@ -283,7 +283,7 @@ TEST_F(Staging, TheRestSignShowsWhoRests) {
     clerk.getChildByName("oBalon")->setVisible(true);
     day_->onClickClerk(2);
     ticks(8);
-    auto* who = dynamic_cast<rt::MovieClip*>(day_->oRest()->getChildByName("oWho").get());
+    auto* who = dynamic_cast<rt::MovieClip*>(day_->layout().oRest->getChildByName("oWho").get());
     ASSERT_TRUE(who) << "the busy plate shows a sleeper";
     EXPECT_EQ(who->currentFrame(), 2);
 }

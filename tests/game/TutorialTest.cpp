@@ -106,7 +106,7 @@ TEST_F(TutorialDay, OneCustomerThroughTheWholeScriptThenTheFirstDay) {
     ASSERT_EQ(day_->payQueue().line().size(), 1u);
     const int bill = c.jumKasir;
     // The desk: the owner takes her whole bill and the look's tip.
-    auto box = day_->oKasir()->getBounds(stage_.get());
+    auto box = day_->layout().oKasir->getBounds(stage_.get());
     stage_->queuePointer(Action::Down, box.x + box.width * 0.75, box.y + box.height / 2);
     stage_->deliverInput();
     stage_->queuePointer(Action::Up, box.x + box.width * 0.75, box.y + box.height / 2);
@@ -117,7 +117,7 @@ TEST_F(TutorialDay, OneCustomerThroughTheWholeScriptThenTheFirstDay) {
     EXPECT_EQ(DataGame::served, 0);
     ticks(100);
     EXPECT_EQ(day_->arrCustomer().size(), 1u) << "no second customer";
-    EXPECT_FALSE(day_->windowWin() || day_->windowLose());
+    EXPECT_FALSE(day_->layout().windowWin || day_->layout().windowLose);
 
     // The OK button of the last step, pressed as the player does.
     auto& ok = dynamic_cast<rt::DisplayObjectContainer&>(*t.oTutor->getChildByName("bOKTutor"));
@@ -130,15 +130,15 @@ TEST_F(TutorialDay, OneCustomerThroughTheWholeScriptThenTheFirstDay) {
 TEST_F(TutorialDay, ItsPauseOffersNoWayToTheMap) {
     start();
     day_->onPause();
-    ASSERT_TRUE(day_->PauseScreen());
+    ASSERT_TRUE(day_->layout().PauseScreen);
     ticks(12);  // the pause window at rest
     auto& panel = dynamic_cast<rt::DisplayObjectContainer&>(
-        *dynamic_cast<rt::DisplayObjectContainer&>(*day_->PauseScreen()).getChildByName("oPanel"));
+        *dynamic_cast<rt::DisplayObjectContainer&>(*day_->layout().PauseScreen).getChildByName("oPanel"));
     EXPECT_FALSE(panel.getChildByName("bBacktoMap")->visible()) << "the skip button is the tutorial's way out";
     auto resume = panel.getChildByName("bResumeGame")->getBounds(&panel);
     EXPECT_NEAR(resume.x + resume.width / 2, 0, 1) << "the resume button alone, in the middle";
     day_->addPopUpWarning();
-    EXPECT_FALSE(day_->winWarning());
+    EXPECT_FALSE(day_->layout().winWarning);
 }
 
 // The skip button takes a press through the screen on every step up to the

@@ -44,6 +44,7 @@
 #include "day/parts/Takings.h"
 #include "day/parts/Touch.h"
 #include "day/parts/WorkList.h"
+#include "day/screen/DayLayout.h"
 #include "runtime/Geometry.h"
 #include "shell/BaseClip.h"
 #include "shell/DayScreen.h"
@@ -174,16 +175,8 @@ public:
     // The price of the service ending now, and whether a cut or a colour ("Cut", "Cat") is ordered.
     int tambahUang() const { return tambahUang_; }
     const std::string& cekCutCat() const { return cekCutCat_; }
-    // The employee resting now, and the employee tip.
+    // The employee resting now.
     const rt::DisplayObjectPtr& tampClerk() const { return tampClerk_; }
-    const rt::DisplayObjectPtr& windowTutor() const { return windowTutor_; }
-    // The windows over the day: pause, win, lose, the warning, the reward, the login.
-    const rt::DisplayObjectPtr& PauseScreen() const { return PauseScreen_; }
-    const rt::DisplayObjectPtr& windowWin() const { return windowWin_; }
-    const rt::DisplayObjectPtr& windowLose() const { return windowLose_; }
-    const rt::DisplayObjectPtr& winWarning() const { return winWarning_; }
-    const rt::DisplayObjectPtr& winRewardGemMuncul() const { return winRewardGemMuncul_; }
-    const rt::DisplayObjectPtr& windowConnect() const { return windowConnect_; }
     // Slots 1-4: the station loops of kStationLoops that the pause stopped.
     const std::vector<bool>& bolSoundLoop() const { return bolSoundLoop_; }
     // A day's look bags dealt again (a fixture's way to a chosen draw).
@@ -333,21 +326,8 @@ public:
     // Takes a heart from every other customer still in the salon at once.
     void spreadHeartsNow(const actors::Customer& from);
 
-    // --- Named parts of the layout (null when the drawing lacks one) ----
-    const std::shared_ptr<rt::MovieClip>& oBG() const { return oBG_; }
-    const std::shared_ptr<rt::MovieClip>& oKasir() const { return oKasir_; }
-    const std::shared_ptr<rt::MovieClip>& oChar() const { return oChar_; }
-    const std::shared_ptr<rt::MovieClip>& oClose() const { return oClose_; }
-    const std::shared_ptr<rt::MovieClip>& oStart() const { return oStart_; }
-    const std::shared_ptr<rt::MovieClip>& oNewCust() const { return oNewCust_; }
-    const std::shared_ptr<rt::MovieClip>& oRest() const { return oRest_; }
-    const std::shared_ptr<rt::MovieClip>& oCoin() const { return oCoin_; }
-    const std::shared_ptr<rt::MovieClip>& oGoalText() const { return oGoalText_; }
-    const std::shared_ptr<rt::MovieClip>& bPause() const { return bPause_; }
-    const std::shared_ptr<rt::TextField>& tDay() const { return tDay_; }
-    const std::shared_ptr<rt::TextField>& tTime() const { return tTime_; }
-    const std::shared_ptr<rt::TextField>& tGoal() const { return tGoal_; }
-    const std::shared_ptr<rt::TextField>& tMoney() const { return tMoney_; }
+    // --- The drawing's named parts and the windows over the day ----------
+    const DayLayout& layout() const { return layout_; }
 
     // The day's overall number 1-45.
     int overallDay() const;
@@ -439,9 +419,7 @@ protected:
 protected:
     int stage_ = 1;  // salon s being played
     int level_ = 1;  // day d within the salon
-    // The named parts of the layout (read-only above).
-    std::shared_ptr<rt::MovieClip> oBG_, oKasir_, oChar_, oClose_, oStart_, oNewCust_, oRest_, oCoin_, oGoalText_, bPause_;
-    std::shared_ptr<rt::TextField> tDay_, tTime_, tGoal_, tMoney_;
+    DayLayout layout_;  // read-only above
 
 private:
     const bool tutorial_ = false;
@@ -458,9 +436,7 @@ private:
     int tambahUang_ = 30;
     std::string cekCutCat_;
     rt::DisplayObjectPtr tampClerk_;
-    rt::DisplayObjectPtr windowTutor_, tampungtutor_;  // the employee tip and its employee
-    rt::DisplayObjectPtr PauseScreen_;
-    rt::DisplayObjectPtr windowWin_, windowLose_, winWarning_, winRewardGemMuncul_, windowConnect_;
+    rt::DisplayObjectPtr tampungtutor_;  // the employee the tip points at
     std::vector<bool> bolSoundLoop_ = std::vector<bool>(5, false);
     // The inspect fields of each concern, in its own file.
     void describeBoxes(rt::FieldSink& sink) const;

@@ -60,7 +60,7 @@ void GameStep3::tambahCustomer() {
 void GameStep3::drawInDoorway(rt::DisplayObject& customer) {
     // The door point is where she stands for the rules; her drawing stands in
     // the door's frame, feet on its sill, small enough to fit under the arch.
-    auto doorway = oBG_ ? oBG_->getChildByName("oDoorway") : nullptr;
+    auto doorway = layout_.oBG ? layout_.oBG->getChildByName("oDoorway") : nullptr;
     if (!doorway) return;
     const rt::Point feet = globalToLocal(doorway->localToGlobal({0, 0}));
     customer.setDisplayOffset(feet.x - customer.x(), feet.y - customer.y());

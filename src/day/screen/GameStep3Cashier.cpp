@@ -25,18 +25,18 @@ constexpr int kBlankDigit = 11;
 }  // namespace
 
 void GameStep3::setUpCashier() {
-    if (oKasir_) oKasir_->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { onClickKasir(); });
-    if (auto* coin = dynamic_cast<actors::kachinganim*>(oCoin_.get()))
+    if (layout_.oKasir) layout_.oKasir->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { onClickKasir(); });
+    if (auto* coin = dynamic_cast<actors::kachinganim*>(layout_.oCoin.get()))
         coin->hilangCustomer = [this](actors::kachinganim* a) { hilangCustomer(a); };
 }
 
 bool GameStep3::coinAtRest() const {
-    if (!oCoin_) return false;
-    const int f = oCoin_->currentFrame();
+    if (!layout_.oCoin) return false;
+    const int f = layout_.oCoin->currentFrame();
     return f == 1 || f == 11 || f == 12 || f == 25 || f == 26 || f == 41 || f == 42;
 }
 
-bool GameStep3::cashierTakesTaps() const { return oKasir_ && oKasir_->mouseEnabled(); }
+bool GameStep3::cashierTakesTaps() const { return layout_.oKasir && layout_.oKasir->mouseEnabled(); }
 
 void GameStep3::onClickKasir() {
     if (!cashierTakesTaps() || cashierAtWork()) return;
@@ -50,13 +50,13 @@ void GameStep3::onClickKasir() {
     check->setVisible(true);
     if (auto* text = dynamic_cast<rt::TextField*>(check->getChildByName("oUrutan").get())) text->setText(num(number));
     if (first) startOwnerMove(11);
-    ui::Global::setMouseEnabled(oKasir_.get(), false);
+    ui::Global::setMouseEnabled(layout_.oKasir.get(), false);
 }
 
 void GameStep3::stepCashierArrival() {
     if (!bolAnimHilangCustomer_) return;
     bolAnimHilangCustomer_ = false;
-    if (coinAtRest() && !cashierAtWork() && oKasir_) ui::Global::setMouseEnabled(oKasir_.get(), true);
+    if (coinAtRest() && !cashierAtWork() && layout_.oKasir) ui::Global::setMouseEnabled(layout_.oKasir.get(), true);
     // The order that cannot start ends in urutanCustFade: she never stalls.
     urutanCustFade();
 }
@@ -72,25 +72,25 @@ bool GameStep3::cekKasir(int tips, bool byEmployee) {
     const int amount = c->jumKasir + tips;
     takings_.add(amount);
     if (countsTakings()) {
-        if (tMoney_) tMoney_->setText(num(takings_.total()));
+        if (layout_.tMoney) layout_.tMoney->setText(num(takings_.total()));
         ++DataGame::served;
     }
     // Paid: its patience no longer runs, and it leaves only by this payment.
     c->lunas = true;
     c->idle = false;
     payQueue_.startPaying(payQueue_.front(), byEmployee);
-    oCoin_->gotoAndStop(PayQueue::cashSegment(c->hatiNow));
-    if (auto* coin = dynamic_cast<shell::BaseClip*>(oCoin_.get())) coin->AddDispatcher();
+    layout_.oCoin->gotoAndStop(PayQueue::cashSegment(c->hatiNow));
+    if (auto* coin = dynamic_cast<shell::BaseClip*>(layout_.oCoin.get())) coin->AddDispatcher();
     gantiTulisanUang(amount);
     simpanOrangSelesai(*c);
-    if (oKasir_) ui::Global::setMouseEnabled(oKasir_.get(), false);
+    if (layout_.oKasir) ui::Global::setMouseEnabled(layout_.oKasir.get(), false);
     return true;
 }
 
 void GameStep3::gantiTulisanUang(int amount) {
     const std::string digits = num(amount);
-    if (amount < 0 || digits.size() > 3 || !oCoin_) return;
-    auto uang = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(oCoin_->getChildByName("oUang"));
+    if (amount < 0 || digits.size() > 3 || !layout_.oCoin) return;
+    auto uang = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(layout_.oCoin->getChildByName("oUang"));
     if (!uang) return;
     for (size_t i = 0; i < 3; ++i) {
         auto* d = dynamic_cast<rt::MovieClip*>(uang->getChildByName("oAngka" + num(int(i) + 1)).get());
@@ -132,11 +132,11 @@ void GameStep3::leaveCashier() {
 }
 
 void GameStep3::stepGoal() {
-    if (!tGoal_) return;
+    if (!layout_.tGoal) return;
     if (takings_.total() <= DataGame::tableAt("goal" + num(stage_), level_)) return;
-    if (oGoalText_ && oGoalText_->currentFrame() != 2) oGoalText_->gotoAndStop(2);
+    if (layout_.oGoalText && layout_.oGoalText->currentFrame() != 2) layout_.oGoalText->gotoAndStop(2);
     const std::string expert = num(DataGame::tableAt("goalex" + num(stage_), level_));
-    if (tGoal_->text() != expert) tGoal_->setText(expert);
+    if (layout_.tGoal->text() != expert) layout_.tGoal->setText(expert);
 }
 
 }  // namespace day

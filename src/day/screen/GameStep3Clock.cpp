@@ -20,7 +20,7 @@ void GameStep3::Update() {
         if (dayRunning()) arrivals_.tickClock();
     } else if (!isTutorial()) {
         // The tutorial has no clock: it never closes.
-        if (oClose_ && oClose_->currentFrame() == 1) oClose_->gotoAndPlay(kCloseFrom);
+        if (layout_.oClose && layout_.oClose->currentFrame() == 1) layout_.oClose->gotoAndPlay(kCloseFrom);
         arrivals_.dropArrival();
         if (arrivals_.inside() == 0) endOfDay();
     }
@@ -65,7 +65,7 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     owner_.describe(sink);
     sink.field("cekCutCat", cekCutCat_);
     sink.objects("arrCustomer", arrCustomer_);
-    sink.object("PauseScreen", PauseScreen_.get());
+    sink.object("PauseScreen", layout_.PauseScreen.get());
     sink.field("bolAnimHilangCustomer", bolAnimHilangCustomer_);
     takings_.describe(sink);
     describeBoxes(sink);

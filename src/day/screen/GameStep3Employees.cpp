@@ -58,7 +58,7 @@ void GameStep3::setUpEmployees() {
         ui::Global::setMouseEnabled(figure.get(), false);
         figure->addEventListener(rt::MouseEvent::CLICK, [this, k](rt::Event&) { onClickClerk(k); });
     }
-    if (auto* sign = dynamic_cast<actors::tandaistirahat*>(oRest_.get())) sign->finishRest = [this] { finishRest(); };
+    if (auto* sign = dynamic_cast<actors::tandaistirahat*>(layout_.oRest.get())) sign->finishRest = [this] { finishRest(); };
 }
 
 bool GameStep3::joinEmployeeQueue(const rt::DisplayObjectPtr& customer, int place) {
@@ -180,9 +180,9 @@ void GameStep3::cekClerkCashier() {
     const bool pending = workList_.numberOf(WorkList::kCashier) > 0;
     // The desk is the owner's whenever no cashier employee works it (none
     // hired, resting or tired), except while her cashier order is pending.
-    if (oKasir_) {
-        if (employeeAtWork(4)) ui::Global::setMouseEnabled(oKasir_.get(), false);
-        else if (!pending) ui::Global::setMouseEnabled(oKasir_.get(), true);
+    if (layout_.oKasir) {
+        if (employeeAtWork(4)) ui::Global::setMouseEnabled(layout_.oKasir.get(), false);
+        else if (!pending) ui::Global::setMouseEnabled(layout_.oKasir.get(), true);
     }
     if (!figure || !figure->visible()) return;
     const int limit = Employees::limit(4);
@@ -190,8 +190,8 @@ void GameStep3::cekClerkCashier() {
         if (employees_.at(4).busy) return;
         if (employees_.at(4).served < limit && !employeeTired(4)) {
             // A payment waits while the cash animation still plays the last.
-            if (!coinAtRest() || payQueue_.paying() || !oKasir_) return;
-            figure->setPosition(oKasir_->x() + StationsBoard::arrPosisiChar(11).x, oKasir_->y() + StationsBoard::arrPosisiChar(11).y);
+            if (!coinAtRest() || payQueue_.paying() || !layout_.oKasir) return;
+            figure->setPosition(layout_.oKasir->x() + StationsBoard::arrPosisiChar(11).x, layout_.oKasir->y() + StationsBoard::arrPosisiChar(11).y);
             sortChildIndex();
             auto* cashier = dynamic_cast<actors::ClerkCashier*>(figure.get());
             const int tips = cashier ? int(std::lround(cashier->tips)) : 0;
@@ -209,7 +209,7 @@ void GameStep3::cashierGetsTired() {
     // Once: a tired employee stays tired until it rests.
     employees_.resetServed(4);
     if (employeeTired(4)) return;
-    if (oKasir_) ui::Global::setMouseEnabled(oKasir_.get(), true);
+    if (layout_.oKasir) ui::Global::setMouseEnabled(layout_.oKasir.get(), true);
     employeeGetsTired(4);
     sendEmployeeHome(4);
     munculTutorClerk(clerk(4));
@@ -219,24 +219,24 @@ void GameStep3::cashierPaid() {
     employees_.setBusy(4, false);
     const bool limitReached = employees_.countServed(4, Employees::limit(4));
     // Tired now, it leaves the desk to the owner.
-    if (oKasir_) ui::Global::setMouseEnabled(oKasir_.get(), !employeeAtWork(4) || limitReached);
+    if (layout_.oKasir) ui::Global::setMouseEnabled(layout_.oKasir.get(), !employeeAtWork(4) || limitReached);
 }
 
 void GameStep3::onClickClerk(int k) {
     auto figure = clerk(k);
-    if (!figure || !employeeTired(k) || !oRest_) return;
+    if (!figure || !employeeTired(k) || !layout_.oRest) return;
     // One employee rests at a time.
-    if (oRest_->currentLabel() != "stg " + num(stage_) + " rest idle") return;
+    if (layout_.oRest->currentLabel() != "stg " + num(stage_) + " rest idle") return;
     SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
-    if (k == 4 && oKasir_) ui::Global::setMouseEnabled(oKasir_.get(), true);
+    if (k == 4 && layout_.oKasir) ui::Global::setMouseEnabled(layout_.oKasir.get(), true);
     tampClerk_ = figure;
     figure->setVisible(false);
     ui::Global::setMouseEnabled(figure.get(), false);
     figure->buttonMode = false;
-    if (auto* sign = dynamic_cast<actors::tandaistirahat*>(oRest_.get())) sign->resting = k;
-    oRest_->gotoAndPlay("stg " + num(stage_) + " rest dipake");
-    if (auto* sign = dynamic_cast<shell::BaseClip*>(oRest_.get())) sign->AddDispatcher();
-    if (windowTutor_) closeEmployeeTip();
+    if (auto* sign = dynamic_cast<actors::tandaistirahat*>(layout_.oRest.get())) sign->resting = k;
+    layout_.oRest->gotoAndPlay("stg " + num(stage_) + " rest dipake");
+    if (auto* sign = dynamic_cast<shell::BaseClip*>(layout_.oRest.get())) sign->AddDispatcher();
+    if (layout_.windowTutor) closeEmployeeTip();
 }
 
 void GameStep3::employeeRested(int k) {
@@ -255,21 +255,21 @@ void GameStep3::finishRest() {
         employeeRested(k);
     }
     tampClerk_.reset();
-    if (oRest_) oRest_->nextFrame();
+    if (layout_.oRest) layout_.oRest->nextFrame();
 }
 
 void GameStep3::munculTutorClerk(const rt::DisplayObjectPtr& figure) {
-    if (!figure || !DataGame::flag("bolClerkBaru") || windowTutor_) return;
+    if (!figure || !DataGame::flag("bolClerkBaru") || layout_.windowTutor) return;
     if (oBox) oBox->setVisible(false);
-    windowTutor_ = rt::Library::create("CLICKEMPLOYEE");
-    if (!windowTutor_) return;
-    windowTutor_->name = "windowTutor";
-    windowTutor_->setPosition(0, 0);
-    addChild(windowTutor_);
+    layout_.windowTutor = rt::Library::create("CLICKEMPLOYEE");
+    if (!layout_.windowTutor) return;
+    layout_.windowTutor->name = "windowTutor";
+    layout_.windowTutor->setPosition(0, 0);
+    addChild(layout_.windowTutor);
     tampungtutor_ = figure;
     // The arrow of the tip points down at the tired employee; the card
     // stands on the other half of the salon.
-    if (auto* tip = dynamic_cast<rt::DisplayObjectContainer*>(windowTutor_.get())) {
+    if (auto* tip = dynamic_cast<rt::DisplayObjectContainer*>(layout_.windowTutor.get())) {
         if (auto arrow = tip->getChildByName("oArrow")) {
             // Beside its chest, pointing in from the salon's side: above it
             // would hide its balloon or the employee above.
@@ -283,9 +283,9 @@ void GameStep3::munculTutorClerk(const rt::DisplayObjectPtr& figure) {
     // The rest of this frame may still lay figures out (a customer joining
     // the pay queue); on the tip's next frame the salon stands still, and
     // the tip and its employee go on top for good.
-    if (auto* tip = dynamic_cast<rt::MovieClip*>(windowTutor_.get()))
+    if (auto* tip = dynamic_cast<rt::MovieClip*>(layout_.windowTutor.get()))
         tip->addFrameScript(2, [this] {
-            putOnTop(windowTutor_);
+            putOnTop(layout_.windowTutor);
             putOnTop(tampungtutor_);
         });
     if (shell::Main* main = shell::Main::GetInstance()) main->state = shell::Main::STATE_PAUSED;
@@ -300,8 +300,8 @@ void GameStep3::munculTutorClerk(const rt::DisplayObjectPtr& figure) {
 
 void GameStep3::closeEmployeeTip() {
     if (oBox) oBox->setVisible(true);
-    if (windowTutor_ && windowTutor_->parent() == this) removeChild(windowTutor_.get());
-    windowTutor_.reset();
+    if (layout_.windowTutor && layout_.windowTutor->parent() == this) removeChild(layout_.windowTutor.get());
+    layout_.windowTutor.reset();
     tampungtutor_.reset();
     sortChildIndex();
     resumePausedPlay();
@@ -310,7 +310,7 @@ void GameStep3::closeEmployeeTip() {
 void GameStep3::describeEmployees(rt::FieldSink& sink) const {
     employees_.describe(sink);
     sink.object("tampClerk", tampClerk_.get());
-    sink.object("windowTutor", windowTutor_.get());
+    sink.object("windowTutor", layout_.windowTutor.get());
 }
 
 }  // namespace day

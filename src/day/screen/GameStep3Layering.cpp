@@ -24,7 +24,7 @@ void layerBeneathPause(GameStep3& screen, std::vector<rt::DisplayObjectPtr> figu
     std::stable_sort(figures.begin(), figures.end(), [&](const auto& a, const auto& b) { return key(*a) < key(*b); });
     for (const auto& f : figures) {
         if (f->parent() != &screen) continue;
-        if (screen.bPause()) beneath(screen, *f, *screen.bPause());
+        if (screen.layout().bPause) beneath(screen, *f, *screen.layout().bPause);
         else screen.setChildIndex(f.get(), screen.numChildren() - 1);
     }
 }
@@ -44,20 +44,20 @@ void GameStep3::sortChildIndex() {
     std::stable_sort(figures.begin(), figures.end(), [](const auto& a, const auto& b) { return a->x() < b->x(); });
     figures.insert(figures.end(), arrSetChildIdx_.begin(), arrSetChildIdx_.end());
     layerBeneathPause(*this, figures, [](const rt::DisplayObject& o) { return o.y(); });
-    putOnTop(oStart_);
+    putOnTop(layout_.oStart);
     putOnTop(oBox);
-    putOnTop(oCoin_);
+    putOnTop(layout_.oCoin);
     // The employee tip over everything, its tired employee above it.
-    putOnTop(windowTutor_);
+    putOnTop(layout_.windowTutor);
     putOnTop(tampungtutor_);
     afterLayering();
 }
 
 void GameStep3::sortChildKursiTunggu() {
     layerBeneathPause(*this, arrCustomerKursiTunggu_, [](const rt::DisplayObject& o) { return o.x(); });
-    putOnTop(oStart_);
+    putOnTop(layout_.oStart);
     putOnTop(oBox);
-    putOnTop(windowTutor_);
+    putOnTop(layout_.windowTutor);
     putOnTop(tampungtutor_);
     afterLayering();
 }

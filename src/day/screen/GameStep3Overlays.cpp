@@ -48,55 +48,55 @@ int GameStep3::newCustomerPages(int salon, int day) { return twoPages(noticeLabe
 // The overlays are parts of the day's drawing when their layouts exist; until
 // then the day opens without them (dayRunning() holds at once).
 void GameStep3::createStartOverlay() {
-    oStart_ = clip("oStart");
-    if (!oStart_) return;
-    oStart_->gotoAndStop("start day");
-    if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(oStart_)) anim->RemoveDispatcher();
-    oStart_->setMouseEnabled(false);
-    if (auto anim = std::dynamic_pointer_cast<actors::animasistartendday>(oStart_)) anim->startDay = [this] { startDay(); };
+    layout_.oStart = clip("oStart");
+    if (!layout_.oStart) return;
+    layout_.oStart->gotoAndStop("start day");
+    if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(layout_.oStart)) anim->RemoveDispatcher();
+    layout_.oStart->setMouseEnabled(false);
+    if (auto anim = std::dynamic_pointer_cast<actors::animasistartendday>(layout_.oStart)) anim->startDay = [this] { startDay(); };
 }
 
 void GameStep3::createNewCustomerNotice() {
-    oNewCust_ = clip("oNewCust");
-    if (auto box = std::dynamic_pointer_cast<actors::NEWCUSTOMERBOX>(oNewCust_))
+    layout_.oNewCust = clip("oNewCust");
+    if (auto box = std::dynamic_pointer_cast<actors::NEWCUSTOMERBOX>(layout_.oNewCust))
         box->removeBoxNewCustomer = [this] { removeBoxNewCustomer(); };
 }
 
 void GameStep3::openDay() {
     createNewCustomerNotice();
-    openedWithNotice_ = level_ != 1 && newCustomerNoticeDue(stage_, level_) && oNewCust_;
+    openedWithNotice_ = level_ != 1 && newCustomerNoticeDue(stage_, level_) && layout_.oNewCust;
     if (!openedWithNotice_) {
-        if (oNewCust_) removeChild(oNewCust_.get());
-        oNewCust_.reset();
+        if (layout_.oNewCust) removeChild(layout_.oNewCust.get());
+        layout_.oNewCust.reset();
         runStart();
         return;
     }
-    putOnTop(oNewCust_);
-    oNewCust_->gotoAndStop(1);
-    if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(oNewCust_)) anim->AddDispatcher();
-    if (auto box = childClip(*oNewCust_, "oBox")) {
+    putOnTop(layout_.oNewCust);
+    layout_.oNewCust->gotoAndStop(1);
+    if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(layout_.oNewCust)) anim->AddDispatcher();
+    if (auto box = childClip(*layout_.oNewCust, "oBox")) {
         for (const char* part : {"oCust", "oText"})
             if (auto page = childClip(*box, part)) page->gotoAndStop(noticeLabel(stage_, level_));
     }
 }
 
 void GameStep3::runStart() {
-    if (!oStart_) return;
-    if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(oStart_)) {
-        oStart_->gotoAndStop("start day");
+    if (!layout_.oStart) return;
+    if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(layout_.oStart)) {
+        layout_.oStart->gotoAndStop("start day");
         anim->AddDispatcher();
     } else {
-        oStart_->gotoAndPlay("start day");
+        layout_.oStart->gotoAndPlay("start day");
     }
 }
 
-bool GameStep3::dayRunning() const { return !oStart_ || oStart_->currentFrame() == 60; }
+bool GameStep3::dayRunning() const { return !layout_.oStart || layout_.oStart->currentFrame() == 60; }
 
 void GameStep3::continueBoxCustomer() {
     // A press while the notice closes leaves its closing (and the day's
     // clock, which waits for it) running on.
-    if (!oNewCust_ || oNewCust_->currentFrame() >= kNoticeClosing) return;
-    auto box = childClip(*oNewCust_, "oBox");
+    if (!layout_.oNewCust || layout_.oNewCust->currentFrame() >= kNoticeClosing) return;
+    auto box = childClip(*layout_.oNewCust, "oBox");
     auto picture = box ? childClip(*box, "oCust") : nullptr;
     // Only the first page moves on: the second page still lies under the
     // same label, and moving on from it would show another day's look.
@@ -105,13 +105,13 @@ void GameStep3::continueBoxCustomer() {
         if (auto text = childClip(*box, "oText")) text->nextFrame();
         return;
     }
-    oNewCust_->gotoAndStop(kNoticeClosing);
-    if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(oNewCust_)) anim->AddDispatcher();
+    layout_.oNewCust->gotoAndStop(kNoticeClosing);
+    if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(layout_.oNewCust)) anim->AddDispatcher();
 }
 
 void GameStep3::removeBoxNewCustomer() {
-    if (oNewCust_ && oNewCust_->parent() == this) removeChild(oNewCust_.get());
-    oNewCust_.reset();
+    if (layout_.oNewCust && layout_.oNewCust->parent() == this) removeChild(layout_.oNewCust.get());
+    layout_.oNewCust.reset();
     runStart();
 }
 

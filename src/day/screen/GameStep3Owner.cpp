@@ -31,45 +31,45 @@ int GameStep3::servicePrice(int plusMoney) const { return DataGame::service().ba
 void GameStep3::startOwnerMove(int place) {
     if (place == 11) {
         // To the desk, drawn just above it; the move's target is the desk.
-        if (!oKasir_ || !oChar_) return;
-        owner_.startMove(oKasir_, {oKasir_->x() + StationsBoard::arrPosisiChar(11).x, oKasir_->y() + StationsBoard::arrPosisiChar(11).y});
-        const int from = getChildIndex(oChar_.get()), to = getChildIndex(oKasir_.get());
-        if (from >= 0 && to >= 0) setChildIndex(oChar_.get(), from < to ? to : to + 1);
+        if (!layout_.oKasir || !layout_.oChar) return;
+        owner_.startMove(layout_.oKasir, {layout_.oKasir->x() + StationsBoard::arrPosisiChar(11).x, layout_.oKasir->y() + StationsBoard::arrPosisiChar(11).y});
+        const int from = getChildIndex(layout_.oChar.get()), to = getChildIndex(layout_.oKasir.get());
+        if (from >= 0 && to >= 0) setChildIndex(layout_.oChar.get(), from < to ? to : to + 1);
         return;
     }
     auto station = getChildByName("oStation" + num(place));
-    if (!station || !oChar_) return;
+    if (!station || !layout_.oChar) return;
     const rt::Point at = StationsBoard::arrPosisiChar(place);
     owner_.startMove(workList_.empty() ? nullptr : workList_.first().customer,
                      {station->x() + at.x, station->y() + at.y});
-    const int from = getChildIndex(oChar_.get()), to = getChildIndex(station.get());
-    if (from >= 0 && to >= 0) setChildIndex(oChar_.get(), from < to ? to - 1 : to);
+    const int from = getChildIndex(layout_.oChar.get()), to = getChildIndex(station.get());
+    if (from >= 0 && to >= 0) setChildIndex(layout_.oChar.get(), from < to ? to - 1 : to);
 }
 
 void GameStep3::setOwnerAt(int place) {
-    if (!oChar_) return;
+    if (!layout_.oChar) return;
     const rt::Point at = StationsBoard::arrPosisiChar(place);
     if (place == 11) {
-        if (!oKasir_) return;
-        oChar_->setPosition(oKasir_->x() + at.x, oKasir_->y() + at.y);
-        const int from = getChildIndex(oChar_.get()), to = getChildIndex(oKasir_.get());
-        if (from >= 0 && to >= 0) setChildIndex(oChar_.get(), from < to ? to : to + 1);
+        if (!layout_.oKasir) return;
+        layout_.oChar->setPosition(layout_.oKasir->x() + at.x, layout_.oKasir->y() + at.y);
+        const int from = getChildIndex(layout_.oChar.get()), to = getChildIndex(layout_.oKasir.get());
+        if (from >= 0 && to >= 0) setChildIndex(layout_.oChar.get(), from < to ? to : to + 1);
         return;
     }
     auto station = getChildByName("oStation" + num(place));
     if (!station) return;
-    oChar_->setPosition(station->x() + at.x, station->y() + at.y);
-    const int from = getChildIndex(oChar_.get()), to = getChildIndex(station.get());
-    if (from >= 0 && to >= 0) setChildIndex(oChar_.get(), from < to ? to - 1 : to);
+    layout_.oChar->setPosition(station->x() + at.x, station->y() + at.y);
+    const int from = getChildIndex(layout_.oChar.get()), to = getChildIndex(station.get());
+    if (from >= 0 && to >= 0) setChildIndex(layout_.oChar.get(), from < to ? to - 1 : to);
 }
 
 void GameStep3::stepOwner() {
-    if (!oChar_) return;
+    if (!layout_.oChar) return;
     // The fade-in runs first, so the fade-out's last frame shows her gone.
     if (owner_.fadeIn().running) {
-        if (owner_.stepFadeIn() <= 4) oChar_->setAlpha(oChar_->alpha() + 0.2);
+        if (owner_.stepFadeIn() <= 4) layout_.oChar->setAlpha(layout_.oChar->alpha() + 0.2);
         else {
-            oChar_->setAlpha(1);
+            layout_.oChar->setAlpha(1);
             owner_.endFadeIn();
             // The finished order's customer first: a cashier order that
             // cannot start sets up the next fade-out, which this must keep.
@@ -85,9 +85,9 @@ void GameStep3::stepOwner() {
         }
     }
     if (owner_.fadeOut().running) {
-        if (owner_.stepFadeOut() <= 4) oChar_->setAlpha(oChar_->alpha() - 0.2);
+        if (owner_.stepFadeOut() <= 4) layout_.oChar->setAlpha(layout_.oChar->alpha() - 0.2);
         else {
-            oChar_->setAlpha(0);
+            layout_.oChar->setAlpha(0);
             owner_.endFadeOut();
             cekUrutanCust(owner_.fadedFor());
         }
@@ -105,16 +105,16 @@ void GameStep3::stepServiceTimers() {
     }
     // The owner's arrival at the desk, then her move to her first order.
     stepCashierArrival();
-    if (!owner_.move().running || owner_.fadeIn().running || !oChar_) return;
+    if (!owner_.move().running || owner_.fadeIn().running || !layout_.oChar) return;
     const int frame = owner_.stepMove();
-    if (frame <= OwnerMoves::kPlaceFrame) oChar_->setAlpha(oChar_->alpha() - 0.2);
-    if (frame == OwnerMoves::kPlaceFrame) oChar_->setPosition(owner_.move().to.x, owner_.move().to.y);
-    if (frame > OwnerMoves::kPlaceFrame && frame < OwnerMoves::kMoveFrames) oChar_->setAlpha(oChar_->alpha() + 0.2);
+    if (frame <= OwnerMoves::kPlaceFrame) layout_.oChar->setAlpha(layout_.oChar->alpha() - 0.2);
+    if (frame == OwnerMoves::kPlaceFrame) layout_.oChar->setPosition(owner_.move().to.x, owner_.move().to.y);
+    if (frame > OwnerMoves::kPlaceFrame && frame < OwnerMoves::kMoveFrames) layout_.oChar->setAlpha(layout_.oChar->alpha() + 0.2);
     if (frame < OwnerMoves::kMoveFrames) return;
-    oChar_->setAlpha(1);
+    layout_.oChar->setAlpha(1);
     owner_.endMove();
     // At the desk the payment starts on the next frame.
-    if (owner_.move().target && owner_.move().target == oKasir_) bolAnimHilangCustomer_ = true;
+    if (owner_.move().target && owner_.move().target == layout_.oKasir) bolAnimHilangCustomer_ = true;
     else urutanCustFade();
 }
 
@@ -151,12 +151,12 @@ void GameStep3::cekUrutanCust(const rt::DisplayObjectPtr& customer) {
     }
     // Nothing left: her rest spot by the cashier desk, drawn in front of the
     // desk or behind it as she stands (behind it, away from the pay line).
-    if (oChar_ && oKasir_) {
-        oChar_->setPosition(ownerRest_.x, ownerRest_.y);
-        const int from = getChildIndex(oChar_.get()), to = getChildIndex(oKasir_.get());
-        const bool behind = ownerRest_.y < oKasir_->y();
+    if (layout_.oChar && layout_.oKasir) {
+        layout_.oChar->setPosition(ownerRest_.x, ownerRest_.y);
+        const int from = getChildIndex(layout_.oChar.get()), to = getChildIndex(layout_.oKasir.get());
+        const bool behind = ownerRest_.y < layout_.oKasir->y();
         if (from >= 0 && to >= 0)
-            setChildIndex(oChar_.get(), behind ? (from < to ? to - 1 : to) : (from < to ? to : to + 1));
+            setChildIndex(layout_.oChar.get(), behind ? (from < to ? to - 1 : to) : (from < to ? to : to + 1));
     }
     if (auto* c = asCustomer(customer)) c->bolClicked = false;
 }

@@ -14,11 +14,11 @@ using ui::SoundGame;
 
 const char* const GameStep3::kStationLoops[5] = {"", "SOUNDBATH1", "SOUNDBATH2", "SOUNDBLOW5", "SOUNDBLOW6"};
 
-rt::MovieClip* GameStep3::pauseScreen() const { return dynamic_cast<rt::MovieClip*>(PauseScreen_.get()); }
+rt::MovieClip* GameStep3::pauseScreen() const { return dynamic_cast<rt::MovieClip*>(layout_.PauseScreen.get()); }
 
 void GameStep3::connectPause() {
-    if (!bPause_) return;
-    rt::MovieClip* button = bPause_.get();
+    if (!layout_.bPause) return;
+    rt::MovieClip* button = layout_.bPause.get();
     button->buttonMode = true;
     button->addEventListener(rt::MouseEvent::ROLL_OVER, [button](rt::Event&) { button->gotoAndStop(2); });
     button->addEventListener(rt::MouseEvent::ROLL_OUT, [button](rt::Event&) { button->gotoAndStop(1); });
@@ -27,7 +27,7 @@ void GameStep3::connectPause() {
 
 bool GameStep3::customersTakeInput() const {
     shell::Main* main = shell::Main::GetInstance();
-    return !PauseScreen_ && (!main || main->state == shell::Main::STATE_GAME);
+    return !layout_.PauseScreen && (!main || main->state == shell::Main::STATE_GAME);
 }
 
 void GameStep3::forgetPausedSounds() {
@@ -41,13 +41,13 @@ void GameStep3::onPause() {
     // or its result windows.
     shell::Main* main = shell::Main::GetInstance();
     if (!main || main->state != shell::Main::STATE_GAME) return;
-    if (PauseScreen_ || dayEnded_ || windowWin_ || windowLose_ || winWarning_ || result_.leaving()) return;
+    if (layout_.PauseScreen || dayEnded_ || layout_.windowWin || layout_.windowLose || layout_.winWarning || result_.leaving()) return;
     SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
     main->state = shell::Main::STATE_PAUSED;
-    PauseScreen_ = rt::Library::create("WindowPause");
-    PauseScreen_->name = "PauseScreen";
-    PauseScreen_->setPosition(0, 0);
-    addChild(PauseScreen_);
+    layout_.PauseScreen = rt::Library::create("WindowPause");
+    layout_.PauseScreen->name = "PauseScreen";
+    layout_.PauseScreen->setPosition(0, 0);
+    addChild(layout_.PauseScreen);
     if (isTutorial()) offerNoWayToTheMap();
     SoundGame::pauseSFX();
     for (int i = 1; i <= 4; ++i) {
@@ -59,7 +59,7 @@ void GameStep3::onPause() {
 void GameStep3::offerNoWayToTheMap() {
     // The tutorial's way out is its skip button: its pause window shows no
     // map button, and the resume button stands alone in the middle.
-    auto* window = dynamic_cast<rt::DisplayObjectContainer*>(PauseScreen_.get());
+    auto* window = dynamic_cast<rt::DisplayObjectContainer*>(layout_.PauseScreen.get());
     auto* panel = window ? dynamic_cast<rt::DisplayObjectContainer*>(window->getChildByName("oPanel").get()) : nullptr;
     if (!panel) return;
     auto map = panel->getChildByName("bBacktoMap");
@@ -73,8 +73,8 @@ void GameStep3::offerNoWayToTheMap() {
 }
 
 void GameStep3::onContinue() {
-    if (PauseScreen_ && PauseScreen_->parent() == this) removeChild(PauseScreen_.get());
-    PauseScreen_.reset();
+    if (layout_.PauseScreen && layout_.PauseScreen->parent() == this) removeChild(layout_.PauseScreen.get());
+    layout_.PauseScreen.reset();
     resumePausedPlay();
 }
 

@@ -37,7 +37,7 @@ void GameStep3::tambahAntrian(actors::Customer& c) {
 }
 
 void GameStep3::tataAntrian() {
-    const rt::DisplayObject* above = oKasir_.get();
+    const rt::DisplayObject* above = layout_.oKasir.get();
     const auto& line = payQueue_.line();
     for (size_t i = 0; i < line.size(); ++i) {
         auto* c = asCustomer(line[i]);

@@ -56,18 +56,18 @@ void GameStep3::endOfDay() {
     if (dayEnded_) return;
     const int goal = DataGame::tableAt("goal" + num(stage_), level_);
     if (DayResult::won(takings_.total(), goal)) {
-        if (!oStart_) {
+        if (!layout_.oStart) {
             dayEnded_ = true;
             addWindowWin();
             return;
         }
         // The salon closes with the end-of-day animation, which opens the win
         // window on its frame 30.
-        if (oStart_->currentFrame() != actors::animasistartendday::kOpenFrame) return;
+        if (layout_.oStart->currentFrame() != actors::animasistartendday::kOpenFrame) return;
         dayEnded_ = true;
-        putOnTop(oStart_);
-        oStart_->gotoAndStop(1);
-        auto anim = std::dynamic_pointer_cast<actors::animasistartendday>(oStart_);
+        putOnTop(layout_.oStart);
+        layout_.oStart->gotoAndStop(1);
+        auto anim = std::dynamic_pointer_cast<actors::animasistartendday>(layout_.oStart);
         if (!anim) {
             addWindowWin();  // a drawing without the animation's class
             return;
@@ -76,15 +76,15 @@ void GameStep3::endOfDay() {
         anim->AddDispatcher();
         return;
     }
-    if (windowLose_) return;
+    if (layout_.windowLose) return;
     dayEnded_ = true;
     stopStationLoops();
-    windowLose_ = rt::Library::create("animasiLose");
-    if (!windowLose_) return;
-    windowLose_->name = "windowLose";
-    windowLose_->setPosition(0, 0);
-    addChildAt(windowLose_, numChildren() > 0 ? numChildren() - 1 : 0);
-    ui::PopUp::stack(*this, windowLose_);
+    layout_.windowLose = rt::Library::create("animasiLose");
+    if (!layout_.windowLose) return;
+    layout_.windowLose->name = "windowLose";
+    layout_.windowLose->setPosition(0, 0);
+    addChildAt(layout_.windowLose, numChildren() > 0 ? numChildren() - 1 : 0);
+    ui::PopUp::stack(*this, layout_.windowLose);
     DataGame::lost = 0;
     DataGame::served = 0;
 }
@@ -94,7 +94,7 @@ void GameStep3::addWindowWin() {
     stopStationLoops();
     auto win = rt::Library::create<rt::MovieClip>("animasiWin");
     if (!win) return;
-    windowWin_ = win;
+    layout_.windowWin = win;
     win->name = "windowWin";
     win->setPosition(0, 0);
     addChild(win);
@@ -148,8 +148,8 @@ void GameStep3::addWindowWin() {
 
 void GameStep3::clearExpertGoal() {
     // Stored and paid once, whatever replays the window's frame 20.
-    if (!windowWin_ || !result_.store()) return;
-    auto* win = dynamic_cast<rt::MovieClip*>(windowWin_.get());
+    if (!layout_.windowWin || !result_.store()) return;
+    auto* win = dynamic_cast<rt::MovieClip*>(layout_.windowWin.get());
     const bool perfect = DayResult::perfect(takings_.total(), DataGame::tableAt("goalex" + num(stage_), level_));
     if (win) win->gotoAndPlay(perfect ? "perfect" : "clear");
     // recordWin reads the best again: gold is the improvement on what is
@@ -158,19 +158,19 @@ void GameStep3::clearExpertGoal() {
 }
 
 void GameStep3::checkShareFB(bool success, int gems) {
-    if (!windowWin_) return;
-    if (!success) return ui::PopUp::openShareFailed(*this, windowConnect_);
+    if (!layout_.windowWin) return;
+    if (!success) return ui::PopUp::openShareFailed(*this, layout_.windowConnect);
     // Two posts started before the first came back still pay once.
     if (!result_.grantShare(gems)) return;
     for (const char* name : {"bShareOne", "bShareTwo"})
-        if (rt::MovieClip* b = ui::PopUp::part(windowWin_, name)) b->setVisible(false);
+        if (rt::MovieClip* b = ui::PopUp::part(layout_.windowWin, name)) b->setVisible(false);
     DataGame::setNum("totalGem", DataGame::num("totalGem") + gems);
     DataGame::store();
-    ui::PopUp::openGemReward(*this, winRewardGemMuncul_, gems);
+    ui::PopUp::openGemReward(*this, layout_.winRewardGemMuncul, gems);
 }
 
 void GameStep3::shareDay(int gems) {
-    if (!windowWin_ || result_.shareGranted()) return;
+    if (!layout_.windowWin || result_.shareGranted()) return;
     if (!ui::FacebookShare::isLogin()) {
         ui::FacebookMain::show(*this);
         return;
@@ -187,17 +187,17 @@ void GameStep3::addPopUpWarning() {
     if (isTutorial()) return;
     // Only over the pause window at rest, not while it closes.
     rt::MovieClip* pause = pauseScreen();
-    if (!pause || pause->currentFrame() > shell::WindowPause::kRestFrame || winWarning_ || result_.leaving()) return;
-    winWarning_ = rt::Library::create("WARNINGREPLAY");
-    if (!winWarning_) return;
-    winWarning_->name = "winWarning";
-    winWarning_->setPosition(0, 0);
-    addChild(winWarning_);
+    if (!pause || pause->currentFrame() > shell::WindowPause::kRestFrame || layout_.winWarning || result_.leaving()) return;
+    layout_.winWarning = rt::Library::create("WARNINGREPLAY");
+    if (!layout_.winWarning) return;
+    layout_.winWarning->name = "winWarning";
+    layout_.winWarning->setPosition(0, 0);
+    addChild(layout_.winWarning);
 }
 
 void GameStep3::removePopUpWarning() {
-    if (winWarning_ && winWarning_->parent() == this) removeChild(winWarning_.get());
-    winWarning_.reset();
+    if (layout_.winWarning && layout_.winWarning->parent() == this) removeChild(layout_.winWarning.get());
+    layout_.winWarning.reset();
 }
 
 namespace {
@@ -207,31 +207,31 @@ void toDayMap() {
 }  // namespace
 
 void GameStep3::tryAgain() {
-    if (!windowLose_ || !result_.leave()) return;
+    if (!layout_.windowLose || !result_.leave()) return;
     toDayMap();
 }
 
 void GameStep3::leaveDay() {
     // The day is abandoned: nothing is stored, its takings are lost.
-    if (!winWarning_ || !result_.leave()) return;
+    if (!layout_.winWarning || !result_.leave()) return;
     toDayMap();
 }
 
 void GameStep3::continueToMap(rt::DisplayObject* button) {
     // Only once the result is stored, and only once: the rule is given the
     // day that was played, which a first press may already have moved on from.
-    if (!windowWin_ || !result_.stored() || !result_.leave()) return;
+    if (!layout_.windowWin || !result_.stored() || !result_.leave()) return;
     if (button) ui::Global::setMouseEnabled(button, false);
     toDayMap();
     Progression::apply(stage_, level_);
 }
 
 void GameStep3::describeResults(rt::FieldSink& sink) const {
-    sink.object("windowWin", windowWin_.get());
-    sink.object("windowLose", windowLose_.get());
-    sink.object("winWarning", winWarning_.get());
-    sink.object("winRewardGemMuncul", winRewardGemMuncul_.get());
-    sink.object("windowConnect", windowConnect_.get());
+    sink.object("windowWin", layout_.windowWin.get());
+    sink.object("windowLose", layout_.windowLose.get());
+    sink.object("winWarning", layout_.winWarning.get());
+    sink.object("winRewardGemMuncul", layout_.winRewardGemMuncul.get());
+    sink.object("windowConnect", layout_.windowConnect.get());
     sink.field("bolSoundLoop", std::vector<int>(bolSoundLoop_.begin(), bolSoundLoop_.end()));
     result_.describe(sink);
 }

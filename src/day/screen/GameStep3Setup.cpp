@@ -59,17 +59,17 @@ GameStep3::GameStep3() {
     DataGame::computeExpertGoals(stage_);
     findParts();
     setFonts();
-    if (oCoin_) ui::Global::setMouseEnabled(oCoin_.get(), false);
+    if (layout_.oCoin) ui::Global::setMouseEnabled(layout_.oCoin.get(), false);
     connectPause();
     setUpCashier();
     hideCheckMarks();
-    if (stage_ == 2 && oRest_) oRest_->setX(496);
+    if (stage_ == 2 && layout_.oRest) layout_.oRest->setX(496);
     // The staff-room sign only shows the rest; its drawing (the sleepy z's
     // rising while someone rests) must never take a drag meant for a
     // customer on the waiting chairs above it.
-    if (oRest_) ui::Global::setMouseEnabled(oRest_.get(), false);
+    if (layout_.oRest) ui::Global::setMouseEnabled(layout_.oRest.get(), false);
     // Without a hired cashier the player takes the payments at the desk.
-    if (oKasir_) oKasir_->setMouseEnabled(!DataGame::flag("clerk", 4));
+    if (layout_.oKasir) layout_.oKasir->setMouseEnabled(!DataGame::flag("clerk", 4));
     layStations();
     layEmployees();
     setUpEmployees();
@@ -78,12 +78,12 @@ GameStep3::GameStep3() {
     createStartOverlay();
     arrivals_.open(DataGame::table("jedaCustomer" + num(stage_)), DataGame::tableAt("waktustage" + num(stage_), level_) * 20);
     showClock();
-    if (oChar_) oChar_->gotoAndPlay("place" + num(stage_));
-    if (oRest_) oRest_->gotoAndStop("stg " + num(stage_) + " rest idle");
-    for (const auto& part : {oChar_, oKasir_, clip("oCheck11")})
+    if (layout_.oChar) layout_.oChar->gotoAndPlay("place" + num(stage_));
+    if (layout_.oRest) layout_.oRest->gotoAndStop("stg " + num(stage_) + " rest idle");
+    for (const auto& part : {layout_.oChar, layout_.oKasir, clip("oCheck11")})
         if (part) arrSetChildIdx_.push_back(part);
     sortChildIndex();
-    putOnTop(oStart_);
+    putOnTop(layout_.oStart);
     openDay();
     layChairsAndDecor();
 }
@@ -105,19 +105,19 @@ std::shared_ptr<rt::TextField> GameStep3::textField(const std::string& name) con
 }
 
 void GameStep3::findParts() {
-    oBG_ = clip("oBG");
-    oKasir_ = clip("oKasir");
-    oChar_ = clip("oChar");
-    if (oChar_) ownerRest_ = {oChar_->x(), oChar_->y()};
-    oClose_ = clip("oClose");
-    oRest_ = clip("oRest");
-    oCoin_ = clip("oCoin");
-    oGoalText_ = clip("oGoalText");
-    bPause_ = clip("bPause");
-    tDay_ = textField("tDay");
-    tTime_ = textField("tTime");
-    tGoal_ = textField("tGoal");
-    tMoney_ = textField("tMoney");
+    layout_.oBG = clip("oBG");
+    layout_.oKasir = clip("oKasir");
+    layout_.oChar = clip("oChar");
+    if (layout_.oChar) ownerRest_ = {layout_.oChar->x(), layout_.oChar->y()};
+    layout_.oClose = clip("oClose");
+    layout_.oRest = clip("oRest");
+    layout_.oCoin = clip("oCoin");
+    layout_.oGoalText = clip("oGoalText");
+    layout_.bPause = clip("bPause");
+    layout_.tDay = textField("tDay");
+    layout_.tTime = textField("tTime");
+    layout_.tGoal = textField("tGoal");
+    layout_.tMoney = textField("tMoney");
 }
 
 void GameStep3::prepareBags() {
@@ -134,9 +134,9 @@ void GameStep3::prepareBags() {
 }
 
 void GameStep3::setFonts() {
-    for (const auto& t : {tMoney_, tTime_, tGoal_})
+    for (const auto& t : {layout_.tMoney, layout_.tTime, layout_.tGoal})
         if (t) t->setFont("fontCalibri");
-    if (tDay_) tDay_->setFont("myFont");
+    if (layout_.tDay) layout_.tDay->setFont("myFont");
     for (int i : {1, 2, 3, 4, 5, 6, 11}) {
         auto check = clip("oCheck" + num(i));
         auto order = check ? std::dynamic_pointer_cast<rt::TextField>(check->getChildByName("oUrutan")) : nullptr;
@@ -192,8 +192,8 @@ void GameStep3::layEmployees() {
 }
 
 void GameStep3::setTexts() {
-    if (tDay_) tDay_->setText(twoDigits(level_));
-    if (tGoal_) tGoal_->setText(num(DataGame::tableAt("goal" + num(stage_), level_)));
+    if (layout_.tDay) layout_.tDay->setText(twoDigits(level_));
+    if (layout_.tGoal) layout_.tGoal->setText(num(DataGame::tableAt("goal" + num(stage_), level_)));
 }
 
 void GameStep3::layChairsAndDecor() {
@@ -205,30 +205,30 @@ void GameStep3::layChairsAndDecor() {
         chair->gotoAndStop(stage_);
         chair->setPosition(chair->x() + shift.x, chair->y() + shift.y);
     }
-    if (oKasir_) oKasir_->gotoAndStop(stage_);
-    if (oBG_) {
-        oBG_->gotoAndStop(stage_);
-        auto wall = std::dynamic_pointer_cast<rt::MovieClip>(oBG_->getChildByName("oDinding" + num(stage_)));
-        auto floor = std::dynamic_pointer_cast<rt::MovieClip>(oBG_->getChildByName("oLantai" + num(stage_)));
+    if (layout_.oKasir) layout_.oKasir->gotoAndStop(stage_);
+    if (layout_.oBG) {
+        layout_.oBG->gotoAndStop(stage_);
+        auto wall = std::dynamic_pointer_cast<rt::MovieClip>(layout_.oBG->getChildByName("oDinding" + num(stage_)));
+        auto floor = std::dynamic_pointer_cast<rt::MovieClip>(layout_.oBG->getChildByName("oLantai" + num(stage_)));
         if (wall) wall->gotoAndStop(int(DataGame::num("equipWall", stage_)));
         if (floor) floor->gotoAndStop(int(DataGame::num("equipFloor", stage_)));
     }
-    if (oClose_) {
+    if (layout_.oClose) {
         const rt::Point p = DataGame::pointAt("posCloseShop", stage_);
-        oClose_->setPosition(p.x, p.y);
+        layout_.oClose->setPosition(p.x, p.y);
         showSalonSign();
         // The closed side is a new picture: it too shows this salon's sign.
-        oClose_->addFrameScript(kSignClosedFrame, [this] { showSalonSign(); });
+        layout_.oClose->addFrameScript(kSignClosedFrame, [this] { showSalonSign(); });
     }
 }
 
 void GameStep3::showSalonSign() {
-    auto sign = std::dynamic_pointer_cast<rt::MovieClip>(oClose_->getChildByName("oSign"));
+    auto sign = std::dynamic_pointer_cast<rt::MovieClip>(layout_.oClose->getChildByName("oSign"));
     if (sign) sign->gotoAndStop(stage_);
 }
 
 void GameStep3::showClock() {
-    if (tTime_) tTime_->setText(ui::Global::convertToMinuteSeconds(arrivals_.clock() / 20));
+    if (layout_.tTime) layout_.tTime->setText(ui::Global::convertToMinuteSeconds(arrivals_.clock() / 20));
 }
 
 }  // namespace day

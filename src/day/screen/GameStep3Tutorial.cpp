@@ -25,18 +25,18 @@ GameStep3::GameStep3(TutorialDay) : tutorial_(true) {
     prepareBags();
     findParts();
     setFonts();
-    if (oCoin_) ui::Global::setMouseEnabled(oCoin_.get(), false);
+    if (layout_.oCoin) ui::Global::setMouseEnabled(layout_.oCoin.get(), false);
     connectPause();
     setUpCashier();
     hideCheckMarks();
     // The desk always takes taps: there is no cashier employee.
-    if (oKasir_) ui::Global::setMouseEnabled(oKasir_.get(), true);
+    if (layout_.oKasir) ui::Global::setMouseEnabled(layout_.oKasir.get(), true);
     layTutorialSalon();
     HudScale::apply(*this, ui::PlayerOptions::hudScale());
     arrivals_.open(DataGame::table("jedaCustomer1"), 0);
-    if (oChar_) oChar_->gotoAndPlay("place1");
-    if (oRest_) oRest_->gotoAndStop("stg 1 rest idle");
-    for (const auto& part : {oChar_, oKasir_, clip("oCheck11")})
+    if (layout_.oChar) layout_.oChar->gotoAndPlay("place1");
+    if (layout_.oRest) layout_.oRest->gotoAndStop("stg 1 rest idle");
+    for (const auto& part : {layout_.oChar, layout_.oKasir, clip("oCheck11")})
         if (part) arrSetChildIdx_.push_back(part);
     sortChildIndex();
 }
@@ -69,16 +69,16 @@ void GameStep3::layTutorialSalon() {
         chair->gotoAndStop(1);
         chair->setPosition(chair->x() + shift.x, chair->y() + shift.y);
     }
-    if (oKasir_) oKasir_->gotoAndStop(1);
-    if (oBG_) {
-        oBG_->gotoAndStop(1);
+    if (layout_.oKasir) layout_.oKasir->gotoAndStop(1);
+    if (layout_.oBG) {
+        layout_.oBG->gotoAndStop(1);
         for (const char* part : {"oDinding1", "oLantai1"})
-            if (auto design = std::dynamic_pointer_cast<rt::MovieClip>(oBG_->getChildByName(part))) design->gotoAndStop(1);
+            if (auto design = std::dynamic_pointer_cast<rt::MovieClip>(layout_.oBG->getChildByName(part))) design->gotoAndStop(1);
     }
-    if (oClose_) {
+    if (layout_.oClose) {
         const rt::Point p = DataGame::pointAt("posCloseShop", 1);
-        oClose_->setPosition(p.x, p.y);
-        if (auto sign = std::dynamic_pointer_cast<rt::MovieClip>(oClose_->getChildByName("oSign"))) sign->gotoAndStop(1);
+        layout_.oClose->setPosition(p.x, p.y);
+        if (auto sign = std::dynamic_pointer_cast<rt::MovieClip>(layout_.oClose->getChildByName("oSign"))) sign->gotoAndStop(1);
     }
 }
 
