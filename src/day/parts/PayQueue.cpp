@@ -7,6 +7,7 @@
 
 #include "actors/kachinganim.h"
 #include "data/DataGame.h"
+#include "day/parts/StationsBoard.h"
 #include "runtime/FieldSink.h"
 
 namespace day {
@@ -51,6 +52,12 @@ int PayQueue::billFor(int salon, int hearts, int bill, int tip) { return data::D
 int PayQueue::cashSegment(int hearts) {
     const auto& s = actors::kachinganim::kSegments;
     return hearts >= 5 ? s[2].first : hearts == 4 ? s[1].first : s[0].first;
+}
+
+rt::Point PayQueue::spot(std::size_t i) {
+    // The desk's spot (610, 300) is where she sits; her feet stand below it.
+    constexpr double kLineX = 610, kLineStep = 50, kLineY = 300;
+    return {kLineX - kLineStep * double(i), kLineY + StationsBoard::kFootBelowSpot};
 }
 
 }  // namespace day

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/DisplayObject.h"
+#include "runtime/Geometry.h"
 
 namespace rt {
 class FieldSink;
@@ -30,6 +31,9 @@ public:
     const rt::DisplayObjectPtr& front() const { return line_.front(); }
     // Position i stands in line at the desk (else it waits at its station).
     static bool atCashier(std::size_t i) { return i < std::size_t(kInLine); }
+    // Where position i of those at the desk stands (her feet): the first at
+    // the desk's spot, each next one a step to the left.
+    static rt::Point spot(std::size_t i);
     // The bill a customer pays by salon, hearts, bill and its look's tip.
     static int billFor(int salon, int hearts, int bill, int tip);
     // The cash animation's segment for a number of hearts: 2, 13 or 27.

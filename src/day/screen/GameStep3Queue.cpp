@@ -11,9 +11,6 @@ namespace day {
 
 namespace {
 
-// The line's spots: the first at (610, 300), each next 50 to the left.
-constexpr double kLineX = 610, kLineStep = 50, kLineY = 300;
-
 // Moves a child of the screen to the place just beneath the anchor.
 void beneath(rt::DisplayObjectContainer& screen, const rt::DisplayObject& object, const rt::DisplayObject& anchor) {
     const int from = screen.getChildIndex(&object);
@@ -54,7 +51,8 @@ void GameStep3::tataAntrian() {
             stations_.release(place);
             c->tempatCust = "kasir";
         }
-        c->setPosition(kLineX - kLineStep * double(i), kLineY + StationsBoard::kFootBelowSpot);
+        const rt::Point spot = PayQueue::spot(i);
+        c->setPosition(spot.x, spot.y);
         if (balloon) c->showRequest(false);
         // The line keeps its own drawing order, not the salon's by feet.
         std::erase(arrSetChildIdx_, line[i]);
