@@ -52,6 +52,20 @@ void Employees::resetServed(int k) {
     if (Employee* e = find(k)) e->served = 0;
 }
 
+rt::DisplayObjectPtr Employees::takeNext(int k) {
+    Employee* e = find(k);
+    if (!e || e->customers.empty() || e->busy) return nullptr;
+    e->busy = true;
+    return e->customers.front();
+}
+
+bool Employees::finishService(int k, const rt::DisplayObject* customer, int limit) {
+    drop(k, customer);
+    const bool reached = countServed(k, limit);
+    if (reached) resetServed(k);
+    return reached;
+}
+
 void Employees::tire(int k) {
     Employee* e = find(k);
     if (!e) return;

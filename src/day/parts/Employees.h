@@ -47,6 +47,12 @@ public:
     // One more customer served; true when that reaches its limit.
     bool countServed(int k, int limit);
     void resetServed(int k);
+    // Per frame: an idle employee with customers waiting takes the first of
+    // its queue and is busy from now; nullptr when it is busy or has none.
+    rt::DisplayObjectPtr takeNext(int k);
+    // Its service of the customer ended: she leaves its queue and one more
+    // is counted; true when that reaches the limit (the count starts again).
+    bool finishService(int k, const rt::DisplayObject* customer, int limit);
     // Due a rest: its queue goes. Rested: back at work.
     void tire(int k);
     void rest(int k);

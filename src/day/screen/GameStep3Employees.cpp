@@ -91,12 +91,8 @@ void GameStep3::cekClerkBlow() { stepEmployee(2); }
 void GameStep3::cekClerkCream() { stepEmployee(3); }
 
 void GameStep3::stepEmployee(int k) {
-    const Employee& e = employees_.at(k);
-    if (e.customers.empty() || e.busy) return;
-    employees_.setBusy(k, true);
     // A copy: serving may change the queue.
-    const rt::DisplayObjectPtr first = e.customers.front();
-    startEmployeeService(k, first);
+    if (const rt::DisplayObjectPtr first = employees_.takeNext(k)) startEmployeeService(k, first);
 }
 
 void GameStep3::cekKerjaClerkBath(const rt::DisplayObjectPtr& customer) { startEmployeeService(1, customer); }
@@ -133,10 +129,8 @@ void GameStep3::sendEmployeeHome(int k) {
 }
 
 void GameStep3::employeeServed(int k, actors::Customer& c) {
-    employees_.drop(k, &c);
-    const bool tiredNow = employees_.countServed(k, Employees::limit(k));
+    const bool tiredNow = employees_.finishService(k, &c, Employees::limit(k));
     if (tiredNow) {
-        employees_.resetServed(k);
         // Tired, it gives its queue up.
         employeeGetsTired(k);
         hookEmployeeCustomers(k);

@@ -50,4 +50,30 @@ TEST(EmployeeRecords, TheLimitTiresAndTiredGivesTheQueueUp) {
     EXPECT_FALSE(staff.at(2).tired);
 }
 
+TEST(EmployeeRecords, AnIdleEmployeeTakesTheFirstOfItsQueueOnce) {
+    Employees staff;
+    EXPECT_EQ(staff.takeNext(1), nullptr) << "nobody waiting";
+    auto a = std::make_shared<rt::Sprite>(), b = std::make_shared<rt::Sprite>();
+    staff.join(1, a, 1);
+    staff.join(1, b, 2);
+    EXPECT_EQ(staff.takeNext(1), a);
+    EXPECT_TRUE(staff.at(1).busy);
+    EXPECT_EQ(staff.takeNext(1), nullptr) << "busy: the next frame takes nobody";
+    EXPECT_EQ(staff.at(1).customers.size(), 2u) << "she stays in the queue while served";
+    EXPECT_EQ(staff.takeNext(9), nullptr);
+}
+
+TEST(EmployeeRecords, AFinishedServiceLeavesTheQueueAndCountsToTheLimit) {
+    Employees staff;
+    auto a = std::make_shared<rt::Sprite>(), b = std::make_shared<rt::Sprite>();
+    staff.join(3, a, 7);
+    staff.join(3, b, 8);
+    EXPECT_FALSE(staff.finishService(3, a.get(), 2));
+    EXPECT_EQ(staff.at(3).customers, (std::vector<rt::DisplayObjectPtr>{b}));
+    EXPECT_EQ(staff.at(3).stations, (std::vector<int>{8}));
+    EXPECT_TRUE(staff.finishService(3, b.get(), 2)) << "the second reaches the limit";
+    EXPECT_EQ(staff.at(3).served, 0) << "the count starts again";
+    EXPECT_TRUE(staff.at(3).customers.empty());
+}
+
 }  // namespace
