@@ -143,6 +143,8 @@ int main(int argc, char** argv) {
 
     app::Application application(*options);
     if (!app::loadLibrary()) return 1;
+    // Headless, nothing is drawn: art is decoded only as something reads it.
+    rt::Library::setPrepareArt(!options->headless);
     const std::string assets = rt::Fonts::assetDir();
     try {
         data::DataGame::loadRules(assets);

@@ -55,27 +55,42 @@ std::shared_ptr<BitmapData> BitmapData::fromFile(const std::string& path, double
     return bd;
 }
 
+bool BitmapData::decodeFile(const std::string& path, int w, int h, Pixels& out) {
+    out.assign(size_t(w) * size_t(h), 0);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        std::fprintf(stderr, "image %s could not be decoded: %s\n", path.c_str(), IMG_GetError());
+        return false;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb) return false;
+    int cw = std::min(w, argb->w), ch = std::min(h, argb->h);
+    for (int y = 0; y < ch; ++y) {
+        auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(argb->pixels) + y * argb->pitch);
+        std::copy(row, row + cw, out.begin() + size_t(y) * w);
+    }
+    SDL_FreeSurface(argb);
+    return true;
+}
+
 void BitmapData::decode() const {
     lastUse_ = ++useClock_;
     if (decoded_) return;
     decoded_ = true;
     ++decodes_;
     if (!token_) token_ = std::make_shared<const int>(0);
-    pixels_.assign(size_t(w_) * size_t(h_), 0);
-    SDL_Surface* loaded = IMG_Load(path_.c_str());
-    if (!loaded) {
-        std::fprintf(stderr, "image %s could not be decoded: %s\n", path_.c_str(), IMG_GetError());
-        return;
-    }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!argb) return;
-    int cw = std::min(w_, argb->w), ch = std::min(h_, argb->h);
-    for (int y = 0; y < ch; ++y) {
-        auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(argb->pixels) + y * argb->pitch);
-        std::copy(row, row + cw, pixels_.begin() + size_t(y) * w_);
-    }
-    SDL_FreeSurface(argb);
+    decodeFile(path_, w_, h_, pixels_);
+}
+
+bool BitmapData::adoptDecoded(Pixels&& pixels) const {
+    if (path_.empty() || decoded_ || pixels.size() != size_t(w_) * size_t(h_)) return false;
+    lastUse_ = ++useClock_;
+    decoded_ = true;
+    ++decodes_;
+    if (!token_) token_ = std::make_shared<const int>(0);
+    pixels_ = std::move(pixels);
+    return true;
 }
 
 std::uint64_t BitmapData::useClock() { return useClock_; }

@@ -70,6 +70,16 @@ public:
     // Decodes now (a screen that wants its art ready before its first frame).
     void prepare() const { decode(); }
 
+    using Pixels = std::vector<std::uint32_t, PageAllocator<std::uint32_t>>;
+    // A PNG's pixels, pixelWidth x pixelHeight (0 where the file holds
+    // none), as a file-backed bitmap decodes them; false, with one line on
+    // stderr, when the file cannot be decoded (the pixels are then all 0).
+    // Touches nothing shared: a decoding thread may call it.
+    static bool decodeFile(const std::string& path, int pixelWidth, int pixelHeight, Pixels& out);
+    // Takes pixels decodeFile made of this bitmap's file elsewhere, as if it
+    // had decoded them now; false (and nothing taken) when already decoded.
+    bool adoptDecoded(Pixels&& pixels) const;
+
     std::uint64_t id() const { return id_; }
     std::uint64_t version() const { return version_; }
     const std::string& path() const { return path_; }
@@ -85,7 +95,7 @@ private:
     bool transparent_ = true;
     std::string path_;
     mutable bool decoded_ = false;
-    mutable std::vector<std::uint32_t, PageAllocator<std::uint32_t>> pixels_;
+    mutable Pixels pixels_;
     mutable std::shared_ptr<const int> token_;
     mutable std::uint64_t lastUse_ = 0;
     std::uint64_t id_ = 0;
