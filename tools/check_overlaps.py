@@ -38,9 +38,9 @@ FACE = (-22, -100, 44, 38)      # the face on the head, from the feet, standing 
 # 50 px apart) leaves the face readable; over these it does not.
 FEATURES = (-17, -94, 34, 27)
 # Leaning back at the wash (pose 4) and lying at the spa (pose 5) the head
-# turns about the hip by the angles the figures are drawn with: the face's
-# centre moves to these points from the feet.
-LEANING_FACE = {4: (8, -74), 5: (-6, -76)}
+# is drawn leaning back (gen_figures.head_point): the face's centre moves to
+# these points from the feet.
+LEANING_FACE = {4: (3, -75), 5: (-7, -73)}
 BODY = (-20, -104, 40, 104)     # the customer's hit area
 CLERK = (-24, -112, 48, 112)    # an employee or the owner, her hair to her feet
 STATION = (0, 0, 110, 90)
