@@ -172,14 +172,35 @@ void Library::openScene(const std::string& key) {
     lastVisit_ = std::move(scenes_[key]);
     scenes_[key].clear();
     aheadQueue_.clear();
-    ahead_.clear();
     if (prepareArtOn())
         for (const Symbol* s : lastVisit_) s->bitmap->prepare();
+    // Art guessed from the symbol (not the last visit's) that this visit
+    // then never reads is let go again, held or not: code may keep a part
+    // hidden that the first frame places.
+    unproven_.clear();
+    unprovenPasses_ = 0;
+    for (const Symbol* s : ahead_)
+        if (!lastVisit_.count(s) && s->bitmap->decoded()) unproven_.emplace(s, s->bitmap->lastUse());
+    ahead_.clear();
     // After the preparing: decoding it is no use of this visit's.
     sceneStart_ = BitmapData::useClock();
 }
 
 std::size_t Library::releaseUnheld(std::size_t keepBytes) {
+    std::size_t released = 0;
+    // Judged on the second pass after the scene opened, so that its first
+    // frames have drawn (read) what they show.
+    if (!unproven_.empty() && ++unprovenPasses_ >= 2) {
+        auto& sceneArt = scenes_[scene_];
+        for (auto [s, stamp] : unproven_) {
+            std::size_t size = s->bitmap->decodedBytes();
+            if (s->bitmap->lastUse() == stamp && s->bitmap->release()) {
+                released += size;
+                sceneArt.erase(s);
+            }
+        }
+        unproven_.clear();
+    }
     noteScene();
     const auto& used = scenes_[scene_];
     std::vector<BitmapData*> unheld;
@@ -187,7 +208,7 @@ std::size_t Library::releaseUnheld(std::size_t keepBytes) {
         if (decodedImage(s) && !heldElsewhere(s) && !used.count(&s) && !lastVisit_.count(&s) && !ahead_.count(&s))
             unheld.push_back(s.bitmap.get());
     std::sort(unheld.begin(), unheld.end(), [](auto* a, auto* b) { return a->lastUse() > b->lastUse(); });
-    std::size_t kept = 0, released = 0;
+    std::size_t kept = 0;
     for (BitmapData* bitmap : unheld) {
         std::size_t size = bitmap->decodedBytes();
         if (kept + size <= keepBytes)

@@ -74,8 +74,10 @@ public:
     void leaveScene();
     const std::string& scene() const { return scene_; }
     // Releases decoded art that no instance holds and the open scene has not
-    // used, except the most recently used of it up to keepBytes. Returns the
-    // bytes released.
+    // used, except the most recently used of it up to keepBytes, and (from
+    // the second call after a scene opened) the art decoded ahead of it on
+    // a guess from its symbol that nothing has read since. Returns the bytes
+    // released.
     std::size_t releaseUnheld(std::size_t keepBytes);
     // Decodes every image the symbol places, through its nested clips, on
     // any frame.
@@ -165,6 +167,10 @@ private:
     // that was queued since the open scene opened (kept from release).
     std::vector<const Symbol*> aheadQueue_;
     std::unordered_set<const Symbol*> ahead_;
+    // Art decoded ahead on a guess, with its use stamp as the scene opened:
+    // released on the second memory pass if nothing read it since.
+    std::unordered_map<const Symbol*, std::uint64_t> unproven_;
+    int unprovenPasses_ = 0;
     // Decodes the queue off the frame's thread where threads exist.
     std::unique_ptr<DecodeWorker> worker_;
     void firstFrameImages(const Symbol& root, std::vector<const Symbol*>& out) const;

@@ -107,6 +107,28 @@ TEST(DecodeAhead, QueuedArtIsKeptUntilTheSceneOpensAndIsNoUseOfTheSceneOnShow) {
     EXPECT_FALSE(decoded(*lib, "OTHER_IMG"));
 }
 
+TEST(DecodeAhead, GuessedArtTheNewSceneNeverReadsGoesAgainThoughItIsHeld) {
+    auto lib = screens();
+    lib->openScene("shown");
+    lib->queueAhead("next", "SCREEN_N");
+    drain(*lib);
+    lib->openScene("next");
+    auto screen = fixture::make(lib, "SCREEN_N");  // holds both images
+    screen->getChildByName("oNow")->hitTestPoint(1, 1, true);
+    EXPECT_EQ(lib->releaseUnheld(0), 0u) << "the first pass may come before the first frame";
+    EXPECT_EQ(lib->releaseUnheld(0), 8u * 6 * 4) << "the nested image: placed, kept hidden, never read";
+    EXPECT_TRUE(decoded(*lib, "NOW_IMG"));
+    EXPECT_FALSE(decoded(*lib, "NESTED_IMG"));
+    // Not the scene's art either: its next visit does not decode it ahead.
+    screen.reset();
+    lib->openScene("shown");
+    lib->releaseUnheld(0);
+    lib->queueAhead("next", "SCREEN_N");
+    drain(*lib);
+    EXPECT_TRUE(decoded(*lib, "NOW_IMG"));
+    EXPECT_FALSE(decoded(*lib, "NESTED_IMG"));
+}
+
 TEST(DecodeAhead, AQueueForAnotherSceneReplacesTheLastOne) {
     auto lib = screens();
     lib->openScene("shown");
