@@ -76,17 +76,21 @@ bool BitmapData::decodeFile(const std::string& path, int w, int h, Pixels& out) 
 
 void BitmapData::decode() const {
     lastUse_ = ++useClock_;
-    if (decoded_) return;
+    if (decoded_ && !shed_) return;
     decoded_ = true;
+    shed_ = false;
+    decltype(alpha_)().swap(alpha_);
     ++decodes_;
     if (!token_) token_ = std::make_shared<const int>(0);
     decodeFile(path_, w_, h_, pixels_);
 }
 
 bool BitmapData::adoptDecoded(Pixels&& pixels) const {
-    if (path_.empty() || decoded_ || pixels.size() != size_t(w_) * size_t(h_)) return false;
+    if (path_.empty() || hasPixels() || pixels.size() != size_t(w_) * size_t(h_)) return false;
     lastUse_ = ++useClock_;
     decoded_ = true;
+    shed_ = false;
+    decltype(alpha_)().swap(alpha_);
     ++decodes_;
     if (!token_) token_ = std::make_shared<const int>(0);
     pixels_ = std::move(pixels);
@@ -101,8 +105,24 @@ bool BitmapData::release() {
     // Changed pixels (or a bitmap made in memory) exist nowhere else.
     if (path_.empty() || !decoded_ || version_ != 0) return false;
     decltype(pixels_)().swap(pixels_);
+    decltype(alpha_)().swap(alpha_);
     decoded_ = false;
+    shed_ = false;
     token_.reset();
+    return true;
+}
+
+bool BitmapData::shedColours() const {
+    if (path_.empty() || !decoded_ || shed_ || version_ != 0) return false;
+    const size_t n = pixels_.size();
+    bool opaque = true;
+    for (size_t i = 0; i < n && opaque; ++i) opaque = (pixels_[i] >> 24) == 0xFF;
+    if (!opaque) {
+        alpha_.resize(n);
+        for (size_t i = 0; i < n; ++i) alpha_[i] = std::uint8_t(pixels_[i] >> 24);
+    }
+    decltype(pixels_)().swap(pixels_);
+    shed_ = true;
     return true;
 }
 
@@ -142,6 +162,11 @@ void BitmapData::fillRect(int px, int py, int pw, int ph, std::uint32_t argb) {
 
 int BitmapData::alphaAt(double lx, double ly) const {
     int px = int(std::floor(lx * density_)), py = int(std::floor(ly * density_));
+    if (shed_) {
+        if (px < 0 || py < 0 || px >= w_ || py >= h_) return 0;
+        lastUse_ = ++useClock_;
+        return alpha_.empty() ? 0xFF : alpha_[size_t(py) * w_ + px];
+    }
     return int(getPixel32(px, py) >> 24);
 }
 

@@ -142,7 +142,8 @@ DisplayObjectPtr Library::makeFrom(const std::string& name, bool plain) const {
 
 namespace {
 bool heldElsewhere(const Symbol& s) { return s.bitmap.use_count() > 1; }  // the symbol's own and an instance's
-bool decodedImage(const Symbol& s) { return s.kind == Symbol::Image && s.bitmap && s.bitmap->decodedBytes() > 0; }
+// Decoded, its colours at hand or shed (kept in a window's texture).
+bool decodedImage(const Symbol& s) { return s.kind == Symbol::Image && s.bitmap && s.bitmap->decoded(); }
 }  // namespace
 
 void Library::noteScene() {
@@ -172,8 +173,12 @@ void Library::openScene(const std::string& key) {
     lastVisit_ = std::move(scenes_[key]);
     scenes_[key].clear();
     aheadQueue_.clear();
+    // Art whose colours were shed is left as it is: its texture is most
+    // likely still there, and decoding it on this frame would be the hitch
+    // the decoding ahead avoids.
     if (prepareArtOn())
-        for (const Symbol* s : lastVisit_) s->bitmap->prepare();
+        for (const Symbol* s : lastVisit_)
+            if (!s->bitmap->decoded()) s->bitmap->prepare();
     // Art guessed from the symbol (not the last visit's) that this visit
     // then never reads is let go again, held or not: code may keep a part
     // hidden that the first frame places.
@@ -276,7 +281,7 @@ void Library::queueAhead(const std::string& key, const std::string& symbol) {
         firstFrameImages(*root, aheadQueue_);
     }
     aheadQueue_.erase(std::remove_if(aheadQueue_.begin(), aheadQueue_.end(),
-                                     [](const Symbol* s) { return s->bitmap->decoded(); }),
+                                     [](const Symbol* s) { return s->bitmap->hasPixels(); }),
                       aheadQueue_.end());
     // Last first: decodeAhead takes from the back.
     std::reverse(aheadQueue_.begin(), aheadQueue_.end());
@@ -318,7 +323,7 @@ bool Library::decodeAhead(std::size_t bytes) {
     while (!aheadQueue_.empty() && (done == 0 || done < bytes)) {
         const BitmapData& bitmap = *aheadQueue_.back()->bitmap;
         aheadQueue_.pop_back();
-        if (bitmap.decoded()) continue;
+        if (bitmap.hasPixels()) continue;
         bitmap.prepare();
         done += std::max<std::size_t>(1, bitmap.decodedBytes());
     }
