@@ -6,7 +6,8 @@ protocol, so that they always show the game as it stands:
 
 Menu, day map, a busy salon of each kind, a choice box and a result come from
 days played by tools/autoplay.py; the busiest day of each salon (day 15,
-every station, chair and employee bought) at its fullest moment; the shop is
+every station, chair and employee bought) as it opens and at its fullest
+moment; the shop is
 taken when the game has its window (the script says so when it has not).
 """
 import argparse
@@ -48,9 +49,11 @@ def play(salon, work, args, wanted, out):
 
 
 def busiest(salon, work, out):
-    """Day 15 of each salon with everything bought, at the moment most
-    customers are inside (the first such moment of the day's first 2400
-    frames), played by the overlap check's player."""
+    """Day 15 of each salon with everything bought, as it opens (the floor
+    laid out, the staff at home, the owner at her rest spot, the first
+    customer in the doorway) and at the moment most customers are inside
+    (the first such moment of the day's first 2400 frames), played by the
+    overlap check's player."""
     from tools import check_overlaps
     for stage in (1, 2, 3):
         data = os.path.join(work, "busiest%d" % stage)
@@ -58,6 +61,9 @@ def busiest(salon, work, out):
         file = os.path.join(out, "salon%d-day15.png" % stage)
         most = 0
         for game, frames, day in check_overlaps.busy_day(salon, data, stage, 15, 2400):
+            if frames == 30:
+                game.ok(cmd="screenshot", file=os.path.join(out, "salon%d-day15-open.png" % stage))
+                print("screens: salon%d-day15-open.png" % stage)
             inside = len(game.ok(cmd="customers")["customers"])
             if frames % 30 == 0 and not day.get("oBox") and inside > most:
                 most = inside

@@ -310,11 +310,18 @@ void Customer::placeHearts() {
     for (const char* p : {"oHati", "oHatiPecah"}) {
         auto* row = part(p);
         if (!row) continue;
-        if (row->x() != rowX || row->y() != rowY) row->setPosition(rowX, rowY);
+        if (row->x() != rowX || row->y() != rowY) moveCue(*row, rowX, rowY);
         if (row->scaleX() != scale) row->setScaleX(scale), row->setScaleY(scale);
     }
     if (auto* row = part("oHati"))
         if (auto ticket = row->getChildByName("oTiket")) ticket->setVisible(scale != 1);
+}
+
+void Customer::moveCue(rt::DisplayObject& cue, double x, double y) {
+    // A shift the day gave the cue for its old place (kept off the HUD) is
+    // not for the new one; the day gives it again on its next frame.
+    cue.setPosition(x, y);
+    cue.setDisplayOffset(0, 0);
 }
 
 bool Customer::atStationSpot() const {
@@ -388,9 +395,9 @@ void Customer::placeBalloon() {
         step = std::clamp(step, -kMostStep, kMostStep);
     }
     if (step != 0 || station) {
-        if (balloon->x() != homeX + step || balloon->y() != homeY) balloon->setPosition(homeX + step, homeY);
+        if (balloon->x() != homeX + step || balloon->y() != homeY) moveCue(*balloon, homeX + step, homeY);
     } else if (balloon->codeSet()) {
-        balloon->setPosition(balloonX_, balloonY_);
+        moveCue(*balloon, balloonX_, balloonY_);
         balloon->clearCodeSet();
     }
 }

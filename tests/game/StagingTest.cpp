@@ -233,9 +233,9 @@ TEST_F(Staging, ThePayLineStandsAndHoldsItsHeartsOnACardClearOfEveryoneAroundIt)
     }
     EXPECT_EQ(pose(waiting), 2);
     // Neighbours' cards (58 x 16) never meet, and both lie above the head of
-    // the owner resting by the desk and of the cashier (feet 77 below the
-    // desk's top, heads 114 tall), and below the feet of anyone seated on a
-    // chair above them.
+    // the owner or the cashier at the till (feet 77 below the desk's top,
+    // heads 114 tall), and below the feet of anyone seated on a chair above
+    // them.
     const double ax = a.x() + row(a).x(), bx = b.x() + row(b).x();
     EXPECT_GE(std::abs(ax - bx), 58) << "side by side";
     auto desk = day_->getChildByName("oKasir");
@@ -250,6 +250,26 @@ TEST_F(Staging, ThePayLineStandsAndHoldsItsHeartsOnACardClearOfEveryoneAroundIt)
             }
         }
     }
+}
+
+// Carried up to the HUD, her balloon is drawn below it; set down at a top
+// station, it is drawn beside her face from the first frame, never at the
+// shift it had for the place she left.
+TEST_F(Staging, ABalloonSetDownAtATopStationLeavesTheHudShiftBehind) {
+    open(2, 5);
+    equip(3);
+    auto& c = seated("Cut");
+    auto& b = balloon(c);
+    const rt::Point top = onStation(3);
+    press(c, {top.x, top.y - 40});
+    ticks(2);
+    ASSERT_GT(b.displayOffset().y, 0) << "carried under the HUD, drawn below it";
+    release(onStation(3));
+    ASSERT_EQ(c.tempatCust, "Cut3");
+    ticks(1);
+    EXPECT_EQ(b.y(), actors::Customer::kStationBalloon.y);
+    EXPECT_EQ(b.displayOffset().y, 0) << "beside her face, clear of the HUD";
+    EXPECT_EQ(row(c).displayOffset().y, 0);
 }
 
 TEST_F(Staging, TheRestSignShowsWhoRests) {
