@@ -19,6 +19,7 @@ namespace {
 std::uint64_t nextId = 1;
 std::uint64_t useClock_ = 0;
 std::uint64_t decodes_ = 0;
+bool alphaOnlyForHitTests = false;
 
 // Width and height from a PNG's IHDR chunk, without decoding it.
 bool readPngSize(const std::string& path, int& w, int& h) {
@@ -160,8 +161,14 @@ void BitmapData::fillRect(int px, int py, int pw, int ph, std::uint32_t argb) {
     for (int y = y0; y < y1; ++y) std::fill(p + size_t(y) * w_ + x0, p + size_t(y) * w_ + x1, argb);
 }
 
+void BitmapData::setAlphaOnlyForHitTests(bool on) { alphaOnlyForHitTests = on; }
+
 int BitmapData::alphaAt(double lx, double ly) const {
     int px = int(std::floor(lx * density_)), py = int(std::floor(ly * density_));
+    if (alphaOnlyForHitTests && !decoded_ && !path_.empty()) {
+        decode();
+        shedColours();
+    }
     if (shed_) {
         if (px < 0 || py < 0 || px >= w_ || py >= h_) return 0;
         lastUse_ = ++useClock_;

@@ -63,6 +63,10 @@ public:
     // and stays decoded() with its pixelsToken alive. A read of its
     // colours decodes the file again. False (nothing shed) otherwise.
     bool shedColours() const;
+    // Where nothing is drawn (headless), art first decoded for a hit test
+    // keeps only its alpha; a later read of a colour (a screenshot) decodes
+    // the file again. Off by default.
+    static void setAlphaOnlyForHitTests(bool on);
     // Frees the decoded pixels of a file-backed bitmap that nothing changed
     // since it was decoded; false (and nothing freed) otherwise.
     bool release();

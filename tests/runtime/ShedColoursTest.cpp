@@ -54,6 +54,28 @@ TEST_P(ShedColours, HitTestsReadTheSameAlphaAndColoursComeBackUnchanged) {
 INSTANTIATE_TEST_SUITE_P(Art, ShedColours, ::testing::Values(Case{"WithClearParts", false}, Case{"Opaque", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ShedColoursOnly, AHitTestKeepsOnlyTheAlphaWhereAskedAndAColourReadDecodesAll) {
+    std::string dir = fixture::tempDir("shed-hit");
+    rt::BitmapData source(4, 4, true, 0x80FF0000);
+    ASSERT_TRUE(source.savePng(dir + "/a.png"));
+    rt::BitmapData::setAlphaOnlyForHitTests(true);
+    auto image = rt::BitmapData::fromFile(dir + "/a.png", 1);
+    int alpha = image->alphaAt(1.5, 1.5);
+    bool alphaOnly = image->decoded() && !image->hasPixels();
+    std::size_t bytes = image->decodedBytes();
+    rt::BitmapData::setAlphaOnlyForHitTests(false);
+    EXPECT_EQ(alpha, 0x80);
+    EXPECT_TRUE(alphaOnly);
+    EXPECT_EQ(bytes, 16u);
+    EXPECT_EQ(image->getPixel32(2, 2), 0x80FF0000u);
+    auto drawnFirst = rt::BitmapData::fromFile(dir + "/a.png", 1);
+    drawnFirst->prepare();
+    rt::BitmapData::setAlphaOnlyForHitTests(true);
+    drawnFirst->alphaAt(1.5, 1.5);
+    rt::BitmapData::setAlphaOnlyForHitTests(false);
+    EXPECT_TRUE(drawnFirst->hasPixels()) << "colours decoded for something else are kept";
+}
+
 TEST(ShedColoursOnly, OfArtFromAFileThatNothingChanged) {
     rt::BitmapData made(4, 4, true, 0xFF000000);
     EXPECT_FALSE(made.shedColours()) << "made in memory: its colours exist nowhere else";
