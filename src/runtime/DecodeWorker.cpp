@@ -1,6 +1,9 @@
 #include "runtime/DecodeWorker.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
+
+#include <cstdio>
 
 #include "runtime/BitmapData.h"
 
@@ -17,7 +20,15 @@ DecodeWorker::DecodeWorker() {
     // The PNG loader's one-time set-up is done here, before the thread can
     // race the main thread's first load for it.
     IMG_Init(IMG_INIT_PNG);
-    thread_ = std::thread([this] { run(); });
+    thread_ = SDL_CreateThread(&DecodeWorker::runThread, "art decoder", this);
+    // Without the thread nothing is decoded ahead; the art still decodes
+    // when it is drawn.
+    if (!thread_) std::fprintf(stderr, "art: no decoding thread (%s)\n", SDL_GetError());
+}
+
+int DecodeWorker::runThread(void* self) {
+    static_cast<DecodeWorker*>(self)->run();
+    return 0;
 }
 
 DecodeWorker::~DecodeWorker() {
@@ -27,11 +38,11 @@ DecodeWorker::~DecodeWorker() {
         queue_.clear();
     }
     wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
+    if (thread_) SDL_WaitThread(thread_, nullptr);
 }
 
 void DecodeWorker::submit(std::vector<Job> jobs) {
-    if (!available()) return;
+    if (!thread_) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         for (auto& job : jobs) queue_.push_back(std::move(job));

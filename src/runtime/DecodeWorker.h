@@ -11,10 +11,11 @@
 #include <deque>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "runtime/PageAllocator.h"
+
+struct SDL_Thread;
 
 namespace rt {
 
@@ -39,6 +40,8 @@ public:
     DecodeWorker(const DecodeWorker&) = delete;
     DecodeWorker& operator=(const DecodeWorker&) = delete;
 
+    // False when the thread could not be started (said on stderr).
+    bool running() const { return thread_ != nullptr; }
     // Adds jobs after those queued; decoded in order.
     void submit(std::vector<Job> jobs);
     // The jobs finished since the last call.
@@ -51,6 +54,7 @@ public:
 
 private:
     void run();
+    static int runThread(void* self);
 
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -59,7 +63,9 @@ private:
     bool busy_ = false;
     bool stop_ = false;
     std::uint64_t generation_ = 0;  // counts cancels: a job from before one is dropped
-    std::thread thread_;
+    // An SDL thread: SDL frees what it keeps per thread (its error text) as
+    // its own threads end, not as others do.
+    SDL_Thread* thread_ = nullptr;
 };
 
 }  // namespace rt

@@ -286,8 +286,14 @@ void Library::queueAhead(const std::string& key, const std::string& symbol) {
     // Last first: decodeAhead takes from the back.
     std::reverse(aheadQueue_.begin(), aheadQueue_.end());
     ahead_.insert(aheadQueue_.begin(), aheadQueue_.end());
-    if (aheadQueue_.empty() || !DecodeWorker::available()) return;
+    if (aheadQueue_.empty() || !DecodeWorker::available() || noWorker_) return;
     if (!worker_) worker_ = std::make_unique<DecodeWorker>();
+    if (!worker_->running()) {
+        // Decoded here a slice a frame instead (decodeAhead).
+        worker_.reset();
+        noWorker_ = true;
+        return;
+    }
     std::vector<DecodeWorker::Job> jobs;
     for (auto it = aheadQueue_.rbegin(); it != aheadQueue_.rend(); ++it) {
         const BitmapData& bitmap = *(*it)->bitmap;

@@ -173,6 +173,7 @@ private:
     int unprovenPasses_ = 0;
     // Decodes the queue off the frame's thread where threads exist.
     std::unique_ptr<DecodeWorker> worker_;
+    bool noWorker_ = false;  // it could not be started
     void firstFrameImages(const Symbol& root, std::vector<const Symbol*>& out) const;
     void takeDecodedAhead();
 };
