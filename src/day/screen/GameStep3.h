@@ -17,7 +17,8 @@
 //   OwnerMoves     owner()      the owner's walk and fades between orders
 //   Arrivals       arrivals()   the clock, customers coming in and seated
 //   Touch          touch()      the customer touched, carried, taps waiting
-// What stays here is the drawing and its wiring, in one file per concern:
+// What stays here is the drawing and its wiring (the drawing's named parts
+// and the windows: DayLayout), in one file per concern:
 // GameStep3Setup.cpp (the constructor's lay-out), GameStep3Layering.cpp
 // (drawing order), GameStep3Overlays.cpp (start-of-day animation and
 // new-customer notice), GameStep3Clock.cpp (the per-frame step, the clock and
