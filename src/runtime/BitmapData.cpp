@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "runtime/DisplayObject.h"
+#include "runtime/PngDecode.h"
 #include "runtime/SdlRenderer.h"
 
 namespace rt {
@@ -69,7 +70,10 @@ void BitmapData::decode() const {
     decoded_ = true;
     ++decodes_;
     if (!token_) token_ = std::make_shared<const int>(0);
-    pixels_.assign(size_t(w_) * size_t(h_), 0);
+    // Every pixel is written: no need to clear them first.
+    pixels_.resize(size_t(w_) * size_t(h_));
+    if (decodePlainPng(path_, w_, h_, pixels_.data())) return;
+    std::fill(pixels_.begin(), pixels_.end(), 0u);
     SDL_Surface* loaded = IMG_Load(path_.c_str());
     if (!loaded) {
         std::fprintf(stderr, "image %s could not be decoded: %s\n", path_.c_str(), IMG_GetError());
