@@ -70,7 +70,7 @@ void BitmapData::decode() const {
     decoded_ = true;
     ++decodes_;
     if (!token_) token_ = std::make_shared<const int>(0);
-    // Every pixel is written: no need to clear them first.
+    // Not cleared first: the decode writes every pixel.
     pixels_.resize(size_t(w_) * size_t(h_));
     if (decodePlainPng(path_, w_, h_, pixels_.data())) return;
     std::fill(pixels_.begin(), pixels_.end(), 0u);
