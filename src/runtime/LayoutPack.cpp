@@ -18,14 +18,19 @@ constexpr char kMagic[8] = {'S', 'A', 'L', 'O', 'N', 'P', 'K', '1'};
 constexpr int kPackMaxFrames = 100000;     // as the JSON reader allows
 constexpr std::int64_t kMaxPixels = 1 << 26;  // far beyond any baked picture
 
-// FNV-1a over the bytes after the header: a pack cut short or changed on
-// the disk is told from one the build wrote.
+// A checksum of the bytes after the header, eight at a time (FNV-1a's
+// steps on words): a pack cut short or changed on the disk is told from
+// one the build wrote.
 std::uint64_t packChecksum(const char* p, std::size_t n) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (std::size_t i = 0; i < n; ++i) {
-        h ^= static_cast<unsigned char>(p[i]);
-        h *= 1099511628211ull;
+    std::uint64_t h = 14695981039346656037ull ^ n;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        h = (h ^ word) * 1099511628211ull;
+        h ^= h >> 29;
     }
+    for (; i < n; ++i) h = (h ^ static_cast<unsigned char>(p[i])) * 1099511628211ull;
     return h;
 }
 

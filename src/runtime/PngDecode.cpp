@@ -37,6 +37,37 @@ struct PngFile {
     }
 };
 
+// The rows are converted out of line: the function that sets the jump for
+// libpng's errors keeps its own variables in memory.
+
+// R, G, B bytes to opaque 0xAARRGGBB, two pixels a step: eight bytes read
+// at once and turned round put each pixel's bytes in the order of the word
+// (the row has spare bytes after its end for the last read).
+[[gnu::noinline]] void rgbRow(const png_byte* p, std::uint32_t* to, int w) {
+    int x = 0;
+    for (; x + 2 <= w; x += 2, p += 6) {
+        std::uint64_t q;  // R0 G0 B0 R1 G1 B1 .. .., lowest byte first
+        std::memcpy(&q, p, 8);
+        q = __builtin_bswap64(q);
+        to[x] = 0xFF000000u | std::uint32_t(q >> 40);
+        to[x + 1] = 0xFF000000u | (std::uint32_t(q >> 16) & 0xFFFFFFu);
+    }
+    if (x < w) {
+        std::uint32_t v;
+        std::memcpy(&v, p, 4);
+        to[x] = 0xFF000000u | __builtin_bswap32(v) >> 8;
+    }
+}
+
+// R, G, B, A bytes to 0xAARRGGBB.
+[[gnu::noinline]] void rgbaRow(const png_byte* p, std::uint32_t* to, int w) {
+    for (int x = 0; x < w; ++x, p += 4) {
+        std::uint32_t v;  // R, G, B, A from the lowest byte up
+        std::memcpy(&v, p, 4);
+        to[x] = (v & 0xFF00FF00u) | (v & 0xFFu) << 16 | (v >> 16 & 0xFFu);
+    }
+}
+
 // After the set-up, so that no object with a destructor is jumped over.
 bool readRows(PngFile& f, int w, int h, std::uint32_t* out, std::vector<png_byte>& row) {
     if (setjmp(png_jmpbuf(f.png))) return false;
@@ -55,23 +86,16 @@ bool readRows(PngFile& f, int w, int h, std::uint32_t* out, std::vector<png_byte
         (colour != PNG_COLOR_TYPE_RGB && !alpha) || png_get_valid(f.png, f.info, PNG_INFO_tRNS))
         return false;
     const int channels = alpha ? 4 : 3;
-    // One spare byte: an RGB pixel is read as four bytes, the last one unused.
-    row.resize(std::size_t(w) * std::size_t(channels) + 1);
+    // Spare bytes: the RGB rows are read eight bytes at a time.
+    row.resize(std::size_t(w) * std::size_t(channels) + 8);
     for (int y = 0; y < h; ++y) {
         png_read_row(f.png, row.data(), nullptr);
         std::uint32_t* to = out + std::size_t(y) * std::size_t(w);
         const png_byte* p = row.data();
-        std::uint32_t v;  // R, G, B (A) from the lowest byte up
         if (alpha)
-            for (int x = 0; x < w; ++x, p += 4) {
-                std::memcpy(&v, p, 4);
-                to[x] = (v & 0xFF00FF00u) | (v & 0xFFu) << 16 | (v >> 16 & 0xFFu);
-            }
+            rgbaRow(p, to, w);
         else
-            for (int x = 0; x < w; ++x, p += 3) {
-                std::memcpy(&v, p, 4);
-                to[x] = 0xFF000000u | __builtin_bswap32(v) >> 8;
-            }
+            rgbRow(p, to, w);
     }
     png_read_end(f.png, nullptr);
     return true;
