@@ -307,7 +307,8 @@ std::shared_ptr<Library> LayoutPack::read(const std::string& assetDir, const std
             if (!library->byName_.emplace(s.name, &s).second) throw Damaged("symbol " + s.name + " twice");
         }
         if (!in.done()) throw Damaged("bytes after its last symbol");
-        for (Symbol& s : library->symbols_) s.timeline.index();
+        // The labels come sorted and the spans as the reader linked them.
+        for (Symbol& s : library->symbols_) s.timeline.indexWhenUsed();
     } catch (const Damaged& e) {
         problems.push_back(file + ": damaged (" + e.what() + "); build the game again, or install it again");
         return fresh();

@@ -64,6 +64,9 @@ void expectSameSpan(const Timeline::Span& a, const Timeline::Span& b, const std:
 }
 
 void expectSameTimeline(const Timeline& a, const Timeline& b, const std::string& where) {
+    // First: a pack's timelines build their indices (and their spans' runs)
+    // on first use.
+    ASSERT_EQ(a.tracks().size(), b.tracks().size()) << where;
     ASSERT_EQ(a.totalFrames(), b.totalFrames()) << where;
     EXPECT_EQ(a.labels, b.labels) << where;
     ASSERT_EQ(a.actions.size(), b.actions.size()) << where;
@@ -80,10 +83,10 @@ void expectSameTimeline(const Timeline& a, const Timeline& b, const std::string&
             expectSameSpan(a.layers[l].spans[s], b.layers[l].spans[s],
                            where + " layer " + a.layers[l].name + " span " + a.layers[l].spans[s].id);
     }
-    ASSERT_EQ(a.tracks().size(), b.tracks().size()) << where;
     for (int f = 1; f <= a.totalFrames(); ++f) {
         EXPECT_EQ(a.changesAt(f), b.changesAt(f)) << where << " frame " << f;
         EXPECT_EQ(a.actionAt(f).kind, b.actionAt(f).kind) << where << " frame " << f;
+        EXPECT_EQ(a.labelAt(f) ? *a.labelAt(f) : "-", b.labelAt(f) ? *b.labelAt(f) : "-") << where << " frame " << f;
         for (int t = 0; t < int(a.tracks().size()); ++t) EXPECT_EQ(a.spanAt(t, f), b.spanAt(t, f)) << where;
     }
 }
