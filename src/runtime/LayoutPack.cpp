@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
-#include <unordered_map>
 
+#include "runtime/LayoutReader.h"
 #include "runtime/Library.h"
 
 namespace rt {
@@ -14,7 +14,7 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little, "the pack is written and read little-endian as it lies");
 
-constexpr char kMagic[8] = {'S', 'A', 'L', 'O', 'N', 'P', 'K', '1'};
+constexpr char kMagic[8] = {'S', 'A', 'L', 'O', 'N', 'P', 'K', '2'};
 constexpr int kPackMaxFrames = 100000;     // as the JSON reader allows
 constexpr std::int64_t kMaxPixels = 1 << 26;  // far beyond any baked picture
 
@@ -101,15 +101,13 @@ private:
     const char* end_;
 };
 
-void writeSpan(PackOut& out, const Timeline::Span& span, const std::unordered_map<const Symbol*, int>& index) {
+void writeSpan(PackOut& out, const Timeline::Span& span) {
     out.str(span.id);
     out.str(span.name);
     out.str(span.symbolName);
     out.i32(span.from);
     out.i32(span.to);
     out.u8(span.content);
-    auto it = span.symbol ? index.find(span.symbol) : index.end();
-    out.i32(it == index.end() ? -1 : it->second);
     if (span.content == Timeline::Span::Text) {
         const Timeline::TextSpec& t = span.text;
         out.str(t.font);
@@ -142,7 +140,7 @@ void writeSpan(PackOut& out, const Timeline::Span& span, const std::unordered_ma
     out.u8(span.playing ? (*span.playing ? 2 : 1) : 0);
 }
 
-Timeline::Span readSpan(PackIn& in, const std::deque<Symbol>& symbols) {
+Timeline::Span readSpan(PackIn& in) {
     Timeline::Span span;
     span.id = in.str();
     span.name = in.str();
@@ -151,9 +149,6 @@ Timeline::Span readSpan(PackIn& in, const std::deque<Symbol>& symbols) {
     span.to = in.frame();
     if (span.to < span.from) throw Damaged("a span that ends before it starts");
     span.content = Timeline::Span::Content(in.u8(3));
-    const int symbol = in.i32();
-    if (symbol < -1 || symbol >= int(symbols.size())) throw Damaged("a span's symbol out of range");
-    if (symbol >= 0) span.symbol = &symbols[std::size_t(symbol)];
     if (span.content == Timeline::Span::Text) {
         Timeline::TextSpec& t = span.text;
         t.font = in.str();
@@ -188,7 +183,7 @@ Timeline::Span readSpan(PackIn& in, const std::deque<Symbol>& symbols) {
     return span;
 }
 
-void writeSymbol(PackOut& out, const Symbol& s, const std::unordered_map<const Symbol*, int>& index) {
+void writeSymbol(PackOut& out, const Symbol& s) {
     out.u8(s.kind);
     out.str(s.name);
     out.str(s.file);
@@ -212,7 +207,7 @@ void writeSymbol(PackOut& out, const Symbol& s, const std::unordered_map<const S
     for (const Timeline::Layer& layer : tl.layers) {
         out.str(layer.name);
         out.count(layer.spans.size());
-        for (const Timeline::Span& span : layer.spans) writeSpan(out, span, index);
+        for (const Timeline::Span& span : layer.spans) writeSpan(out, span);
     }
     out.count(tl.actions.size());
     for (auto& [frame, action] : tl.actions) {
@@ -223,7 +218,7 @@ void writeSymbol(PackOut& out, const Symbol& s, const std::unordered_map<const S
     out.i32(tl.totalFrames());
 }
 
-void readSymbol(PackIn& in, Symbol& s, const std::deque<Symbol>& symbols, const std::string& assetDir) {
+void readSymbol(PackIn& in, Symbol& s, const std::string& assetDir) {
     s.kind = Symbol::Kind(in.u8(2));
     s.name = in.str();
     s.file = in.str();
@@ -248,8 +243,8 @@ void readSymbol(PackIn& in, Symbol& s, const std::deque<Symbol>& symbols, const 
     tl.layers.resize(in.count(8));
     for (Timeline::Layer& layer : tl.layers) {
         layer.name = in.str();
-        layer.spans.resize(in.count(40));
-        for (Timeline::Span& span : layer.spans) span = readSpan(in, symbols);
+        layer.spans.resize(in.count(36));
+        for (Timeline::Span& span : layer.spans) span = readSpan(in);
     }
     tl.actions.resize(in.count(9));
     for (auto& [frame, action] : tl.actions) {
@@ -271,15 +266,17 @@ void readSymbol(PackIn& in, Symbol& s, const std::deque<Symbol>& symbols, const 
 }  // namespace
 
 std::string LayoutPack::write(const Library& library) {
-    std::unordered_map<const Symbol*, int> index;
-    for (const Symbol& s : library.symbols()) index.emplace(&s, int(index.size()));
     PackOut body;
     body.count(library.symbols().size());
-    for (const Symbol& s : library.symbols()) writeSymbol(body, s, index);
+    for (const Symbol& s : library.symbols()) writeSymbol(body, s);
+    return sealed(body.bytes);
+}
+
+std::string LayoutPack::sealed(const std::string& body) {
     PackOut head;
     head.bytes.assign(kMagic, sizeof kMagic);
-    head.put(packChecksum(body.bytes.data(), body.bytes.size()));
-    return head.bytes + body.bytes;
+    head.put(packChecksum(body.data(), body.size()));
+    return head.bytes + body;
 }
 
 std::shared_ptr<Library> LayoutPack::read(const std::string& assetDir, const std::string& file,
@@ -300,14 +297,18 @@ std::shared_ptr<Library> LayoutPack::read(const std::string& assetDir, const std
         const char* body = bytes.data() + head;
         if (packChecksum(body, bytes.size() - head) != sum) throw Damaged("its checksum does not match");
         PackIn in(body, bytes.data() + bytes.size());
-        // Every symbol exists before any is read: spans point at later ones too.
         library->symbols_.resize(in.count(13));
         for (Symbol& s : library->symbols_) {
-            readSymbol(in, s, library->symbols_, assetDir);
+            readSymbol(in, s, assetDir);
             if (!library->byName_.emplace(s.name, &s).second) throw Damaged("symbol " + s.name + " twice");
         }
         if (!in.done()) throw Damaged("bytes after its last symbol");
-        // The labels come sorted and the spans as the reader linked them.
+        // What the runtime relies on holds for a pack as for the JSON: the
+        // reader's own checks (they link the spans by name).
+        std::vector<std::string> broken;
+        LayoutReader(*library, broken).check();
+        if (!broken.empty()) throw Damaged("its layouts break the rules: " + broken.front());
+        // The labels come sorted, as the reader left them.
         for (Symbol& s : library->symbols_) s.timeline.indexWhenUsed();
     } catch (const Damaged& e) {
         problems.push_back(file + ": damaged (" + e.what() + "); build the game again, or install it again");

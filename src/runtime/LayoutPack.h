@@ -7,8 +7,10 @@
 // Library::load reads it where it is, the JSON files otherwise.
 //
 // The bytes: "SALONPK" and a format version, a checksum of the rest, then
-// the symbols in library order with their timelines as the reader left them
-// (spans link to symbols by index). Little-endian, doubles as they are.
+// the symbols in library order with their timelines as the reader left them.
+// Little-endian, doubles as they are. A pack read is linked and checked by
+// the layout reader's own rules, so whatever a pack holds, the runtime gets
+// only what it relies on.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,9 @@ public:
 
     // The whole library as the bytes of a pack.
     static std::string write(const Library& library);
+    // Bytes of a pack's body with the header before them (write's own last
+    // step; the fuzzing harness seals bytes of its own this way).
+    static std::string sealed(const std::string& body);
     // The library of a pack's bytes (file is the name used in messages);
     // images stay files under assetDir, decoded on first use. A damaged or
     // foreign pack adds one problem naming the file, and what it holds is

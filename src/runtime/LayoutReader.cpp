@@ -300,10 +300,14 @@ Timeline::Action LayoutReader::readAction(Symbol& s, const std::string& textValu
 }
 
 void LayoutReader::finish() {
+    check();
+    for (Symbol& s : library_.symbols_) s.timeline.index();
+}
+
+void LayoutReader::check() {
     for (Symbol& s : library_.symbols_)
         if (s.kind == Symbol::Clip) checkClip(s);
     checkCycles();
-    for (Symbol& s : library_.symbols_) s.timeline.index();
 }
 
 void LayoutReader::checkClip(Symbol& s) {

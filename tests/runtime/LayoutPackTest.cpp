@@ -231,6 +231,36 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"BytesAdded", [](std::string& b) { b += "xyz"; }, "checksum"}),
     [](const auto& info) { return info.param.name; });
 
+TEST(LayoutPack, APackWhoseLayoutsBreakTheRulesIsRefused) {
+    // Sealed as the build seals its packs, from layouts the validator would
+    // have failed: a span naming a symbol there is not, a clip started past
+    // its last frame, a clip that holds itself.
+    struct Case {
+        const char* symbols;
+        const char* says;
+    };
+    for (const Case& c : {
+             Case{R"({"A": {"layers": [{"name": "l", "spans": [{"id": "s", "symbol": "MISSING", "from": 1, "to": 1}]}]}})",
+                  "layouts/test.json: A: layer l span s: unknown symbol MISSING"},
+             Case{R"({"B": {"layers": [{"name": "l", "spans": [{"id": "s", "symbol": "C", "from": 1, "to": 1, "frame": 5}]}]},
+                     "C": {"layers": [{"name": "l", "spans": [{"id": "t", "shape": {}, "from": 1, "to": 2}]}]}})",
+                  "starts C on frame 5, past its last frame (2)"},
+             Case{R"({"D": {"layers": [{"name": "l", "spans": [{"id": "s", "symbol": "D", "from": 1, "to": 1}]}]}})",
+                  "contains itself"}}) {
+        std::vector<std::string> problems;
+        auto broken = Library::fromDocuments("/nonexistent", {{"layouts/test.json", nlohmann::json::parse(
+                                                                   std::string("{\"symbols\":") + c.symbols + "}")}},
+                                             problems);
+        ASSERT_FALSE(problems.empty()) << c.says;
+        problems.clear();
+        auto lib = fromPack("/nonexistent", LayoutPack::write(*broken), problems);
+        ASSERT_EQ(problems.size(), 1u) << c.says;
+        EXPECT_NE(problems[0].find("damaged (its layouts break the rules: "), std::string::npos) << problems[0];
+        EXPECT_NE(problems[0].find(c.says), std::string::npos) << problems[0];
+        EXPECT_TRUE(lib->symbols().empty());
+    }
+}
+
 TEST(LayoutPack, LoadReadsThePackBeforeTheJsonAndFailsOnADamagedOne) {
     const std::string dir = assetsWithImage();
     fs::create_directories(dir + "/layouts");
