@@ -155,13 +155,7 @@ const char* kEveryField = R"({
   }
 })";
 
-std::string assetsWithImage() {
-    std::string dir = fixture::tempDir("pack");
-    fs::create_directories(dir + "/art");
-    rt::BitmapData pixels(12, 8, true, 0xFF336699);
-    EXPECT_TRUE(pixels.savePng(dir + "/art/dot.png"));
-    return dir;
-}
+std::string assetsWithImage() { return fixture::assetsWithImage("pack", 12, 8); }
 
 TEST(LayoutPack, CarriesEveryFieldOfTheLibrary) {
     const std::string dir = assetsWithImage();
