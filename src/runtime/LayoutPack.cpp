@@ -1,6 +1,7 @@
 #include "runtime/LayoutPack.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -87,7 +88,12 @@ public:
         if (n > std::size_t(end_ - p_) / least) throw Damaged("a count beyond its end");
         return n;
     }
-    double f64() { return get<double>(); }
+    // JSON holds no infinities and no NaN, and neither does a pack.
+    double f64() {
+        const double v = get<double>();
+        if (!std::isfinite(v)) throw Damaged("a number that is not finite");
+        return v;
+    }
     std::string str() {
         std::size_t n = count();
         std::string s(p_, n);

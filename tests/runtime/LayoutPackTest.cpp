@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -253,6 +254,22 @@ TEST(LayoutPack, APackWhoseLayoutsBreakTheRulesIsRefused) {
         EXPECT_NE(problems[0].find(c.says), std::string::npos) << problems[0];
         EXPECT_TRUE(lib->symbols().empty());
     }
+}
+
+TEST(LayoutPack, ANumberThatIsNotFiniteIsRefused) {
+    // No JSON can hold one, so no part of the runtime is ready for it.
+    const std::string dir = assetsWithImage();
+    const std::string bytes = LayoutPack::write(*fixture::library(kEveryField, dir));
+    const double x = -1.5, bad = std::numeric_limits<double>::quiet_NaN();  // DOT_IMG's "y"
+    std::string body = bytes.substr(16);
+    const auto at = body.find(std::string(reinterpret_cast<const char*>(&x), sizeof x));
+    ASSERT_NE(at, std::string::npos);
+    body.replace(at, sizeof bad, std::string(reinterpret_cast<const char*>(&bad), sizeof bad));
+    std::vector<std::string> problems;
+    auto lib = fromPack(dir, LayoutPack::sealed(body), problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("damaged (a number that is not finite)"), std::string::npos) << problems[0];
+    EXPECT_TRUE(lib->symbols().empty());
 }
 
 TEST(LayoutPack, LoadReadsThePackBeforeTheJsonAndFailsOnADamagedOne) {
