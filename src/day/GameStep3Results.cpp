@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "actors/animasistartendday.h"
+#include "data/Actions.h"
 #include "data/DataGame.h"
 #include "day/DayParts.h"
 #include "day/GameStep3.h"
@@ -164,8 +165,7 @@ void GameStep3::checkShareFB(bool success, int gems) {
     if (!result_.grantShare(gems)) return;
     for (const char* name : {"bShareOne", "bShareTwo"})
         if (rt::MovieClip* b = ui::PopUp::part(windowWin, name)) b->setVisible(false);
-    DataGame::setNum("totalGem", DataGame::num("totalGem") + gems);
-    DataGame::store();
+    data::Actions::grantGems(gems);
     ui::PopUp::openGemReward(*this, winRewardGemMuncul, gems);
 }
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Actions.h"
 #include "data/DataGame.h"
 #include "shell/BaseClip.h"
 
@@ -49,7 +50,7 @@ public:
     static inline const int& hargaClerk = data::DataGame::prices().hargaClerk;          // gold, then a delivery
     static inline const int& hargaClerkIM = data::DataGame::prices().hargaClerkIM;  // gems: hired upgraded, or upgraded
     // Buy panel frames, one box each.
-    enum Box { kBoxDecor = 1, kBoxChair, kBoxUpgrade, kBoxNewStation, kBoxLevel3, kBoxHire, kBoxClerkUp };
+    enum Box { kBoxNone = 0, kBoxDecor,  kBoxChair, kBoxUpgrade, kBoxNewStation, kBoxLevel3, kBoxHire, kBoxClerkUp };
 
     // --- Screen parts (null when the drawing lacks one) ----------------------
     std::array<std::shared_ptr<rt::MovieClip>, 11> oStation{};  // 1-10
@@ -59,7 +60,15 @@ public:
     std::shared_ptr<rt::MovieClip> bFinish, bMap, bTutShop, bTambahCoin, oBG, oPilih, oBuy, oShop;
 
     // --- The box in use (only while the screen lives) -------------------------
-    int tampStation = 0, tampClerk = 0, tampKursi = 0;
+    // What the buy panel offers: the panel is drawn from it and purchases
+    // read it, never the panel's frame.
+    struct OpenBox {
+        Box box = kBoxNone;  // kBoxNone: the panel is closed
+        int item = 0;        // the station 1-10, employee 1-4 or chair 2-3
+        bool wall = false;   // the design box: a wall design, else a floor one
+        int design = 0;      // the design box: design 1-6
+    };
+    const OpenBox& openBox() const { return openBox_; }
 
     // --- Count-downs: by station, by employee, the reward period (slot 20) ----
     std::array<std::shared_ptr<CountDown>, 11> cd{};
@@ -158,11 +167,12 @@ private:
     int stationCount() const { return data::DataGame::stationsOffered(salon_); }
 
     // Boxes
-    rt::MovieClip* openBox(int frame);
+    rt::MovieClip* showBox(Box which, int item);
     rt::MovieClip* box() const;  // the box the panel shows now
     void setPrice(rt::MovieClip* box, const char* field, int price);
     void showKet(const std::string& page);
-    bool shortOf(std::int64_t balance, int price, bool gems);
+    // Whether the action went through; short, the box shows what is missing.
+    bool paid(const data::ActionResult& result, bool gems);
     void bought();
 
     // Decor
@@ -190,6 +200,7 @@ private:
     void playTutorial();
 
     int salon_ = 1;
+    OpenBox openBox_;
     int pilihTab_ = 1;         // the page the picker shows: 1 walls, 2 floors
     int offer_ = 0;            // the exchange offer being confirmed
     bool leaving_ = false;     // a window change has been asked for

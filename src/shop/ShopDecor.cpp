@@ -76,14 +76,16 @@ void Shop::onClickTile(rt::MouseEvent& e) {
     if (!tile || leaving_ || winSpeedUp || winNotEnoughCoin || windowCoin || windowCoinPopUp) return;
     // Over another box the panel's own cover takes the press; a call from
     // elsewhere changes nothing either.
-    if (buyOpen() && oBuy->currentFrame() != kBoxDecor) return;
+    if (buyOpen() && openBox().box != kBoxDecor) return;
     const bool wall = tile->name.rfind("oWall", 0) == 0;
     const std::string label = tile->currentLabel();
     const int design = designOf(label);
     if (!design) return;
     clickSound();
     if (label.rfind("idl", 0) == 0) {
-        rt::MovieClip* b = openBox(kBoxDecor);
+        rt::MovieClip* b = showBox(kBoxDecor, 0);
+        openBox_.wall = wall;
+        openBox_.design = design;
         playFrom(b, wall ? "wall" : "floor");
         setPrice(b, "txtHarga", hargaFloorWall);
         stopAt(clipIn(b, wall ? "oWall" : "oFloor"), label);
@@ -101,18 +103,9 @@ void Shop::showDesign(bool wall, int design) {
 }
 
 void Shop::buyDesign(bool wall) {
-    if (!buyOpen() || oBuy->currentFrame() != kBoxDecor) return;
-    rt::MovieClip* b = box();
-    const int frame = b ? b->currentFrame() : 0;
-    if (wall != (frame == 4 || frame == 5) || (!wall && frame != 2 && frame != 3)) return;
-    rt::MovieClip* picture = clipIn(b, wall ? "oWall" : "oFloor");
-    const int design = designOf(picture ? picture->currentLabel() : "");
-    if (!design || DataGame::num(tileKey(wall) + num(salon_), design) == 2) return;
-    if (shortOf(DataGame::num("totalUang"), hargaFloorWall, false)) return;
-    DataGame::setNum("totalUang", DataGame::num("totalUang") - hargaFloorWall);
-    DataGame::setNum(tileKey(wall) + num(salon_), design, 2);
-    DataGame::setNum(equipKey(wall), salon_, design);
-    DataGame::store();
+    if (openBox_.box != kBoxDecor || openBox_.wall != wall) return;
+    const int design = openBox_.design;
+    if (!paid(data::Actions::buyDecor(wall, salon_, design, data::Price::gold(hargaFloorWall)), false)) return;
     showBalances();
     bought();
     if (oPilih && oPilih->currentFrame() != kClosed && (pilihTab_ == 1) == wall) loadPage();

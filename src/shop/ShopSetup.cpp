@@ -198,9 +198,11 @@ void Shop::dispose() {
 
 void Shop::describe(rt::FieldSink& sink) const {
     sink.field("salon", salon_);
-    sink.field("tampStation", tampStation);
-    sink.field("tampClerk", tampClerk);
-    sink.field("tampKursi", tampKursi);
+    const Box box = openBox_.box;
+    const bool station = box == kBoxUpgrade || box == kBoxNewStation || box == kBoxLevel3;
+    sink.field("tampStation", station ? openBox_.item : 0);
+    sink.field("tampClerk", box == kBoxHire || box == kBoxClerkUp ? openBox_.item : 0);
+    sink.field("tampKursi", box == kBoxChair ? openBox_.item : 0);
     nlohmann::json running = nlohmann::json::object();
     auto add = [&running](int slot, const std::shared_ptr<CountDown>& c) {
         if (c) running[num(slot)] = {{"target", c->target()}, {"millisecondsLeft", c->millisecondsLeft()}};
@@ -228,7 +230,7 @@ void Shop::describe(rt::FieldSink& sink) const {
     sink.field("tampungHargaGem", tampungHargaGem);
     sink.field("tampungHargaUang", tampungHargaUang);
     sink.field("buyOpen", buyOpen());
-    sink.field("buyBox", oBuy && buyOpen() ? oBuy->currentFrame() : 0);
+    sink.field("buyBox", int(openBox_.box));
     sink.field("pilihTab", pilihTab_);
 }
 

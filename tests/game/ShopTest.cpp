@@ -344,7 +344,7 @@ TEST_F(ShopTest, ThePlusButtonOpensTheExchangeOverABoxShortOfGold) {
     EXPECT_EQ(part(s.oBuy.get(), "oKet")->currentFrame(), 1) << "the page goes with the old sum";
     s.closeExchange();
     EXPECT_TRUE(s.buyOpen()) << "the box waits beneath, to try again";
-    EXPECT_EQ(s.tampKursi, 2);
+    EXPECT_EQ(s.openBox().item, 2);
 }
 
 TEST_F(ShopTest, LeavingAsksForOneWindowChange) {
