@@ -174,10 +174,35 @@ public:
         int newStation, stationUpgrade, employee;
     };
     static const DeliveryHours& deliveryHours();
-    // How many stations the shop offers in a salon (rules/prices.json:
-    // stations, by the salon each is first offered in): always stations
-    // 1 to that number, 0 outside salons 1-3.
+    // How many stations a salon has (rules/stations.json: places, by the
+    // salon each is first in): always stations 1 to that number, 0 outside
+    // salons 1-3.
     static int stationsOffered(int salon);
+
+    // --- Station places (rules/stations.json) ------------------------------
+    // What each of the salon's station places 1-10 is, in one table: the
+    // board, the serving, the employees, the loops, the effects and the
+    // shop's notices all read it here.
+    static constexpr int STATION_PLACES = 10;
+    struct StationPlace {
+        std::string kind;           // "wash", "cut", "blow", "spa" or "nails"
+        std::string request;        // the word of the place's name and its balloons: "Bath"
+        std::string idleLabel;      // the station figure's label at rest: "idle bath"
+        std::string balloon;        // the balloon of a customer waiting for it: "Bath1"
+        std::string animationStem;  // the customer's stem in service ("keramas "); "" where a choice box comes first
+        int employee = 0;           // the employee (1-3) who works it, 0 none
+        std::string loopSound;      // the channel of its loop while in service ("SOUNDBATH1"); "" none
+        const std::string* loopFile = nullptr;  // the loop's sound asset and volume (rules/sounds.json)
+        const double* loopVolume = nullptr;
+        std::string shopName;       // as the notices name it: "hair wash"
+        int firstSalon = 0;         // the first salon that has it
+    };
+    // Place 1-10; outside, a place of empty values (employee 0, no loop).
+    static const StationPlace& stationPlace(int place);
+    // Employee 1-4 as the notices name her ("hair wash employee"); "" outside.
+    static const std::string& employeeName(int employee);
+    // The first station place employee 1-3 works (0: none).
+    static int firstPlaceOf(int employee);
 
     // --- Sounds: asset names and volumes ----------------------------------
     // Read with the rules (rules/sounds.json); empty names and silence

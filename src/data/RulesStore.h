@@ -19,6 +19,8 @@ struct RulesStore {
     DataGame::Prices prices{};
     DataGame::DeliveryHours deliveryHours{};
     std::array<int, 4> stationsOffered{};  // by salon 1-3; slot 0 the filler
+    std::array<DataGame::StationPlace, DataGame::STATION_PLACES + 1> places{};  // 1-10; slot 0 the filler
+    std::array<std::string, 5> employeeNames{};                                   // 1-4
     DataGame::Service service{};
     bool loaded = false;
 };

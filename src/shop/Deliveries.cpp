@@ -14,11 +14,6 @@ using data::Price;
 
 namespace {
 
-const char* const kStationNames[11] = {"",          "hair wash", "hair wash", "cut and color", "cut and color",
-                                       "hair blow", "hair blow", "hair spa",  "hair spa",      "manicure",
-                                       "manicure"};
-const char* const kEmployeeNames[5] = {"", "hair wash employee", "hair blow employee", "hair spa employee",
-                                       "cashier"};
 
 }  // namespace
 
@@ -38,11 +33,11 @@ int Deliveries::hours(int slot) {
 int Deliveries::speedUpGems() { return DataGame::prices().hargaSpeedUp; }
 
 std::string Deliveries::noticeText(int slot) {
-    if (isEmployee(slot)) return std::string("Boss, your new ") + kEmployeeNames[slot - 10] + " has come. Let's get work.";
+    if (isEmployee(slot)) return std::string("Boss, your new ") + DataGame::employeeName(slot - 10) + " has come. Let's get work.";
     if (!isStation(slot)) return "";
     if (DataGame::flag("equip", slot))
-        return std::string("Your ") + kStationNames[slot] + " station upgrade has been done. Let's check it out.";
-    return std::string("Your new ") + kStationNames[slot] + " station has come. Let's open the salon.";
+        return std::string("Your ") + DataGame::stationPlace(slot).shopName + " station upgrade has been done. Let's check it out.";
+    return std::string("Your new ") + DataGame::stationPlace(slot).shopName + " station has come. Let's open the salon.";
 }
 
 std::int64_t Deliveries::endOf(int slot, int salon) { return Actions::deliveryEnd(slot, salon); }

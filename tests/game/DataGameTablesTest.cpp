@@ -183,6 +183,40 @@ TEST_F(DataGameTables, TheRulesFilesHoldTheSpecifiedTables) {
     }
 }
 
+// The station places as the day reads them: pairs of one kind, the employee
+// who works each, the four loops and their sounds, the shop's names.
+TEST_F(DataGameTables, EachStationPlaceSaysWhatItIs) {
+    struct Row {
+        const char *kind, *request, *balloon;
+        int employee;
+        const char* loop;
+    } rows[] = {{"", "", "", 0, ""},
+                {"wash", "Bath", "Bath1", 1, "SOUNDBATH1"},   {"wash", "Bath", "Bath1", 1, "SOUNDBATH2"},
+                {"cut", "Cut", "Cut1", 0, ""},                 {"cut", "Cut", "Cut1", 0, ""},
+                {"blow", "Blow", "Blow1", 2, "SOUNDBLOW5"},   {"blow", "Blow", "Blow1", 2, "SOUNDBLOW6"},
+                {"spa", "Cream", "Cream1", 3, ""},             {"spa", "Cream", "Cream1", 3, ""},
+                {"nails", "Mani", "Mani1", 0, ""},             {"nails", "Mani", "Mani1", 0, ""},
+                {"", "", "", 0, ""}};
+    for (int p = 0; p <= 11; ++p) {
+        SCOPED_TRACE(p);
+        const auto& place = DataGame::stationPlace(p);
+        EXPECT_EQ(place.kind, rows[p].kind);
+        EXPECT_EQ(place.request, rows[p].request);
+        EXPECT_EQ(place.balloon, rows[p].balloon);
+        EXPECT_EQ(place.employee, rows[p].employee);
+        EXPECT_EQ(place.loopSound, rows[p].loop);
+        EXPECT_EQ(place.loopFile != nullptr, *rows[p].loop != 0);
+    }
+    EXPECT_EQ(DataGame::stationPlace(1).loopFile, &DataGame::KERAMAS);
+    EXPECT_EQ(DataGame::stationPlace(6).loopFile, &DataGame::BLOW);
+    EXPECT_EQ(DataGame::stationPlace(7).animationStem, "creambath ");
+    EXPECT_EQ(DataGame::stationPlace(9).shopName, "manicure");
+    EXPECT_EQ(DataGame::employeeName(4), "cashier");
+    EXPECT_EQ(DataGame::employeeName(5), "");
+    const int first[] = {0, 1, 5, 7, 0};
+    for (int k = 0; k <= 4; ++k) EXPECT_EQ(DataGame::firstPlaceOf(k), first[k]) << k;
+}
+
 TEST_F(DataGameTables, ExpertGoalsAreDerivedFromTheGoalsAndHoldBeforeTheFirstDay) {
     for (int s = 1; s <= 3; ++s) {
         const Table before = DataGame::table(name("goalex", s));

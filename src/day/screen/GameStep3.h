@@ -394,9 +394,8 @@ public:
 
     // --- End of day, results and leaving (GameStep3Results.cpp) ---------
     rt::DisplayObjectPtr windowWin, windowLose, winWarning, winRewardGemMuncul, windowConnect;
-    // Slots 1-4: the station loops of kStationLoops that the pause stopped.
+    // Slots 1-4: the station loops (StationLoops.h) that the pause stopped.
     std::vector<bool> bolSoundLoop = std::vector<bool>(5, false);
-    static const char* const kStationLoops[5];
     void addWindowWin();
     void clearExpertGoal();
     void checkShareFB(bool success, int gems);

@@ -12,6 +12,7 @@
 #include "data/DataGame.h"
 #include "day/screen/DayParts.h"
 #include "day/screen/GameStep3.h"
+#include "day/screen/StationLoops.h"
 #include "ui/Global.h"
 #include "ui/SoundGame.h"
 #include "runtime/Event.h"
@@ -27,13 +28,9 @@ using ui::SoundGame;
 
 namespace {
 
-// The station employees by number: the balloon label of the service they
-// give and the figure's animation stem.
-struct Work {
-    const char* label;
-    const char* stem;
-};
-constexpr Work kWork[4] = {{"", ""}, {"Bath1", "keramas "}, {"Blow1", "dryer "}, {"Cream1", "creambath "}};
+// What station employee k gives, as her stations' table says: the balloon
+// of the service and the customer's animation stem.
+const DataGame::StationPlace& workOf(int k) { return DataGame::stationPlace(DataGame::firstPlaceOf(k)); }
 
 }  // namespace
 
@@ -112,14 +109,14 @@ void GameStep3::cekKerjaClerk(int k, const rt::DisplayObjectPtr& customer) {
     rt::MovieClip* balloon = c && !c->hasLeft() ? balloonOf(*c) : nullptr;
     const int place = c ? stationOf(c->tempatCust) : 0;
     auto station = place ? getChildByName("oStation" + num(place)) : nullptr;
-    if (!balloon || !station || clerkFor(place) != k || balloon->currentLabel() != kWork[k].label) {
+    if (!balloon || !station || clerkFor(place) != k || balloon->currentLabel() != workOf(k).balloon) {
         // Nothing to serve here any more: the employee must not stand busy
         // for ever over a queue that cannot move.
         staff_.drop(k, customer.get());
         staff_.setBusy(k, false);
         return;
     }
-    cekAnimasiBathBlow(customer, place, kWork[k].stem, k);
+    cekAnimasiBathBlow(customer, place, workOf(k).animationStem, k);
     if (auto figure = clerk(k)) {
         const rt::Point at = arrPosisiChar(place);
         figure->setPosition(station->x() + at.x, station->y() + at.y);
@@ -175,7 +172,7 @@ void GameStep3::addEventtoCust(int k) {
         // employee's queue, which has just gone.
         if (clerkFor(place) != k || workList_.numberOf(place)) continue;
         rt::MovieClip* balloon = balloonOf(*c);
-        if (balloon && balloon->visible() && balloon->currentLabel() == kWork[k].label) c->tappable = true;
+        if (balloon && balloon->visible() && balloon->currentLabel() == workOf(k).balloon) c->tappable = true;
     }
 }
 
@@ -296,9 +293,9 @@ void GameStep3::munculTutorClerk(const rt::DisplayObjectPtr& figure) {
     DataGame::setFlag("bolClerkBaru", false);
     DataGame::store();
     SoundGame::pauseSFX();
-    for (int i = 1; i <= 4; ++i) {
-        bolSoundLoop[size_t(i)] = SoundGame::SFX.soundIsPlaying(kStationLoops[i]);
-        if (bolSoundLoop[size_t(i)]) SoundGame::stopSFXLoop(kStationLoops[i]);
+    for (int i = 1; i <= kLoopSlots; ++i) {
+        bolSoundLoop[size_t(i)] = SoundGame::SFX.soundIsPlaying(loopSoundOf(i));
+        if (bolSoundLoop[size_t(i)]) SoundGame::stopSFXLoop(loopSoundOf(i));
     }
 }
 

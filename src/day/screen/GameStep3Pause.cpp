@@ -3,6 +3,7 @@
 // are stopped with it and restarted after it.
 #include "data/DataGame.h"
 #include "day/screen/GameStep3.h"
+#include "day/screen/StationLoops.h"
 #include "ui/SoundGame.h"
 #include "runtime/Library.h"
 #include "shell/Main.h"
@@ -11,8 +12,6 @@ namespace day {
 
 using data::DataGame;
 using ui::SoundGame;
-
-const char* const GameStep3::kStationLoops[5] = {"", "SOUNDBATH1", "SOUNDBATH2", "SOUNDBLOW5", "SOUNDBLOW6"};
 
 rt::MovieClip* GameStep3::pauseScreen() const { return dynamic_cast<rt::MovieClip*>(PauseScreen.get()); }
 
@@ -50,9 +49,9 @@ void GameStep3::onPause() {
     addChild(PauseScreen);
     if (isTutorial()) offerNoWayToTheMap();
     SoundGame::pauseSFX();
-    for (int i = 1; i <= 4; ++i) {
-        bolSoundLoop[i] = SoundGame::SFX.soundIsPlaying(kStationLoops[i]);
-        if (bolSoundLoop[i]) SoundGame::stopSFXLoop(kStationLoops[i]);
+    for (int i = 1; i <= kLoopSlots; ++i) {
+        bolSoundLoop[i] = SoundGame::SFX.soundIsPlaying(loopSoundOf(i));
+        if (bolSoundLoop[i]) SoundGame::stopSFXLoop(loopSoundOf(i));
     }
 }
 
@@ -81,10 +80,9 @@ void GameStep3::onContinue() {
 void GameStep3::resumePausedPlay() {
     if (shell::Main* root = shell::Main::GetInstance()) root->state = shell::Main::STATE_GAME;
     SoundGame::resumeSFX();
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= kLoopSlots; ++i) {
         if (!bolSoundLoop[i]) continue;
-        if (i <= 2) SoundGame::playSFXLoop(kStationLoops[i], DataGame::KERAMAS, DataGame::KERAMASVOL);
-        else SoundGame::playSFXLoop(kStationLoops[i], DataGame::BLOW, DataGame::BLOWVOL);
+        playLoopOfPlace(loopPlace(i));
         bolSoundLoop[i] = false;
     }
 }

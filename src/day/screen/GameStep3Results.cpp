@@ -7,6 +7,7 @@
 #include "data/DataGame.h"
 #include "day/screen/DayParts.h"
 #include "day/screen/GameStep3.h"
+#include "day/screen/StationLoops.h"
 #include "day/parts/Progression.h"
 #include "ui/FacebookMain.h"
 #include "ui/FacebookShare.h"
@@ -36,12 +37,6 @@ void setNumber(rt::MovieClip* box, const std::string& name, std::int64_t value) 
     if (!field) return;
     field->setFont("myFont");
     field->setText(std::to_string(value));
-}
-
-void stopStationLoops() {
-    for (int i = 1; i <= 4; ++i)
-        if (SoundGame::SFX.soundIsPlaying(GameStep3::kStationLoops[i]))
-            SoundGame::stopSFXLoop(GameStep3::kStationLoops[i]);
 }
 
 std::string portraitSymbol(int salon, const std::string& orang) {

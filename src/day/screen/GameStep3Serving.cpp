@@ -19,22 +19,6 @@ namespace day {
 
 using data::DataGame;
 
-namespace {
-
-// Idle label and balloon of a station place's kind, in pairs of places.
-struct Kind {
-    const char* idle;
-    const char* served;
-};
-constexpr Kind kKinds[] = {{"idle bath", "Bath1"},
-                           {"idle cut", "Cut1"},
-                           {"idle blow", "Blow1"},
-                           {"idle creambath", "Cream1"},
-                           {"idle manicure", "Mani1"}};
-const Kind& kindOf(int place) { return kKinds[(place - 1) / 2]; }
-
-}  // namespace
-
 rt::Point GameStep3::arrPosisiChar(int place) {
     if (place == 11) return {30, 77};
     // The owner is registered at her feet like the customers: she stands
@@ -127,18 +111,18 @@ bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
         stations_.release(old);
     }
     tingkatSabar(p, *c);
-    const Kind& kind = kindOf(p);
+    const DataGame::StationPlace& kind = DataGame::stationPlace(p);
     c->tempatCust = requestLabel(p) + num(p);
     stations_.take(p);
-    c->gotoAndStop(kind.idle);
+    c->gotoAndStop(kind.idleLabel);
     c->AddDispatcher();
     if (std::find(arrSetChildIdx.begin(), arrSetChildIdx.end(), customer) == arrSetChildIdx.end())
         arrSetChildIdx.push_back(customer);
     sortChildIndex();
-    if (p == 3 || p == 4)
+    if (kind.kind == "cut")
         balloon->gotoAndStop(!colourAtCutStation() || platform::Services::get().random.oneTo(10) <= 3 ? "Cut1"
                                                                                                        : "Cut2");
-    else balloon->gotoAndStop(kind.served);
+    else balloon->gotoAndStop(kind.balloon);
     // The kind's employee at work takes wash, blow-dry and spa customers;
     // otherwise the owner does, on a tap.
     if (!joinClerkQueue(customer, p)) {

@@ -1,5 +1,6 @@
 // The salon day's constructor: lays the salon out from the saved record and
 // the day's tables, and opens the day.
+#include <algorithm>
 #include <string>
 
 #include "data/DataGame.h"
@@ -94,7 +95,7 @@ GameStep3::~GameStep3() {
 
 int GameStep3::overallDay() const { return DataGame::overallDay(stage, level); }
 
-int GameStep3::stationCount(int salon) { return salon <= 1 ? 6 : salon == 2 ? 8 : 10; }
+int GameStep3::stationCount(int salon) { return DataGame::stationsOffered(std::clamp(salon, 1, DataGame::SALONS)); }
 
 std::shared_ptr<rt::MovieClip> GameStep3::clip(const std::string& name) const {
     return std::dynamic_pointer_cast<rt::MovieClip>(getChildByName(name));
