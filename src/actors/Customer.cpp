@@ -183,8 +183,11 @@ void Customer::showPose() {
     // the nail table, 4 leaning back at the wash basin, 5 lying on the spa bed.
     int pose = 1;
     if (placed) {
-        if (tempatCust.rfind("Bath", 0) == 0) pose = 4;
-        else if (tempatCust.rfind("Cream", 0) == 0) pose = 5;
+        // At a wash basin she leans back, on a spa bed she lies.
+        const data::DataGame::StationPlace& at = data::DataGame::stationPlace(ui::Global::getNumber(tempatCust));
+        const bool station = tempatCust.rfind(at.request, 0) == 0 && !at.request.empty();
+        if (station && at.kind == "wash") pose = 4;
+        else if (station && at.kind == "spa") pose = 5;
         else pose = currentLabel().find("manicure") != std::string::npos ? 3 : 2;
     }
     auto* clothes = part("oBaju");
