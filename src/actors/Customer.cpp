@@ -20,25 +20,6 @@ namespace {
 
 std::string num(int n) { return std::to_string(n); }
 
-// Fixed hair of the looks that bring their own style, by the day's band.
-int fixedHair1(int look, int day) {
-    if (day >= 3 && look == 4) return 16;
-    if (day >= 6) {
-        if (look == 5) return 18;
-        if (look == 6) return 23;
-        if (look == 7) return 25;
-    }
-    if (day >= 12 && look == 8) return 31;
-    return 0;
-}
-
-int hairRange1(int day) { return day <= 5 ? 20 : day <= 8 ? 24 : day <= 11 ? 28 : 32; }
-
-struct Newcomer {
-    int day, before, look, hair;
-};
-constexpr Newcomer kNewcomers1[] = {{3, 0, 4, 16}, {6, 0, 5, 18}, {6, 1, 6, 23}, {9, 0, 7, 25}, {12, 0, 8, 31}};
-
 }  // namespace
 
 Customer::Customer() : BaseClip("update") {
@@ -56,9 +37,9 @@ void Customer::create() {
     cekCustomerBaru();
     setUpFigure();
     addServiceScripts();
-    const std::string s = num(salon());
-    hatiNow = DataGame::tableAt("defaultHati" + s, frameNow);
-    durasiHati = DataGame::tableAt("durasiHati" + s, frameNow);
+    const DataGame::Look look = DataGame::look(salon(), frameNow);
+    hatiNow = look.hearts;
+    durasiHati = look.heartFrames;
     drawHearts();
     for (const char* hidden : {"oBalon", "oHatiPecah"})
         if (auto* p = part(hidden)) p->setVisible(false);
@@ -66,6 +47,15 @@ void Customer::create() {
 }
 
 int Customer::oneTo(int k) { return platform::Services::get().random.oneTo(k); }
+
+int Customer::hairOf(int look, int day) const {
+    if (const int fixed = DataGame::fixedHair(salon(), isCowok(), look, day)) return fixed;
+    const DataGame::HairStyles styles = DataGame::hairStyles(salon(), isCowok(), day);
+    // A salon without styles for her keeps the first (a rules file without them).
+    if (styles.styles <= 0) return 1;
+    const int hair = oneTo(styles.styles);
+    return styles.skipAfter > 0 && hair > styles.skipAfter ? hair + styles.skip : hair;
+}
 
 std::vector<int>* Customer::bag() const {
     shell::DayScreen* screen = shell::DayScreen::current();
@@ -82,23 +72,22 @@ int Customer::drawFrom(std::vector<int>& bag, const std::vector<int>& table) {
 void Customer::chooseLookAndHair() {
     const int day = DataGame::levelNow;
     std::vector<int>* looks = bag();
-    const auto& table = DataGame::table("arrRandCust1" + num(day));
+    const auto& table = DataGame::lookBag(1, day);
     frameNow = std::max(1, looks ? drawFrom(*looks, table) : (table.empty() ? 1 : table.front()));
-    const int fixed = fixedHair1(frameNow, day);
-    frameHair = fixed ? fixed : oneTo(hairRange1(day));
+    frameHair = hairOf(frameNow, day);
 }
 
 void Customer::cekCustomerBaru() {
     if (const shell::DayScreen* game = dayScreen(); (game && game->isTutorial()) || DataGame::stageNow != 1) return;
-    for (const auto& n : kNewcomers1) {
-        if (n.day == DataGame::levelNow && n.before == createdBefore_) {
+    for (const auto& n : DataGame::newcomers(1, DataGame::levelNow)) {
+        if (!n.boy && n.before == createdBefore_) {
             frameNow = n.look;
             frameHair = n.hair;
         }
     }
     std::vector<int>* looks = bag();
     if (!looks) return;
-    const auto& table = DataGame::table("arrRandCust1" + num(DataGame::levelNow));
+    const auto& table = DataGame::lookBag(1, DataGame::levelNow);
     // Every entry of the look goes; a bag emptied on the way is the day's
     // table again and the scan goes on there at the next place.
     for (size_t i = 0; i < looks->size();) {

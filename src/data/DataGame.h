@@ -123,6 +123,56 @@ public:
     static int tableAt(const std::string& name, int index);
     static const PointTable& points(const std::string& name);
     static rt::Point pointAt(const std::string& name, int index);
+    // Typed reads of the same tables, by salon 1-3 and day 1-15 or look:
+    // outside, zeros (noted) as tableAt gives.
+    struct Look {
+        int hearts = 0;       // hearts she comes with
+        int heartFrames = 0;  // frames each heart lasts while she waits
+        int tip = 0;          // what she adds to her bill
+    };
+    static Look look(int salon, int n);
+    // The day's bag of looks, of girls or of boys.
+    static const Table& lookBag(int salon, int day, bool boys = false);
+    struct Day {
+        int goal = 0;
+        int expertGoal = 0;
+        int seconds = 0;  // the day's length
+    };
+    static Day day(int salon, int day);
+
+    // How a customer's look and hair are chosen (rules/looks.json), by salon
+    // 1-3, girl or boy, look and day 1-15. A look drawn from the bag may turn
+    // into another with its own hair; else a look may bring its fixed hair;
+    // else the hair is drawn from the day's styles.
+    struct Turn {
+        int look = 0;  // 0: the drawn look stays
+        int hair = 0;
+    };
+    static Turn turn(int salon, bool boy, int drawn, int day);
+    // The look's own hair that day, 0 for none.
+    static int fixedHair(int salon, bool boy, int look, int day);
+    // Hair styles 1..styles, those after skipAfter moved on by skip (styles
+    // 0: no draw).
+    struct HairStyles {
+        int styles = 0, skipAfter = 0, skip = 0;
+    };
+    static HairStyles hairStyles(int salon, bool boy, int day);
+    // The day's newcomers: the customer made after `before` others that day,
+    // girl or boy, comes with this look and hair. A day with newcomers opens,
+    // the first time, with a notice of them.
+    struct Newcomer {
+        bool boy = false;
+        int before = 0, look = 0, hair = 0;
+    };
+    static const std::vector<Newcomer>& newcomers(int salon, int day);
+    // The boys of a salon: their first look, and from which day it is drawn
+    // from the boys' bag (before, every boy has the first look).
+    struct Boys {
+        int firstLook = 0, drawnFromDay = 0;
+    };
+    static Boys boys(int salon);
+    // A look whose fall to one heart costs every other customer a heart.
+    static bool heartSpreader(int salon, bool boy, int look);
     // goal x 135 / 100, then onto the grid of 35; halves go up in both steps.
     static int expertGoal(int goal);
     // Refreshes "goalex" + salon from "goal" + salon.

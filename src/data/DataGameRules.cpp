@@ -267,6 +267,29 @@ void buildLooks(const json& doc, RulesStore& out, Problems& problems) {
             if (!bagOf.count({s, d})) problems.push_back(where + "bags: day " + num(d) + " of salon " + num(s) + " has no bag");
 }
 
+bool isBoy(const json& row) { return row["who"].get<std::string>() == "boy"; }
+
+RulesStore::Span spanOf(const json& row, const char* look) {
+    return {wholeAt(row, "salon"), isBoy(row), look ? wholeAt(row, look) : 0, wholeAt(row, "firstDay"),
+            wholeAt(row, "lastDay")};
+}
+
+void buildLookRules(const json& doc, RulesStore& out) {
+    for (const auto& row : doc["turns"])
+        out.turns.push_back({spanOf(row, "drawn"), {wholeAt(row, "look"), wholeAt(row, "hair")}});
+    for (const auto& row : doc["fixedHair"]) out.fixedHair.push_back({spanOf(row, "look"), wholeAt(row, "hair")});
+    for (const auto& row : doc["hairStyles"])
+        out.hairStyles.push_back(
+            {spanOf(row, nullptr), {wholeAt(row, "styles"), wholeAt(row, "skipAfter"), wholeAt(row, "skip")}});
+    for (const auto& row : doc["newcomers"])
+        out.newcomers[{wholeAt(row, "salon"), wholeAt(row, "day")}].push_back(
+            {isBoy(row), wholeAt(row, "before"), wholeAt(row, "look"), wholeAt(row, "hair")});
+    for (const auto& row : doc["boys"])
+        out.boys[static_cast<size_t>(wholeAt(row, "salon"))] = {wholeAt(row, "firstLook"), wholeAt(row, "drawnFromDay")};
+    for (const auto& row : doc["heartSpreaders"])
+        out.heartSpreaders.push_back({wholeAt(row, "salon"), isBoy(row), wholeAt(row, "look"), 1, DataGame::DAYS_PER_SALON});
+}
+
 void buildStaff(const json& doc, RulesStore& out) {
     for (const auto& row : doc["stationLevels"])
         out.stationLevels[static_cast<size_t>(wholeAt(row, "level") - 1)] = {
@@ -384,6 +407,7 @@ Problems readRules(const fs::path& rulesDir, const fs::path& contractDir, RulesS
     Sounds heard;
     buildDays(docs["days"], built, problems);
     buildLooks(docs["looks"], built, problems);
+    buildLookRules(docs["looks"], built);
     buildStaff(docs["staff"], built);
     buildPayments(docs["payments"], built);
     buildPrices(docs["prices"], built);

@@ -56,6 +56,55 @@ rt::Point DataGame::pointAt(const std::string& name, int index) {
     return {};
 }
 
+DataGame::Look DataGame::look(int salon, int n) {
+    const std::string s = std::to_string(salon);
+    return {tableAt("defaultHati" + s, n), tableAt("durasiHati" + s, n), tableAt("tips" + s, n)};
+}
+
+const DataGame::Table& DataGame::lookBag(int salon, int day, bool boys) {
+    return table((boys ? "arrRandCustCowok" : "arrRandCust") + std::to_string(salon) + std::to_string(day));
+}
+
+DataGame::Day DataGame::day(int salon, int day) {
+    const std::string s = std::to_string(salon);
+    return {tableAt("goal" + s, day), tableAt("goalex" + s, day), tableAt("waktustage" + s, day)};
+}
+
+DataGame::Turn DataGame::turn(int salon, bool boy, int drawn, int day) {
+    for (const auto& [span, turn] : rulesStore().turns)
+        if (span.covers(salon, boy, drawn, day)) return turn;
+    return {};
+}
+
+int DataGame::fixedHair(int salon, bool boy, int look, int day) {
+    for (const auto& [span, hair] : rulesStore().fixedHair)
+        if (span.covers(salon, boy, look, day)) return hair;
+    return 0;
+}
+
+DataGame::HairStyles DataGame::hairStyles(int salon, bool boy, int day) {
+    for (const auto& [span, styles] : rulesStore().hairStyles)
+        if (span.covers(salon, boy, 0, day)) return styles;
+    return {};
+}
+
+const std::vector<DataGame::Newcomer>& DataGame::newcomers(int salon, int day) {
+    static const std::vector<Newcomer> none;
+    const auto& all = rulesStore().newcomers;
+    auto it = all.find({salon, day});
+    return it == all.end() ? none : it->second;
+}
+
+DataGame::Boys DataGame::boys(int salon) {
+    return salon >= 1 && salon <= SALONS ? rulesStore().boys[static_cast<size_t>(salon)] : Boys{};
+}
+
+bool DataGame::heartSpreader(int salon, bool boy, int look) {
+    for (const auto& span : rulesStore().heartSpreaders)
+        if (span.covers(salon, boy, look, 1)) return true;
+    return false;
+}
+
 int DataGame::expertGoal(int goal) {
     if (goal <= 0) return 0;
     // Whole numbers only, so that no rounding of binary fractions decides a

@@ -34,13 +34,12 @@ void GameStep3::tambahCustomer() {
     const bool first = arrCustomer.empty();
     const bool second = arrCustomer.size() == 1;
     std::string figure = "LEVEL1CUSTOMER";
-    if (stage == 2 || stage == 3) {
-        const int boyFrom = stage == 2 ? 8 : 7;
+    if (const int boyFrom = DataGame::boys(stage).firstLook) {
         int value = 1;
         if (second) value = boyFrom;
         else if (!first) value = arrGabunganOrang.empty() ? 1 : platform::Services::get().random.pick(arrGabunganOrang);
-        // Salon 2 has no boys before day 6: its second customer is a girl too.
-        const bool boy = value >= boyFrom && (stage == 3 || level >= 6);
+        // Before the boys' first day the second customer is a girl too.
+        const bool boy = value >= boyFrom && !DataGame::lookBag(stage, level, true).empty();
         figure = std::string(stage == 2 ? "LEVEL2CUSTOMER" : "LEVEL3CUSTOMER") + (boy ? "COWOK" : "");
         spliceArrGabungan(value);
     }
@@ -86,9 +85,8 @@ void GameStep3::spliceArrGabungan(int look) {
     if (it == arrGabunganOrang.end()) return;
     arrGabunganOrang.erase(it);
     if (!arrGabunganOrang.empty()) return;
-    const std::string day = num(stage) + num(level);
-    arrGabunganOrang = DataGame::table("arrRandCust" + day);
-    const auto& boys = DataGame::table("arrRandCustCowok" + day);
+    arrGabunganOrang = DataGame::lookBag(stage, level);
+    const auto& boys = DataGame::lookBag(stage, level, true);
     arrGabunganOrang.insert(arrGabunganOrang.end(), boys.begin(), boys.end());
 }
 

@@ -74,7 +74,7 @@ bool GameStep3::cekKasir(int tips, bool byClerk) {
     if (payQueue_.empty() || !coinAtRest() || payQueue_.paying()) return false;
     auto* c = asCustomer(payQueue_.front());
     if (!c) return false;
-    const int tip = DataGame::tableAt("tips" + num(stage), c->frameNow);
+    const int tip = DataGame::look(stage, c->frameNow).tip;
     c->jumKasir = payment(c->hatiNow, c->jumKasir, tip);
     const int amount = c->jumKasir + tips;
     takings_.add(amount);
@@ -140,9 +140,9 @@ void GameStep3::leaveKasir() {
 
 void GameStep3::stepGoal() {
     if (!tGoal) return;
-    if (takings_.total() <= DataGame::tableAt("goal" + num(stage), level)) return;
+    if (takings_.total() <= DataGame::day(stage, level).goal) return;
     if (oGoalText && oGoalText->currentFrame() != 2) oGoalText->gotoAndStop(2);
-    const std::string expert = num(DataGame::tableAt("goalex" + num(stage), level));
+    const std::string expert = num(DataGame::day(stage, level).expertGoal);
     if (tGoal->text() != expert) tGoal->setText(expert);
 }
 

@@ -50,7 +50,7 @@ std::string portraitSymbol(int salon, const std::string& orang) {
 
 void GameStep3::endOfDay() {
     if (bolEndOfDay) return;
-    const int goal = DataGame::tableAt("goal" + num(stage), level);
+    const int goal = DataGame::day(stage, level).goal;
     if (DayResult::won(takings_.total(), goal)) {
         if (!oStart) {
             bolEndOfDay = true;
@@ -103,7 +103,7 @@ void GameStep3::addWindowWin() {
     // From the stored best and grade before anything is stored; the result
     // itself is stored at frame 20, and the rule gives the same answer then.
     const int n = overallDay();
-    const int gems = DayResult::shareGems(takings_.total(), DataGame::tableAt("goalex" + num(stage), level),
+    const int gems = DayResult::shareGems(takings_.total(), DataGame::day(stage, level).expertGoal,
                                           DataGame::num("moneyLvl", n), DataGame::num("expert", n));
     if (rt::MovieClip* one = ui::PopUp::part(win, "bShareOne")) one->setVisible(gems == 1);
     if (rt::MovieClip* two = ui::PopUp::part(win, "bShareTwo")) two->setVisible(gems == 2);
@@ -146,7 +146,7 @@ void GameStep3::clearExpertGoal() {
     // Stored and paid once, whatever replays the window's frame 20.
     if (!windowWin || !result_.store()) return;
     auto* win = dynamic_cast<rt::MovieClip*>(windowWin.get());
-    const bool perfect = DayResult::perfect(takings_.total(), DataGame::tableAt("goalex" + num(stage), level));
+    const bool perfect = DayResult::perfect(takings_.total(), DataGame::day(stage, level).expertGoal);
     if (win) win->gotoAndPlay(perfect ? "perfect" : "clear");
     // recordWin reads the best again: gold is the improvement on what is
     // stored now, never paid twice for the same takings.

@@ -155,7 +155,7 @@ void GameStep3::cekTempat(actors::Customer& c) {
 
 void GameStep3::tingkatSabar(int place, actors::Customer& c) {
     c.counterIdle = 0;
-    const int base = DataGame::tableAt("durasiHati" + num(c.salon()), c.frameNow);
+    const int base = DataGame::look(c.salon(), c.frameNow).heartFrames;
     auto* station = dynamic_cast<actors::Station*>(getChildByName("oStation" + num(place)).get());
     // Whole frames: the bonus share is a whole percentage.
     const int percent = station ? int(std::lround(station->plusPatience * 100)) : 0;

@@ -75,7 +75,7 @@ GameStep3::GameStep3() {
     setTexts();
     HudScale::apply(*this, ui::PlayerOptions::hudScale());
     createStartOverlay();
-    counterTime = DataGame::tableAt("waktustage" + num(stage), level) * 20;
+    counterTime = DataGame::day(stage, level).seconds * 20;
     showClock();
     if (oChar) oChar->gotoAndPlay("place" + num(stage));
     if (oRest) oRest->gotoAndStop("stg " + num(stage) + " rest idle");
@@ -121,12 +121,12 @@ void GameStep3::findParts() {
 }
 
 void GameStep3::prepareBags() {
-    const std::string day = num(stage) + num(level);
-    arrAcakUrutanCust = DataGame::table("arrRandCust" + day);
+    arrAcakUrutanCust = DataGame::lookBag(stage, level);
     arrAcakUrutanCustCowok.clear();
     arrGabunganOrang.clear();
-    if ((stage == 2 && level >= 6) || stage == 3) {
-        arrAcakUrutanCustCowok = DataGame::table("arrRandCustCowok" + day);
+    // Boys come on the days their bag holds any.
+    if (!DataGame::lookBag(stage, level, true).empty()) {
+        arrAcakUrutanCustCowok = DataGame::lookBag(stage, level, true);
         arrGabunganOrang = arrAcakUrutanCust;
         arrGabunganOrang.insert(arrGabunganOrang.end(), arrAcakUrutanCustCowok.begin(), arrAcakUrutanCustCowok.end());
     }
@@ -185,7 +185,7 @@ void GameStep3::layEmployees() {
 
 void GameStep3::setTexts() {
     if (tDay) tDay->setText(twoDigits(level));
-    if (tGoal) tGoal->setText(num(DataGame::tableAt("goal" + num(stage), level)));
+    if (tGoal) tGoal->setText(num(DataGame::day(stage, level).goal));
 }
 
 void GameStep3::layChairsAndDecor() {
