@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/Actions.h"
 #include "data/DataGame.h"
 #include "ui/Global.h"
 #include "platform/Services.h"
@@ -233,7 +234,7 @@ void Customer::showStationFront(int pose) {
     // place's number is the station's).
     auto level = [this] {
         const int station = ui::Global::getNumber(tempatCust);
-        const auto n = station > 0 ? DataGame::num("upgrade" + std::to_string(salon()), station) : 1;
+        const auto n = station > 0 ? data::Actions::stationLevel(station, salon()) : 1;
         return int(std::clamp<std::int64_t>(n, 1, 3));
     };
     // The basin's rim lies over her back hair, which falls into the bowl

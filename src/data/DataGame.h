@@ -253,6 +253,9 @@ public:
     static const std::string& employeeName(int employee);
     // The first station place employee 1-3 works (0: none).
     static int firstPlaceOf(int employee);
+    // Whether employee 1-4 has work in the salon: her stations are there (the
+    // cashier works in every salon).
+    static bool employeeWorksIn(int employee, int salon);
 
     // --- Sounds: asset names and volumes ----------------------------------
     // Read with the rules (rules/sounds.json); empty names and silence

@@ -41,6 +41,10 @@ int DataGame::firstPlaceOf(int employee) {
     return 0;
 }
 
+bool DataGame::employeeWorksIn(int employee, int salon) {
+    return stationPlace(firstPlaceOf(employee)).firstSalon <= salon;
+}
+
 const DataGame::Service& DataGame::service() { return rulesStore().service; }
 
 int DataGame::payment(int salon, int hearts, int bill, int tip) {

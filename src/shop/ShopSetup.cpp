@@ -110,7 +110,7 @@ void Shop::showStation(int n) {
     rt::MovieClip* place = oStation[n].get();
     if (!place) return;
     const bool owned = DataGame::flag("equip", n);
-    const int level = int(DataGame::num("upgrade" + num(salon_), n));
+    const int level = data::Actions::stationLevel(n, salon_);
     const bool pending = Deliveries::endOf(n, salon_) != 0;
     if (owned) stopAt(place, "stat" + num(level));
     else stopAt(place, 1);

@@ -77,7 +77,7 @@ bool GameStep3::handOver(actors::Customer& c) {
     if (!c.tappable || c.hasLeft() || c.lunas) return false;
     const int place = stationOf(c.tempatCust);
     const int k = clerkFor(place);
-    if (!k || (k == 3 && stage == 1) || !clerkAtWork(k)) return false;
+    if (!k || !DataGame::employeeWorksIn(k, stage) || !clerkAtWork(k)) return false;
     if (workList_.numberOf(place)) return false;
     c.tappable = false;
     // Only this customer's pending tap: another one placed in the same frame

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/Actions.h"
 #include "data/DataGame.h"
 #include "day/screen/DayParts.h"
 #include "day/screen/GameStep3.h"
@@ -144,7 +145,6 @@ void GameStep3::setFonts() {
 }
 
 void GameStep3::layStations() {
-    const std::string upgrade = "upgrade" + num(stage);
     for (int i = 1; i <= 10; ++i) {
         auto station = clip("oStation" + num(i));
         auto check = clip("oCheck" + num(i));
@@ -155,7 +155,7 @@ void GameStep3::layStations() {
             continue;
         }
         station->setVisible(DataGame::flag("equip", i));
-        station->gotoAndStop("stage" + num(stage) + num(int(DataGame::num(upgrade, i))));
+        station->gotoAndStop("stage" + num(stage) + num(data::Actions::stationLevel(i, stage)));
         arrSetChildIdx.push_back(station);
         if (check) arrSetChildIdx.push_back(check);
         if (stage == 1) {
@@ -175,7 +175,7 @@ void GameStep3::layEmployees() {
         const rt::Point home = DataGame::pointAt("posClerk" + num(stage), e);
         clerk->setPosition(home.x, home.y);
         // Salon 1 has no hair spa, so never its employee.
-        const bool shown = DataGame::flag("clerk", e) && !(stage == 1 && e == 3);
+        const bool shown = DataGame::flag("clerk", e) && DataGame::employeeWorksIn(e, stage);
         clerk->setVisible(shown);
         if (!shown) continue;
         if (auto balloon = clerk->getChildByName("oBalon")) balloon->setVisible(false);
