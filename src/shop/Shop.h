@@ -50,7 +50,7 @@ public:
     static inline const int& hargaClerk = data::DataGame::prices().hargaClerk;          // gold, then a delivery
     static inline const int& hargaClerkIM = data::DataGame::prices().hargaClerkIM;  // gems: hired upgraded, or upgraded
     // Buy panel frames, one box each.
-    enum Box { kBoxNone = 0, kBoxDecor,  kBoxChair, kBoxUpgrade, kBoxNewStation, kBoxLevel3, kBoxHire, kBoxClerkUp };
+    enum Box { kBoxNone = 0, kBoxDecor,  kBoxChair, kBoxUpgrade, kBoxNewStation, kBoxLevel3, kBoxHire, kBoxEmployeeUp };
 
     // --- Screen parts (null when the drawing lacks one) ----------------------
     std::array<std::shared_ptr<rt::MovieClip>, 11> oStation{};  // 1-10
@@ -93,7 +93,7 @@ public:
     // --- Buy panel -------------------------------------------------------------
     void openChairBox(int n);
     void openStationBox(int n);
-    void openClerkBox(int n);
+    void openEmployeeBox(int n);
     void closeBuy();       // "btnSilang"
     void closeKet();       // "btnCloseKet"
     void buyFloorWall();   // "oBuyFloorWall": by the frame box 1 shows
@@ -103,7 +103,7 @@ public:
     // --- Decor picker ------------------------------------------------------------
     void onClickTab(int tab);  // 1 walls, 2 floors
     void onClickTile(rt::MouseEvent& e);
-    int pilihTab() const { return pilihTab_; }
+    int pickerTab() const { return pickerTab_; }
 
     // --- Deliveries -------------------------------------------------------------
     void cekSpeedUpWaktu(rt::MovieClip& button);  // "btnDoneSkip"
@@ -160,7 +160,7 @@ private:
     // Places shown from the record: frame, count-down display, clicks.
     void showChair(int n);
     void showStation(int n);
-    void showClerk(int n);
+    void showEmployee(int n);
     void showPlace(int slot);
     void showBackground();
     bool employeesShown() const;
@@ -201,7 +201,7 @@ private:
 
     int salon_ = 1;
     OpenBox openBox_;
-    int pilihTab_ = 1;         // the page the picker shows: 1 walls, 2 floors
+    int pickerTab_ = 1;         // the page the picker shows: 1 walls, 2 floors
     int offer_ = 0;            // the exchange offer being confirmed
     bool leaving_ = false;     // a window change has been asked for
     rt::DisplayObjectPtr tutorialGuard_;

@@ -72,12 +72,12 @@ void Shop::openStationBox(int n) {
     stopAt(b, "stat" + num(first) + num(salon_));
 }
 
-void Shop::openClerkBox(int n) {
+void Shop::openEmployeeBox(int n) {
     if (n < 1 || n > 4 || !employeesShown() || !atRest(*this) || leaving_) return;
     const bool hired = DataGame::flag("clerk", n);
     if (Deliveries::endOf(10 + n, salon_) != 0 || (hired && DataGame::text("upClerk", n) != "place")) return;
     clickSound();
-    rt::MovieClip* b = showBox(hired ? kBoxClerkUp : kBoxHire, n);
+    rt::MovieClip* b = showBox(hired ? kBoxEmployeeUp : kBoxHire, n);
     setPrice(b, "txtHargaGem", hargaClerkIM);
     if (!hired) setPrice(b, "txtHargaCoin", hargaClerk);
     stopAt(b, "stat" + num(n) + "1");
@@ -90,7 +90,7 @@ void Shop::onClickPriceTag(rt::MouseEvent& e) {
     clickSound();
     const Box open = openBox_.box;
     if (open == kBoxUpgrade || open == kBoxNewStation || open == kBoxLevel3) showKet(gems ? "gem" : "coin");
-    else if (open == kBoxHire || open == kBoxClerkUp) showKet("clerk" + num(openBox_.item) + (gems ? "gem" : "coin"));
+    else if (open == kBoxHire || open == kBoxEmployeeUp) showKet("clerk" + num(openBox_.item) + (gems ? "gem" : "coin"));
 }
 
 void Shop::showKet(const std::string& page) {

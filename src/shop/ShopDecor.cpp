@@ -37,18 +37,18 @@ void Shop::onClickTab(int tab) {
     clickSound();
     if (frame == kClosed) {
         playFrom(oPilih.get(), kOpening);
-    } else if (tab == pilihTab_) {
+    } else if (tab == pickerTab_) {
         playFrom(oPilih.get(), kClosing);
         return;
     }
-    pilihTab_ = tab;
+    pickerTab_ = tab;
     loadPage();
 }
 
 void Shop::loadPage() {
     rt::MovieClip* page = clipIn(oPilih.get(), "oBox");
     if (!page) return;
-    const bool wall = pilihTab_ == 1;
+    const bool wall = pickerTab_ == 1;
     stopAt(page, wall ? 1 : 2);
     const int inUse = int(DataGame::num(equipKey(wall), salon_));
     for (int i = 1; i <= 6; ++i) {
@@ -108,7 +108,7 @@ void Shop::buyDesign(bool wall) {
     if (!paid(data::Actions::buyDecor(wall, salon_, design, data::Price::gold(hargaFloorWall)), false)) return;
     showBalances();
     bought();
-    if (oPilih && oPilih->currentFrame() != kClosed && (pilihTab_ == 1) == wall) loadPage();
+    if (oPilih && oPilih->currentFrame() != kClosed && (pickerTab_ == 1) == wall) loadPage();
     showDesign(wall, design);
 }
 

@@ -67,7 +67,7 @@ void Shop::beliClerkCoin() {
     Deliveries::announce(10 + n);
     showBalances();
     bought();
-    showClerk(n);
+    showEmployee(n);
 }
 
 void Shop::beliClerkIM() {
@@ -76,11 +76,11 @@ void Shop::beliClerkIM() {
     if (n < 1 || n > 4 || Deliveries::endOf(10 + n, salon_) != 0) return;
     const bool hired = DataGame::flag("clerk", n);
     if (hired && DataGame::text("upClerk", n) != "place") return;
-    if (openBox_.box != (hired ? kBoxClerkUp : kBoxHire)) return;
+    if (openBox_.box != (hired ? kBoxEmployeeUp : kBoxHire)) return;
     if (!paid(Actions::hire(n, Price::gems(hargaClerkIM), 0), true)) return;
     showBalances();
     bought();
-    showClerk(n);
+    showEmployee(n);
 }
 
 void Shop::beliFloor() { buyDesign(false); }

@@ -33,7 +33,7 @@ Shop::Shop() {
     playTutorial();
     for (int n = 2; n <= 3; ++n) showChair(n);
     for (int n = 1; n <= stationCount(); ++n) showStation(n);
-    for (int n = 1; n <= 4; ++n) showClerk(n);
+    for (int n = 1; n <= 4; ++n) showEmployee(n);
     if (oBuy) oBuy->setVisible(false);
     showBackground();
     hookButtons();
@@ -120,7 +120,7 @@ void Shop::showStation(int n) {
     if (pending) startCountDown(n);
 }
 
-void Shop::showClerk(int n) {
+void Shop::showEmployee(int n) {
     rt::MovieClip* place = oClerk[n].get();
     if (!place) return;
     if (!employeesShown()) {
@@ -140,7 +140,7 @@ void Shop::showClerk(int n) {
 
 void Shop::showPlace(int slot) {
     if (Deliveries::isStation(slot)) showStation(slot);
-    else if (Deliveries::isEmployee(slot)) showClerk(slot - 10);
+    else if (Deliveries::isEmployee(slot)) showEmployee(slot - 10);
 }
 
 void Shop::showBackground() {
@@ -158,7 +158,7 @@ void Shop::hookButtons() {
     };
     for (int n = 2; n <= 3; ++n) onClick(oKursi[n].get(), [this, n] { openChairBox(n); });
     for (int n = 1; n <= stationCount(); ++n) onClick(oStation[n].get(), [this, n] { openStationBox(n); });
-    for (int n = 1; n <= 4; ++n) onClick(oClerk[n].get(), [this, n] { openClerkBox(n); });
+    for (int n = 1; n <= 4; ++n) onClick(oClerk[n].get(), [this, n] { openEmployeeBox(n); });
     onClick(bFinish.get(), [this] { onClickFinish(); });
     onClick(bMap.get(), [this] { onClickMap(); });
     for (int tab = 1; tab <= 2; ++tab) onClick(clipIn(oPilih.get(), "oTab" + num(tab)), [this, tab] { onClickTab(tab); });
@@ -201,7 +201,7 @@ void Shop::describe(rt::FieldSink& sink) const {
     const Box box = openBox_.box;
     const bool station = box == kBoxUpgrade || box == kBoxNewStation || box == kBoxLevel3;
     sink.field("tampStation", station ? openBox_.item : 0);
-    sink.field("tampClerk", box == kBoxHire || box == kBoxClerkUp ? openBox_.item : 0);
+    sink.field("tampClerk", box == kBoxHire || box == kBoxEmployeeUp ? openBox_.item : 0);
     sink.field("tampKursi", box == kBoxChair ? openBox_.item : 0);
     nlohmann::json running = nlohmann::json::object();
     auto add = [&running](int slot, const std::shared_ptr<CountDown>& c) {
@@ -231,7 +231,7 @@ void Shop::describe(rt::FieldSink& sink) const {
     sink.field("tampungHargaUang", tampungHargaUang);
     sink.field("buyOpen", buyOpen());
     sink.field("buyBox", int(openBox_.box));
-    sink.field("pilihTab", pilihTab_);
+    sink.field("pilihTab", pickerTab_);
 }
 
 }  // namespace shop
