@@ -139,6 +139,18 @@ public:
         int seconds = 0;  // the day's length
     };
     static Day day(int salon, int day);
+    // The salon's frames between arrivals, its employees' places (1-4), the
+    // door customers come in at, the closed sign's place and the shift of its
+    // waiting chairs.
+    static const Table& arrivalFrames(int salon);
+    static const PointTable& employeePlaces(int salon);
+    static rt::Point entrance(int salon);
+    static rt::Point closedSign(int salon);
+    static rt::Point chairOffset(int salon);
+    // Where station place 1-6 stands in salon 1.
+    static rt::Point stationSpot(int place);
+    // How many customers employee 1-4 serves before she rests.
+    static int employeeServes(int employee);
 
     // How a customer's look and hair are chosen (rules/looks.json), by salon
     // 1-3, girl or boy, look and day 1-15. A look drawn from the bag may turn

@@ -105,6 +105,14 @@ bool DataGame::heartSpreader(int salon, bool boy, int look) {
     return false;
 }
 
+const DataGame::Table& DataGame::arrivalFrames(int salon) { return table("jedaCustomer" + std::to_string(salon)); }
+const DataGame::PointTable& DataGame::employeePlaces(int salon) { return points("posClerk" + std::to_string(salon)); }
+rt::Point DataGame::entrance(int salon) { return pointAt("posTambahCust", salon); }
+rt::Point DataGame::closedSign(int salon) { return pointAt("posCloseShop", salon); }
+rt::Point DataGame::chairOffset(int salon) { return pointAt("posKursiTunggu", salon); }
+rt::Point DataGame::stationSpot(int place) { return pointAt("posStation1", place); }
+int DataGame::employeeServes(int employee) { return tableAt("durasiClerk", employee); }
+
 int DataGame::expertGoal(int goal) {
     if (goal <= 0) return 0;
     // Whole numbers only, so that no rounding of binary fractions decides a

@@ -44,7 +44,7 @@ void GameStep3::tambahCustomer() {
         spliceArrGabungan(value);
     }
     auto customer = rt::Library::create<actors::Customer>(figure);
-    const rt::Point door = DataGame::pointAt("posTambahCust", stage);
+    const rt::Point door = DataGame::entrance(stage);
     customer->setPosition(door.x, door.y);
     drawInDoorway(*customer);
     arrCustomer.push_back(customer);
@@ -73,7 +73,7 @@ void GameStep3::walkFromDoorway(rt::DisplayObject& customer) {
     const rt::Point from = customer.displayOffset();
     const double scale = customer.displayScale();
     if (from.x == 0 && from.y == 0 && scale == 1) return;
-    const rt::Point door = DataGame::pointAt("posTambahCust", stage);
+    const rt::Point door = DataGame::entrance(stage);
     customer.setDisplayOffset(0, 0);
     customer.setDisplayScale(1);
     customer.glideFrom(door.x + from.x - customer.x(), door.y + from.y - customer.y(), kDoorGlideMs);

@@ -48,7 +48,7 @@ bool GameStep3::clerkAtWork(int k) const {
     return figure && figure->visible() && !clerkTired(k);
 }
 
-int GameStep3::clerkLimit(int k) { return DataGame::tableAt("durasiClerk", k); }
+int GameStep3::clerkLimit(int k) { return DataGame::employeeServes(k); }
 
 void GameStep3::setUpClerks() {
     for (int k = 1; k <= 4; ++k) {

@@ -58,7 +58,7 @@ GameStep3::GameStep3() {
     DataGame::computeExpertGoals(stage);
     findParts();
     setFonts();
-    jedaCustomer = DataGame::table("jedaCustomer" + num(stage));
+    jedaCustomer = DataGame::arrivalFrames(stage);
     if (oCoin) ui::Global::setMouseEnabled(oCoin.get(), false);
     connectPause();
     setUpKasir();
@@ -159,7 +159,7 @@ void GameStep3::layStations() {
         arrSetChildIdx.push_back(station);
         if (check) arrSetChildIdx.push_back(check);
         if (stage == 1) {
-            const rt::Point p = DataGame::pointAt("posStation1", i);
+            const rt::Point p = DataGame::stationSpot(i);
             station->setPosition(p.x, p.y);
             if (check) check->setPosition(p.x + 64, p.y + 45);
         }
@@ -167,12 +167,12 @@ void GameStep3::layStations() {
 }
 
 void GameStep3::layEmployees() {
-    arrPosClerk = DataGame::points("posClerk" + num(stage));
+    arrPosClerk = DataGame::employeePlaces(stage);
     for (int e = 1; e <= 4; ++e) {
         auto clerk = clip("oClerk" + num(e));
         if (!clerk) continue;
         arrSetChildIdx.push_back(clerk);
-        const rt::Point home = DataGame::pointAt("posClerk" + num(stage), e);
+        const rt::Point home = size_t(e) < arrPosClerk.size() ? arrPosClerk[size_t(e)] : rt::Point{};
         clerk->setPosition(home.x, home.y);
         // Salon 1 has no hair spa, so never its employee.
         const bool shown = DataGame::flag("clerk", e) && DataGame::employeeWorksIn(e, stage);
@@ -189,7 +189,7 @@ void GameStep3::setTexts() {
 }
 
 void GameStep3::layChairsAndDecor() {
-    const rt::Point shift = DataGame::pointAt("posKursiTunggu", stage);
+    const rt::Point shift = DataGame::chairOffset(stage);
     for (int c = 0; c <= 3; ++c) {
         auto chair = clip("oKursi" + num(c));
         if (!chair) continue;
@@ -206,7 +206,7 @@ void GameStep3::layChairsAndDecor() {
         if (floor) floor->gotoAndStop(int(DataGame::num("equipFloor", stage)));
     }
     if (oClose) {
-        const rt::Point p = DataGame::pointAt("posCloseShop", stage);
+        const rt::Point p = DataGame::closedSign(stage);
         oClose->setPosition(p.x, p.y);
         showSalonSign();
         // The closed side is a new picture: it too shows this salon's sign.

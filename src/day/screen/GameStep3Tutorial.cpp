@@ -54,7 +54,7 @@ void GameStep3::layTutorialSalon() {
         }
         station->setVisible(p % 2 == 1);
         station->gotoAndStop("stage1" + num(int(DataGame::num("upgrade1", p))));
-        const rt::Point at = DataGame::pointAt("posStation1", p);
+        const rt::Point at = DataGame::stationSpot(p);
         station->setPosition(at.x, at.y);
         if (check) check->setPosition(at.x + 64, at.y + 45);
         arrSetChildIdx.push_back(station);
@@ -62,7 +62,7 @@ void GameStep3::layTutorialSalon() {
     }
     for (int e = 1; e <= 4; ++e)
         if (auto clerk = clip("oClerk" + num(e))) clerk->setVisible(false);
-    const rt::Point shift = DataGame::pointAt("posKursiTunggu", 1);
+    const rt::Point shift = DataGame::chairOffset(1);
     for (int c = 0; c <= 3; ++c) {
         auto chair = clip("oKursi" + num(c));
         if (!chair) continue;
@@ -77,7 +77,7 @@ void GameStep3::layTutorialSalon() {
             if (auto design = std::dynamic_pointer_cast<rt::MovieClip>(oBG->getChildByName(part))) design->gotoAndStop(1);
     }
     if (oClose) {
-        const rt::Point p = DataGame::pointAt("posCloseShop", 1);
+        const rt::Point p = DataGame::closedSign(1);
         oClose->setPosition(p.x, p.y);
         if (auto sign = std::dynamic_pointer_cast<rt::MovieClip>(oClose->getChildByName("oSign"))) sign->gotoAndStop(1);
     }
