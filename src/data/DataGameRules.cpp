@@ -231,6 +231,9 @@ void buildDays(const json& doc, RulesStore& out, Problems& problems) {
         DataGame::Table ex(DataGame::DAYS_PER_SALON + 1, 0);
         const DataGame::Table& goal = out.tables["goal" + num(s)];
         for (size_t d = 1; d < goal.size() && d < ex.size(); ++d) ex[d] = DataGame::expertGoal(goal[d]);
+        const DataGame::Table& seconds = out.tables["waktustage" + num(s)];
+        for (size_t d = 1; d < goal.size() && d < ex.size() && d < seconds.size(); ++d)
+            out.days[static_cast<size_t>(s)][d] = {goal[d], ex[d], seconds[d]};
         out.tables["goalex" + num(s)] = std::move(ex);
     }
 }

@@ -66,6 +66,8 @@ const DataGame::Table& DataGame::lookBag(int salon, int day, bool boys) {
 }
 
 DataGame::Day DataGame::day(int salon, int day) {
+    if (salon >= 1 && salon <= SALONS && day >= 1 && day <= DAYS_PER_SALON)
+        return rulesStore().days[static_cast<size_t>(salon)][static_cast<size_t>(day)];
     const std::string s = std::to_string(salon);
     return {tableAt("goal" + s, day), tableAt("goalex" + s, day), tableAt("waktustage" + s, day)};
 }
@@ -133,7 +135,11 @@ void DataGame::computeExpertGoals(int salon) {
         noteOnce("no expert goals for salon " + std::to_string(salon));
         return;
     }
-    for (size_t d = 1; d < goal->second.size() && d < ex->second.size(); ++d) ex->second[d] = expertGoal(goal->second[d]);
+    for (size_t d = 1; d < goal->second.size() && d < ex->second.size(); ++d) {
+        ex->second[d] = expertGoal(goal->second[d]);
+        if (salon >= 1 && salon <= SALONS && d <= static_cast<size_t>(DAYS_PER_SALON))
+            rulesStore().days[static_cast<size_t>(salon)][d].expertGoal = ex->second[d];
+    }
 }
 
 }  // namespace data

@@ -24,6 +24,9 @@ struct RulesStore {
     std::array<DataGame::StationPlace, DataGame::STATION_PLACES + 1> places{};  // 1-10; slot 0 the filler
     std::array<std::string, 5> employeeNames{};                                   // 1-4
     DataGame::Service service{};
+    // The days' goals and lengths as DataGame::day reads them every frame:
+    // by salon 1-3 and day 1-15, kept with the tables they come from.
+    std::array<std::array<DataGame::Day, DataGame::DAYS_PER_SALON + 1>, DataGame::SALONS + 1> days{};
     // The look rules, row by row as rules/looks.json has them.
     struct Span {
         int salon = 0;
