@@ -144,4 +144,11 @@ ActionResult Actions::buyDecor(bool wall, int salon, int design, Price price) {
     });
 }
 
+ActionResult Actions::useDecor(bool wall, int salon, int design) {
+    const std::string owned = (wall ? "wallTile" : "floorTile") + std::to_string(salon);
+    const bool allowed = salon >= 1 && salon <= 3 && design >= 1 && design <= 6 && DataGame::num(owned, design) == 2;
+    return perform(allowed, Price::free(),
+                   [wall, salon, design] { DataGame::setNum(wall ? "equipWall" : "equipFloor", salon, design); });
+}
+
 }  // namespace data

@@ -74,6 +74,9 @@ public:
     // Wall (or floor) design 1-6 of salon 1-3 owned and put in use; refused
     // when owned already.
     static ActionResult buyDecor(bool wall, int salon, int design, Price price);
+    // An owned wall (or floor) design 1-6 of salon 1-3 put in use; refused
+    // for one not owned.
+    static ActionResult useDecor(bool wall, int salon, int design);
 
     // The delivery end stored for slot 1-14 in a salon's record (0: none).
     static std::int64_t deliveryEnd(int slot, int salon);

@@ -92,8 +92,7 @@ void Shop::onClickTile(rt::MouseEvent& e) {
         showDesign(wall, design);  // a preview until another design shows
         return;
     }
-    DataGame::setNum(equipKey(wall), salon_, design);
-    DataGame::store();
+    data::Actions::useDecor(wall, salon_, design);
     loadPage();
     showDesign(wall, design);
 }

@@ -196,6 +196,18 @@ TEST_F(GrantsTest, OutOfRangeItemsAreRefusedAndCostNothing) {
     EXPECT_EQ(app::recordJson(false), stored);
 }
 
+TEST_F(GrantsTest, OnlyAnOwnedDesignIsPutInUseAndItCostsNothing) {
+    DataGame::setNum("totalUang", 1000);
+    EXPECT_TRUE(Actions::useDecor(false, 3, 4).refused()) << "not owned";
+    EXPECT_EQ(DataGame::num("equipFloor", 3), 1);
+    ASSERT_TRUE(Actions::buyDecor(false, 3, 4, Price::gold(100)).done());
+    ASSERT_TRUE(Actions::useDecor(false, 3, 1).done()) << "design 1 is owned from the start";
+    EXPECT_EQ(app::recordJson(true)["equipFloor"][3], 1);
+    ASSERT_TRUE(Actions::useDecor(false, 3, 4).done());
+    EXPECT_EQ(app::recordJson(true)["equipFloor"][3], 4);
+    EXPECT_EQ(DataGame::num("totalUang"), 900);
+}
+
 TEST_F(GrantsTest, AStationAtLevelTwoTakesNoGoldUpgradeAndOneOnItsWayNoOther) {
     DataGame::setNum("totalUang", 1000);
     DataGame::setNum("totalGem", 1000);
