@@ -1,6 +1,7 @@
 // The tutorial's salon: salon 1 with one hair wash, one cut-and-colour and
 // one blow-dry station and two waiting chairs, in the first wall and floor,
 // whatever the saved record holds; no clock, employees or opening.
+#include "data/Actions.h"
 #include "data/DataGame.h"
 #include "day/screen/DayParts.h"
 #include "day/screen/GameStep3.h"
@@ -25,7 +26,7 @@ GameStep3::GameStep3(TutorialDay) : tutorial_(true) {
     prepareBags();
     findParts();
     setFonts();
-    jedaCustomer = DataGame::table("jedaCustomer1");
+    jedaCustomer = DataGame::arrivalFrames(1);
     if (oCoin) ui::Global::setMouseEnabled(oCoin.get(), false);
     connectPause();
     setUpKasir();
@@ -53,7 +54,7 @@ void GameStep3::layTutorialSalon() {
             continue;
         }
         station->setVisible(p % 2 == 1);
-        station->gotoAndStop("stage1" + num(int(DataGame::num("upgrade1", p))));
+        station->gotoAndStop("stage1" + num(data::Actions::stationLevel(p, 1)));
         const rt::Point at = DataGame::stationSpot(p);
         station->setPosition(at.x, at.y);
         if (check) check->setPosition(at.x + 64, at.y + 45);
