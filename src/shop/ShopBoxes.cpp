@@ -3,6 +3,10 @@
 // the money that is missing.
 #include "shop/Shop.h"
 
+#include <algorithm>
+
+#include "runtime/Stage.h"
+
 #include "shop/Deliveries.h"
 #include "shop/ShopParts.h"
 #include "ui/Global.h"
@@ -18,12 +22,13 @@ rt::MovieClip* Shop::box() const {
     return oBuy && buyOpen() ? clipIn(oBuy.get(), "oBox" + num(openBox_.box)) : nullptr;
 }
 
-rt::MovieClip* Shop::showBox(Box which, int item) {
+rt::MovieClip* Shop::showBox(Box which, int item, const rt::DisplayObject* place) {
     if (!oBuy) return nullptr;
     openBox_ = OpenBox{which, item};
     oBuy->setVisible(true);
     stopAt(oBuy.get(), which);
     stopAt(clipIn(oBuy.get(), "oKet"), 1);
+    keepInView(place);
     rt::MovieClip* b = box();
     // The price tags are made anew with their box's frame.
     for (const char* tag : {"oCoin", "oGem"})
@@ -32,6 +37,25 @@ rt::MovieClip* Shop::showBox(Box which, int item) {
             t->addEventListener(rt::MouseEvent::CLICK, this, &Shop::onClickPriceTag);
         }
     return b;
+}
+
+void Shop::keepInView(const rt::DisplayObject* place) {
+    oBuy->setX(buyHomeX_);
+    if (!place) return;
+    // The panel as drawn on the stage (its explanation page waits below it).
+    auto onStage = [this] {
+        rt::Rectangle b = oBuy->getBounds(this);
+        b.height = std::min(b.y + b.height, double(rt::Stage::kHeight)) - b.y;
+        return b;
+    };
+    const rt::Rectangle right = onStage();
+    const rt::Rectangle at = place->getBounds(this);
+    if (!right.intersects(at)) return;
+    // Mirrored to the left edge of the stage, unless it would cover the place there too.
+    const double shift = rt::Stage::kWidth - (right.x + right.width) - right.x;
+    rt::Rectangle left = right;
+    left.x += shift;
+    if (!left.intersects(at)) oBuy->setX(buyHomeX_ + shift);
 }
 
 void Shop::setPrice(rt::MovieClip* b, const char* field, int price) { setText(textIn(b, field), num(price)); }
@@ -44,7 +68,7 @@ static bool atRest(const Shop& s) {
 void Shop::openChairBox(int n) {
     if (n < 2 || n > 3 || !atRest(*this) || leaving_ || DataGame::flag("equipKursi", n)) return;
     clickSound();
-    rt::MovieClip* b = showBox(kBoxChair, n);
+    rt::MovieClip* b = showBox(kBoxChair, n, oKursi[n].get());
     stopAt(b, salon_);
     setPrice(b, "txtHarga", hargaKursi);
 }
@@ -58,13 +82,13 @@ void Shop::openStationBox(int n) {
     clickSound();
     rt::MovieClip* b = nullptr;
     if (!owned) {
-        b = showBox(kBoxNewStation, n);
+        b = showBox(kBoxNewStation, n, oStation[n].get());
         setPrice(b, "txtHargaCoin", hargaStationBaru);
     } else if (level == 2) {
-        b = showBox(kBoxLevel3, n);
+        b = showBox(kBoxLevel3, n, oStation[n].get());
         setPrice(b, "txtHargaGem", hargaStationIM);
     } else {
-        b = showBox(kBoxUpgrade, n);
+        b = showBox(kBoxUpgrade, n, oStation[n].get());
         setPrice(b, "txtHargaGem", hargaStationIM);
         setPrice(b, "txtHargaCoin", hargaStationUpgrade);
     }
@@ -77,7 +101,7 @@ void Shop::openEmployeeBox(int n) {
     const bool hired = DataGame::flag("clerk", n);
     if (Deliveries::endOf(10 + n, salon_) != 0 || (hired && DataGame::text("upClerk", n) != "place")) return;
     clickSound();
-    rt::MovieClip* b = showBox(hired ? kBoxEmployeeUp : kBoxHire, n);
+    rt::MovieClip* b = showBox(hired ? kBoxEmployeeUp : kBoxHire, n, oClerk[n].get());
     setPrice(b, "txtHargaGem", hargaClerkIM);
     if (!hired) setPrice(b, "txtHargaCoin", hargaClerk);
     stopAt(b, "stat" + num(n) + "1");

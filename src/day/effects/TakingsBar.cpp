@@ -27,7 +27,7 @@ void TakingsBar::placeMarks(double goal, double expert) {
 }
 
 void TakingsBar::Update() {
-    const auto* day = dynamic_cast<const DayView*>(parent());
+    const auto* day = viewOf_.find(parent());
     if (!day) return;
     const DataGame::Day rules = DataGame::day(day->shownSalon(), day->shownDay());
     const double goal = rules.goal;
