@@ -211,7 +211,7 @@ void Customer::showPose() {
 namespace {
 
 // Frame 1 of a head part's pose clip is drawn upright, 2 leaning back at
-// the wash, 3 lying at the spa (tools/gen_customer_layout.py posed), so
+// the wash, 3 lying at the spa (tools/layouts/customers.py posed), so
 // nothing is turned at run time. The clip is new whenever its part changes
 // frame, so this runs every frame and costs a look-up when nothing changes.
 void showLeanFrame(rt::MovieClip* holder, int frame) {
@@ -348,7 +348,7 @@ bool Customer::stationFace(rt::Point& face) const {
     // Only a customer at a station keeps still under a neighbour's balloon.
     if (tempatCust.empty() || tempatCust == "kasir" || tempatCust.rfind("tunggu", 0) == 0 || bayar) return false;
     if (leaning_) {
-        // The leaning face's centre from the feet (tools/gen_figures.py
+        // The leaning face's centre from the feet (tools/art/figures.py
         // head_point).
         face = leanPose_ == 4 ? rt::Point{3, -75} : rt::Point{-7, -73};
         return true;
