@@ -12,7 +12,7 @@ import json
 import os
 import unittest
 
-from tools.preview import at
+from tools.art.preview import at
 
 import layout_symbols  # a sibling helper: this folder is first on the path of a script
 
@@ -50,7 +50,7 @@ def rect_at(window, name, frame):
 
 class ResultWindows(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        layout_symbols.generators_in_step(self, "results_art", "results_layout")
+        layout_symbols.generators_in_step(self, "art.results", "layouts.results")
 
     def test_win_buttons_wait_below_the_stage_until_the_result_is_stored(self):
         for name in ("bContinue", "bShareOne", "bShareTwo"):
