@@ -3,6 +3,7 @@
 // are stopped with it and restarted after it.
 #include "data/DataGame.h"
 #include "day/screen/GameStep3.h"
+#include "ui/PopUp.h"
 #include "ui/SoundGame.h"
 #include "runtime/Library.h"
 #include "shell/Main.h"
@@ -48,6 +49,7 @@ void GameStep3::onPause() {
     PauseScreen->name = "PauseScreen";
     PauseScreen->setPosition(0, 0);
     addChild(PauseScreen);
+    ui::PopUp::stack(*this, PauseScreen);
     if (isTutorial()) offerNoWayToTheMap();
     SoundGame::pauseSFX();
     for (int i = 1; i <= 4; ++i) {

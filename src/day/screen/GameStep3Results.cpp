@@ -193,6 +193,8 @@ void GameStep3::addPopUpWarning() {
     winWarning->name = "winWarning";
     winWarning->setPosition(0, 0);
     addChild(winWarning);
+    // One window at a time: the pause waits hidden beneath it.
+    ui::PopUp::stack(*this, winWarning);
 }
 
 void GameStep3::removePopUpWarning() {
