@@ -158,17 +158,179 @@ def shop(salon, work, out):
         print("screens: shop.png not taken: the game has no shop window yet (%s)" % error, file=sys.stderr)
 
 
+# The window sizes whose bars show: a taller screen (bars above and below the
+# picture) and a wider one (bars at its sides).
+TALL, WIDE = (1280, 1024), (1920, 1080)
+
+
+def window_shot(game, out, name, size=None):
+    """A screenshot into docs/screens; with size, the picture of a window of
+    that size, the stage between its bars."""
+    file = os.path.join(out, name + ".png")
+    extra = {"width": size[0], "height": size[1]} if size else {}
+    game.ok(cmd="screenshot", file=file, **extra)
+    # smaller in the repository, the same picture
+    subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", file], check=False)
+    print("screens: %s.png" % name)
+
+
+def popups_over_the_result(salon, work, out):
+    """The pop-ups that open over a won day's result, in a window with bars:
+    the Facebook login window, a failed share, the gem reward of a share
+    that went through; each as it shows, and the result as it comes back."""
+    from tools import autoplay as A
+    data = os.path.join(work, "popups-result")
+    os.makedirs(data, exist_ok=True)
+    game = A.Game(salon, data, 1)
+    try:
+        game.ok(cmd="show", window="GameStep3", stage=1, level=1)
+        result, _, day = A.play_day(game, A.Player(game, ""), 20000)
+        win = day.get("windowWin")
+        if result != "win" or not win:
+            print("screens: the pop-ups over a result not taken (day 1-1 was not won)", file=sys.stderr)
+            return
+        share = next((win + "/" + b for b in ("bShareOne", "bShareTwo")
+                      if (game.get(win + "/" + b, "visible") or {}).get("visible")), None)
+        if not share:
+            print("screens: the pop-ups over a result not taken (no share button)", file=sys.stderr)
+            return
+        covers = 20  # a pop-up's cover fades in over a few frames
+        game.ok(cmd="facebook", logged_in=False)
+        game.ok(cmd="tap", path=share)
+        game.ok(cmd="step", frames=covers)
+        window_shot(game, out, "popup-facebook-login", TALL)
+        game.ok(cmd="tap", path="GameStep3/FacebookMain/bExit")
+        game.ok(cmd="facebook", logged_in=True, result="failed")
+        game.ok(cmd="tap", path=share)
+        game.ok(cmd="step", frames=covers)
+        window_shot(game, out, "popup-share-failed", TALL)
+        game.ok(cmd="tap", path="GameStep3/windowConnect/bOkInternet")
+        game.ok(cmd="step", frames=covers)
+        window_shot(game, out, "popup-share-failed-closed")
+        game.ok(cmd="facebook", result="finished")
+        game.ok(cmd="tap", path=share)
+        game.ok(cmd="step", frames=covers)
+        window_shot(game, out, "popup-gem-reward", WIDE)
+        game.ok(cmd="tap", path="GameStep3/winRewardGemMuncul/bOkGetReward")
+        game.ok(cmd="step", frames=covers)
+        window_shot(game, out, "popup-gem-reward-closed")
+    finally:
+        game.close()
+
+
+def popups_of_the_exchange(salon, work, out):
+    """The shop's gold exchange short of gems, in a window with bars: the
+    offers, the question over them, the not-enough window over both, and
+    the question back when it closes."""
+    from tools import autoplay as A
+    data = os.path.join(work, "popups-exchange")
+    os.makedirs(data, exist_ok=True)
+    game = A.Game(salon, data, 1)
+    try:
+        covers = 20
+        game.ok(cmd="show", window="Shop1", stage=1, level=2)
+        game.ok(cmd="step", frames=covers)
+        game.ok(cmd="tap", path="Shop1/windowReward/bOkGetReward")
+        game.ok(cmd="step", frames=covers)
+        game.ok(cmd="tap", path="Shop1/bTambahCoin")
+        game.ok(cmd="step", frames=covers)
+        window_shot(game, out, "popup-exchange", TALL)
+        # the dearest offer, more gems than a new player has
+        game.ok(cmd="tap", path="Shop1/windowCoin/oCol4")
+        game.ok(cmd="step", frames=covers)
+        window_shot(game, out, "popup-exchange-question", TALL)
+        game.ok(cmd="tap", path="Shop1/windowCoinPopUp/bOKCoin")
+        game.ok(cmd="step", frames=covers)
+        if not game.get("Shop1/winNotEnoughCoin", "visible"):
+            print("screens: the not-enough window did not open (the record has the gems)", file=sys.stderr)
+            return
+        window_shot(game, out, "popup-exchange-not-enough", TALL)
+        game.ok(cmd="tap", path="Shop1/winNotEnoughCoin/bCloseNotEnough")
+        game.ok(cmd="step", frames=covers)
+        window_shot(game, out, "popup-exchange-not-enough-closed")
+    finally:
+        game.close()
+
+
+def windows_over_the_day(salon, work, out):
+    """The day's pause and what opens over it, in windows with bars: the
+    leave-day warning (the pause hidden beneath, back when it closes), the
+    options, and the exit confirmation over the running day."""
+    from tools import autoplay as A
+    data = os.path.join(work, "popups-day")
+    os.makedirs(data, exist_ok=True)
+    game = A.Game(salon, data, 1)
+    try:
+        covers = 20
+        game.ok(cmd="show", window="GameStep3", stage=1, level=3)
+        game.ok(cmd="step", frames=60)
+        game.ok(cmd="tap", path="GameStep3/bPause")
+        game.ok(cmd="step", frames=covers)
+        window_shot(game, out, "popup-pause", WIDE)
+        game.ok(cmd="tap", path="GameStep3/PauseScreen/oPanel/bBacktoMap")
+        game.ok(cmd="step", frames=covers)
+        window_shot(game, out, "popup-leave-day", TALL)
+        game.ok(cmd="tap", path="GameStep3/winWarning/bNoWarning")
+        game.ok(cmd="step", frames=covers)
+        window_shot(game, out, "popup-leave-day-closed")
+        game.ok(cmd="tap", path="GameStep3/PauseScreen/oPanel/bOptions")
+        game.ok(cmd="step", frames=covers)
+        window_shot(game, out, "popup-options", WIDE)
+        game.ok(cmd="tap", path="Options/bCloseOptions")
+        game.ok(cmd="tap", path="GameStep3/PauseScreen/oPanel/bResumeGame")
+        game.ok(cmd="step", frames=covers)
+        game.ok(cmd="key", key="back")
+        game.ok(cmd="step", frames=covers)
+        window_shot(game, out, "popup-exit-confirmation", TALL)
+    finally:
+        game.close()
+
+
+def larger_hud(salon, work, out):
+    """Each salon's busiest day with the larger HUD (125 %) chosen in the
+    options, in a tall window: as it opens (the first customer in the
+    doorway, beside the HUD) and at its fullest moment of the first 1800
+    frames."""
+    from tools import check_overlaps
+    for stage in (1, 2, 3):
+        data = os.path.join(work, "hud%d" % stage)
+        os.makedirs(data, exist_ok=True)
+        with open(os.path.join(data, "settings.json"), "w") as f:
+            json.dump({"hudScale": 125}, f)
+        name = "hud125-salon%d" % stage
+        most, best = 0, None
+        for game, frames, day in check_overlaps.busy_day(salon, data, stage, 15, 1800):
+            if frames == 30:
+                window_shot(game, out, name + "-open")
+            inside = len(game.ok(cmd="customers")["customers"])
+            if frames % 30 == 0 and not day.get("oBox") and inside > most:
+                most = inside
+                best = os.path.join(work, name + ".png")
+                game.ok(cmd="screenshot", file=best, width=TALL[0], height=TALL[1])
+        if best:
+            shutil.copyfile(best, os.path.join(out, name + ".png"))
+            subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", os.path.join(out, name + ".png")], check=False)
+            print("screens: %s.png (%d customers inside)" % (name, most))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--salon", default=os.path.join(ROOT, "build", "salon"))
     ap.add_argument("--out", default=os.path.join(ROOT, "docs", "screens"))
-    ap.add_argument("--only", choices=("poses",), help="only this set of screens")
+    ap.add_argument("--only", choices=("poses", "popups", "hud"), help="only this set of screens")
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     os.environ.setdefault("SDL_AUDIODRIVER", "dummy")
     os.environ.setdefault("SDL_VIDEODRIVER", "dummy")
     with tempfile.TemporaryDirectory() as work:
-        poses(args.salon, work, args.out)
+        if args.only in (None, "popups"):
+            popups_over_the_result(args.salon, work, args.out)
+            popups_of_the_exchange(args.salon, work, args.out)
+            windows_over_the_day(args.salon, work, args.out)
+        if args.only in (None, "hud"):
+            larger_hud(args.salon, work, args.out)
+        if args.only in (None, "poses"):
+            poses(args.salon, work, args.out)
         if args.only:
             return 0
         for i, (extra, wanted) in enumerate(PLAYS):
