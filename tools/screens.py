@@ -174,80 +174,71 @@ def window_shot(game, out, name, size=None):
     print("screens: %s.png" % name)
 
 
+# Frames for a pop-up's cover to fade in (or out) before it is looked at.
+COVERS = 20
+
+
+def fresh_game(salon, work, name):
+    from tools import autoplay as A
+    data = os.path.join(work, name)
+    os.makedirs(data, exist_ok=True)
+    return A.Game(salon, data, 1)
+
+
+def tap_and_shoot(game, out, steps):
+    """Each step: (a command or a path to tap, the screenshot then taken or
+    None, the window size of the shot or None), the covers given time to
+    settle after each."""
+    for action, name, size in steps:
+        game.ok(**action) if isinstance(action, dict) else game.ok(cmd="tap", path=action)
+        game.ok(cmd="step", frames=COVERS)
+        if name:
+            window_shot(game, out, name, size)
+
+
 def popups_over_the_result(salon, work, out):
     """The pop-ups that open over a won day's result, in a window with bars:
     the Facebook login window, a failed share, the gem reward of a share
     that went through; each as it shows, and the result as it comes back."""
     from tools import autoplay as A
-    data = os.path.join(work, "popups-result")
-    os.makedirs(data, exist_ok=True)
-    game = A.Game(salon, data, 1)
+    game = fresh_game(salon, work, "popups-result")
     try:
         game.ok(cmd="show", window="GameStep3", stage=1, level=1)
         result, _, day = A.play_day(game, A.Player(game, ""), 20000)
         win = day.get("windowWin")
-        if result != "win" or not win:
-            print("screens: the pop-ups over a result not taken (day 1-1 was not won)", file=sys.stderr)
-            return
         share = next((win + "/" + b for b in ("bShareOne", "bShareTwo")
-                      if (game.get(win + "/" + b, "visible") or {}).get("visible")), None)
-        if not share:
-            print("screens: the pop-ups over a result not taken (no share button)", file=sys.stderr)
+                      if win and (game.get(win + "/" + b, "visible") or {}).get("visible")), None)
+        if result != "win" or not share:
+            print("screens: the pop-ups over a result not taken (day 1-1 not won with a share)", file=sys.stderr)
             return
-        covers = 20  # a pop-up's cover fades in over a few frames
-        game.ok(cmd="facebook", logged_in=False)
-        game.ok(cmd="tap", path=share)
-        game.ok(cmd="step", frames=covers)
-        window_shot(game, out, "popup-facebook-login", TALL)
-        game.ok(cmd="tap", path="GameStep3/FacebookMain/bExit")
-        game.ok(cmd="facebook", logged_in=True, result="failed")
-        game.ok(cmd="tap", path=share)
-        game.ok(cmd="step", frames=covers)
-        window_shot(game, out, "popup-share-failed", TALL)
-        game.ok(cmd="tap", path="GameStep3/windowConnect/bOkInternet")
-        game.ok(cmd="step", frames=covers)
-        window_shot(game, out, "popup-share-failed-closed")
-        game.ok(cmd="facebook", result="finished")
-        game.ok(cmd="tap", path=share)
-        game.ok(cmd="step", frames=covers)
-        window_shot(game, out, "popup-gem-reward", WIDE)
-        game.ok(cmd="tap", path="GameStep3/winRewardGemMuncul/bOkGetReward")
-        game.ok(cmd="step", frames=covers)
-        window_shot(game, out, "popup-gem-reward-closed")
+        tap_and_shoot(game, out, [
+            ({"cmd": "facebook", "logged_in": False}, None, None),
+            (share, "popup-facebook-login", TALL),
+            ("GameStep3/FacebookMain/bExit", None, None),
+            ({"cmd": "facebook", "logged_in": True, "result": "failed"}, None, None),
+            (share, "popup-share-failed", TALL),
+            ("GameStep3/windowConnect/bOkInternet", "popup-share-failed-closed", None),
+            ({"cmd": "facebook", "result": "finished"}, None, None),
+            (share, "popup-gem-reward", WIDE),
+            ("GameStep3/winRewardGemMuncul/bOkGetReward", "popup-gem-reward-closed", None)])
     finally:
         game.close()
 
 
 def popups_of_the_exchange(salon, work, out):
     """The shop's gold exchange short of gems, in a window with bars: the
-    offers, the question over them, the not-enough window over both, and
-    the question back when it closes."""
-    from tools import autoplay as A
-    data = os.path.join(work, "popups-exchange")
-    os.makedirs(data, exist_ok=True)
-    game = A.Game(salon, data, 1)
+    offers, the question over them (the dearest offer, more gems than a new
+    player has), the not-enough window, and the question back when it
+    closes."""
+    game = fresh_game(salon, work, "popups-exchange")
     try:
-        covers = 20
-        game.ok(cmd="show", window="Shop1", stage=1, level=2)
-        game.ok(cmd="step", frames=covers)
-        game.ok(cmd="tap", path="Shop1/windowReward/bOkGetReward")
-        game.ok(cmd="step", frames=covers)
-        game.ok(cmd="tap", path="Shop1/bTambahCoin")
-        game.ok(cmd="step", frames=covers)
-        window_shot(game, out, "popup-exchange", TALL)
-        # the dearest offer, more gems than a new player has
-        game.ok(cmd="tap", path="Shop1/windowCoin/oCol4")
-        game.ok(cmd="step", frames=covers)
-        window_shot(game, out, "popup-exchange-question", TALL)
-        game.ok(cmd="tap", path="Shop1/windowCoinPopUp/bOKCoin")
-        game.ok(cmd="step", frames=covers)
-        if not game.get("Shop1/winNotEnoughCoin", "visible"):
-            print("screens: the not-enough window did not open (the record has the gems)", file=sys.stderr)
-            return
-        window_shot(game, out, "popup-exchange-not-enough", TALL)
-        game.ok(cmd="tap", path="Shop1/winNotEnoughCoin/bCloseNotEnough")
-        game.ok(cmd="step", frames=covers)
-        window_shot(game, out, "popup-exchange-not-enough-closed")
+        tap_and_shoot(game, out, [
+            ({"cmd": "show", "window": "Shop1", "stage": 1, "level": 2}, None, None),
+            ("Shop1/windowReward/bOkGetReward", None, None),
+            ("Shop1/bTambahCoin", "popup-exchange", TALL),
+            ("Shop1/windowCoin/oCol4", "popup-exchange-question", TALL),
+            ("Shop1/windowCoinPopUp/bOKCoin", "popup-exchange-not-enough", TALL),
+            ("Shop1/winNotEnoughCoin/bCloseNotEnough", "popup-exchange-not-enough-closed", None)])
     finally:
         game.close()
 
@@ -256,32 +247,18 @@ def windows_over_the_day(salon, work, out):
     """The day's pause and what opens over it, in windows with bars: the
     leave-day warning (the pause hidden beneath, back when it closes), the
     options, and the exit confirmation over the running day."""
-    from tools import autoplay as A
-    data = os.path.join(work, "popups-day")
-    os.makedirs(data, exist_ok=True)
-    game = A.Game(salon, data, 1)
+    game = fresh_game(salon, work, "popups-day")
     try:
-        covers = 20
         game.ok(cmd="show", window="GameStep3", stage=1, level=3)
         game.ok(cmd="step", frames=60)
-        game.ok(cmd="tap", path="GameStep3/bPause")
-        game.ok(cmd="step", frames=covers)
-        window_shot(game, out, "popup-pause", WIDE)
-        game.ok(cmd="tap", path="GameStep3/PauseScreen/oPanel/bBacktoMap")
-        game.ok(cmd="step", frames=covers)
-        window_shot(game, out, "popup-leave-day", TALL)
-        game.ok(cmd="tap", path="GameStep3/winWarning/bNoWarning")
-        game.ok(cmd="step", frames=covers)
-        window_shot(game, out, "popup-leave-day-closed")
-        game.ok(cmd="tap", path="GameStep3/PauseScreen/oPanel/bOptions")
-        game.ok(cmd="step", frames=covers)
-        window_shot(game, out, "popup-options", WIDE)
-        game.ok(cmd="tap", path="Options/bCloseOptions")
-        game.ok(cmd="tap", path="GameStep3/PauseScreen/oPanel/bResumeGame")
-        game.ok(cmd="step", frames=covers)
-        game.ok(cmd="key", key="back")
-        game.ok(cmd="step", frames=covers)
-        window_shot(game, out, "popup-exit-confirmation", TALL)
+        tap_and_shoot(game, out, [
+            ("GameStep3/bPause", "popup-pause", WIDE),
+            ("GameStep3/PauseScreen/oPanel/bBacktoMap", "popup-leave-day", TALL),
+            ("GameStep3/winWarning/bNoWarning", "popup-leave-day-closed", None),
+            ("GameStep3/PauseScreen/oPanel/bOptions", "popup-options", WIDE),
+            ("Options/bCloseOptions", None, None),
+            ("GameStep3/PauseScreen/oPanel/bResumeGame", None, None),
+            ({"cmd": "key", "key": "back"}, "popup-exit-confirmation", TALL)])
     finally:
         game.close()
 
