@@ -16,6 +16,9 @@
 #
 #   sh bench/window_cpu.sh [SECONDS] [CPUS]   (default 10 s measured on cores 0,1; build first)
 #
+# SALON=PATH measures another build of the game (a "before" binary with its
+# assets folder beside it) against the same minimal program.
+#
 # The busy rows replay a day of salon 3 played by the bot with everything
 # bought (bench/window/record_day.py records it headless); the paused rows
 # press Escape (xdotool, or the recording's own back key), which opens the
@@ -24,7 +27,8 @@ set -eu
 cd "$(dirname "$0")/.."
 secs=${1:-10}
 cpus=${2:-0,1}
-[ -x build/salon ] && [ -x build/bench/window/minimal_present ] || {
+salon=${SALON:-build/salon}
+[ -x "$salon" ] && [ -x build/bench/window/minimal_present ] || {
     echo "build first: sh tools/build.sh" >&2
     exit 1
 }
@@ -84,7 +88,7 @@ run() {  # label, action, then the game's arguments
     shift 2
     rm -rf "$work/save"
     mkdir -p "$work/save"
-    game=$(cpu "$action" build/salon --data-dir "$work/save" "$@")
+    game=$(cpu "$action" "$salon" --data-dir "$work/save" "$@")
     minimal=$(cpu "" build/bench/window/minimal_present "$((settle + secs + 5))")
     set -- $game $minimal
     awk -v g="$1" -v gm="$2" -v m="$3" -v mm="$4" -v l="$label" 'BEGIN {
@@ -106,9 +110,13 @@ hide_window() {
 ticks=$(( (settle + secs + 3) * 20 ))
 py bench/window/record_day.py --salon build/salon --out "$work/busy.jsonl" --ticks "$ticks"
 py bench/window/record_day.py --salon build/salon --out "$work/paused.jsonl" --ticks "$ticks" --pause 60
+py bench/window/record_screen.py --salon build/salon --screen map --out "$work/map.jsonl" --ticks "$ticks"
+py bench/window/record_screen.py --salon build/salon --screen shop --out "$work/shop.jsonl" --ticks "$ticks"
 
 echo "CPU use of one core over ${secs} s on cores $cpus (program and its X server), after ${settle} s to settle:"
 run "start-up screen (twinkles, logo)" ""
+run "day map (everything of salon 3 open)" "" --replay "$work/map.jsonl"
+run "salon 3 shop (everything bought)" "" --replay "$work/shop.jsonl"
 run "salon day 1-1 (animating)" "" --day 1-1
 run "salon day 3-8 (animating)" "" --day 3-8
 run "busy day 3-15 (bot, everything bought)" "" --replay "$work/busy.jsonl"
