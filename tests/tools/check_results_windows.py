@@ -94,6 +94,16 @@ class ResultWindows(unittest.TestCase):
                 self.assertEqual((p["scaleX"], p["alpha"]), (1, 1), (window, name))
                 self.assertTrue(0 <= x0 and x1 <= W and 0 <= y0 and y1 <= H, (window, name))
 
+    def test_the_leave_day_warning_dims_the_day_as_the_pause_beneath_it(self):
+        # The pause window waits hidden beneath the warning: a lighter cover
+        # would brighten the day as the warning opens.
+        def dim(symbols, window):
+            return [s["shape"] for layer in symbols[window]["layers"] for s in layer["spans"] if "shape" in s][0]
+        with open(os.path.join(ROOT, "assets", "layouts", "shell.json"), encoding="utf-8") as f:
+            pause = dim(json.load(f)["symbols"], "WindowPause")
+        warning = dim(SYMBOLS, "WARNINGREPLAY")
+        self.assertEqual((warning["color"].upper(), warning["alpha"]), (pause["color"].upper(), pause["alpha"]))
+
     def test_text_fields_use_the_game_font_large_enough(self):
         found = 0
         for sym_name, sym in SYMBOLS.items():

@@ -306,14 +306,14 @@ class Shop(unittest.TestCase):
                         self.assertEqual(hired, looks, place)
 
     def test_the_pop_ups_dim_the_shop_alike(self):
-        # the confirmation opens over the exchange window, which dims the shop already
+        # the question over the exchange too: the exchange waits hidden
+        # beneath it, so the shop would brighten as the question opens
         def dim_of(win):
             shape = [x for x in spans(win) if "shape" in x][0]["shape"]
             return shape["color"], shape["alpha"]
         alike = {win: dim_of(win) for win in ("WINDOWSPEEDUP", "WINDOWNOTCOINPOPUP", "WINDOWTAMBAHCOIN",
-                                               "WINDOWREWARDGEMDAILY")}
+                                               "WINDOWTAMBAHCOINPOPUP", "WINDOWREWARDGEMDAILY")}
         self.assertEqual(len(set(alike.values())), 1, alike)
-        self.assertLess(dim_of("WINDOWTAMBAHCOINPOPUP")[1], alike["WINDOWTAMBAHCOIN"][1])
 
     def test_the_confirmation_ribbon_clears_the_exchange_windows_ribbon(self):
         def ribbon(win):

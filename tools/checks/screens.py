@@ -160,6 +160,137 @@ def shop(salon, work, out):
         print("screens: shop.png not taken: the game has no shop window yet (%s)" % error, file=sys.stderr)
 
 
+# The window sizes whose bars show: a taller screen (bars above and below the
+# picture) and a wider one (bars at its sides).
+TALL, WIDE = (1280, 1024), (1920, 1080)
+
+
+def window_shot(game, out, name, size=None):
+    """A screenshot into docs/screens; with size, the picture of a window of
+    that size, the stage between its bars."""
+    file = os.path.join(out, name + ".png")
+    extra = {"width": size[0], "height": size[1]} if size else {}
+    game.ok(cmd="screenshot", file=file, **extra)
+    # smaller in the repository, the same picture
+    subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", file], check=False)
+    print("screens: %s.png" % name)
+
+
+# Frames for a pop-up's cover to fade in (or out) before it is looked at.
+COVERS = 20
+
+
+def fresh_game(salon, work, name):
+    from tools import autoplay as A
+    data = os.path.join(work, name)
+    os.makedirs(data, exist_ok=True)
+    return A.Game(salon, data, 1)
+
+
+def tap_and_shoot(game, out, steps):
+    """Each step: (a command or a path to tap, the screenshot then taken or
+    None, the window size of the shot or None), the covers given time to
+    settle after each."""
+    for action, name, size in steps:
+        game.ok(**action) if isinstance(action, dict) else game.ok(cmd="tap", path=action)
+        game.ok(cmd="step", frames=COVERS)
+        if name:
+            window_shot(game, out, name, size)
+
+
+def popups_over_the_result(salon, work, out):
+    """The pop-ups that open over a won day's result, in a window with bars:
+    the Facebook login window, a failed share, the gem reward of a share
+    that went through; each as it shows, and the result as it comes back."""
+    from tools import autoplay as A
+    game = fresh_game(salon, work, "popups-result")
+    try:
+        game.ok(cmd="show", window="GameStep3", stage=1, level=1)
+        result, _, day = A.play_day(game, A.Player(game, ""), 20000)
+        win = day.get("windowWin")
+        share = next((win + "/" + b for b in ("bShareOne", "bShareTwo")
+                      if win and (game.get(win + "/" + b, "visible") or {}).get("visible")), None)
+        if result != "win" or not share:
+            print("screens: the pop-ups over a result not taken (day 1-1 not won with a share)", file=sys.stderr)
+            return
+        tap_and_shoot(game, out, [
+            ({"cmd": "facebook", "logged_in": False}, None, None),
+            (share, "popup-facebook-login", TALL),
+            ("GameStep3/FacebookMain/bExit", None, None),
+            ({"cmd": "facebook", "logged_in": True, "result": "failed"}, None, None),
+            (share, "popup-share-failed", TALL),
+            ("GameStep3/windowConnect/bOkInternet", "popup-share-failed-closed", None),
+            ({"cmd": "facebook", "result": "finished"}, None, None),
+            (share, "popup-gem-reward", WIDE),
+            ("GameStep3/winRewardGemMuncul/bOkGetReward", "popup-gem-reward-closed", None)])
+    finally:
+        game.close()
+
+
+def popups_of_the_exchange(salon, work, out):
+    """The shop's gold exchange short of gems, in a window with bars: the
+    offers, the question over them (the dearest offer, more gems than a new
+    player has), the not-enough window, and the question back when it
+    closes."""
+    game = fresh_game(salon, work, "popups-exchange")
+    try:
+        tap_and_shoot(game, out, [
+            ({"cmd": "show", "window": "Shop1", "stage": 1, "level": 2}, None, None),
+            ("Shop1/windowReward/bOkGetReward", None, None),
+            ("Shop1/bTambahCoin", "popup-exchange", TALL),
+            ("Shop1/windowCoin/oCol4", "popup-exchange-question", TALL),
+            ("Shop1/windowCoinPopUp/bOKCoin", "popup-exchange-not-enough", TALL),
+            ("Shop1/winNotEnoughCoin/bCloseNotEnough", "popup-exchange-not-enough-closed", None)])
+    finally:
+        game.close()
+
+
+def windows_over_the_day(salon, work, out):
+    """The day's pause and what opens over it, in windows with bars: the
+    leave-day warning (the pause hidden beneath, back when it closes), the
+    options, and the exit confirmation over the running day."""
+    game = fresh_game(salon, work, "popups-day")
+    try:
+        game.ok(cmd="show", window="GameStep3", stage=1, level=3)
+        game.ok(cmd="step", frames=60)
+        tap_and_shoot(game, out, [
+            ("GameStep3/bPause", "popup-pause", WIDE),
+            ("GameStep3/PauseScreen/oPanel/bBacktoMap", "popup-leave-day", TALL),
+            ("GameStep3/winWarning/bNoWarning", "popup-leave-day-closed", None),
+            ("GameStep3/PauseScreen/oPanel/bOptions", "popup-options", WIDE),
+            ("Options/bCloseOptions", None, None),
+            ("GameStep3/PauseScreen/oPanel/bResumeGame", None, None),
+            ({"cmd": "key", "key": "back"}, "popup-exit-confirmation", TALL)])
+    finally:
+        game.close()
+
+
+def larger_hud(salon, work, out):
+    """Each salon's busiest day with the larger HUD (125 %) chosen in the
+    options, in a tall window: as it opens (the first customer in the
+    doorway, beside the HUD) and at its fullest moment of the first 1800
+    frames."""
+    from tools import check_overlaps
+    for stage in (1, 2, 3):
+        data = os.path.join(work, "hud%d" % stage)
+        os.makedirs(data, exist_ok=True)
+        with open(os.path.join(data, "settings.json"), "w") as f:
+            json.dump({"hudScale": 125}, f)
+        name = "hud125-salon%d" % stage
+        most, best = 0, None
+        for game, frames, day in check_overlaps.busy_day(salon, data, stage, 15, 1800):
+            if frames == 30:
+                window_shot(game, out, name + "-open")
+            inside = len(game.ok(cmd="customers")["customers"])
+            if frames % 30 == 0 and not day.get("oBox") and inside > most:
+                most = inside
+                best = os.path.join(work, name + ".png")
+                game.ok(cmd="screenshot", file=best, width=TALL[0], height=TALL[1])
+        if best:
+            shutil.copyfile(best, os.path.join(out, name + ".png"))
+            subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", os.path.join(out, name + ".png")], check=False)
+            print("screens: %s.png (%d customers inside)" % (name, most))
+
 def run_script(salon, data, lines):
     """Runs protocol lines on a headless game; the replies, or None when one failed."""
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
@@ -249,13 +380,20 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--salon", default=os.path.join(ROOT, "build", "salon"))
     ap.add_argument("--out", default=os.path.join(ROOT, "docs", "screens"))
-    ap.add_argument("--only", choices=("poses",), help="only this set of screens")
+    ap.add_argument("--only", choices=("poses", "popups", "hud"), help="only this set of screens")
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     os.environ.setdefault("SDL_AUDIODRIVER", "dummy")
     os.environ.setdefault("SDL_VIDEODRIVER", "dummy")
     with tempfile.TemporaryDirectory() as work:
-        poses(args.salon, work, args.out)
+        if args.only in (None, "popups"):
+            popups_over_the_result(args.salon, work, args.out)
+            popups_of_the_exchange(args.salon, work, args.out)
+            windows_over_the_day(args.salon, work, args.out)
+        if args.only in (None, "hud"):
+            larger_hud(args.salon, work, args.out)
+        if args.only in (None, "poses"):
+            poses(args.salon, work, args.out)
         if args.only:
             return 0
         for i, (extra, wanted) in enumerate(PLAYS):

@@ -211,7 +211,7 @@ def warning_replay():
     return popup("WARNINGREPLAY", "warn_panel", (400, 240), "ribbon_warn", 140,
                  [("no", "BTN_NOWARNING", "bNoWarning", "btn_no", (310, 370)),
                   ("yes", "BTN_YESWARNING", "bYesWarning", "btn_yes", (490, 370))],
-                 shade=0.3)  # it opens over the pause window, which dims the day already
+                 shade=0.45)  # the pause window's own dim: the pause waits hidden beneath it
 
 
 def reward_gem():

@@ -544,8 +544,7 @@ def windows():
                                          "ribbon_confirm", 162,
                                          [("no", "SHOP_BTN_CANCELCOIN", "bCancelCoin", "btn_no", (310, 372)),
                                           ("yes", "SHOP_BTN_OKCOIN", "bOKCoin", "btn_yes", (490, 372))],
-                                         texts=(popup_text("oText", 226, 261, 348, 34, 22),), image=img, sizes=sz,
-                                         shade=0.4)  # over the exchange window, which dims the shop already
+                                         texts=(popup_text("oText", 226, 261, 348, 34, 22),), image=img, sizes=sz)
     out["WINDOWREWARDGEMDAILY"] = popup("WINDOWREWARDGEMDAILY", "daily_panel", sz["daily_panel"], "ribbon_daily", 112,
                                         [("ok", "SHOP_BTN_COLLECT", "bOkGetReward", "btn_collect", (400, 400))],
                                         image=img, sizes=sz)

@@ -4,6 +4,7 @@
 #include "data/DataGame.h"
 #include "day/screen/GameStep3.h"
 #include "day/screen/StationLoops.h"
+#include "ui/PopUp.h"
 #include "ui/SoundGame.h"
 #include "runtime/Library.h"
 #include "shell/Main.h"
@@ -48,6 +49,7 @@ void GameStep3::onPause() {
     PauseScreen_->name = "PauseScreen";
     PauseScreen_->setPosition(0, 0);
     addChild(PauseScreen_);
+    ui::PopUp::stack(*this, PauseScreen_);
     if (isTutorial()) offerNoWayToTheMap();
     SoundGame::pauseSFX();
     for (int i = 1; i <= 4; ++i) {

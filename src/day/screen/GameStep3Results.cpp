@@ -189,6 +189,8 @@ void GameStep3::addPopUpWarning() {
     winWarning_->name = "winWarning";
     winWarning_->setPosition(0, 0);
     addChild(winWarning_);
+    // One window at a time: the pause waits hidden beneath it.
+    ui::PopUp::stack(*this, winWarning_);
 }
 
 void GameStep3::removePopUpWarning() {
