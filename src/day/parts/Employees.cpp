@@ -9,12 +9,7 @@
 
 namespace day {
 
-int Employees::forStation(int place) {
-    constexpr int kStations[4][2] = {{0, 0}, {1, 2}, {5, 6}, {7, 8}};
-    for (int k = 1; k <= 3; ++k)
-        if (place == kStations[k][0] || place == kStations[k][1]) return k;
-    return 0;
-}
+int Employees::forStation(int place) { return data::DataGame::stationPlace(place).employee; }
 
 void Employees::join(int k, const rt::DisplayObjectPtr& customer, int place) {
     Employee* e = find(k);
@@ -94,6 +89,6 @@ void Employees::describe(rt::FieldSink& sink) const {
     sink.field("arrUrutanCream", all_[3].stations);
 }
 
-int Employees::limit(int k) { return data::DataGame::tableAt("durasiClerk", k); }
+int Employees::limit(int k) { return data::DataGame::employeeServes(k); }
 
 }  // namespace day

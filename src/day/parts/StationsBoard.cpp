@@ -5,19 +5,16 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "data/DataGame.h"
 #include "runtime/DisplayObjectContainer.h"
 #include "runtime/FieldSink.h"
 #include "ui/Global.h"
 
 namespace day {
 
-namespace {
-
-const char* const kLabels[] = {"Bath", "Cut", "Blow", "Cream", "Mani"};
-
-}  // namespace
-
-std::string StationsBoard::requestLabel(int place) { return isPlace(place) ? kLabels[(place - 1) / 2] : ""; }
+std::string StationsBoard::requestLabel(int place) {
+    return isPlace(place) ? data::DataGame::stationPlace(place).request : "";
+}
 
 int StationsBoard::stationOf(const std::string& tempatCust) {
     if (tempatCust.rfind("tunggu", 0) == 0) return 0;
@@ -84,7 +81,9 @@ void StationsBoard::describe(rt::FieldSink& sink) const {
     sink.field("kursiTunggu", std::vector<int>(chairs_.begin(), chairs_.end()));
 }
 
-int StationsBoard::stationCount(int salon) { return salon <= 1 ? 6 : salon == 2 ? 8 : 10; }
+int StationsBoard::stationCount(int salon) {
+    return data::DataGame::stationsOffered(std::clamp(salon, 1, data::DataGame::SALONS));
+}
 
 rt::Point StationsBoard::arrPosisiChar(int place) {
     if (place == 11) return {30, 77};

@@ -67,7 +67,7 @@ bool GameStep3::cekKasir(int tips, bool byEmployee) {
     if (payQueue_.empty() || !coinAtRest() || payQueue_.paying()) return false;
     auto* c = asCustomer(payQueue_.front());
     if (!c) return false;
-    const int tip = DataGame::tableAt("tips" + num(stage_), c->frameNow);
+    const int tip = DataGame::look(stage_, c->frameNow).tip;
     c->jumKasir = payment(c->hatiNow, c->jumKasir, tip);
     const int amount = c->jumKasir + tips;
     takings_.add(amount);
@@ -133,9 +133,9 @@ void GameStep3::leaveCashier() {
 
 void GameStep3::stepGoal() {
     if (!layout_.tGoal) return;
-    if (takings_.total() <= DataGame::tableAt("goal" + num(stage_), level_)) return;
+    if (takings_.total() <= DataGame::day(stage_, level_).goal) return;
     if (layout_.oGoalText && layout_.oGoalText->currentFrame() != 2) layout_.oGoalText->gotoAndStop(2);
-    const std::string expert = num(DataGame::tableAt("goalex" + num(stage_), level_));
+    const std::string expert = num(DataGame::day(stage_, level_).expertGoal);
     if (layout_.tGoal->text() != expert) layout_.tGoal->setText(expert);
 }
 

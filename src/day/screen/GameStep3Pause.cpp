@@ -3,6 +3,8 @@
 // are stopped with it and restarted after it.
 #include "data/DataGame.h"
 #include "day/screen/GameStep3.h"
+#include "day/screen/StationLoops.h"
+#include "ui/PopUp.h"
 #include "ui/SoundGame.h"
 #include "runtime/Library.h"
 #include "shell/Main.h"
@@ -12,7 +14,6 @@ namespace day {
 using data::DataGame;
 using ui::SoundGame;
 
-const char* const GameStep3::kStationLoops[5] = {"", "SOUNDBATH1", "SOUNDBATH2", "SOUNDBLOW5", "SOUNDBLOW6"};
 
 rt::MovieClip* GameStep3::pauseScreen() const { return dynamic_cast<rt::MovieClip*>(layout_.PauseScreen.get()); }
 
@@ -48,11 +49,12 @@ void GameStep3::onPause() {
     layout_.PauseScreen->name = "PauseScreen";
     layout_.PauseScreen->setPosition(0, 0);
     addChild(layout_.PauseScreen);
+    ui::PopUp::stack(*this, layout_.PauseScreen);
     if (isTutorial()) offerNoWayToTheMap();
     SoundGame::pauseSFX();
     for (int i = 1; i <= 4; ++i) {
-        bolSoundLoop_[i] = SoundGame::SFX.soundIsPlaying(kStationLoops[i]);
-        if (bolSoundLoop_[i]) SoundGame::stopSFXLoop(kStationLoops[i]);
+        bolSoundLoop_[i] = SoundGame::SFX.soundIsPlaying(loopSoundOf(i));
+        if (bolSoundLoop_[i]) SoundGame::stopSFXLoop(loopSoundOf(i));
     }
 }
 
@@ -83,8 +85,7 @@ void GameStep3::resumePausedPlay() {
     SoundGame::resumeSFX();
     for (int i = 1; i <= 4; ++i) {
         if (!bolSoundLoop_[i]) continue;
-        if (i <= 2) SoundGame::playSFXLoop(kStationLoops[i], DataGame::KERAMAS, DataGame::KERAMASVOL);
-        else SoundGame::playSFXLoop(kStationLoops[i], DataGame::BLOW, DataGame::BLOWVOL);
+        playLoopOfPlace(loopPlace(i));
         bolSoundLoop_[i] = false;
     }
 }
