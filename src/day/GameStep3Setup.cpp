@@ -59,6 +59,7 @@ GameStep3::GameStep3() {
     jedaCustomer = DataGame::table("jedaCustomer" + num(stage));
     if (oCoin) ui::Global::setMouseEnabled(oCoin.get(), false);
     connectPause();
+    standFiguresWhilePaused();
     setUpKasir();
     hideCheckMarks();
     if (stage == 2 && oRest) oRest->setX(496);

@@ -28,6 +28,7 @@ GameStep3::GameStep3(TutorialDay) : tutorial_(true) {
     jedaCustomer = DataGame::table("jedaCustomer1");
     if (oCoin) ui::Global::setMouseEnabled(oCoin.get(), false);
     connectPause();
+    standFiguresWhilePaused();
     setUpKasir();
     hideCheckMarks();
     // The desk always takes taps: there is no cashier employee.
