@@ -186,12 +186,17 @@ std::optional<std::vector<Rectangle>> FrameRecord::changedAreas(const FrameRecor
     auto overlaps = [](const Rectangle& p, const Rectangle& q) {
         return p.x <= q.right() && q.x <= p.right() && p.y <= q.bottom() && q.y <= p.bottom();
     };
+    auto size = [](const Rectangle& r) { return r.width * r.height; };
     auto addArea = [&](Rectangle r) {
-        // Swallow every area it touches, until it touches none.
+        // Swallow every area it touches whose box together with it is no
+        // larger than the two apart, until there is none. Two that overlap
+        // only a little stay apart: drawing their overlap twice costs less
+        // than the corners of a box around both (each part is drawn whole,
+        // so the order does not matter).
         for (bool merged = true; merged;) {
             merged = false;
             for (size_t i = 0; i < areas.size(); ++i)
-                if (overlaps(areas[i], r)) {
+                if (overlaps(areas[i], r) && size(unite(r, areas[i])) <= size(r) + size(areas[i])) {
                     r = unite(r, areas[i]);
                     areas.erase(areas.begin() + long(i));
                     merged = true;
