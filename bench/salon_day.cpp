@@ -12,7 +12,7 @@
 #include "actors/Customer.h"
 #include "HeadlessGame.h"
 #include "data/DataGame.h"
-#include "day/GameStep3.h"
+#include "day/screen/GameStep3.h"
 #include "runtime/Library.h"
 #include "runtime/SdlRenderer.h"
 #include "runtime/Stage.h"

@@ -1,22 +1,26 @@
 # One static library per line of src/layers.txt ("layer: layers it may
 # include"), named salon_<layer> and linked to exactly those layers, so the
-# table that the include check reads is also what the build links.
+# table that the include check reads is also what the build links. A layer
+# may be a folder inside another ("day/parts"): its library is salon_day_parts.
 set(SALON_LAYER_TABLE ${CMAKE_SOURCE_DIR}/src/layers.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SALON_LAYER_TABLE})
-file(STRINGS ${SALON_LAYER_TABLE} salon_layer_lines REGEX "^[a-z]+:")
+file(STRINGS ${SALON_LAYER_TABLE} salon_layer_lines REGEX "^[a-z]+(/[a-z]+)?:")
 set(SALON_LAYERS)
 foreach(line ${salon_layer_lines})
   string(REGEX REPLACE "#.*$" "" line "${line}")
-  string(REGEX MATCH "^([a-z]+):(.*)$" matched "${line}")
+  string(REGEX MATCH "^([a-z]+(/[a-z]+)?):(.*)$" matched "${line}")
   set(layer ${CMAKE_MATCH_1})
-  string(STRIP "${CMAKE_MATCH_2}" below)
+  set(below "${CMAKE_MATCH_3}")
+  string(STRIP "${below}" below)
   separate_arguments(below UNIX_COMMAND "${below}")
-  salon_layer(salon_${layer} ${layer})
+  string(REPLACE "/" "_" target ${layer})
+  salon_layer(salon_${target} ${layer})
   foreach(used ${below})
-    if(NOT TARGET salon_${used})
+    string(REPLACE "/" "_" used_target ${used})
+    if(NOT TARGET salon_${used_target})
       message(FATAL_ERROR "src/layers.txt: ${layer} uses ${used}, which is no layer above its line")
     endif()
-    target_link_libraries(salon_${layer} PUBLIC salon_${used})
+    target_link_libraries(salon_${target} PUBLIC salon_${used_target})
   endforeach()
   list(APPEND SALON_LAYERS ${layer})
 endforeach()

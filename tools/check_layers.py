@@ -6,10 +6,12 @@ from the bottom), then every .h and .cpp under src/ and the given test
 folders, and prints one line per include that runs upward, reaches from one
 screen into another, or leaves its own folder by a relative path:
 
-  src/map/TaskButtons.cpp:7: map includes "day/GameStep3.h": ...
+  src/map/TaskButtons.cpp:7: map includes "day/screen/GameStep3.h": ...
 
 Exit status 1 when there is any, 0 otherwise. The screens are the layers
-that only the top layer (the program) may include.
+that only the top layer (the program) may include. A layer may be a folder
+inside another folder of src/ ("day/parts"): a folder that holds such layers
+holds nothing else.
 
   python3 -m tools.check_layers --root . [--tests tests/runtime=runtime ...]
 """
@@ -33,7 +35,7 @@ def read_table(path):
                 continue
             name, sep, rest = line.partition(":")
             name = name.strip()
-            if not sep or not re.fullmatch(r"[a-z]+", name) or name in allowed:
+            if not sep or not re.fullmatch(r"[a-z]+(/[a-z]+)?", name) or name in allowed:
                 raise SystemExit("%s:%d: expected \"layer: layers below it\"" % (path, number))
             uses = rest.split()
             for used in uses:
@@ -55,9 +57,19 @@ def screens_of(order, allowed):
     return {name for name in order[:-1] if name not in used_below_top and name in allowed[top]}
 
 
-def sources(folder):
+def layer_of(path, allowed):
+    """The layer whose folder holds path (relative to src/, "/"-separated):
+    the deepest one, as a layer may sit inside another's folder."""
+    best = None
+    for name in allowed:
+        if (path == name or path.startswith(name + "/")) and (best is None or len(name) > len(best)):
+            best = name
+    return best
+
+
+def sources(folder, skip=()):
     for base, dirs, files in os.walk(folder):
-        dirs.sort()
+        dirs[:] = sorted(d for d in dirs if os.path.join(base, d) not in skip)
         for name in sorted(files):
             if name.endswith(SOURCES):
                 yield os.path.join(base, name)
@@ -80,12 +92,12 @@ def check_file(path, shown, layer, folder, src, order, allowed, screens):
             if not m:
                 continue
             kind, header = m.groups()
-            first = header.split("/", 1)[0]
+            target = layer_of(header, allowed) if "/" in header else None
             where = "%s:%d: %s includes %s%s%s: " % (shown, number, layer, kind, header, ">" if kind == "<" else '"')
-            if first in allowed and "/" in header:
+            if target:
                 if not os.path.isfile(os.path.join(src, header)):
                     continue  # a system header that happens to share a name
-                why = problem(layer, first, allowed, screens)
+                why = problem(layer, target, allowed, screens)
                 if why:
                     errors.append(where + why)
             elif kind == '"':
@@ -110,17 +122,32 @@ def main():
     screens = screens_of(order, allowed)
 
     errors = []
-    for name in sorted(os.listdir(src)):
-        if os.path.isdir(os.path.join(src, name)) and name not in allowed:
-            errors.append("src/%s: a folder that is no layer of src/layers.txt" % name)
-    folders = [(os.path.join(src, layer), layer) for layer in order]
+    # Every folder of src/ is a layer or holds layers and nothing else.
+    for base, dirs, files in os.walk(src):
+        dirs.sort()
+        rel = os.path.relpath(base, src).replace(os.sep, "/")
+        if rel == ".":
+            rel = ""
+        if rel and layer_of(rel, allowed):
+            dirs[:] = []
+            continue
+        for name in list(dirs):
+            path = (rel + "/" + name).lstrip("/")
+            if not layer_of(path, allowed) and not any(n.startswith(path + "/") for n in allowed):
+                errors.append("src/%s: a folder that is no layer of src/layers.txt" % path)
+                dirs.remove(name)
+        for name in sorted(files) if rel else []:
+            if name.endswith(SOURCES):
+                errors.append("src/%s/%s: a file beside the layers' folders; it belongs in one of them" % (rel, name))
+    folders = [(os.path.join(src, *layer.split("/")), layer) for layer in order]
     for spec in args.tests:
         folder, sep, layer = spec.partition("=")
         if not sep or layer not in allowed:
             raise SystemExit("--tests %s: expected FOLDER=LAYER with a layer of the table" % spec)
         folders.append((os.path.join(root, folder), layer))
+    inner = {os.path.join(src, *name.split("/")) for name in order}
     for folder, layer in folders:
-        for path in sources(folder):
+        for path in sources(folder, inner - {folder}):
             shown = os.path.relpath(path, root)
             errors += check_file(path, shown, layer, folder, src, order, allowed, screens)
 

@@ -3,7 +3,7 @@
 #include "app/Application.h"
 #include "app/DisplayPath.h"
 #include "app/JsonFieldSink.h"
-#include "day/GameStep3.h"
+#include "day/screen/GameStep3.h"
 
 namespace app {
 

@@ -3,7 +3,7 @@
 #include "actors/BoxFigures.h"
 #include "actors/CustomerFigures.h"
 #include "actors/OverlayClasses.h"
-#include "day/DayWindows.h"
+#include "day/screen/DayWindows.h"
 #include "frontend/FrontWindows.h"
 #include "map/MapWindows.h"
 #include "shell/ShellWindows.h"

@@ -28,7 +28,7 @@
 #include "app/GameClasses.h"
 #include "app/GameCommands.h"
 #include "data/DataGame.h"
-#include "day/DayWindows.h"
+#include "day/screen/DayWindows.h"
 #include "map/MapWindows.h"
 #include "tutorial/TutorialWindows.h"
 #include "frontend/FrontWindows.h"

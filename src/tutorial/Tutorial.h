@@ -5,7 +5,7 @@
 // cut her hair in the cut box with a style that makes her smile, dry it, and
 // take her payment. It runs on the salon day's rules (it is a GameStep3)
 // with the changes below, and stores nothing.
-#include "day/GameStep3.h"
+#include "day/screen/GameStep3.h"
 
 namespace tutorial {
 

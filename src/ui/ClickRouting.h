@@ -5,7 +5,7 @@
 // that is not in the table does nothing, not even the click sound.
 //
 // The table knows no screen: each screen adds its own rows from its
-// registration function (registerDayClasses in day/DayWindows.cpp,
+// registration function (registerDayClasses in day/screen/DayWindows.cpp,
 // registerMapClasses in map/MapWindows.cpp, registerFrontClasses in
 // frontend/FrontWindows.cpp, ...), which the game calls once at start-up.
 // A new screen adds its rows in its own registration file the same way:

@@ -15,7 +15,7 @@
 #include "ui/UiClasses.h"
 #include "shell/WindowPause.h"
 #include "actors/OverlayClasses.h"
-#include "day/DayWindows.h"
+#include "day/screen/DayWindows.h"
 #include "frontend/FrontWindows.h"
 #include "map/MapWindows.h"
 #include "tutorial/TutorialWindows.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "day/ChoiceBox.h"
+#include "day/parts/ChoiceBox.h"
 #include "platform/Services.h"
 #include "runtime/Sprite.h"
 

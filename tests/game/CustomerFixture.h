@@ -7,7 +7,7 @@
 #include "GameFixture.h"
 #include "actors/Customer.h"
 #include "data/DataGame.h"
-#include "day/GameStep3.h"
+#include "day/screen/GameStep3.h"
 #include "shell/WindowRegistry.h"
 
 namespace customertest {

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "CustomerFixture.h"
-#include "day/HudScale.h"
+#include "day/effects/HudScale.h"
 #include "platform/ScriptedFacebookClient.h"
 #include "runtime/Bitmap.h"
 #include "runtime/Fonts.h"

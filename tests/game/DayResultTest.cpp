@@ -2,7 +2,7 @@
 // that happen once.
 #include <gtest/gtest.h>
 
-#include "day/DayResult.h"
+#include "day/parts/DayResult.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "GameFixture.h"
 #include "data/DataGame.h"
-#include "day/GameStep3.h"
+#include "day/screen/GameStep3.h"
 #include "platform/Services.h"
 #include "runtime/Sprite.h"
 #include "runtime/Stage.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "day/OwnerMoves.h"
+#include "day/parts/OwnerMoves.h"
 #include "runtime/Sprite.h"
 
 namespace {

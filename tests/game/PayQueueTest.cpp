@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "day/PayQueue.h"
-#include "day/Takings.h"
+#include "day/parts/PayQueue.h"
+#include "day/parts/Takings.h"
 #include "runtime/Sprite.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "CustomerFixture.h"
 #include "app/ScreenBackdrop.h"
 #include "app/DataGameJson.h"
-#include "day/Progression.h"
+#include "day/parts/Progression.h"
 #include "ui/ClickRouting.h"
 #include "platform/ScriptedFacebookClient.h"
 #include "runtime/Fonts.h"

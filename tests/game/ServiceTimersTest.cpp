@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "day/ServiceTimers.h"
+#include "day/parts/ServiceTimers.h"
 #include "runtime/Sprite.h"
 
 namespace {

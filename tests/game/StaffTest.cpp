@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "day/Staff.h"
+#include "day/parts/Staff.h"
 #include "runtime/Sprite.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "day/StationsBoard.h"
+#include "day/parts/StationsBoard.h"
 #include "runtime/Sprite.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "day/WorkList.h"
+#include "day/parts/WorkList.h"
 #include "runtime/Sprite.h"
 
 namespace {

@@ -28,7 +28,7 @@ class LayerCheckTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, root, True)
         files = dict(files)
         files.setdefault("src/layers.txt", table)
-        for layer in ("base", "shell", "day", "map", "shop", "app"):
+        for layer in ("base", "shell", "day", "map", "shop", "app") if table == TABLE else ():
             files.setdefault("src/%s/%s.h" % (layer, layer.title()), "#pragma once\n")
         for path, text in files.items():
             full = os.path.join(root, path)
@@ -76,6 +76,39 @@ class LayerCheckTest(unittest.TestCase):
         rc, lines = self.run_check(root, "--tests", "tests/base=base")
         self.assertEqual(rc, 1)
         self.assertTrue(lines[0].startswith("tests/base/BaseTest.cpp:2: base includes \"shell/Shell.h\""), lines)
+
+    def test_layers_inside_a_folder_are_held_to_their_own_lines(self):
+        table = ("base:\n"
+                 "day/parts:   base\n"
+                 "day/effects: base day/parts\n"
+                 "day/screen:  base day/parts day/effects\n"
+                 "app:         base day/parts day/effects day/screen\n")
+        files = {"src/base/Base.h": "#pragma once\n",
+                 "src/day/parts/Part.h": "#pragma once\n",
+                 "src/day/effects/Effect.h": "#pragma once\n",
+                 "src/day/screen/Screen.h": "#pragma once\n"}
+        fine = dict(files)
+        fine["src/day/screen/Screen.cpp"] = '#include "day/parts/Part.h"\n#include "day/effects/Effect.h"\n'
+        fine["src/app/main.cpp"] = '#include "day/screen/Screen.h"\n'
+        self.assertEqual(self.run_check(self.tree(fine, table)), (0, []))
+        cases = [
+            ("src/day/effects/Effect.cpp", '#include "day/screen/Screen.h"\n',
+             "src/day/effects/Effect.cpp:1: day/effects includes \"day/screen/Screen.h\": "
+             "day/effects may include only base, day/parts"),
+            ("src/day/parts/Part.cpp", '#include "day/effects/Effect.h"\n',
+             "src/day/parts/Part.cpp:1: day/parts includes \"day/effects/Effect.h\": day/parts may include only base"),
+            ("src/day/Loose.cpp", "\n",
+             "src/day/Loose.cpp: a file beside the layers' folders"),
+            ("src/day/other/Other.cpp", "\n",
+             "src/day/other: a folder that is no layer of src/layers.txt"),
+        ]
+        for path, text, expected in cases:
+            with self.subTest(path=path):
+                wrong = dict(files)
+                wrong[path] = text
+                rc, lines = self.run_check(self.tree(wrong, table))
+                self.assertEqual(rc, 1)
+                self.assertTrue(lines[0].startswith(expected), lines)
 
     def test_a_table_naming_a_layer_above_its_line_is_refused(self):
         rc, _ = self.run_check(self.tree({}, table="base: shell\nshell:\n"))

@@ -1,0 +1,82 @@
+// The employees' records: queues, busy, served counts and tiredness.
+#include "day/parts/Staff.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "runtime/FieldSink.h"
+
+namespace day {
+
+int Staff::forStation(int place) {
+    constexpr int kStations[4][2] = {{0, 0}, {1, 2}, {5, 6}, {7, 8}};
+    for (int k = 1; k <= 3; ++k)
+        if (place == kStations[k][0] || place == kStations[k][1]) return k;
+    return 0;
+}
+
+void Staff::join(int k, const rt::DisplayObjectPtr& customer, int place) {
+    Employee* e = find(k);
+    if (!e || !customer || std::find(e->customers.begin(), e->customers.end(), customer) != e->customers.end())
+        return;
+    e->customers.push_back(customer);
+    e->stations.push_back(place);
+}
+
+void Staff::drop(int k, const rt::DisplayObject* customer) {
+    Employee* e = find(k);
+    if (!e) return;
+    for (size_t i = 0; i < e->customers.size(); ++i) {
+        if (e->customers[i].get() != customer) continue;
+        e->customers.erase(e->customers.begin() + long(i));
+        if (i < e->stations.size()) e->stations.erase(e->stations.begin() + long(i));
+        return;
+    }
+}
+
+void Staff::dropEverywhere(const rt::DisplayObject* customer) {
+    for (int k = kFirst; k <= kLast; ++k) drop(k, customer);
+}
+
+void Staff::setBusy(int k, bool busy) {
+    if (Employee* e = find(k)) e->busy = busy;
+}
+
+bool Staff::countServed(int k, int limit) {
+    Employee* e = find(k);
+    return e && ++e->served >= limit;
+}
+
+void Staff::resetServed(int k) {
+    if (Employee* e = find(k)) e->served = 0;
+}
+
+void Staff::tire(int k) {
+    Employee* e = find(k);
+    if (!e) return;
+    e->tired = true;
+    e->customers.clear();
+    e->stations.clear();
+}
+
+void Staff::rest(int k) {
+    if (Employee* e = find(k)) e->tired = false;
+}
+
+void Staff::describe(rt::FieldSink& sink) const {
+    std::vector<int> busy, served;
+    for (const Employee& e : all_) {
+        busy.push_back(e.busy ? 1 : 0);
+        served.push_back(e.served);
+    }
+    sink.field("bolClerk", busy);
+    sink.field("jumClerk", served);
+    sink.objects("arrSimpanBath", all_[1].customers);
+    sink.objects("arrSimpanBlow", all_[2].customers);
+    sink.objects("arrSimpanCream", all_[3].customers);
+    sink.field("arrUrutanBath", all_[1].stations);
+    sink.field("arrUrutanBlow", all_[2].stations);
+    sink.field("arrUrutanCream", all_[3].stations);
+}
+
+}  // namespace day

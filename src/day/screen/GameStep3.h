@@ -1,0 +1,498 @@
+#pragma once
+// The salon day: the screen on which a day of salon stageNow, day levelNow is
+// played. One instance per day played, made by the fade and destroyed by the
+// fade back to the day map. The layout symbols "GameStep31".."GameStep33"
+// (one drawing per salon) are all served by this class.
+//
+// The day's state lives in parts that keep their own rules and invariants
+// (docs/architecture.md), each reached through its accessor below:
+//   StationsBoard  stations()   who sits where: station places, waiting chairs
+//   PayQueue       payQueue()   the pay line, the payment playing, the visit
+//   Takings        takings()    the day's takings and its payers
+//   Staff          staff()      one record per employee
+//   WorkList       workList()   the owner's orders and their numbers
+//   ChoiceBox      choiceBox()  the open style box, its styles, faces, pick
+//   DayResult      result()     won or not, and the end's once-only steps
+//   ServiceTimers  services()   the services running, one timer per worker
+//   OwnerMoves     owner()      the owner's walk and fades between orders
+// What stays here is the drawing and its wiring, in one file per concern:
+// GameStep3Setup.cpp (the constructor's lay-out), GameStep3Layering.cpp
+// (drawing order), GameStep3Overlays.cpp (start-of-day animation and
+// new-customer notice), GameStep3Clock.cpp (the per-frame step, the clock and
+// the protocol's fields), GameStep3Arrivals.cpp (customers coming in and
+// seated), GameStep3Queue.cpp, GameStep3Pause.cpp,
+// GameStep3Serving/Owner/Requests.cpp (stations and the owner's work),
+// GameStep3Cashier.cpp, GameStep3Employees.cpp, GameStep3Boxes.cpp and
+// GameStep3BoxArrows.cpp, GameStep3Leaving.cpp (a customer walking out),
+// GameStep3Results.cpp.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "day/parts/ChoiceBox.h"
+#include "day/parts/DayResult.h"
+#include "day/parts/DayView.h"
+#include "day/parts/OwnerMoves.h"
+#include "day/parts/PayQueue.h"
+#include "day/parts/ServiceTimers.h"
+#include "day/parts/Staff.h"
+#include "day/parts/StationsBoard.h"
+#include "day/parts/Takings.h"
+#include "day/parts/WorkList.h"
+#include "runtime/Geometry.h"
+#include "shell/BaseClip.h"
+#include "shell/DayScreen.h"
+
+namespace rt {
+class TextField;
+}
+namespace actors {
+class Customer;
+}
+
+namespace day {
+
+class GameStep3 : public shell::BaseClip, public shell::DayScreen, public DayView {
+    // The parts come first: the read-only names below are bound to them.
+    StationsBoard stations_{*this};
+    PayQueue payQueue_;
+    Takings takings_;
+    Staff staff_;
+    WorkList workList_;
+    ChoiceBox choiceBox_;
+    DayResult result_;
+    ServiceTimers services_;
+    OwnerMoves owner_;
+
+public:
+    GameStep3();
+    ~GameStep3() override;
+
+    // --- The parts of the day, each owning its state --------------------
+    // Who sits where: station places and waiting chairs.
+    StationsBoard& stations() { return stations_; }
+    const StationsBoard& stations() const { return stations_; }
+    // The customers done with their services, in paying order, and the payment playing.
+    PayQueue& payQueue() { return payQueue_; }
+    const PayQueue& payQueue() const { return payQueue_; }
+    // The day's takings and its payers.
+    Takings& takings() { return takings_; }
+    const Takings& takings() const { return takings_; }
+    // The employees, one record each (queue, busy, served, tired).
+    Staff& staff() { return staff_; }
+    const Staff& staff() const { return staff_; }
+    // The owner's orders in the order she works them, and their numbers.
+    WorkList& workList() { return workList_; }
+    const WorkList& workList() const { return workList_; }
+    // The open style choice box, its customer, styles, faces and pick.
+    ChoiceBox& choiceBox() { return choiceBox_; }
+    const ChoiceBox& choiceBox() const { return choiceBox_; }
+    // Whether the day is won and its once-only end steps.
+    const DayResult& result() const { return result_; }
+    // The services running at the stations, one timer per worker.
+    const ServiceTimers& services() const { return services_; }
+    // The owner's walk to her first order and her fades between orders.
+    OwnerMoves& owner() { return owner_; }
+    const OwnerMoves& owner() const { return owner_; }
+
+    // --- What the drawing-only effects read (DayView) --------------------
+    int shownSalon() const override { return stage; }
+    int shownDay() const override { return level; }
+    int shownTakings() const override { return jumUang; }
+    const StationsBoard& shownStations() const override { return stations_; }
+    rt::DisplayObjectPtr carriedCustomer() const override { return bolDrag ? tampungCust : nullptr; }
+    const std::vector<rt::DisplayObjectPtr>& shownCustomers() const override { return arrCustomer; }
+
+    // --- The tutorial day is a salon day of its own class (Tutorial) with a
+    // few rules changed; these are the places where it differs -----------
+    // Fixed by the constructor: the tutorial's own set-up is the only way to
+    // make one.
+    bool isTutorial() const override { return tutorial_; }
+    // A seated newcomer's first request: 1 (wash) or 2 (cut or colour).
+    virtual int firstRequest();
+    virtual void onSeated(actors::Customer&) {}
+    virtual void onPlaced(actors::Customer&) {}
+    // Whether a customer placed at a cut-and-colour station may ask for a colour.
+    virtual bool colourAtCutStation() const { return true; }
+    virtual void onOrdered(actors::Customer&) {}
+    virtual int servicePrice(int plusMoney) const;
+    virtual void onServiceEnded(actors::Customer&) {}
+    virtual void onBoxOpened() {}
+    // After every layering: what the tutorial keeps above the salon.
+    virtual void afterLayering() {}
+    // Balloons (a customer's request, a tired employee's zZ) and the hearts
+    // with them are drawn below the HUD's band, never over it: a drawing-only
+    // shift, so positions and hits stay where they are.
+    void keepBalloonsOffHud();
+    // The frame of the cut row a cut box opens on.
+    virtual int cutRowFrame() const { return choiceBox_.colours() + 2; }
+    // After an arrow of a hair box: the salon day shows the pick button.
+    virtual void afterHairArrow();
+    virtual void onStylePicked() {}
+    virtual int payment(int hearts, int bill, int tip) const { return hargaBayar(stage, hearts, bill, tip); }
+    // Payments count toward the day's takings and the served customers.
+    virtual bool countsTakings() const { return true; }
+    virtual void onPaymentSegmentEnded() {}
+    virtual int nextAfterCut(const actors::Customer& customer) const;
+    virtual int nextAfterBlow(const actors::Customer& customer) const;
+    std::string className() const override { return "GameStep3"; }
+
+    // The running salon day, or nullptr.
+    static GameStep3* GetInstance();
+
+    // --- Set-up values --------------------------------------------------
+    int stage = 1;  // salon s being played
+    int level = 1;  // day d within the salon
+    int totalLevelSkr = 15;
+    std::vector<int> arrAcakUrutanCust;
+    std::vector<int> arrAcakUrutanCustCowok;
+    std::vector<int> arrGabunganOrang;
+    std::vector<int> jedaCustomer;
+    int counterTime = 0;
+    std::vector<rt::Point> arrPosClerk;
+    std::vector<rt::DisplayObjectPtr> arrSetChildIdx;
+    bool openedWithNotice = false;  // the day opened with the new-customer notice
+    std::vector<rt::DisplayObjectPtr> arrCustomerKursiTunggu;
+
+    // --- Clock and arrivals --------------------------------------------
+    bool bolCust = false;
+    int counterRand = 0;
+    int randCustomer = 0;
+    bool bolPindah = false;
+    int counterPindah = 0;
+    int pindahCust = 20;
+    std::vector<rt::DisplayObjectPtr> arrCustomer;
+    std::vector<int> arrPanjangCustomer;
+    rt::DisplayObjectPtr addCust;
+    // The closing found the salon empty and handed the day to its end.
+    bool bolEndOfDay = false;
+
+    // --- What the customers touch ----------------------------------------
+    // The open choice box, or none (read-only: choiceBox() keeps it).
+    const rt::DisplayObjectPtr& oBox = choiceBox_.box();
+    bool addclick = false;
+    // The customers whose delayed tap is pending (addclick): the ones just
+    // placed, whoever is touched before the next frame.
+    std::vector<std::weak_ptr<rt::DisplayObject>> addclickCust;
+    // Lays the cashier queue out again: renumbers idxbayar.
+    void tataAntrian();
+
+    // --- Cashier and takings (GameStep3Cashier.cpp) ----------------------
+    // The day's takings, read-only (takings() keeps them).
+    const int& jumUang = takings_.total();
+    bool bolAnimHilangCustomer = false;  // the owner has just reached the desk
+    // A customer done with its services joins the pay queue.
+    void tambahAntrian(actors::Customer& customer);
+    void onClickKasir();
+    // Takes the first queued customer's payment; `tips` is the cashier
+    // employee's bonus when it takes it (0 for the owner). False when no
+    // payment could start (queue empty, cash animation busy).
+    bool cekKasir(int tips = 0, bool byClerk = false);
+    // Called by the cash animation as a segment ends.
+    void hilangCustomer(rt::MovieClip* coin);
+    void gantiTulisanUang(int amount);
+    void simpanOrangSelesai(const actors::Customer& customer);
+    // The bill a customer pays by salon, hearts, bill and its look's tip.
+    static int hargaBayar(int salon, int hearts, int bill, int tip);
+    // The cash animation's segment for a number of hearts: 2, 13 or 27.
+    static int segmenKasir(int hearts);
+    // Employee 4 is shown and not tired.
+    bool clerkKasirAtWork() const { return clerkAtWork(4); }
+    // The cash animation rests (frame 1, or just past a segment).
+    bool coinAtRest() const;
+    // The desk takes taps.
+    bool kasirTakesTaps() const;
+    // Per-frame steps: the goal caption, the owner's arrival at the desk.
+    void stepGoal();
+    void stepKasirArrival();
+    // The owner's cashier order is over: she fades out to her next order.
+    void leaveKasir();
+    // Hooks the desk's taps and the cash animation's segment ends.
+    void setUpKasir();
+
+    // --- Serving at the stations (GameStep3Serving.cpp, GameStep3Owner.cpp,
+    // GameStep3Requests.cpp) ---------------------------------------------
+    int tambahUang = 30;  // the current service price
+    rt::DisplayObjectPtr tampungCust;
+    bool bolDrag = false;
+    int counterclick = 0;
+    std::string cekCutCat;
+    // Where a worker stands at station place 1-10 (11: the cashier desk).
+    static rt::Point arrPosisiChar(int place);
+    // The station place 1-10 a customer's recorded place names, or 0.
+    static int stationOf(const std::string& tempatCust) { return StationsBoard::stationOf(tempatCust); }
+    // The request label a station place takes: "Bath", "Cut", "Blow", "Cream", "Mani".
+    static std::string requestLabel(int place) { return StationsBoard::requestLabel(place); }
+
+    // Touch handlers of a customer (hooked on as it comes in).
+    void hookCustomer(const rt::DisplayObjectPtr& customer);
+    void onDragCustomer(const rt::DisplayObjectPtr& customer, double stageX, double stageY);
+    void onMouseMove();
+    void onMouseUp();
+    // How long a dropped customer's drawing takes to reach its spot.
+    static constexpr double kDropGlideMs = 200;
+    static constexpr double kPickGlideMs = 90;
+    // A customer drawn in the doorway walks to her chair in this time,
+    // growing to full size on the way.
+    static constexpr double kDoorGlideMs = 400;
+    void onClickCustomer(const rt::DisplayObjectPtr& customer);
+    // Tries the stations in turn; true when the customer was placed.
+    bool placeCustomer(const rt::DisplayObjectPtr& customer);
+    void cekTempat(actors::Customer& customer);
+    void tingkatSabar(int place, actors::Customer& customer);
+    void urutanCustFade();
+    void cekUrutanCust(const rt::DisplayObjectPtr& customer);
+    void cekKerja(const rt::DisplayObjectPtr& customer);
+    void cekAnimasiBathBlow(const rt::DisplayObjectPtr& customer, int place, const std::string& stem, int worker);
+    // The service's end, called by the customer's figure on its end frame.
+    void randomBalonBath(rt::MovieClip& customer) override;
+    void randomBalonPotong(rt::MovieClip& customer) override;
+    void randomBalonCat(rt::MovieClip& customer) override;
+    void randomBalonBlow(rt::MovieClip& customer) override;
+    void randomBalonCream(rt::MovieClip& customer) override;
+    void randomBalonMani(rt::MovieClip& customer) override;
+    // The customer is done: it joins the pay queue (tambahAntrian).
+    void joinPayQueue(actors::Customer& customer);
+
+    // --- Employees (GameStep3Employees.cpp) ------------------------------
+    // Slots 1-4: employee 1 hair wash (stations 1, 2), 2 blow-dry (5, 6),
+    // 3 hair spa (7, 8), 4 the cashier.
+    rt::DisplayObjectPtr tampClerk;                            // the employee resting now
+    rt::DisplayObjectPtr windowTutor, tampungtutor;            // the employee tip and its employee
+    // Where the tip's arrow points: this far beside and above an employee's feet.
+    static constexpr double kArrowBeside = 26;
+    static constexpr double kClerkChest = 55;
+    // The employee who serves a station place (1-3), or 0.
+    static int clerkFor(int place);
+    static int clerkLimit(int k);
+    std::shared_ptr<rt::MovieClip> clerk(int k) const;
+    // Shown and not tired / shown and tired (the staff record says which).
+    bool clerkAtWork(int k) const;
+    bool clerkTired(int k) const;
+    // Due a rest: its queue given up, its balloon shown, it takes taps.
+    void clerkGetsTired(int k);
+    // Back at work after a rest: no balloon, no taps.
+    void clerkRested(int k);
+    // A customer placed at an employee's station joins its queue while the
+    // employee is at work and not yet due a rest; false when the owner serves.
+    bool joinClerkQueue(const rt::DisplayObjectPtr& customer, int place);
+    // A tappable, unordered customer at an employee's station goes to the
+    // employee at work (once: it is no longer tappable).
+    bool handOver(actors::Customer& customer);
+    void cekClerkBath();
+    void cekClerkBlow();
+    void cekClerkCream();
+    void cekClerkCashier();
+    void cekKerjaClerkBath(const rt::DisplayObjectPtr& customer);
+    void cekKerjaClerkBlow(const rt::DisplayObjectPtr& customer);
+    void cekKerjaClerkCream(const rt::DisplayObjectPtr& customer);
+    void addEventtoCustBath();
+    void addEventtoCustBlow();
+    void addEventtoCustCream();
+    void onClickClerk(int k);
+    // The rest sign's end of a rest.
+    void finishRest();
+    void munculTutorClerk(const rt::DisplayObjectPtr& figure);
+
+    // --- Style choice boxes and hearts (GameStep3Boxes.cpp) -------------
+    void addBoxPilih(const rt::DisplayObjectPtr& customer);
+    void addBoxManicure(const rt::DisplayObjectPtr& customer);
+    void onClickLeft();
+    void onClickRight();
+    void onClickLeftBox();
+    void onClickRightBox();
+    void pilihModelRambut();
+    void pilihManicure();
+    void removeBoxPilih();
+    void removeBoxPilihManicure();
+    void tambahHati(actors::Customer& customer);
+    void kurangHati(actors::Customer& customer);
+    // The arrows' steps through styles 1..count, never onto the present one.
+    static int styleRight(int shown, int present, int count);
+    static int styleLeft(int shown, int present, int count);
+    // A box's panel part ("oHead", "oLeft", ...), or nullptr.
+    rt::MovieClip* boxPart(const std::string& name) const;
+    // Choice boxes: the shared opening, the face shown, the style shown.
+    bool openBox(const rt::DisplayObjectPtr& customer, const std::string& symbol);
+    void connectArrows(bool manicure);
+    // The face the shown style drew (the choice box keeps it).
+    int shownFace() const;
+    // The face the box's drawing shows now.
+    int drawnFace() const;
+    void showColour(int colour);
+    void showCut(int cut);
+    void showNail(int nail);
+    void pickShown();
+    void closeBox(bool manicure);
+    // Takes a heart from every other customer still in the salon at once.
+    void spreadHeartsNow(const actors::Customer& from);
+
+    // --- Named parts of the layout (null when the drawing lacks one) ----
+    std::shared_ptr<rt::MovieClip> oBG, oKasir, oChar, oClose, oStart, oNewCust, oRest, oCoin, oGoalText, bPause;
+    std::shared_ptr<rt::TextField> tDay, tTime, tGoal, tMoney;
+
+    // The day's overall number 1-45.
+    int overallDay() const;
+    // How many station places salon s has: 6, 8 or 10.
+    static int stationCount(int salon);
+    // Whether the opening shows the new-customer notice instead of the
+    // start-of-day animation: the first play (never won) of the open day
+    // 3, 6, 9 or 12.
+    static bool newCustomerNoticeDue(int salon, int day);
+    // Pages of the notice of that day: 2 where the day brings two new looks.
+    static int newCustomerPages(int salon, int day);
+
+    // --- Arrivals and seating ------------------------------------------
+    // The start-of-day animation has finished: the first customer comes in.
+    void startDay();
+    void tambahCustomer();
+    void spliceArrGabungan(int look);
+    // Draws a customer at the door inside the door's frame (drawing only).
+    void drawInDoorway(rt::DisplayObject& customer);
+    // From the doorway to where she stands now, at full size.
+    void walkFromDoorway(rt::DisplayObject& customer);
+    // The day's look bag that salon-1 customers (and girls) draw from.
+    std::vector<int>* lookBag() override { return &arrAcakUrutanCust; }
+    std::vector<int>* boysBag() override { return &arrAcakUrutanCustCowok; }
+    // Where a customer on chair c stands (the stations board's).
+    static constexpr double kFootBelowSpot = StationsBoard::kFootBelowSpot;
+    rt::Point seatPoint(int chair) const { return stations_.seatPoint(chair); }
+    // Sets bolCust and draws randCustomer 1-5, while the day runs.
+    void scheduleArrival();
+    // --- What a customer asks of its day (the day screen interface) ------
+    const std::vector<rt::DisplayObjectPtr>* customers() const override { return &arrCustomer; }
+    bool choiceBoxOpen() const override { return oBox != nullptr; }
+    void handOverToEmployee(rt::MovieClip& customer) override;
+    // Walking out with no heart left (GameStep3Leaving.cpp).
+    void customerLeaves(rt::MovieClip& customer) override;
+    // The clock reached 0 and nobody is inside: the day's result is decided
+    // here (win or lose windows come with the end of the day).
+    void endOfDay();
+
+    // --- Layering -------------------------------------------------------
+    void sortChildIndex();
+    void sortChildKursiTunggu();
+
+    // --- New-customer notice -------------------------------------------
+    void continueBoxCustomer();
+    void removeBoxNewCustomer();
+
+    // --- Per frame --------------------------------------------------------
+    void Update() override;
+    // The start-of-day animation has finished: the day is running.
+    bool dayRunning() const;
+
+    // The pause button: the day stands still under the pause window.
+    void onPause();
+    // The tutorial's pause window: no map button.
+    void offerNoWayToTheMap();
+    // The pause window closed: play goes on.
+    void onContinue() override;
+    rt::DisplayObjectPtr PauseScreen;
+    rt::MovieClip* pauseScreen() const override;
+
+    // --- End of day, results and leaving (GameStep3Results.cpp) ---------
+    rt::DisplayObjectPtr windowWin, windowLose, winWarning, winRewardGemMuncul, windowConnect;
+    // Slots 1-4: the station loops of kStationLoops that the pause stopped.
+    std::vector<bool> bolSoundLoop = std::vector<bool>(5, false);
+    static const char* const kStationLoops[5];
+    void addWindowWin();
+    void clearExpertGoal();
+    void checkShareFB(bool success, int gems);
+    void addPopUpWarning();
+    void removePopUpWarning();
+    // The result windows' and the warning's ways back to the day map.
+    void tryAgain();
+    void continueToMap(rt::DisplayObject* button);
+    void leaveDay();
+    // A share button of the win window: posts the day, or asks for the login.
+    void shareDay(int gems);
+    // Customers take drags and taps only while the day runs unpaused.
+    bool customersTakeInput() const;
+    // Back to play after the pause window or the employee tip: the state,
+    // the effects and the station loops the pause stopped.
+    void resumePausedPlay();
+    // Forgets the pause's remembered loops and saved effect positions: what
+    // an abandoned day left behind must not replay in the next.
+    void forgetPausedSounds();
+
+    void dispose() override;
+    void describe(rt::FieldSink& sink) const override;
+
+protected:
+    // The tutorial's salon: the tag picks its own set-up.
+    struct TutorialDay {};
+    explicit GameStep3(TutorialDay);
+    std::shared_ptr<rt::MovieClip> clip(const std::string& name) const;
+    void putOnTop(const rt::DisplayObjectPtr& object);
+
+private:
+    const bool tutorial_ = false;
+    // The inspect fields of each concern, in its own file.
+    void describeBoxes(rt::FieldSink& sink) const;
+    void describeResults(rt::FieldSink& sink) const;
+    void describeClerks(rt::FieldSink& sink) const;
+    // A customer walking out from a station or the pay queue, and the count
+    // of one gone (GameStep3Leaving.cpp).
+    void leaveStation(actors::Customer& customer);
+    void leaveQueue(actors::Customer& customer);
+    void goneLost(actors::Customer& customer);
+    void setUpClerks();
+    void layTutorialSalon();
+    // The work list's check marks, 1-11: hidden and taking no input.
+    void hideCheckMarks();
+    // The running salon day from now on (GetInstance, the day screen).
+    void becomeInstance();
+    void stepClerk(int k);
+    void cekKerjaClerk(int k, const rt::DisplayObjectPtr& customer);
+    void sendClerkHome(int k);
+    // An employee's service ended: its count, tiredness and way home.
+    void clerkServed(int k, actors::Customer& customer);
+    void addEventtoCust(int k);
+    void cashierGetsTired();
+    // The cash segment of a payment the cashier employee took has played.
+    void cashierPaid();
+    void closeTutorClerk();
+    std::shared_ptr<rt::TextField> textField(const std::string& name) const;
+    void findParts();
+    void prepareBags();
+    void setFonts();
+    void layStations();
+    void layEmployees();
+    void layChairsAndDecor();
+    void setTexts();
+    void connectPause();
+    // The owner's and the employees' idle loops stand still while the day
+    // is paused, whatever paused it, so a paused day is one still picture.
+    void standFiguresWhilePaused();
+    // Where the start-of-day animation and the notice come from.
+    void createStartOverlay();
+    void createNewCustomerNotice();
+    void openDay();
+    void runStart();
+    void showSalonSign();
+    // oClose: the frame on which the closed side of the sign appears.
+    static constexpr int kSignClosedFrame = 37;
+    void showClock();
+    void stepSeating();
+    void stepArrivalTimer();
+    // Per frame: the delayed click, the owner's fades and move, the service timers.
+    void stepAddClick();
+    // Drops one customer's pending delayed tap.
+    void cancelAddClick(const rt::DisplayObject& customer);
+    void stepOwner();
+    // The check marks of the work list's orders show their numbers.
+    void showOrderNumbers();
+    void stepServiceTimers();
+    // Shared end of every service: bill, balloon, who moves on.
+    void endService(actors::Customer& customer, int nextFrame, bool loopSound, bool chosen);
+    // After a cut, colour or manicure: a customer left with no heart walks out.
+    void leaveWithoutHearts(actors::Customer& customer);
+    int nextAfterCream(const actors::Customer& customer) const;
+    void startOwnerMove(int place);
+    void setOwnerAt(int place);
+    bool touchHooked_ = false;
+};
+
+}  // namespace day

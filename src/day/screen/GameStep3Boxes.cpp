@@ -1,0 +1,194 @@
+// The style choice boxes of cuts, colours and manicures: opening one for the
+// customer being served, dealing the faces, the pick and the close that
+// starts the service with the chosen style.
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "actors/BoxPilih.h"
+#include "actors/Customer.h"
+#include "actors/Station.h"
+#include "day/screen/DayParts.h"
+#include "day/screen/GameStep3.h"
+#include "ui/Global.h"
+#include "platform/Services.h"
+#include "runtime/FieldSink.h"
+#include "runtime/Library.h"
+
+namespace day {
+
+namespace {
+
+// Styles and the faces dealt to the styles other than the present one.
+struct BoxKind {
+    const char* symbol;
+    int cuts, colours;
+    std::vector<int> cutFaces, colourFaces;
+};
+
+BoxKind kindOf(const actors::Customer& c) {
+    if (c.salon() == 1) return {"BOXRAMBUT", 8, 4, {3, 1, 1, 1, 4, 4, 4}, {1, 3, 4}};
+    if (c.salon() == 2 && c.isCowok()) return {"BOXRAMBUT2COW", 5, 5, {3, 1, 1, 4}, {3, 1, 1, 4}};
+    if (c.salon() == 2) return {"BOXRAMBUT2CEW", 7, 5, {3, 1, 1, 4, 4, 4}, {3, 1, 1, 4}};
+    return {c.isCowok() ? "BOXRAMBUT3COW" : "BOXRAMBUT3CEW", 6, 6, {3, 1, 1, 4, 4}, {3, 1, 1, 4, 4}};
+}
+
+rt::MovieClip* partOf(const rt::DisplayObjectContainer& o, const std::string& name) {
+    return dynamic_cast<rt::MovieClip*>(o.getChildByName(name).get());
+}
+
+// The digits after "style" and the cut digit of a hair label ("style35": 5).
+int colourOf(const std::string& label) { return label.size() > 6 ? ui::Global::getNumber(label.substr(6)) : 0; }
+int cutOf(const std::string& label) { return label.size() > 5 ? label[5] - '0' : 0; }
+
+}  // namespace
+
+rt::MovieClip* GameStep3::boxPart(const std::string& name) const {
+    auto* box = dynamic_cast<rt::DisplayObjectContainer*>(choiceBox_.box().get());
+    auto* panel = box ? dynamic_cast<rt::DisplayObjectContainer*>(box->getChildByName("oBox").get()) : nullptr;
+    return panel ? partOf(*panel, name) : nullptr;
+}
+
+bool GameStep3::openBox(const rt::DisplayObjectPtr& customer, const std::string& symbol) {
+    auto* c = asCustomer(customer);
+    // One box at a time, and only for a customer still in the salon.
+    if (choiceBox_.isOpen() || !c || c->hasLeft() || c->parent() != this) return false;
+    auto box = rt::Library::create<actors::BoxPilih>(symbol);
+    if (!box) return false;
+    // Its clock is held by its own box, not by the pause of every waiting
+    // customer, so the pause's end never starts it.
+    c->idle = false;
+    c->bolBox = false;
+    const bool manicure = symbol == "BOXMANICURE";
+    box->close = [this, manicure] { manicure ? removeBoxPilihManicure() : removeBoxPilih(); };
+    box->name = "oBox";
+    box->setPosition(0, 0);
+    addChild(box);
+    choiceBox_.open(box, customer);
+    putOnTop(box);
+    for (const char* p : {"oHead", "oKuping"})
+        if (auto* clip = boxPart(p)) clip->gotoAndStop(c->frameNow);
+    for (const char* p : {"oHairA", "oHairB"}) {
+        auto* mine = partOf(*c, p);
+        if (auto* clip = boxPart(p); clip && mine) clip->gotoAndStop(mine->currentFrame());
+    }
+    if (auto* pilih = boxPart("oPilihBox")) pilih->setVisible(false);
+    return true;
+}
+
+void GameStep3::addBoxPilih(const rt::DisplayObjectPtr& customer) {
+    auto* c = asCustomer(customer);
+    if (!c) return;
+    const BoxKind kind = kindOf(*c);
+    if (!openBox(customer, kind.symbol)) return;
+    choiceBox_.offerHair(kind.cuts, kind.colours, kind.cutFaces, kind.colourFaces);
+    connectArrows(false);
+    auto* hair = partOf(*c, "oHairA");
+    const std::string label = hair ? hair->currentLabel() : "";
+    auto* pick = boxPart("oPick");
+    if (auto* icon = boxPart("oIcon")) icon->gotoAndStop(cekCutCat == "Cat" ? "colour" : "cut");
+    if (cekCutCat == "Cat") {
+        choiceBox_.setPresentColour(colourOf(label), label.substr(0, std::min<size_t>(6, label.size())));
+        if (pick) pick->gotoAndStop(1);
+        choiceBox_.dealColours();
+    } else {
+        choiceBox_.setPresentCut(cutOf(label), label.size() > 6 ? label.substr(6) : "");
+        // The cut row follows the colour row and its unmarked frame.
+        if (pick) pick->gotoAndStop(cutRowFrame());
+        choiceBox_.dealCuts();
+    }
+    // The box opens on the customer's hair as its own drawing names it; a
+    // name too short for a style leaves the arrows still.
+    auto* shown = boxPart("oHairA");
+    const std::string drawn = shown ? shown->currentLabel() : "";
+    const bool steps = drawn.size() >= 7;
+    choiceBox_.startOn(!steps ? 0 : cekCutCat == "Cat" ? ui::Global::getNumber(drawn.substr(6)) : drawn[5] - '0', steps);
+    onBoxOpened();
+}
+
+void GameStep3::addBoxManicure(const rt::DisplayObjectPtr& customer) {
+    if (!openBox(customer, "BOXMANICURE")) return;
+    choiceBox_.offerNails();
+    connectArrows(true);
+    choiceBox_.dealNails();
+    choiceBox_.startOn(0, true);  // the bare hand
+    if (auto* pilih = boxPart("oPilihBox")) pilih->gotoAndStop(3);
+}
+
+int GameStep3::shownFace() const { return choiceBox_.shownFace(); }
+
+int GameStep3::drawnFace() const {
+    auto* c = asCustomer(choiceBox_.customer());
+    auto* head = boxPart("oHead");
+    auto* face = head && c ? partOf(*head, "oHead" + num(c->frameNow)) : nullptr;
+    return face ? face->currentFrame() : 1;
+}
+
+void GameStep3::pickShown() {
+    auto box = std::dynamic_pointer_cast<actors::BoxPilih>(choiceBox_.box());
+    auto* c = asCustomer(choiceBox_.customer());
+    // One pick per box, and only once a style is shown.
+    auto* pilih = boxPart("oPilihBox");
+    if (!box || !c || choiceBox_.picked() || !pilih || !pilih->visible()) return;
+    choiceBox_.pick();
+    onStylePicked();
+    for (const char* arrow : {"oLeft", "oRight"}) ui::Global::setMouseEnabled(boxPart(arrow), false);
+    const int face = shownFace();
+    if (face == 3) {
+        box->gotoAndStop("sukses");
+        tambahHati(*c);
+    } else if (face == 4) {
+        box->gotoAndStop("gagal");
+        kurangHati(*c);
+    } else {
+        box->gotoAndStop("biasa");
+    }
+    box->AddDispatcher();
+}
+
+void GameStep3::pilihModelRambut() {
+    if (cekCutCat == "Cat" || cekCutCat == "Cut") pickShown();
+}
+void GameStep3::pilihManicure() { pickShown(); }
+
+void GameStep3::removeBoxPilih() { closeBox(false); }
+void GameStep3::removeBoxPilihManicure() { closeBox(true); }
+
+void GameStep3::closeBox(bool manicure) {
+    const rt::DisplayObjectPtr open = choiceBox_.box();
+    if (!open) return;
+    std::string hairA, hairB;
+    if (auto* a = boxPart("oHairA")) hairA = a->currentLabel();
+    if (auto* b = boxPart("oHairB")) hairB = b->currentLabel();
+    if (auto box = std::dynamic_pointer_cast<actors::BoxPilih>(open)) box->close = nullptr;
+    if (open->parent() == this) removeChild(open.get());
+    auto customer = choiceBox_.close(manicure);
+    // A customer that walked out meanwhile is never served.
+    auto* c = asCustomer(customer);
+    if (!c || c->hasLeft() || c->parent() != this) return;
+    c->idle = true;
+    if (!manicure) {
+        // The customer keeps the picked style whatever its reaction.
+        if (auto* a = partOf(*c, "oHairA"); a && !hairA.empty()) {
+            a->gotoAndStop(hairA);
+            c->frameHair = a->currentFrame();
+        }
+        if (auto* b = partOf(*c, "oHairB"); b && !hairB.empty()) b->gotoAndStop(hairB);
+    }
+    const std::string stem = manicure ? "manicure " : cekCutCat == "Cat" ? "cat " : "potong ";
+    c->gotoAndStop(stem + "on");
+    c->AddDispatcher();
+    // The owner serves at the customer's own station.
+    const int p = stationOf(c->tempatCust);
+    auto* station = p ? dynamic_cast<actors::Station*>(getChildByName("oStation" + num(p)).get()) : nullptr;
+    if (!station) return;
+    services_.start(0, customer, int(std::lround(station->waktuAnim * 20)), stem + "done");
+}
+
+void GameStep3::describeBoxes(rt::FieldSink& sink) const {
+    choiceBox_.describe(sink);
+    // What the box draws, as the protocol has always shown it.
+    sink.field("boxFace", oBox ? drawnFace() : 0);
+}
+
+}  // namespace day

@@ -1,0 +1,320 @@
+// The salon's employees: the wash, blow-dry and hair-spa employees serve the
+// customers placed at their stations by themselves, the cashier employee takes
+// the payments; each tires after a number of customers and rests, one at a
+// time, when the player taps it. The first tiredness shows the employee tip.
+#include <algorithm>
+#include <cmath>
+
+#include "actors/Clerk.h"
+#include "actors/ClerkCashier.h"
+#include "actors/Customer.h"
+#include "actors/tandaistirahat.h"
+#include "data/DataGame.h"
+#include "day/screen/DayParts.h"
+#include "day/screen/GameStep3.h"
+#include "ui/Global.h"
+#include "ui/SoundGame.h"
+#include "runtime/Event.h"
+#include "runtime/FieldSink.h"
+#include <nlohmann/json.hpp>
+#include "runtime/Library.h"
+#include "shell/Main.h"
+
+namespace day {
+
+using data::DataGame;
+using ui::SoundGame;
+
+namespace {
+
+// The station employees by number: the balloon label of the service they
+// give and the figure's animation stem.
+struct Work {
+    const char* label;
+    const char* stem;
+};
+constexpr Work kWork[4] = {{"", ""}, {"Bath1", "keramas "}, {"Blow1", "dryer "}, {"Cream1", "creambath "}};
+
+}  // namespace
+
+int GameStep3::clerkFor(int place) { return Staff::forStation(place); }
+
+std::shared_ptr<rt::MovieClip> GameStep3::clerk(int k) const { return clip("oClerk" + num(k)); }
+
+bool GameStep3::clerkTired(int k) const {
+    auto figure = clerk(k);
+    return figure && figure->visible() && staff_.at(k).tired;
+}
+
+bool GameStep3::clerkAtWork(int k) const {
+    auto figure = clerk(k);
+    return figure && figure->visible() && !clerkTired(k);
+}
+
+int GameStep3::clerkLimit(int k) { return DataGame::tableAt("durasiClerk", k); }
+
+void GameStep3::setUpClerks() {
+    for (int k = 1; k <= 4; ++k) {
+        auto figure = clerk(k);
+        if (!figure) continue;
+        // A tired employee takes taps; at work it lets them through to the
+        // customers behind it.
+        ui::Global::setMouseEnabled(figure.get(), false);
+        figure->addEventListener(rt::MouseEvent::CLICK, [this, k](rt::Event&) { onClickClerk(k); });
+    }
+    if (auto* sign = dynamic_cast<actors::tandaistirahat*>(oRest.get())) sign->finishRest = [this] { finishRest(); };
+}
+
+bool GameStep3::joinClerkQueue(const rt::DisplayObjectPtr& customer, int place) {
+    const int k = clerkFor(place);
+    if (!k || !clerkAtWork(k) || staff_.at(k).served >= clerkLimit(k)) return false;
+    staff_.join(k, customer, place);
+    return true;
+}
+
+void GameStep3::handOverToEmployee(rt::MovieClip& figure) {
+    if (auto* c = dynamic_cast<actors::Customer*>(&figure)) handOver(*c);
+}
+
+bool GameStep3::handOver(actors::Customer& c) {
+    if (!c.tappable || c.hasLeft() || c.lunas) return false;
+    const int place = stationOf(c.tempatCust);
+    const int k = clerkFor(place);
+    if (!k || (k == 3 && stage == 1) || !clerkAtWork(k)) return false;
+    if (workList_.numberOf(place)) return false;
+    c.tappable = false;
+    // Only this customer's pending tap: another one placed in the same frame
+    // keeps its own.
+    cancelAddClick(c);
+    staff_.join(k, c.shared_from_this(), place);
+    return true;
+}
+
+void GameStep3::cekClerkBath() { stepClerk(1); }
+void GameStep3::cekClerkBlow() { stepClerk(2); }
+void GameStep3::cekClerkCream() { stepClerk(3); }
+
+void GameStep3::stepClerk(int k) {
+    const Employee& e = staff_.at(k);
+    if (e.customers.empty() || e.busy) return;
+    staff_.setBusy(k, true);
+    // A copy: serving may change the queue.
+    const rt::DisplayObjectPtr first = e.customers.front();
+    cekKerjaClerk(k, first);
+}
+
+void GameStep3::cekKerjaClerkBath(const rt::DisplayObjectPtr& customer) { cekKerjaClerk(1, customer); }
+void GameStep3::cekKerjaClerkBlow(const rt::DisplayObjectPtr& customer) { cekKerjaClerk(2, customer); }
+void GameStep3::cekKerjaClerkCream(const rt::DisplayObjectPtr& customer) { cekKerjaClerk(3, customer); }
+
+void GameStep3::cekKerjaClerk(int k, const rt::DisplayObjectPtr& customer) {
+    auto* c = asCustomer(customer);
+    rt::MovieClip* balloon = c && !c->hasLeft() ? balloonOf(*c) : nullptr;
+    const int place = c ? stationOf(c->tempatCust) : 0;
+    auto station = place ? getChildByName("oStation" + num(place)) : nullptr;
+    if (!balloon || !station || clerkFor(place) != k || balloon->currentLabel() != kWork[k].label) {
+        // Nothing to serve here any more: the employee must not stand busy
+        // for ever over a queue that cannot move.
+        staff_.drop(k, customer.get());
+        staff_.setBusy(k, false);
+        return;
+    }
+    cekAnimasiBathBlow(customer, place, kWork[k].stem, k);
+    if (auto figure = clerk(k)) {
+        const rt::Point at = arrPosisiChar(place);
+        figure->setPosition(station->x() + at.x, station->y() + at.y);
+    }
+    sortChildIndex();
+}
+
+void GameStep3::sendClerkHome(int k) {
+    auto figure = clerk(k);
+    if (!figure || size_t(k) >= arrPosClerk.size()) return;
+    const rt::Point home = arrPosClerk[size_t(k)];
+    if (figure->x() == home.x && figure->y() == home.y) return;
+    figure->setPosition(arrPosClerk[size_t(k)].x, arrPosClerk[size_t(k)].y);
+    sortChildIndex();
+}
+
+void GameStep3::clerkServed(int k, actors::Customer& c) {
+    staff_.drop(k, &c);
+    const bool tiredNow = staff_.countServed(k, clerkLimit(k));
+    if (tiredNow) {
+        staff_.resetServed(k);
+        // Tired, it gives its queue up.
+        clerkGetsTired(k);
+        addEventtoCust(k);
+    }
+    staff_.setBusy(k, false);
+    if (staff_.at(k).customers.empty() && !c.bolClicked) sendClerkHome(k);
+    // The tip points at the employee where it now stands.
+    if (tiredNow) munculTutorClerk(clerk(k));
+}
+
+void GameStep3::clerkGetsTired(int k) {
+    staff_.tire(k);
+    auto figure = clerk(k);
+    if (!figure) return;
+    if (auto balloon = figure->getChildByName("oBalon")) balloon->setVisible(true);
+    ui::Global::setMouseEnabled(figure.get(), true);
+    figure->buttonMode = true;
+}
+
+void GameStep3::addEventtoCustBath() { addEventtoCust(1); }
+void GameStep3::addEventtoCustBlow() { addEventtoCust(2); }
+void GameStep3::addEventtoCustCream() { addEventtoCust(3); }
+
+void GameStep3::addEventtoCust(int k) {
+    for (const auto& object : arrCustomer) {
+        auto* c = asCustomer(object);
+        if (!c || c->hasLeft() || c->parent() != this || !c->visible()) continue;
+        const int place = stationOf(c->tempatCust);
+        // Only an order in the owner's list keeps a customer from her tap.
+        // Her mark on the customer she has just served lasts until her
+        // fade-in ends: a customer dropped here meanwhile joined the
+        // employee's queue, which has just gone.
+        if (clerkFor(place) != k || workList_.numberOf(place)) continue;
+        rt::MovieClip* balloon = balloonOf(*c);
+        if (balloon && balloon->visible() && balloon->currentLabel() == kWork[k].label) c->tappable = true;
+    }
+}
+
+void GameStep3::cekClerkCashier() {
+    auto figure = clerk(4);
+    const bool pending = workList_.numberOf(WorkList::kDesk) > 0;
+    // The desk is the owner's whenever no cashier employee works it (none
+    // hired, resting or tired), except while her cashier order is pending.
+    if (oKasir) {
+        if (clerkAtWork(4)) ui::Global::setMouseEnabled(oKasir.get(), false);
+        else if (!pending) ui::Global::setMouseEnabled(oKasir.get(), true);
+    }
+    if (!figure || !figure->visible()) return;
+    const int limit = clerkLimit(4);
+    if (!payQueue_.empty() && !pending) {
+        if (staff_.at(4).busy) return;
+        if (staff_.at(4).served < limit && !clerkTired(4)) {
+            // A payment waits while the cash animation still plays the last.
+            if (!coinAtRest() || payQueue_.paying() || !oKasir) return;
+            figure->setPosition(oKasir->x() + arrPosisiChar(11).x, oKasir->y() + arrPosisiChar(11).y);
+            sortChildIndex();
+            auto* cashier = dynamic_cast<actors::ClerkCashier*>(figure.get());
+            const int tips = cashier ? int(std::lround(cashier->tips)) : 0;
+            if (cekKasir(tips, true)) staff_.setBusy(4, true);
+            return;
+        }
+        cashierGetsTired();
+        return;
+    }
+    if (staff_.at(4).served >= limit) cashierGetsTired();
+    if (!staff_.at(4).busy) sendClerkHome(4);
+}
+
+void GameStep3::cashierGetsTired() {
+    // Once: a tired employee stays tired until it rests.
+    staff_.resetServed(4);
+    if (clerkTired(4)) return;
+    if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
+    clerkGetsTired(4);
+    sendClerkHome(4);
+    munculTutorClerk(clerk(4));
+}
+
+void GameStep3::cashierPaid() {
+    staff_.setBusy(4, false);
+    const bool limitReached = staff_.countServed(4, clerkLimit(4));
+    // Tired now, it leaves the desk to the owner.
+    if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), !clerkAtWork(4) || limitReached);
+}
+
+void GameStep3::onClickClerk(int k) {
+    auto figure = clerk(k);
+    if (!figure || !clerkTired(k) || !oRest) return;
+    // One employee rests at a time.
+    if (oRest->currentLabel() != "stg " + num(stage) + " rest idle") return;
+    SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
+    if (k == 4 && oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
+    tampClerk = figure;
+    figure->setVisible(false);
+    ui::Global::setMouseEnabled(figure.get(), false);
+    figure->buttonMode = false;
+    if (auto* sign = dynamic_cast<actors::tandaistirahat*>(oRest.get())) sign->resting = k;
+    oRest->gotoAndPlay("stg " + num(stage) + " rest dipake");
+    if (auto* sign = dynamic_cast<shell::BaseClip*>(oRest.get())) sign->AddDispatcher();
+    if (windowTutor) closeTutorClerk();
+}
+
+void GameStep3::clerkRested(int k) {
+    staff_.rest(k);
+    auto figure = clerk(k);
+    if (!figure) return;
+    if (auto balloon = figure->getChildByName("oBalon")) balloon->setVisible(false);
+    ui::Global::setMouseEnabled(figure.get(), false);
+}
+
+void GameStep3::finishRest() {
+    for (int k = Staff::kFirst; k <= Staff::kLast; ++k) {
+        auto figure = clerk(k);
+        if (!figure || figure != tampClerk) continue;
+        figure->setVisible(true);
+        clerkRested(k);
+    }
+    tampClerk.reset();
+    if (oRest) oRest->nextFrame();
+}
+
+void GameStep3::munculTutorClerk(const rt::DisplayObjectPtr& figure) {
+    if (!figure || !DataGame::flag("bolClerkBaru") || windowTutor) return;
+    if (oBox) oBox->setVisible(false);
+    windowTutor = rt::Library::create("CLICKEMPLOYEE");
+    if (!windowTutor) return;
+    windowTutor->name = "windowTutor";
+    windowTutor->setPosition(0, 0);
+    addChild(windowTutor);
+    tampungtutor = figure;
+    // The arrow of the tip points down at the tired employee; the card
+    // stands on the other half of the salon.
+    if (auto* tip = dynamic_cast<rt::DisplayObjectContainer*>(windowTutor.get())) {
+        if (auto arrow = tip->getChildByName("oArrow")) {
+            // Beside its chest, pointing in from the salon's side: above it
+            // would hide its balloon or the employee above.
+            const bool left = figure->x() < 400;
+            arrow->setPosition(figure->x() + (left ? kArrowBeside : -kArrowBeside), figure->y() - kClerkChest);
+            arrow->setRotation(left ? 90 : -90);
+        }
+        if (auto card = tip->getChildByName("oPanel")) card->setX(figure->x() < 400 ? 560 : 240);
+    }
+    sortChildIndex();
+    // The rest of this frame may still lay figures out (a customer joining
+    // the pay queue); on the tip's next frame the salon stands still, and
+    // the tip and its employee go on top for good.
+    if (auto* tip = dynamic_cast<rt::MovieClip*>(windowTutor.get()))
+        tip->addFrameScript(2, [this] {
+            putOnTop(windowTutor);
+            putOnTop(tampungtutor);
+        });
+    if (shell::Main* main = shell::Main::GetInstance()) main->state = shell::Main::STATE_PAUSED;
+    DataGame::setFlag("bolClerkBaru", false);
+    DataGame::store();
+    SoundGame::pauseSFX();
+    for (int i = 1; i <= 4; ++i) {
+        bolSoundLoop[size_t(i)] = SoundGame::SFX.soundIsPlaying(kStationLoops[i]);
+        if (bolSoundLoop[size_t(i)]) SoundGame::stopSFXLoop(kStationLoops[i]);
+    }
+}
+
+void GameStep3::closeTutorClerk() {
+    if (oBox) oBox->setVisible(true);
+    if (windowTutor && windowTutor->parent() == this) removeChild(windowTutor.get());
+    windowTutor.reset();
+    tampungtutor.reset();
+    sortChildIndex();
+    resumePausedPlay();
+}
+
+void GameStep3::describeClerks(rt::FieldSink& sink) const {
+    staff_.describe(sink);
+    sink.object("tampClerk", tampClerk.get());
+    sink.object("windowTutor", windowTutor.get());
+}
+
+}  // namespace day

@@ -1,0 +1,118 @@
+// The day's opening: the start-of-day animation oStart, or on the first play
+// of days 3, 6, 9 and 12 the notice oNewCust that introduces the new looks.
+#include <algorithm>
+#include <string>
+
+#include "actors/NEWCUSTOMERBOX.h"
+#include "actors/animasistartendday.h"
+#include "data/DataGame.h"
+#include "day/screen/GameStep3.h"
+
+namespace day {
+
+using data::DataGame;
+
+namespace {
+
+constexpr int kNoticeClosing = 11;
+
+// The notices whose day brings two new looks, hence two pages.
+bool twoPages(const std::string& label) {
+    static const char* labels[] = {"3level3", "3level6", "3level9", "3level12", "2level6", "2level9", "2level12",
+                                   "1level6"};
+    return std::any_of(std::begin(labels), std::end(labels), [&](const char* l) { return label == l; });
+}
+
+std::string noticeLabel(int salon, int day) { return std::to_string(salon) + "level" + std::to_string(day); }
+
+std::shared_ptr<rt::MovieClip> childClip(const rt::MovieClip& parent, const std::string& name) {
+    return std::dynamic_pointer_cast<rt::MovieClip>(parent.getChildByName(name));
+}
+
+bool onLabelFrame(const rt::MovieClip& clip) {
+    for (const auto& l : clip.currentLabels())
+        if (l.name == clip.currentLabel()) return l.frame == clip.currentFrame();
+    return false;
+}
+
+}  // namespace
+
+bool GameStep3::newCustomerNoticeDue(int salon, int day) {
+    if (day != 3 && day != 6 && day != 9 && day != 12) return false;
+    if (DataGame::num("stageBuka") != salon || DataGame::num("levelBuka") != day) return false;
+    return DataGame::num("moneyLvl", DataGame::overallDay(salon, day)) <= 0;
+}
+
+int GameStep3::newCustomerPages(int salon, int day) { return twoPages(noticeLabel(salon, day)) ? 2 : 1; }
+
+// The overlays are parts of the day's drawing when their layouts exist; until
+// then the day opens without them (dayRunning() holds at once).
+void GameStep3::createStartOverlay() {
+    oStart = clip("oStart");
+    if (!oStart) return;
+    oStart->gotoAndStop("start day");
+    if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(oStart)) anim->RemoveDispatcher();
+    oStart->setMouseEnabled(false);
+    if (auto anim = std::dynamic_pointer_cast<actors::animasistartendday>(oStart)) anim->startDay = [this] { startDay(); };
+}
+
+void GameStep3::createNewCustomerNotice() {
+    oNewCust = clip("oNewCust");
+    if (auto box = std::dynamic_pointer_cast<actors::NEWCUSTOMERBOX>(oNewCust))
+        box->removeBoxNewCustomer = [this] { removeBoxNewCustomer(); };
+}
+
+void GameStep3::openDay() {
+    createNewCustomerNotice();
+    openedWithNotice = level != 1 && newCustomerNoticeDue(stage, level) && oNewCust;
+    if (!openedWithNotice) {
+        if (oNewCust) removeChild(oNewCust.get());
+        oNewCust.reset();
+        runStart();
+        return;
+    }
+    putOnTop(oNewCust);
+    oNewCust->gotoAndStop(1);
+    if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(oNewCust)) anim->AddDispatcher();
+    if (auto box = childClip(*oNewCust, "oBox")) {
+        for (const char* part : {"oCust", "oText"})
+            if (auto page = childClip(*box, part)) page->gotoAndStop(noticeLabel(stage, level));
+    }
+}
+
+void GameStep3::runStart() {
+    if (!oStart) return;
+    if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(oStart)) {
+        oStart->gotoAndStop("start day");
+        anim->AddDispatcher();
+    } else {
+        oStart->gotoAndPlay("start day");
+    }
+}
+
+bool GameStep3::dayRunning() const { return !oStart || oStart->currentFrame() == 60; }
+
+void GameStep3::continueBoxCustomer() {
+    // A press while the notice closes leaves its closing (and the day's
+    // clock, which waits for it) running on.
+    if (!oNewCust || oNewCust->currentFrame() >= kNoticeClosing) return;
+    auto box = childClip(*oNewCust, "oBox");
+    auto picture = box ? childClip(*box, "oCust") : nullptr;
+    // Only the first page moves on: the second page still lies under the
+    // same label, and moving on from it would show another day's look.
+    if (picture && twoPages(picture->currentLabel()) && onLabelFrame(*picture)) {
+        picture->nextFrame();
+        if (auto text = childClip(*box, "oText")) text->nextFrame();
+        return;
+    }
+    oNewCust->gotoAndStop(kNoticeClosing);
+    if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(oNewCust)) anim->AddDispatcher();
+}
+
+void GameStep3::removeBoxNewCustomer() {
+    if (oNewCust && oNewCust->parent() == this) removeChild(oNewCust.get());
+    oNewCust.reset();
+    runStart();
+}
+
+}  // namespace day

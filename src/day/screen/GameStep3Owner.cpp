@@ -1,0 +1,211 @@
+// The owner's work list: her fade to the first order, the services she and
+// the employees run, the fades between orders and the service timers.
+#include <cmath>
+
+#include "actors/Clerk.h"
+#include "actors/Customer.h"
+#include "actors/Station.h"
+#include "data/DataGame.h"
+#include "day/screen/DayParts.h"
+#include "day/screen/GameStep3.h"
+#include "ui/SoundGame.h"
+#include "runtime/TextField.h"
+
+namespace day {
+
+using data::DataGame;
+
+namespace {
+
+// The loop sound of a wash or blow-dry station, or "".
+std::string loopSound(int place) {
+    if (place == 1 || place == 2) return "SOUNDBATH" + num(place);
+    if (place == 5 || place == 6) return "SOUNDBLOW" + num(place);
+    return "";
+}
+
+}  // namespace
+
+int GameStep3::servicePrice(int plusMoney) const { return DataGame::service().baseMoney + plusMoney; }
+
+void GameStep3::startOwnerMove(int place) {
+    if (place == 11) {
+        // To the desk, drawn just above it; the move's target is the desk.
+        if (!oKasir || !oChar) return;
+        owner_.startMove(oKasir, {oKasir->x() + arrPosisiChar(11).x, oKasir->y() + arrPosisiChar(11).y});
+        const int from = getChildIndex(oChar.get()), to = getChildIndex(oKasir.get());
+        if (from >= 0 && to >= 0) setChildIndex(oChar.get(), from < to ? to : to + 1);
+        return;
+    }
+    auto station = getChildByName("oStation" + num(place));
+    if (!station || !oChar) return;
+    const rt::Point at = arrPosisiChar(place);
+    owner_.startMove(workList_.empty() ? nullptr : workList_.first().customer,
+                     {station->x() + at.x, station->y() + at.y});
+    const int from = getChildIndex(oChar.get()), to = getChildIndex(station.get());
+    if (from >= 0 && to >= 0) setChildIndex(oChar.get(), from < to ? to - 1 : to);
+}
+
+void GameStep3::setOwnerAt(int place) {
+    if (!oChar) return;
+    const rt::Point at = arrPosisiChar(place);
+    if (place == 11) {
+        if (!oKasir) return;
+        oChar->setPosition(oKasir->x() + at.x, oKasir->y() + at.y);
+        const int from = getChildIndex(oChar.get()), to = getChildIndex(oKasir.get());
+        if (from >= 0 && to >= 0) setChildIndex(oChar.get(), from < to ? to : to + 1);
+        return;
+    }
+    auto station = getChildByName("oStation" + num(place));
+    if (!station) return;
+    oChar->setPosition(station->x() + at.x, station->y() + at.y);
+    const int from = getChildIndex(oChar.get()), to = getChildIndex(station.get());
+    if (from >= 0 && to >= 0) setChildIndex(oChar.get(), from < to ? to - 1 : to);
+}
+
+void GameStep3::stepOwner() {
+    if (!oChar) return;
+    // The fade-in runs first, so the fade-out's last frame shows her gone.
+    if (owner_.fadeIn().running) {
+        if (owner_.stepFadeIn() <= 4) oChar->setAlpha(oChar->alpha() + 0.2);
+        else {
+            oChar->setAlpha(1);
+            owner_.endFadeIn();
+            // The finished order's customer first: a cashier order that
+            // cannot start sets up the next fade-out, which this must keep.
+            if (auto* c = asCustomer(owner_.fadedFor())) {
+                rt::MovieClip* balloon = balloonOf(*c);
+                if (balloon && (balloon->currentFrame() == 8 || balloon->currentFrame() == 9)) c->tappable = true;
+                if (!owner_.fromDesk()) c->bolClicked = false;
+            }
+            owner_.setFromDesk(false);
+            urutanCustFade();
+        }
+    }
+    if (owner_.fadeOut().running) {
+        if (owner_.stepFadeOut() <= 4) oChar->setAlpha(oChar->alpha() - 0.2);
+        else {
+            oChar->setAlpha(0);
+            owner_.endFadeOut();
+            cekUrutanCust(owner_.fadedFor());
+        }
+    }
+}
+
+void GameStep3::stepServiceTimers() {
+    for (int s = 0; s < ServiceTimers::kSlots; ++s) {
+        if (!services_.step(s)) continue;
+        const ServiceTimer& done = services_.slot(s);
+        if (auto* c = asCustomer(done.customer)) {
+            c->gotoAndStop(done.endLabel);
+            c->AddDispatcher();
+        }
+    }
+    // The owner's arrival at the desk, then her move to her first order.
+    stepKasirArrival();
+    if (!owner_.move().running || owner_.fadeIn().running || !oChar) return;
+    const int frame = owner_.stepMove();
+    if (frame <= OwnerMoves::kPlaceFrame) oChar->setAlpha(oChar->alpha() - 0.2);
+    if (frame == OwnerMoves::kPlaceFrame) oChar->setPosition(owner_.move().to.x, owner_.move().to.y);
+    if (frame > OwnerMoves::kPlaceFrame && frame < OwnerMoves::kMoveFrames) oChar->setAlpha(oChar->alpha() + 0.2);
+    if (frame < OwnerMoves::kMoveFrames) return;
+    oChar->setAlpha(1);
+    owner_.endMove();
+    // At the desk the payment starts on the next frame.
+    if (owner_.move().target && owner_.move().target == oKasir) bolAnimHilangCustomer = true;
+    else urutanCustFade();
+}
+
+void GameStep3::urutanCustFade() {
+    // The first order starts once: a later fade-in finds it running.
+    if (!workList_.start()) return;
+    // A cashier order that cannot start (nobody left to pay, the cash
+    // animation busy, the cashier employee at work) ends at once.
+    if (workList_.first().station == WorkList::kDesk) {
+        if (clerkKasirAtWork() || !cekKasir()) leaveKasir();
+        return;
+    }
+    cekKerja(workList_.first().customer);
+}
+
+void GameStep3::showOrderNumbers() {
+    for (const WorkList::Order& order : workList_.orders()) {
+        auto* mark = dynamic_cast<rt::DisplayObjectContainer*>(getChildByName("oCheck" + num(order.station)).get());
+        auto* text = mark ? dynamic_cast<rt::TextField*>(mark->getChildByName("oUrutan").get()) : nullptr;
+        if (text) text->setText(num(workList_.numberOf(order.station)));
+    }
+}
+
+void GameStep3::cekUrutanCust(const rt::DisplayObjectPtr& customer) {
+    sortChildIndex();
+    owner_.startFadeIn();
+    if (workList_.empty()) return;
+    if (auto mark = getChildByName("oCheck" + num(workList_.first().station))) mark->setVisible(false);
+    workList_.finishFirst();
+    if (!workList_.empty()) {
+        setOwnerAt(workList_.first().station);
+        showOrderNumbers();
+        return;
+    }
+    // Nothing left: her rest spot beside the cashier desk.
+    if (oChar && oKasir) {
+        oChar->setPosition(oKasir->x() - 70, oKasir->y() + 77);
+        const int from = getChildIndex(oChar.get()), to = getChildIndex(oKasir.get());
+        if (from >= 0 && to >= 0) setChildIndex(oChar.get(), from < to ? to : to + 1);
+    }
+    if (auto* c = asCustomer(customer)) c->bolClicked = false;
+}
+
+void GameStep3::cekKerja(const rt::DisplayObjectPtr& customer) {
+    auto* c = asCustomer(customer);
+    // A customer that walked out is never served.
+    rt::MovieClip* balloon = c && !c->hasLeft() ? balloonOf(*c) : nullptr;
+    if (!balloon) return;
+    const std::string label = balloon->currentLabel();
+    const int p = stationOf(c->tempatCust);
+    if (label == "Bath1") return cekAnimasiBathBlow(customer, p, "keramas ", 0);
+    if (label == "Blow1") return cekAnimasiBathBlow(customer, p, "dryer ", 0);
+    if (label == "Cream1") return cekAnimasiBathBlow(customer, p, "creambath ", 0);
+    // Cuts, colours and manicures first ask the customer for a style; the
+    // service starts as the choice box closes.
+    if (label == "Cut1" || label == "Cut2") {
+        balloon->setVisible(false);
+        cekCutCat = label == "Cut1" ? "Cut" : "Cat";
+        addBoxPilih(customer);
+    } else if (label == "Mani1") {
+        balloon->setVisible(false);
+        cekCutCat = "Cut";
+        addBoxManicure(customer);
+    }
+}
+
+void GameStep3::cekAnimasiBathBlow(const rt::DisplayObjectPtr& customer, int place, const std::string& stem,
+                                   int worker) {
+    auto* c = asCustomer(customer);
+    auto* station = dynamic_cast<actors::Station*>(getChildByName("oStation" + num(place)).get());
+    if (!c || !station || worker < 0 || worker >= ServiceTimers::kSlots) return;
+    tambahUang = servicePrice(int(station->plusMoney));
+    std::string end = stem + "done";
+    if (place == 7 || place == 8) {
+        const bool second = station->currentFrame() <= 3;
+        c->gotoAndStop(stem + (second ? "on2" : "on"));
+        if (second) end += "2";
+    } else {
+        const std::string id = loopSound(place);
+        if (!id.empty() && !ui::SoundGame::SFX.soundIsPlaying(id)) {
+            if (place <= 2) ui::SoundGame::playSFXLoop(id, DataGame::KERAMAS, DataGame::KERAMASVOL);
+            else ui::SoundGame::playSFXLoop(id, DataGame::BLOW, DataGame::BLOWVOL);
+        }
+        c->gotoAndStop(stem + "on");
+    }
+    c->AddDispatcher();
+    if (rt::MovieClip* balloon = balloonOf(*c)) balloon->setVisible(false);
+    // The owner takes the station's whole time; an improved employee saves
+    // its share of it.
+    double share = 1;
+    if (worker >= 1)
+        if (auto* employee = dynamic_cast<actors::Clerk*>(clerk(worker).get())) share = 1 - employee->waktuAnim;
+    services_.start(worker, customer, int(std::lround(station->waktuAnim * 20 * share)), end);
+}
+
+}  // namespace day

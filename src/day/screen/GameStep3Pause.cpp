@@ -1,0 +1,104 @@
+// The pause of the salon day: the pause button stops the day's frame step and
+// opens the pause window; its closing lets the day go on. The station loops
+// are stopped with it and restarted after it.
+#include <string>
+
+#include "data/DataGame.h"
+#include "day/screen/GameStep3.h"
+#include "ui/SoundGame.h"
+#include "runtime/Library.h"
+#include "shell/Main.h"
+
+namespace day {
+
+using data::DataGame;
+using ui::SoundGame;
+
+const char* const GameStep3::kStationLoops[5] = {"", "SOUNDBATH1", "SOUNDBATH2", "SOUNDBLOW5", "SOUNDBLOW6"};
+
+rt::MovieClip* GameStep3::pauseScreen() const { return dynamic_cast<rt::MovieClip*>(PauseScreen.get()); }
+
+void GameStep3::connectPause() {
+    if (!bPause) return;
+    rt::MovieClip* button = bPause.get();
+    button->buttonMode = true;
+    button->addEventListener(rt::MouseEvent::ROLL_OVER, [button](rt::Event&) { button->gotoAndStop(2); });
+    button->addEventListener(rt::MouseEvent::ROLL_OUT, [button](rt::Event&) { button->gotoAndStop(1); });
+    button->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { onPause(); });
+}
+
+void GameStep3::standFiguresWhilePaused() {
+    auto paused = [] {
+        const shell::Main* main = shell::Main::GetInstance();
+        return main && main->state == shell::Main::STATE_PAUSED;
+    };
+    if (oChar) oChar->holdTimelinesWhile(paused);
+    for (int e = 1; e <= 4; ++e)
+        if (auto clerk = clip("oClerk" + std::to_string(e))) clerk->holdTimelinesWhile(paused);
+}
+
+bool GameStep3::customersTakeInput() const {
+    shell::Main* main = shell::Main::GetInstance();
+    return !PauseScreen && (!main || main->state == shell::Main::STATE_GAME);
+}
+
+void GameStep3::forgetPausedSounds() {
+    SoundGame::arrPosition.clear();
+    bolSoundLoop.assign(5, false);
+}
+
+void GameStep3::onPause() {
+    // Only the running day pauses: not during a fade, nor over another pause,
+    // an employee's window (which pauses the state itself), the end of the day
+    // or its result windows.
+    shell::Main* main = shell::Main::GetInstance();
+    if (!main || main->state != shell::Main::STATE_GAME) return;
+    if (PauseScreen || bolEndOfDay || windowWin || windowLose || winWarning || result_.leaving()) return;
+    SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
+    main->state = shell::Main::STATE_PAUSED;
+    PauseScreen = rt::Library::create("WindowPause");
+    PauseScreen->name = "PauseScreen";
+    PauseScreen->setPosition(0, 0);
+    addChild(PauseScreen);
+    if (isTutorial()) offerNoWayToTheMap();
+    SoundGame::pauseSFX();
+    for (int i = 1; i <= 4; ++i) {
+        bolSoundLoop[i] = SoundGame::SFX.soundIsPlaying(kStationLoops[i]);
+        if (bolSoundLoop[i]) SoundGame::stopSFXLoop(kStationLoops[i]);
+    }
+}
+
+void GameStep3::offerNoWayToTheMap() {
+    // The tutorial's way out is its skip button: its pause window shows no
+    // map button, and the resume button stands alone in the middle.
+    auto* window = dynamic_cast<rt::DisplayObjectContainer*>(PauseScreen.get());
+    auto* panel = window ? dynamic_cast<rt::DisplayObjectContainer*>(window->getChildByName("oPanel").get()) : nullptr;
+    if (!panel) return;
+    auto map = panel->getChildByName("bBacktoMap");
+    if (!map) return;
+    map->setVisible(false);
+    map->setMouseEnabled(false);
+    if (auto resume = panel->getChildByName("bResumeGame")) {
+        const rt::Rectangle box = resume->getBounds(panel);
+        resume->setX(resume->x() - (box.x + box.width / 2));
+    }
+}
+
+void GameStep3::onContinue() {
+    if (PauseScreen && PauseScreen->parent() == this) removeChild(PauseScreen.get());
+    PauseScreen.reset();
+    resumePausedPlay();
+}
+
+void GameStep3::resumePausedPlay() {
+    if (shell::Main* root = shell::Main::GetInstance()) root->state = shell::Main::STATE_GAME;
+    SoundGame::resumeSFX();
+    for (int i = 1; i <= 4; ++i) {
+        if (!bolSoundLoop[i]) continue;
+        if (i <= 2) SoundGame::playSFXLoop(kStationLoops[i], DataGame::KERAMAS, DataGame::KERAMASVOL);
+        else SoundGame::playSFXLoop(kStationLoops[i], DataGame::BLOW, DataGame::BLOWVOL);
+        bolSoundLoop[i] = false;
+    }
+}
+
+}  // namespace day

@@ -1,0 +1,87 @@
+// The tutorial's salon: salon 1 with one hair wash, one cut-and-colour and
+// one blow-dry station and two waiting chairs, in the first wall and floor,
+// whatever the saved record holds; no clock, employees or opening.
+#include "data/DataGame.h"
+#include "day/screen/DayParts.h"
+#include "day/screen/GameStep3.h"
+#include "day/effects/HudScale.h"
+#include "ui/Global.h"
+#include "ui/PlayerOptions.h"
+#include "ui/SoundGame.h"
+#include "shell/DayScreen.h"
+
+namespace day {
+
+using data::DataGame;
+
+GameStep3::GameStep3(TutorialDay) : tutorial_(true) {
+    stage = 1;
+    level = DataGame::levelNow;
+    becomeInstance();
+    AddDispatcher();
+    DataGame::stageNow = 1;
+    ui::SoundGame::playBGM("BGMUSIC", DataGame::BGM, DataGame::BGMVOL);
+    forgetPausedSounds();
+    prepareBags();
+    findParts();
+    setFonts();
+    jedaCustomer = DataGame::table("jedaCustomer1");
+    if (oCoin) ui::Global::setMouseEnabled(oCoin.get(), false);
+    connectPause();
+    standFiguresWhilePaused();
+    setUpKasir();
+    hideCheckMarks();
+    // The desk always takes taps: there is no cashier employee.
+    if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
+    layTutorialSalon();
+    HudScale::apply(*this, ui::PlayerOptions::hudScale());
+    counterTime = 0;
+    if (oChar) oChar->gotoAndPlay("place1");
+    if (oRest) oRest->gotoAndStop("stg 1 rest idle");
+    for (const auto& part : {oChar, oKasir, clip("oCheck11")})
+        if (part) arrSetChildIdx.push_back(part);
+    sortChildIndex();
+}
+
+void GameStep3::layTutorialSalon() {
+    for (int p = 1; p <= 10; ++p) {
+        auto station = clip("oStation" + num(p));
+        if (!station) continue;
+        auto check = clip("oCheck" + num(p));
+        if (p > 6) {
+            station->setVisible(false);
+            station->setPosition(-120, -120);
+            continue;
+        }
+        station->setVisible(p % 2 == 1);
+        station->gotoAndStop("stage1" + num(int(DataGame::num("upgrade1", p))));
+        const rt::Point at = DataGame::pointAt("posStation1", p);
+        station->setPosition(at.x, at.y);
+        if (check) check->setPosition(at.x + 64, at.y + 45);
+        arrSetChildIdx.push_back(station);
+        if (check) arrSetChildIdx.push_back(check);
+    }
+    for (int e = 1; e <= 4; ++e)
+        if (auto clerk = clip("oClerk" + num(e))) clerk->setVisible(false);
+    const rt::Point shift = DataGame::pointAt("posKursiTunggu", 1);
+    for (int c = 0; c <= 3; ++c) {
+        auto chair = clip("oKursi" + num(c));
+        if (!chair) continue;
+        chair->setVisible(c <= 1);
+        chair->gotoAndStop(1);
+        chair->setPosition(chair->x() + shift.x, chair->y() + shift.y);
+    }
+    if (oKasir) oKasir->gotoAndStop(1);
+    if (oBG) {
+        oBG->gotoAndStop(1);
+        for (const char* part : {"oDinding1", "oLantai1"})
+            if (auto design = std::dynamic_pointer_cast<rt::MovieClip>(oBG->getChildByName(part))) design->gotoAndStop(1);
+    }
+    if (oClose) {
+        const rt::Point p = DataGame::pointAt("posCloseShop", 1);
+        oClose->setPosition(p.x, p.y);
+        if (auto sign = std::dynamic_pointer_cast<rt::MovieClip>(oClose->getChildByName("oSign"))) sign->gotoAndStop(1);
+    }
+}
+
+}  // namespace day
