@@ -372,12 +372,10 @@ TEST(MovieClip, HeldTimelinesStandStillAndGoOnWhereTheyStood) {
         { "name": "a", "spans": [ { "id": "s", "name": "oSpin", "symbol": "SPIN", "from": 1, "to": 4 } ] } ] }
     })");
     rt::Stage stage;
-    auto holder = std::make_shared<MovieClip>();
-    stage.addChild(holder);
     auto body = make(lib, "BODY");
     auto beside = make(lib, "SPIN");
-    holder->addChild(body);
-    holder->addChild(beside);
+    stage.addChild(body);
+    stage.addChild(beside);
     auto spin = std::dynamic_pointer_cast<MovieClip>(body->getChildByName("oSpin"));
     ASSERT_TRUE(spin);
     bool held = false;

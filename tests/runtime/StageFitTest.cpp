@@ -113,6 +113,15 @@ TEST(FrameRecord, RedrawsExactlyWhatChanged) {
     rt::SdlRenderer kept(800, 480);
     stage->renderInto(kept, 800, 480, 0xFFFFFF);
     rt::FrameRecord before = record();
+    // The kept picture with the parts drawn again is the picture drawn whole.
+    auto keptIsWhole = [&](const std::vector<rt::Rectangle>& parts) {
+        for (const rt::Rectangle& r : parts) kept.pushClip(r), stage->renderInto(kept, 800, 480, 0xFFFFFF), kept.popClip();
+        kept.finish();
+        rt::SdlRenderer fresh(800, 480);
+        stage->renderInto(fresh, 800, 480, 0xFFFFFF);
+        fresh.finish();
+        return kept.readPixels() == fresh.readPixels();
+    };
 
     auto same = rt::FrameRecord::changedAreas(before, record());
     ASSERT_TRUE(same);
@@ -126,12 +135,7 @@ TEST(FrameRecord, RedrawsExactlyWhatChanged) {
     // The old place and the new are apart: two areas, neither the whole stage.
     ASSERT_EQ(areas->size(), 2u);
     for (const rt::Rectangle& r : *areas) EXPECT_LT(r.width * r.height, 100 * 100);
-    for (const rt::Rectangle& r : *areas) kept.pushClip(r), stage->renderInto(kept, 800, 480, 0xFFFFFF), kept.popClip();
-    kept.finish();
-    rt::SdlRenderer fresh(800, 480);
-    stage->renderInto(fresh, 800, 480, 0xFFFFFF);
-    fresh.finish();
-    EXPECT_EQ(kept.readPixels(), fresh.readPixels());
+    EXPECT_TRUE(keptIsWhole(*areas));
 
     // A short move: the old place and the new overlap, and merge into one.
     before = record();
@@ -146,14 +150,7 @@ TEST(FrameRecord, RedrawsExactlyWhatChanged) {
     EXPECT_GE(area->right(), 590);
     EXPECT_GE(area->bottom(), 190);
     EXPECT_LT(area->right(), 700) << "the still square's far side is not drawn again";
-    kept.pushClip(*area);
-    stage->renderInto(kept, 800, 480, 0xFFFFFF);
-    kept.popClip();
-    kept.finish();
-    rt::SdlRenderer again(800, 480);
-    stage->renderInto(again, 800, 480, 0xFFFFFF);
-    again.finish();
-    EXPECT_EQ(kept.readPixels(), again.readPixels());
+    EXPECT_TRUE(keptIsWhole(*areas));
 
     // One drawing fewer: the calls no longer line up one for one, and only
     // its place is drawn again.
@@ -167,14 +164,7 @@ TEST(FrameRecord, RedrawsExactlyWhatChanged) {
     EXPECT_LE(area->x, 540);
     EXPECT_GE(area->right(), 590);
     EXPECT_LT(area->width * area->height, 60 * 60);
-    kept.pushClip(*area);
-    stage->renderInto(kept, 800, 480, 0xFFFFFF);
-    kept.popClip();
-    kept.finish();
-    rt::SdlRenderer gone(800, 480);
-    stage->renderInto(gone, 800, 480, 0xFFFFFF);
-    gone.finish();
-    EXPECT_EQ(kept.readPixels(), gone.readPixels());
+    EXPECT_TRUE(keptIsWhole(*areas));
 }
 
 // A clip that comes or goes changes what every drawing after it shows, and
