@@ -19,7 +19,8 @@
 #
 #   sh bench/window_cpu.sh [SECONDS] [CPUS] [RUNS]
 #   (default 10 s measured on cores 0,1, 3 runs; build first; SALON=FILE
-#   measures another build of the game, its assets beside it)
+#   measures another build of the game, its assets beside it; ONLY=TEXT
+#   measures only the rows whose names hold TEXT)
 #
 # The busy rows replay a day of salon 3 played by the bot with everything
 # bought (bench/window/record_day.py records it headless); the paused rows
@@ -108,6 +109,7 @@ spread() {
 run() {  # label, settle seconds, action, then the game's arguments
     label=$1 rest=$2 action=$3
     shift 3
+    case "$label" in *"${ONLY:-}"*) ;; *) return 0 ;; esac
     ratios="" games="" minimals="" gmem=0 mmem=0
     for _ in $(seq "$runs"); do
         game=$(measured "$action" "$salon" --data-dir "$work/save" "$@")
