@@ -134,6 +134,33 @@ def frames_clip(names, labels=None, layer="art"):
     return clip
 
 
+def posed(s, name, path, key):
+    """A head part drawn upright and leaning back: the image symbol name
+    (upright, as before), its leaning twin and the clip of both, whose frame
+    the game picks by her pose: 1 upright, 2 leaning back at the wash, 3
+    lying at the spa (the same drawing, moved). Returns the clip's name."""
+    s[name] = image(path, G.BOX[key])
+    lean = name[:-4] + "_LEAN_IMG"
+    s[lean] = image(path[:-4] + "_lean.png", G.lean_box(key))
+    clip = name[:-4] + "_POSE"
+    s[clip] = frames_clip([name, lean, lean], {"upright": 1, "reclined": 2, "lying": 3})
+    dx, dy = G.head_offset("lying")
+    s[clip]["layers"][0]["spans"][2]["keys"] = [{"frame": 3, "x": dx, "y": dy}]
+    return clip
+
+
+def pose_still(clip, frame, ident):
+    """A head part's pose clip shown on one frame of its part, as oPose."""
+    return still(clip, frame, ident, name=POSE_CLIP, playing=False)
+
+
+def posed_frames(clips, labels=None):
+    clip = {"layers": [{"name": "art", "spans": [pose_still(c, i, "f%d" % i) for i, c in enumerate(clips, 1)]}]}
+    if labels:
+        clip["labels"] = labels
+    return clip
+
+
 def part_symbols(fig):
     """Head (with its faces), clothes, ears and hair clips of one figure.
 
@@ -142,7 +169,7 @@ def part_symbols(fig):
     """
     s, p, d = {}, fig["prefix"], fig["folder"]
     for look in fig["looks"]:
-        s["%s_HEAD%d_IMG" % (p, look)] = image("art/%s/head%d.png" % (d, look), G.BOX["head"])
+        posed(s, "%s_HEAD%d_IMG" % (p, look), "art/%s/head%d.png" % (d, look), "head")
         s["%s_BAJU%d_IMG" % (p, look)] = image("art/%s/body%d.png" % (d, look), G.BOX["body"])
         for pose in POSES[1:]:
             s["%s_BAJU%d_%s_IMG" % (p, look, pose.upper())] = image(
@@ -151,33 +178,30 @@ def part_symbols(fig):
         s["%s_BAJU%d" % (p, look)] = frames_clip(
             ["%s_BAJU%d_IMG" % (p, look)] + ["%s_BAJU%d_%s_IMG" % (p, look, pose.upper()) for pose in POSES[1:]],
             {pose: f for f, pose in enumerate(POSES, 1)})
-        for m in range(1, 5):
-            s["%s_FACE%d_%d_IMG" % (p, look, m)] = image("art/%s/face%d_%d.png" % (d, look, m), G.BOX["face"])
-        s["%s_FACE%d" % (p, look)] = frames_clip(["%s_FACE%d_%d_IMG" % (p, look, m) for m in range(1, 5)])
+        s["%s_FACE%d" % (p, look)] = posed_frames([
+            posed(s, "%s_FACE%d_%d_IMG" % (p, look, m), "art/%s/face%d_%d.png" % (d, look, m), "face")
+            for m in range(1, 5)])
         if fig["ears_per_look"]:
-            s["%s_KUPING%d_IMG" % (p, look)] = image("art/%s/ears%d.png" % (d, look), G.BOX["ears"])
+            posed(s, "%s_KUPING%d_IMG" % (p, look), "art/%s/ears%d.png" % (d, look), "ears")
     frames = fig["frames"]
     s[p + "_HEAD"] = {"layers": [
-        {"name": "skin", "spans": [still("%s_HEAD%d_IMG" % (p, n), k, "h%d" % k) for k, n in enumerate(frames, 1)]},
+        {"name": "skin", "spans": [pose_still("%s_HEAD%d_POSE" % (p, n), k, "h%d" % k) for k, n in enumerate(frames, 1)]},
         {"name": "face", "spans": [still("%s_FACE%d" % (p, n), k, "f%d" % k, name="oHead%d" % k, playing=False)
                                    for k, n in enumerate(frames, 1)]},
     ]}
     s[p + "_BAJU"] = {"layers": [{"name": "art", "spans": [
         still("%s_BAJU%d" % (p, n), k, "f%d" % k, name=POSE_CLIP, playing=False) for k, n in enumerate(frames, 1)]}]}
     if fig["ears_per_look"]:
-        s[p + "_KUPING"] = frames_clip(["%s_KUPING%d_IMG" % (p, n) for n in frames])
+        s[p + "_KUPING"] = posed_frames(["%s_KUPING%d_POSE" % (p, n) for n in frames])
     else:
-        s[p + "_KUPING_IMG"] = image("art/%s/ears.png" % d, G.BOX["ears"])
-        s[p + "_KUPING"] = frames_clip([p + "_KUPING_IMG"])
+        s[p + "_KUPING"] = posed_frames([posed(s, p + "_KUPING_IMG", "art/%s/ears.png" % d, "ears")])
     count = fig["cuts"] * fig["colours"]
     for layer, key, sym in (("back", "hair_back", p + "_HAIRB"), ("front", "hair_front", p + "_HAIRA")):
         names = []
         for f in range(1, count + 1):
             digits = hair_label(f, fig["colours"])[5:]
-            img = "%s_%s_IMG" % (sym, digits)
-            s[img] = image("art/%s/hair_%s_%s.png" % (d, layer, digits), G.BOX[key])
-            names.append(img)
-        s[sym] = frames_clip(names, {hair_label(f, fig["colours"]): f for f in range(1, count + 1)})
+            names.append(posed(s, "%s_%s_IMG" % (sym, digits), "art/%s/hair_%s_%s.png" % (d, layer, digits), key))
+        s[sym] = posed_frames(names, {hair_label(f, fig["colours"]): f for f in range(1, count + 1)})
     return s
 
 
@@ -193,6 +217,16 @@ def common_symbols():
         s["CUSTOMER_CAPE%d_IMG" % salon] = image("art/common/cape%d.png" % salon, G.CAPE_BOX)
         s["CUSTOMER_SPACAPE%d_IMG" % salon] = image("art/common/cape%d_spa.png" % salon, G.CAPE_BOX)
         s["CUSTOMER_TOWEL%d_IMG" % salon] = image("art/common/towel%d.png" % salon, G.CAPE_BOX)
+        # The towel and the spa's cape drawn for the pose they are worn in
+        # (frame 2), the game picks the frame by her pose.
+        s["CUSTOMER_TOWEL%d_LEAN_IMG" % salon] = image("art/common/towel%d_reclined.png" % salon,
+                                                       G.wear_box("reclined"))
+        s["CUSTOMER_SPACAPE%d_LEAN_IMG" % salon] = image("art/common/cape%d_spa_lying.png" % salon,
+                                                         G.wear_box("lying"))
+        for wear in ("TOWEL", "SPACAPE"):
+            s["CUSTOMER_%s%d" % (wear, salon)] = frames_clip(
+                ["CUSTOMER_%s%d_IMG" % (wear, salon), "CUSTOMER_%s%d_LEAN_IMG" % (wear, salon)],
+                {"upright": 1, "leaning": 2})
         s["CUSTOMER_BASIN_LIP%d_IMG" % salon] = image("art/common/basin_lip%d.png" % salon, G.LIP_BOX)
         # The basin's rim at the wash (frame 2), over the hair that falls
         # into the bowl behind it and under her body and head.
@@ -441,9 +475,9 @@ def lean_effects(layers, segments):
                 if "x" not in key and "y" not in key:
                     continue
                 x, y = key.get("x", x), key.get("y", y)
-                key["x"], key["y"] = (round(v, 2) for v in G.lean_point(pose, x, y))
+                key["x"], key["y"] = (round(v, 2) for v in G.head_point(pose, x, y))
                 if span["symbol"] in ON_HAIR:
-                    key["rotation"] = G.LEAN[pose]["angle"]
+                    key["rotation"] = G.HEAD_ANGLE
 
 
 # Which segments put on which station wear: the towel at the wash, the cape
@@ -454,6 +488,10 @@ WEAR = {"idle bath": "TOWEL", "keramas on": "TOWEL", "keramas done": "TOWEL",
         "idle blow": "CAPE", "dryer on": "CAPE", "dryer done": "CAPE",
         "idle creambath": "SPACAPE", "creambath on": "SPACAPE", "creambath done": "SPACAPE",
         "creambath on2": "SPACAPE", "creambath done2": "SPACAPE"}
+
+
+# The wear with a drawing for the leaning poses (a clip: 1 upright, 2 leaning).
+POSED_WEAR = ("TOWEL", "SPACAPE")
 
 
 def station_wear(segments, salon):
@@ -469,8 +507,10 @@ def station_wear(segments, salon):
         keys = [{"frame": first, "scaleY": 1, "tween": True},
                 {"frame": first + length // 2, "scaleY": 1.015, "tween": True},
                 {"frame": last, "scaleY": 1}] if motion == "bob" and length >= 6 else [{"frame": first}]
-        spans.append({"id": "%s@%d" % (wear.lower(), first), "symbol": "CUSTOMER_%s%d_IMG" % (wear, salon),
-                      "from": first, "to": last, "keys": keys, "name": "oWear"})
+        symbol = "CUSTOMER_%s%d" % (wear, salon) if wear in POSED_WEAR else "CUSTOMER_%s%d_IMG" % (wear, salon)
+        spans.append({"id": "%s@%d" % (wear.lower(), first), "symbol": symbol,
+                      "from": first, "to": last, "keys": keys, "name": "oWear",
+                      **({"playing": False} if wear in POSED_WEAR else {})})
     return spans
 
 
@@ -583,11 +623,11 @@ def contract(name, fig):
         portrait_name(name): {"children": ["oHead@1", "oBaju@1", "oHairA@1", "oHairB@1", "oKuping@1"],
                               "totalFrames": 1, "origin": "bottom-center"},
         p + "_HEAD": {"children": ["oHead%d" % k for k in range(1, n + 1)], "totalFrames": n},
-        "%s_FACE%d" % (p, fig["looks"][0]): {"totalFrames": 4},
+        "%s_FACE%d" % (p, fig["looks"][0]): {"children": ["oPose@1"], "totalFrames": 4},
         p + "_BAJU": {"totalFrames": n},
-        p + "_KUPING": {"totalFrames": n if fig["ears_per_look"] else 1},
-        p + "_HAIRA": {"labels": hair, "totalFrames": count},
-        p + "_HAIRB": {"labels": hair, "totalFrames": count},
+        p + "_KUPING": {"children": ["oPose@1"], "totalFrames": n if fig["ears_per_look"] else 1},
+        p + "_HAIRA": {"children": ["oPose@1"], "labels": hair, "totalFrames": count},
+        p + "_HAIRB": {"children": ["oPose@1"], "labels": hair, "totalFrames": count},
     }
     if name == FIGURE:
         out.update({

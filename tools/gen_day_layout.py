@@ -28,26 +28,36 @@ STATION_KINDS = [  # class, art name, first station, salons it stands in
 ]
 
 # Where things stand in each salon's drawing. Salon 1's stations are placed
-# again by the game from posStation1; the chairs' drawing positions are the
-# scene's minus posKursiTunggu, which the game adds.
+# again by the game from posStation1; the game adds posKursiTunggu to the
+# chairs' positions here. "stations" is the day's station places 1-10, which
+# the shop's room plan follows too. Each employee's home (posClerk) is the
+# rules', so the stations an employee serves stand in the row beside her home
+# (salons 2 and 3: wash, blow-dry and spa down the left wall). "owner" is her
+# first place and her rest spot, never on a chair or in the pay line: behind
+# the desk, right of the line (in salon 2 a waiting chair's customer sits
+# there, so she waits in front, below the middle chairs). Salon 3's middle
+# pair stands high enough that the owner at the right one keeps clear of the
+# faces in the pay line. Salon 1's first two chairs stand a step apart, so
+# that their customers' balloons keep clear of the face of a customer in the
+# doorway above them.
 SCENES = {
     1: {"door": (540, 8), "window": (180, 22), "shelf": (630, 40), "picture": (378, 60), "clock": (330, 24),
-        "plants": [(10, 112), (748, 112)], "mat": (536, 127), "rugs": [(497, 200, 1)],
+        "plants": [(10, 112), (748, 112)], "mat": (536, 127), "rugs": [(509, 200, 1)],
         "stations": [(120, 120), (245, 120), (110, 220), (250, 220), (105, 330), (250, 330)],
-        "chairs": [(485, 150), (555, 150), (625, 150), (695, 150)], "desk": (610, 380), "owner": (540, 457),
-        "sign": (442.3, 61.5)},
+        "chairs": [(495, 150), (575, 150), (645, 150), (715, 150)], "desk": (610, 380), "owner": (700, 372),
+        "sign": (442.3, 61.5), "rest": (400, 392)},
     2: {"door": (688, 8), "window": (330, 22), "shelf": (120, 40), "picture": (560, 26), "clock": (500, 24),
         "plants": [(630, 110)], "mat": (684, 127), "rugs": [(606, 222, 0.55), (323, 312, 0.55)],
         "stations": [(110, 118), (230, 118), (375, 118), (495, 118), (110, 222), (230, 222), (110, 330),
                      (230, 330)],
-        "chairs": [(728, 170), (784, 198), (510, 280), (445, 280)], "desk": (620, 380), "owner": (550, 457),
+        "chairs": [(728, 170), (784, 198), (510, 280), (445, 280)], "desk": (620, 380), "owner": (415, 474),
         "sign": (701.05, 103.55), "pause": (632, 6)},
     3: {"door": (540, 8), "window": (200, 22), "shelf": (636, 40), "picture": (90, 26), "clock": (330, 24),
-        "plants": [(748, 112)], "mat": (536, 127), "rugs": [(290, 199, 0.55), (323, 422, 0.55)],
-        "stations": [(90, 120), (205, 120), (560, 130), (675, 130), (90, 225), (205, 225), (330, 230),
-                     (445, 230), (90, 335), (205, 335)],
-        "chairs": [(284, 145), (350, 145), (380, 380), (315, 380)], "desk": (610, 380), "owner": (540, 457),
-        "sign": (442.3, 61.5), "rest": (480, 392)},
+        "plants": [(748, 112)], "mat": (536, 127), "rugs": [(626, 200, 0.55), (343, 422, 0.55)],
+        "stations": [(88, 120), (198, 120), (308, 120), (423, 120), (88, 225), (198, 225), (88, 335),
+                     (198, 335), (322, 215), (437, 215)],
+        "chairs": [(620, 150), (690, 150), (399, 380), (335, 380)], "desk": (610, 380), "owner": (700, 372),
+        "sign": (442.3, 61.5), "rest": (487, 392)},
 }
 # The doors of salons 1 and 3 stand right of the HUD's band at its larger
 # size (x 531), the sign beside them at its own point, clear of the

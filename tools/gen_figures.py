@@ -61,8 +61,9 @@ def skin_slots(index):
     return P.slots("skin", P.SKINS[index])
 
 
-def face_svg(look, mood, face=None, skin=None):
-    """Face of a look in one mood; face and skin default to the salon-1 tables."""
+def face_svg(look, mood, face=None, skin=None, lean=False):
+    """Face of a look in one mood; face and skin default to the salon-1 tables.
+    With lean, the face looking up, drawn leaning back."""
     f = face or FACES[look]
     skin = skin or P.SKINS[LOOKS[look]["skin"]]
     c = {
@@ -75,12 +76,21 @@ def face_svg(look, mood, face=None, skin=None):
     for extra in f["extras"]:
         if extra != "lashes":
             body += part("face/%s.svg" % extra, c)
+    if lean:
+        return leaning("face", body, LOOK_UP)
     return svg(BOX["face"], body)
 
 
-def head_svg(look):
+def head_svg(look, lean=False):
     lk = look if isinstance(look, dict) else LOOKS[look]
-    return svg(BOX["head"], part("head/%s.svg" % lk["head"], skin_slots(lk["skin"])))
+    c = skin_slots(lk["skin"])
+    body = part("head/%s.svg" % lk["head"], c)
+    if not lean:
+        return svg(BOX["head"], body)
+    # the underside of the jaw shows when the face looks up
+    jaw = ('<path d="M-10.5,-66.5 Q0,-61.5 10.5,-66.5" fill="none" stroke="%s" stroke-width="1.5" '
+           'stroke-linecap="round" opacity="0.45"/>' % c["skin_line"])
+    return leaning("head", body + jaw)
 
 
 def body_svg(look):
@@ -150,8 +160,8 @@ def seated_body_svg(look, hands_forward=False):
 # Leaning back at the wash basin and lying on the spa bed: the seated upper
 # body (and the head parts with it) turns about the hip HIP_PIVOT by angle
 # degrees and the hip moves to hip; the legs lie along the seat to the knee
-# and the ankle. The game turns the head, ears and hair by the same numbers
-# (Customer::leanHead), so change both together.
+# and the ankle. The head parts, the towel and the spa's cape are drawn
+# leaning by the same numbers (head_transform, body_transform).
 HIP_PIVOT = (0, -30)
 #
 # Both lie back along the station's backrest, not past it: at the wash the
@@ -160,7 +170,7 @@ HIP_PIVOT = (0, -30)
 # on the lounge's raised end under the steamer, the legs along the cushion.
 LEAN = {
     "reclined": dict(angle=-36, hip=(38, -33), knee=(62, -27), ankle=(71, -9)),
-    "lying": dict(angle=-26, hip=(16, -30), knee=(44, -31), ankle=(67, -28)),
+    "lying": dict(angle=-26, hip=(23, -28), knee=(49, -29), ankle=(69, -27)),
 }
 LEAN_BOX = (-40, -100, 124, 104)
 
@@ -172,6 +182,60 @@ def lean_point(pose, x, y):
     a = math.radians(lean["angle"])
     dx, dy = x - HIP_PIVOT[0], y - HIP_PIVOT[1]
     return (lean["hip"][0] + dx * math.cos(a) - dy * math.sin(a), lean["hip"][1] + dx * math.sin(a) + dy * math.cos(a))
+
+
+# The head leaning back, drawn for the angle: the head, its face, ears and
+# hair turn with the upper body and tip back a little further about the neck
+# (onto the basin's rim, onto the lounge's pillow), to HEAD_ANGLE in both
+# poses, so one drawing of each head part serves the wash and the spa. The
+# drawings sit where the wash puts them; the spa's frame of their pose clip
+# shows them moved by head_offset (nothing is turned at run time).
+NECK = (0, -60)
+HEAD_ANGLE = -44
+HEAD_POSE = "reclined"
+# Looking up: the features move up the face and close up a little (the face
+# is seen from below), the ears sit a little lower, a line marks the jaw.
+LOOK_UP = "translate(0,-3.5) translate(0,-84) scale(1,0.88) translate(0,84)"
+EARS_DOWN = "translate(0,2.5)"
+
+
+def head_transform(pose):
+    """The SVG transform that takes an upright head part to its place in a pose."""
+    lean = LEAN[pose]
+    return "translate(%g,%g) rotate(%g) translate(%g,%g) translate(%g,%g) rotate(%g) translate(%g,%g)" % (
+        lean["hip"][0], lean["hip"][1], lean["angle"], -HIP_PIVOT[0], -HIP_PIVOT[1],
+        NECK[0], NECK[1], HEAD_ANGLE - lean["angle"], -NECK[0], -NECK[1])
+
+
+def head_point(pose, x, y):
+    """Where a point of the upright head lands in a leaning pose."""
+    import math
+    a = math.radians(HEAD_ANGLE - LEAN[pose]["angle"])
+    dx, dy = x - NECK[0], y - NECK[1]
+    return lean_point(pose, NECK[0] + dx * math.cos(a) - dy * math.sin(a), NECK[1] + dx * math.sin(a) + dy * math.cos(a))
+
+
+def head_offset(pose):
+    """How far a pose's frame moves the leaning head drawings."""
+    (x, y), (x0, y0) = head_point(pose, *NECK), head_point(HEAD_POSE, *NECK)
+    return (round(x - x0, 2), round(y - y0, 2))
+
+
+def lean_box(key):
+    """The image box of a head part drawn leaning back: its upright box turned
+    into place, rounded out to whole units."""
+    import math
+    x, y, w, h = BOX[key]
+    pts = [head_point(HEAD_POSE, px, py) for px in (x, x + w) for py in (y, y + h)]
+    x0, y0 = math.floor(min(p[0] for p in pts)), math.floor(min(p[1] for p in pts))
+    return (x0, y0, math.ceil(max(p[0] for p in pts)) - x0, math.ceil(max(p[1] for p in pts)) - y0)
+
+
+def leaning(key, body, local=""):
+    """A head part's drawing placed leaning back (local: a transform in the
+    upright head's space first)."""
+    inner = '<g transform="%s">%s</g>' % (local, body) if local else body
+    return svg(lean_box(key), '<g transform="%s">%s</g>' % (head_transform(HEAD_POSE), inner))
 
 
 def leaning_body_svg(look, pose):
@@ -217,19 +281,21 @@ def leaning_body_svg(look, pose):
     return svg(LEAN_BOX, body)
 
 
-def hair_svg(cut, colour, layer):
+def hair_svg(cut, colour, layer, lean=False):
     """One haircut (a number of the salon-1 set or a template name) in one colour."""
     name = cut if isinstance(cut, str) else "cut%d" % cut
     c = P.slots("hair", P.HAIR_COLOURS[colour])
     c.update(P.slots("tie", TIE if colour != 3 else "#F27A93"))
     key = "hair_back" if layer == "back" else "hair_front"
-    return svg(BOX[key], part("hair/%s_%s.svg" % (name, layer), c))
+    body = part("hair/%s_%s.svg" % (name, layer), c)
+    return leaning(key, body) if lean else svg(BOX[key], body)
 
 
-def ears_svg(look=None, studs=True):
+def ears_svg(look=None, studs=True, lean=False):
     c = skin_slots((look or LOOKS[6])["skin"])
     c.update(P.slots("gold", P.SHARED["gold"]))
-    return svg(BOX["ears"], part("ears.svg" if studs else "ears_plain.svg", c))
+    body = part("ears.svg" if studs else "ears_plain.svg", c)
+    return leaning("ears", body, EARS_DOWN) if lean else svg(BOX["ears"], body)
 
 
 def figure_files(fig):
@@ -242,13 +308,17 @@ def figure_files(fig):
         files["%s/body%d_table.svg" % (d, n)] = seated_body_svg(lk, hands_forward=True)
         for pose in LEAN:
             files["%s/body%d_%s.svg" % (d, n, pose)] = leaning_body_svg(lk, pose)
+        files["%s/head%d_lean.svg" % (d, n)] = head_svg(lk, lean=True)
         files["%s/ears%d.svg" % (d, n)] = ears_svg(lk, studs=not fig["boy"])
+        files["%s/ears%d_lean.svg" % (d, n)] = ears_svg(lk, studs=not fig["boy"], lean=True)
         for m, mood in enumerate(MOODS, 1):
             files["%s/face%d_%d.svg" % (d, n, m)] = face_svg(n, mood, lk, P.SKINS[lk["skin"]])
+            files["%s/face%d_%d_lean.svg" % (d, n, m)] = face_svg(n, mood, lk, P.SKINS[lk["skin"]], lean=True)
     for cut, name in enumerate(fig["cuts"], 1):
         for colour in range(1, fig["colours"] + 1):
             for layer in ("back", "front"):
                 files["%s/hair_%s_%d%d.svg" % (d, layer, cut, colour)] = hair_svg(name, colour, layer)
+                files["%s/hair_%s_%d%d_lean.svg" % (d, layer, cut, colour)] = hair_svg(name, colour, layer, True)
     return files
 
 
@@ -405,25 +475,76 @@ def fx_svgs():
 CAPE_BOX = (-34, -70, 68, 56)
 
 
-def cape_svg(salon, short=False):
+def body_transform(pose):
+    """The SVG transform that takes the upright upper body to its place in a pose."""
+    lean = LEAN[pose]
+    return "translate(%g,%g) rotate(%g) translate(%g,%g)" % (
+        lean["hip"][0], lean["hip"][1], lean["angle"], -HIP_PIVOT[0], -HIP_PIVOT[1])
+
+
+def wear_box(pose):
+    """The image box of the station wear drawn for a pose."""
+    import math
+    x, y, w, h = CAPE_BOX
+    pts = [lean_point(pose, px, py) for px in (x, x + w) for py in (y, y + h)]
+    x0, y0 = math.floor(min(p[0] for p in pts)), math.floor(min(p[1] for p in pts))
+    return (x0, y0, math.ceil(max(p[0] for p in pts)) - x0, math.ceil(max(p[1] for p in pts)) - y0)
+
+
+def cape_svg(salon, short=False, pose=None):
     """The salon's cape; short, it ends at the hips (the spa's, worn lying
-    back on the lounge, where a long one would hang off the cushion)."""
+    back on the lounge, where a long one would hang off the cushion). With a
+    pose, drawn on her lying there: it turns with her upper body and its hem
+    stops on the cushion under her instead of hanging in the air."""
     s = P.SALONS[salon]
     fill, line = s["accent_light"], P.outline(s["accent_light"])
     hem, folds = ("L31,-32 Q0,-26 -31,-32", "M-19,-34 Q-21,-44 -16,-52 M19,-34 Q21,-44 16,-52 M0,-29 V-46") if short \
         else ("L32,-18 Q0,-12 -32,-18", "M-20,-24 Q-22,-40 -16,-52 M20,-24 Q22,-40 16,-52 M0,-18 V-46")
-    return svg(CAPE_BOX, (
+    body = cape_body(s, fill, line, hem, folds)
+    if not pose:
+        return svg(CAPE_BOX, body)
+    # the lounge's cushion under her: nothing of the cape below its top
+    seat = LEAN[pose]["hip"][1] + 3
+    box = wear_box(pose)
+    return svg(box, ('<defs><clipPath id="capeSeat"><rect x="%g" y="%g" width="%g" height="%g"/></clipPath></defs>'
+                     '<g clip-path="url(#capeSeat)"><g transform="%s">%s</g></g>'
+                     '<path d="M%g,%g Q%g,%g %g,%g" fill="none" stroke="%s" stroke-width="2" stroke-linecap="round"/>')
+               % (box[0], box[1], box[2], seat - box[1], body_transform(pose), body,
+                  LEAN[pose]["hip"][0] - 14, seat - 1, LEAN[pose]["hip"][0], seat + 1, LEAN[pose]["hip"][0] + 16,
+                  seat - 1, line))
+
+
+def cape_body(s, fill, line, hem, folds):
+    return (
         '<path d="M-12,-64 Q0,-60 12,-64 Q26,-58 30,-40 %s L-30,-40 Q-26,-58 -12,-64 Z" '
         'fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>'
         '<path d="M-10,-63 Q0,-57 10,-63" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round"/>'
         '<path d="%s" stroke="%s" stroke-width="1.4" '
         'fill="none" opacity="0.45" stroke-linecap="round"/>'
         '<path d="M-24,-48 Q-20,-56 -12,-58" stroke="#FFFFFF" stroke-width="2.2" fill="none" opacity="0.55" '
-        'stroke-linecap="round"/>') % (hem, fill, line, s["accent"], folds, line))
+        'stroke-linecap="round"/>') % (hem, fill, line, s["accent"], folds, line)
 
 
-def towel_svg(salon):
+def towel_svg(salon, pose=None):
+    """The white towel round her shoulders at the wash. With a pose, drawn on
+    her leaning back: spread over the shoulders and chest as it falls on
+    someone lying back, and rolled under the neck on the basin's rim."""
     s = P.SALONS[salon]
+    if pose:
+        nx, ny = lean_point(pose, *NECK)
+        a = LEAN[pose]["angle"]
+        return svg(wear_box(pose), (
+            '<g transform="translate(%g,%g) rotate(%g)">'
+            '<rect x="-15" y="-5" width="30" height="10" rx="5" fill="#FFFFFF" stroke="#A9B8C4" stroke-width="1.8"/>'
+            '<path d="M-9,-4.5 V4.5 M9,-4.5 V4.5" stroke="%s" stroke-width="1.6" stroke-linecap="round"/></g>'
+            '<g transform="%s">'
+            '<path d="M-26,-61 Q0,-52 26,-61 Q31,-55 29,-47 Q24,-42 17,-41 Q8,-45 0,-44 Q-8,-45 -17,-41 '
+            'Q-24,-42 -29,-47 Q-31,-55 -26,-61 Z" '
+            'fill="#FFFFFF" stroke="#A9B8C4" stroke-width="1.8" stroke-linejoin="round"/>'
+            '<path d="M-26,-48 Q-22,-44.5 -17,-44 M26,-48 Q22,-44.5 17,-44" stroke="%s" stroke-width="2" fill="none" '
+            'stroke-linecap="round"/>'
+            '<path d="M-13,-54 Q-11,-49 -13,-45 M13,-54 Q11,-49 13,-45" stroke="#C9D4DC" stroke-width="1.3" '
+            'fill="none" stroke-linecap="round"/></g>') % (nx, ny, a, s["accent"], body_transform(pose), s["accent"]))
     return svg(CAPE_BOX, (
         '<path d="M-24,-60 Q0,-52 24,-60 Q30,-56 28,-48 Q0,-38 -28,-48 Q-30,-56 -24,-60 Z" fill="#FFFFFF" '
         'stroke="#A9B8C4" stroke-width="1.8" stroke-linejoin="round"/>'
@@ -499,6 +620,7 @@ def generate(out):
     files = {}
     for look in LOOKS:
         files["customer1/head%d.svg" % look] = head_svg(look)
+        files["customer1/head%d_lean.svg" % look] = head_svg(look, lean=True)
         files["customer1/body%d.svg" % look] = body_svg(look)
         files["customer1/body%d_seated.svg" % look] = seated_body_svg(look)
         files["customer1/body%d_table.svg" % look] = seated_body_svg(look, hands_forward=True)
@@ -506,13 +628,16 @@ def generate(out):
             files["customer1/body%d_%s.svg" % (look, pose)] = leaning_body_svg(look, pose)
         for m, mood in enumerate(MOODS, 1):
             files["customer1/face%d_%d.svg" % (look, m)] = face_svg(look, mood)
+            files["customer1/face%d_%d_lean.svg" % (look, m)] = face_svg(look, mood, lean=True)
     files["customer1/ears.svg"] = ears_svg()
+    files["customer1/ears_lean.svg"] = ears_svg(lean=True)
     for fig in L.FIGURES.values():
         files.update(figure_files(fig))
     for cut in range(1, HAIRCUTS + 1):
         for colour in range(1, HAIR_COLOURS + 1):
             for layer in ("back", "front"):
                 files["customer1/hair_%s_%d%d.svg" % (layer, cut, colour)] = hair_svg(cut, colour, layer)
+                files["customer1/hair_%s_%d%d_lean.svg" % (layer, cut, colour)] = hair_svg(cut, colour, layer, True)
     for request, colour in P.BALLOONS.items():
         files["common/balloon_%s.svg" % request] = balloon_svg(colour, False)
         files["common/balloon_%s_station.svg" % request] = balloon_svg(colour, True)
@@ -525,6 +650,9 @@ def generate(out):
         files["common/cape%d.svg" % salon] = cape_svg(salon)
         files["common/cape%d_spa.svg" % salon] = cape_svg(salon, short=True)
         files["common/towel%d.svg" % salon] = towel_svg(salon)
+        # drawn for the poses they are worn in at the wash and the spa
+        files["common/towel%d_reclined.svg" % salon] = towel_svg(salon, "reclined")
+        files["common/cape%d_spa_lying.svg" % salon] = cape_svg(salon, short=True, pose="lying")
         files["common/basin_lip%d.svg" % salon] = basin_lip_svg(salon)
         for level in (1, 2, 3):
             files["common/dryer_hood%d_l%d.svg" % (salon, level)] = dryer_hood_svg(salon, level)

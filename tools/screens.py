@@ -6,7 +6,8 @@ protocol, so that they always show the game as it stands:
 
 Menu, day map, a busy salon of each kind, a choice box and a result come from
 days played by tools/autoplay.py; the busiest day of each salon (day 15,
-every station, chair and employee bought) at its fullest moment; the shop is
+every station, chair and employee bought) as it opens and at its fullest
+moment; the shop is
 taken when the game has its window (the script says so when it has not).
 """
 import argparse
@@ -48,9 +49,11 @@ def play(salon, work, args, wanted, out):
 
 
 def busiest(salon, work, out):
-    """Day 15 of each salon with everything bought, at the moment most
-    customers are inside (the first such moment of the day's first 2400
-    frames), played by the overlap check's player."""
+    """Day 15 of each salon with everything bought, as it opens (the floor
+    laid out, the staff at home, the owner at her rest spot, the first
+    customer in the doorway) and at the moment most customers are inside
+    (the first such moment of the day's first 2400 frames), played by the
+    overlap check's player."""
     from tools import check_overlaps
     for stage in (1, 2, 3):
         data = os.path.join(work, "busiest%d" % stage)
@@ -58,11 +61,80 @@ def busiest(salon, work, out):
         file = os.path.join(out, "salon%d-day15.png" % stage)
         most = 0
         for game, frames, day in check_overlaps.busy_day(salon, data, stage, 15, 2400):
+            if frames == 30:
+                game.ok(cmd="screenshot", file=os.path.join(out, "salon%d-day15-open.png" % stage))
+                print("screens: salon%d-day15-open.png" % stage)
             inside = len(game.ok(cmd="customers")["customers"])
             if frames % 30 == 0 and not day.get("oBox") and inside > most:
                 most = inside
                 game.ok(cmd="screenshot", file=file)
         print("screens: salon%d-day15.png (%d customers inside)" % (stage, most))
+
+
+# The stations where customers lean back (wash 1-2) and lie (spa 7-8).
+LEANING_STATIONS = {"wash": (1, 2), "spa": (7, 8)}
+
+
+def zoomed(shot, box, file, zoom=1):
+    """A part of a screenshot, enlarged by zoom (by rsvg-convert, which the
+    bake uses)."""
+    with open(shot, "rb") as f:
+        head = f.read(24)
+    w, h = int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+    x, y, bw, bh = box
+    sx, sy = w / 800, h / 480
+    page = os.path.join(os.path.dirname(shot), "zoom.svg")
+    with open(page, "w") as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%g %g %g %g">'
+                '<image href="%s" width="%d" height="%d"/></svg>' % (
+                    bw * zoom, bh * zoom, x * sx, y * sy, bw * sx, bh * sy, os.path.basename(shot), w, h))
+    subprocess.run(["rsvg-convert", "-o", file, page], check=True)
+    os.remove(page)
+    # smaller in the repository, the same picture (optipng, as the bake)
+    subprocess.run(["optipng", "-quiet", "-o2", "-strip", "all", file], check=False)
+
+
+def poses(salon, work, out, shots=2):
+    """Customers leaning back at the wash and lying at the spa in each salon
+    (day 15, everything bought): a few moments with different looks and
+    styles there, cut to the stations (the whole floor is in the busiest
+    day's screens)."""
+    from tools import check_overlaps
+    for stage in (1, 2, 3):
+        data = os.path.join(work, "poses%d" % stage)
+        os.makedirs(data, exist_ok=True)
+        kinds = [k for k in LEANING_STATIONS if k == "wash" or stage > 1]
+        seen, taken = set(), 0
+        work_day = os.path.join(work, "poses%d-shots" % stage)
+        os.makedirs(work_day, exist_ok=True)
+        for game, frames, day in check_overlaps.busy_day(salon, data, stage, 15, 4500):
+            # (no choice box over the floor)
+            if frames % 30 or day.get("oBox") or game.get("GameStep3/oBox", "visible"):
+                continue
+            there = [c["fields"] for c in game.ok(cmd="customers")["customers"]
+                     if c["fields"].get("tempatCust", "").startswith(("Bath", "Cream"))]
+            # two there at least in salon 1, three in the others, and two
+            # looks with their styles not shown yet
+            faces = {(c.get("frameNow"), c.get("frameHair")) for c in there}
+            if len(there) < len(kinds) + 1 or len(faces - seen) < 2:
+                continue
+            seen |= faces
+            taken += 1
+            name = "poses%d-%d" % (stage, taken)
+            shot = os.path.join(work_day, name + ".png")
+            game.ok(cmd="screenshot", file=shot)
+            for kind in kinds:
+                boxes = [game.get("GameStep3/oStation%d" % n, "x", "y", "width", "height")
+                         for n in LEANING_STATIONS[kind]]
+                boxes = [b for b in boxes if b]
+                x0, y0 = min(b["x"] for b in boxes) - 10, min(b["y"] for b in boxes) - 55
+                x1, y1 = max(b["x"] + b["width"] for b in boxes) + 10, max(b["y"] + b["height"] for b in boxes) + 5
+                zoomed(shot, (max(0, x0), max(0, y0), min(800, x1) - max(0, x0), min(480, y1) - max(0, y0)),
+                       os.path.join(out, "%s-%s.png" % (name, kind)))
+            print("screens: %s-*.png (%s)" % (name, ", ".join(
+                "%s look %s hair %s" % (c["tempatCust"], c.get("frameNow"), c.get("frameHair")) for c in there)))
+            if taken >= shots:
+                break
 
 
 def shop(salon, work, out):
@@ -90,11 +162,15 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--salon", default=os.path.join(ROOT, "build", "salon"))
     ap.add_argument("--out", default=os.path.join(ROOT, "docs", "screens"))
+    ap.add_argument("--only", choices=("poses",), help="only this set of screens")
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     os.environ.setdefault("SDL_AUDIODRIVER", "dummy")
     os.environ.setdefault("SDL_VIDEODRIVER", "dummy")
     with tempfile.TemporaryDirectory() as work:
+        poses(args.salon, work, args.out)
+        if args.only:
+            return 0
         for i, (extra, wanted) in enumerate(PLAYS):
             play(args.salon, os.path.join(work, str(i)), extra, wanted, args.out)
         busiest(args.salon, work, args.out)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -194,43 +195,46 @@ void Customer::showPose() {
     showStationFront(pose);
 }
 
+namespace {
+
+// Frame 1 of a head part's pose clip is drawn upright, 2 leaning back at
+// the wash, 3 lying at the spa (tools/gen_customer_layout.py posed), so
+// nothing is turned at run time. The clip is new whenever its part changes
+// frame, so this runs every frame and costs a look-up when nothing changes.
+void showLeanFrame(rt::MovieClip* holder, int frame) {
+    auto* clip = holder ? dynamic_cast<rt::MovieClip*>(holder->getChildByName("oPose").get()) : nullptr;
+    if (clip && clip->currentFrame() != frame) clip->gotoAndStop(frame);
+}
+
+}  // namespace
+
 void Customer::leanHead(int pose) {
-    // The head, ears and hair turn with the upper body about the hip, by the
-    // numbers the leaning bodies are drawn with (tools/gen_figures.py LEAN).
-    struct Lean { double angle, hipX, hipY; };
-    static constexpr Lean kReclined{-36, 38, -33}, kLying{-26, 16, -30};
-    static constexpr double kPivotY = -30;
-    const Lean* lean = pose == 4 ? &kReclined : pose == 5 ? &kLying : nullptr;
-    // The towel or cape is a new instance with each segment and stays on
-    // when she is carried off after the wash: it turns only while she leans.
-    if (auto* wear = getChildByName("oWear").get()) {
-        if (lean && wear->rotation() != lean->angle) {
-            const double a = lean->angle * 3.14159265358979323846 / 180;
-            wear->setRotation(lean->angle);
-            wear->setPosition(lean->hipX + kPivotY * std::sin(a), lean->hipY - kPivotY * std::cos(a));
-        } else if (!lean && wear->codeSet()) {
-            wear->setRotation(0);
-            wear->setPosition(0, 0);
-            wear->clearCodeSet();
-        }
-    }
-    if (leaning_ == (lean != nullptr) && (!lean || leanPose_ == pose)) return;
-    leaning_ = lean != nullptr;
-    leanPose_ = pose;
+    const bool lean = pose == 4 || pose == 5;
+    // The towel or the spa's cape, drawn on her leaning back (frame 2); a new
+    // instance with each segment, it stays on when she is carried off after
+    // the wash, standing.
+    if (auto* wear = dynamic_cast<rt::MovieClip*>(getChildByName("oWear").get());
+        wear && wear->totalFrames() >= 2 && wear->currentFrame() != (lean ? 2 : 1))
+        wear->gotoAndStop(lean ? 2 : 1);
+    const int frame = pose == 4 ? 2 : pose == 5 ? 3 : 1;
     for (const char* name : {"oHairB", "oHead", "oKuping", "oHairA"}) {
         rt::MovieClip* p = part(name);
         if (!p) continue;
-        if (!lean) {
-            // Back upright: the timeline's bob takes the parts again.
-            p->setRotation(0);
+        showLeanFrame(p, frame);
+        if (std::string_view(name) == "oHead")
+            showLeanFrame(dynamic_cast<rt::MovieClip*>(p->getChildByName("oHead" + num(frameNow)).get()), frame);
+        // The timeline's bob would shake a head lying still: it is held in
+        // place while she leans; back upright the timeline takes it again.
+        const bool held = p->codeSet() & (rt::DisplayObject::kX | rt::DisplayObject::kY);
+        if (lean && (!held || p->x() != 0 || p->y() != 0)) {
+            p->setPosition(0, 0);
+        } else if (!lean && held) {
             p->setPosition(0, 0);
             p->clearCodeSet();
-            continue;
         }
-        const double a = lean->angle * 3.14159265358979323846 / 180;
-        p->setRotation(lean->angle);
-        p->setPosition(lean->hipX + kPivotY * std::sin(a), lean->hipY - kPivotY * std::cos(a));
     }
+    leaning_ = lean;
+    leanPose_ = pose;
 }
 
 void Customer::showStationFront(int pose) {
@@ -306,11 +310,18 @@ void Customer::placeHearts() {
     for (const char* p : {"oHati", "oHatiPecah"}) {
         auto* row = part(p);
         if (!row) continue;
-        if (row->x() != rowX || row->y() != rowY) row->setPosition(rowX, rowY);
+        if (row->x() != rowX || row->y() != rowY) moveCue(*row, rowX, rowY);
         if (row->scaleX() != scale) row->setScaleX(scale), row->setScaleY(scale);
     }
     if (auto* row = part("oHati"))
         if (auto ticket = row->getChildByName("oTiket")) ticket->setVisible(scale != 1);
+}
+
+void Customer::moveCue(rt::DisplayObject& cue, double x, double y) {
+    // A shift the day gave the cue for its old place (kept off the HUD) is
+    // not for the new one; the day gives it again on its next frame.
+    cue.setPosition(x, y);
+    cue.setDisplayOffset(0, 0);
 }
 
 bool Customer::atStationSpot() const {
@@ -324,8 +335,9 @@ bool Customer::stationFace(rt::Point& face) const {
     // Only a customer at a station keeps still under a neighbour's balloon.
     if (tempatCust.empty() || tempatCust == "kasir" || tempatCust.rfind("tunggu", 0) == 0 || bayar) return false;
     if (leaning_) {
-        // The turned face's centre from the feet (tools/gen_figures.py LEAN).
-        face = leanPose_ == 4 ? rt::Point{8, -74} : rt::Point{-6, -76};
+        // The leaning face's centre from the feet (tools/gen_figures.py
+        // head_point).
+        face = leanPose_ == 4 ? rt::Point{3, -75} : rt::Point{-7, -73};
         return true;
     }
     // Upright, the face's centre sits this far above the feet.
@@ -383,9 +395,9 @@ void Customer::placeBalloon() {
         step = std::clamp(step, -kMostStep, kMostStep);
     }
     if (step != 0 || station) {
-        if (balloon->x() != homeX + step || balloon->y() != homeY) balloon->setPosition(homeX + step, homeY);
+        if (balloon->x() != homeX + step || balloon->y() != homeY) moveCue(*balloon, homeX + step, homeY);
     } else if (balloon->codeSet()) {
-        balloon->setPosition(balloonX_, balloonY_);
+        moveCue(*balloon, balloonX_, balloonY_);
         balloon->clearCodeSet();
     }
 }

@@ -129,6 +129,9 @@ private:
     // a station behind her (upright, leaning back or lying) steps aside
     // (none of them move).
     void placeBalloon();
+    // Moves a balloon or heart row to its new place, dropping the day's
+    // shift of it.
+    static void moveCue(rt::DisplayObject& cue, double x, double y);
     // Seated at her station's spot (not carried off it, nor on her way).
     bool atStationSpot() const;
     // A customer at a station: where her face is drawn, from her feet

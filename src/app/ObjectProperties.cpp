@@ -21,7 +21,8 @@ const std::vector<std::string>& ObjectProperties::names() {
     static const std::vector<std::string> all = {"name",         "class",       "x",           "y",
                                                  "width",        "height",      "visible",     "alpha",
                                                  "currentFrame", "currentLabel", "totalFrames", "isPlaying",
-                                                 "text",         "numChildren", "mouseEnabled"};
+                                                 "text",         "numChildren", "mouseEnabled", "drawnX",
+                                                 "drawnY",       "drawnScale"};
     return all;
 }
 
@@ -43,6 +44,11 @@ nlohmann::json ObjectProperties::read(const rt::DisplayObject& o, const std::str
     if (prop == "visible") return o.visible();
     if (prop == "alpha") return o.alpha();
     if (prop == "mouseEnabled") return o.mouseEnabled();
+    // Where it is drawn, which a drawing-only offset or scale may move off
+    // its position (a customer in the doorway, a balloon kept off the HUD).
+    if (prop == "drawnX") return o.x() + o.displayOffset().x;
+    if (prop == "drawnY") return o.y() + o.displayOffset().y;
+    if (prop == "drawnScale") return o.displayScale();
     if (prop == "numChildren") {
         auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&o);
         return c ? nlohmann::json(c->numChildren()) : nlohmann::json(nullptr);

@@ -19,3 +19,16 @@ TEST(ObjectProperties, ReadsAClipsTimeline) {
     rt::Shape shape;
     EXPECT_TRUE(app::ObjectProperties::read(shape, "currentFrame").is_null());
 }
+
+TEST(ObjectProperties, ReadWhereADrawingOnlyOffsetAndScaleDrawIt) {
+    rt::Shape shape;
+    shape.setPosition(730, 160);
+    EXPECT_EQ(app::ObjectProperties::read(shape, "drawnX"), 730);
+    EXPECT_EQ(app::ObjectProperties::read(shape, "drawnScale"), 1);
+    shape.setDisplayOffset(-146, -34);
+    shape.setDisplayScale(0.8);
+    EXPECT_EQ(app::ObjectProperties::read(shape, "x"), 730) << "the position stays";
+    EXPECT_EQ(app::ObjectProperties::read(shape, "drawnX"), 584);
+    EXPECT_EQ(app::ObjectProperties::read(shape, "drawnY"), 126);
+    EXPECT_EQ(app::ObjectProperties::read(shape, "drawnScale"), 0.8);
+}

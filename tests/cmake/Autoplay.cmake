@@ -22,8 +22,10 @@ salon_autoplay(from_start --from-start --expect win --continue --expect-open 1-2
 # The busiest day (15) of each salon with every station, chair and employee
 # bought, with two seeds, looked at every 30 frames: no customer's request
 # balloon, heart row or face is covered by a figure drawn in front of it, no
-# two balloons overlap, and a customer at a station holds her balloon and
-# hearts over her own station, never a neighbour's (tools/check_overlaps.py).
+# two balloons overlap, a customer at a station holds her balloon and hearts
+# over her own station, never a neighbour's, the owner rests on no chair and
+# in no pay line, every employee waits beside its stations and every place
+# people go can be walked to from the door (tools/check_overlaps.py).
 foreach(salon 1 2 3)
   foreach(seed 1 2)
     set(name staging.salon${salon}_balloons)

@@ -239,7 +239,8 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
     EXPECT_TRUE(day_->workList().empty());
     EXPECT_EQ(day_->payQueue().paidThisVisit(), 0);
     EXPECT_NEAR(day_->oChar->alpha(), 1, 0.01);
-    EXPECT_EQ(day_->oChar->x(), day_->oKasir->x() - 70) << "at her rest spot";
+    EXPECT_EQ(day_->oChar->x(), day_->ownerRestSpot().x) << "at her rest spot";
+    EXPECT_EQ(day_->oChar->y(), day_->ownerRestSpot().y);
     EXPECT_FALSE(day_->owner().fromDesk());
     // Another tap takes the other two.
     tapDesk();

@@ -85,7 +85,7 @@ std::vector<LayoutCase> layoutCases() {
         {"fresh record, salon 1 day 1", 1, 1, nullptr,
          {{1, true, "stage11", 120, 120}, {2, false, "stage11", 245, 120}, {3, true, "stage11", 110, 220},
           {6, false, "stage11", 250, 330}, {7, false, "", kOff.x, kOff.y}, {10, false, "", kOff.x, kOff.y}},
-         {true, true, false, false}, {nullptr, nullptr, nullptr, nullptr}, {500, 160}, 1, 1, "01"},
+         {true, true, false, false}, {nullptr, nullptr, nullptr, nullptr}, {510, 160}, 1, 1, "01"},
         {"salon 1 day 9, bought and upgraded, everyone hired", 1, 9,
          [] {
              DataGame::setFlag("equip", 2, true);
@@ -98,7 +98,7 @@ std::vector<LayoutCase> layoutCases() {
              DataGame::setNum("equipFloor", 1, 6);
          },
          {{2, true, "stage13", 245, 120}, {3, true, "stage12", 110, 220}, {5, true, "stage11", 105, 330}},
-         {true, true, true, true}, {"placeIM1", "place1", nullptr, "place1"}, {500, 160}, 4, 6, "09"},
+         {true, true, true, true}, {"placeIM1", "place1", nullptr, "place1"}, {510, 160}, 4, 6, "09"},
         {"salon 2 day 6: spa stations, no manicure", 2, 6,
          [] {
              DataGame::setNum("upgrade2", 7, 2);
@@ -117,8 +117,8 @@ std::vector<LayoutCase> layoutCases() {
              DataGame::setFlag("clerk", 4, true);
              DataGame::setNum("equipFloor", 3, 2);
          },
-         {{9, true, "stage31", 90, 335}, {10, true, "stage33", 205, 335}, {7, true, "stage31", 330, 230}},
-         {true, true, false, false}, {nullptr, nullptr, nullptr, "place3"}, {304, 145}, 1, 2, "12"},
+         {{9, true, "stage31", 322, 215}, {10, true, "stage33", 437, 215}, {7, true, "stage31", 88, 335}},
+         {true, true, false, false}, {nullptr, nullptr, nullptr, "place3"}, {640, 150}, 1, 2, "12"},
     };
 }
 

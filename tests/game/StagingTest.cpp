@@ -60,19 +60,30 @@ TEST_F(Staging, ACustomerSitsOnHerChairStandsWhileCarriedAndSitsAtTheStation) {
     EXPECT_EQ(pose(c), 4) << "leaning back at the wash";
 }
 
-TEST_F(Staging, EachStationHasItsPoseAndItsPieceInFrontAndTheHeadTurnsBackUpright) {
+TEST_F(Staging, EachStationHasItsPoseAndItsPieceInFrontAndTheHeadLeansBackDrawnForIt) {
     open(3, 11);
-    // (basin: the wash basin's rim over her back hair, under her body.)
-    struct Case { const char* request; int station; int pose; int front; int basin; double turn; };
+    // (basin: the wash basin's rim over her back hair, under her body.
+    // lean: the frame of every head part's pose clip, 2 drawn leaning back
+    // at the wash, 3 lying at the spa; nothing is turned.)
+    struct Case { const char* request; int station; int pose; int front; int basin; int lean; };
     // (The nail table's front needs a girl, whom a fixture customer may not
     // be; its piece is the same kind of frame.)
     const int hood = 2 + int(DataGame::num("upgrade3", 5));
-    const Case cases[] = {{"Bath", 1, 4, 1, 2, -36}, {"Blow", 5, 2, hood, 1, 0}, {"Cream", 7, 5, 1, 1, -26}};
+    const Case cases[] = {{"Bath", 1, 4, 1, 2, 2}, {"Blow", 5, 2, hood, 1, 1}, {"Cream", 7, 5, 1, 1, 3}};
     auto front = [](actors::Customer& c) {
         return dynamic_cast<rt::MovieClip&>(*c.getChildByName("oDepan")).currentFrame();
     };
     auto basin = [](actors::Customer& c) {
         return dynamic_cast<rt::MovieClip&>(*c.getChildByName("oBak")).currentFrame();
+    };
+    auto drawn = [](rt::DisplayObject* holder) {
+        auto* box = dynamic_cast<rt::DisplayObjectContainer*>(holder);
+        auto* clip = box ? dynamic_cast<rt::MovieClip*>(box->getChildByName("oPose").get()) : nullptr;
+        return clip ? clip->currentFrame() : 0;
+    };
+    auto face = [](actors::Customer& c) {
+        auto& head = dynamic_cast<rt::DisplayObjectContainer&>(*c.getChildByName("oHead"));
+        return head.getChildByName("oHead" + num(c.frameNow)).get();
     };
     for (const Case& k : cases) {
         equip(k.station);
@@ -81,11 +92,20 @@ TEST_F(Staging, EachStationHasItsPoseAndItsPieceInFrontAndTheHeadTurnsBackUprigh
         EXPECT_EQ(pose(c), k.pose) << k.request;
         EXPECT_EQ(front(c), k.front) << k.request;
         EXPECT_EQ(basin(c), k.basin) << k.request;
-        for (const char* part : {"oHairB", "oHead", "oKuping", "oHairA"})
-            EXPECT_NEAR(c.getChildByName(part)->rotation(), k.turn, 1e-9) << k.request << " " << part;
+        for (const char* part : {"oHairB", "oHead", "oKuping", "oHairA"}) {
+            auto* p = c.getChildByName(part).get();
+            EXPECT_EQ(drawn(p), k.lean) << k.request << " " << part;
+            EXPECT_EQ(p->rotation(), 0) << k.request << " " << part;
+        }
+        EXPECT_EQ(drawn(face(c)), k.lean) << k.request << " face";
+        // A new hair frame (a new style) is drawn for her pose at once.
+        auto& hair = dynamic_cast<rt::MovieClip&>(*c.getChildByName("oHairA"));
+        hair.gotoAndStop(hair.currentFrame() == 1 ? 2 : 1);
+        ticks(1);
+        EXPECT_EQ(drawn(c.getChildByName("oHairA").get()), k.lean) << k.request << " new style";
         const double rowY = k.pose == 5 ? actors::Customer::kSpaRowY : actors::Customer::kStationRow.y;
         EXPECT_EQ(row(c).y(), rowY) << "the hearts over her own station";
-        if (k.turn == 0) continue;
+        if (k.lean == 1) continue;
         // Off to the pay line she stands upright again, the timeline's bob
         // back on the head.
         const std::string at = c.tempatCust;
@@ -95,10 +115,34 @@ TEST_F(Staging, EachStationHasItsPoseAndItsPieceInFrontAndTheHeadTurnsBackUprigh
         EXPECT_EQ(front(c), 1) << k.request;
         EXPECT_EQ(basin(c), 1) << k.request;
         for (const char* part : {"oHairB", "oHead", "oKuping", "oHairA"}) {
-            EXPECT_EQ(c.getChildByName(part)->rotation(), 0) << k.request << " " << part;
+            EXPECT_EQ(drawn(c.getChildByName(part).get()), 1) << k.request << " " << part;
             EXPECT_EQ(c.getChildByName(part)->codeSet(), 0u) << k.request << " " << part;
         }
+        EXPECT_EQ(drawn(face(c)), 1) << k.request << " face";
         c.tempatCust = at;
+    }
+}
+
+// The towel at the wash and the short cape at the spa are drawn for her
+// leaning back there (frame 2 of the wear), and upright once she is carried
+// off after the wash with the towel still on.
+TEST_F(Staging, TheTowelAndTheSpaCapeAreDrawnForTheLeaningPose) {
+    open(2, 11);
+    auto wear = [](actors::Customer& c) {
+        auto* clip = dynamic_cast<rt::MovieClip*>(c.getChildByName("oWear").get());
+        return clip ? clip->currentFrame() : 0;
+    };
+    struct Case { const char* request; int station; const char* label; };
+    for (const Case k : {Case{"Bath", 1, "idle bath"}, Case{"Cream", 7, "idle creambath"}}) {
+        SCOPED_TRACE(k.request);
+        equip(k.station);
+        auto& c = placed(k.request, k.station);
+        c.gotoAndStop(k.label);
+        ticks(1);
+        EXPECT_EQ(wear(c), 2);
+        c.tempatCust = "kasir";
+        ticks(1);
+        EXPECT_EQ(wear(c), 1);
     }
 }
 
@@ -189,9 +233,9 @@ TEST_F(Staging, ThePayLineStandsAndHoldsItsHeartsOnACardClearOfEveryoneAroundIt)
     }
     EXPECT_EQ(pose(waiting), 2);
     // Neighbours' cards (58 x 16) never meet, and both lie above the head of
-    // the owner resting by the desk and of the cashier (feet 77 below the
-    // desk's top, heads 114 tall), and below the feet of anyone seated on a
-    // chair above them.
+    // the owner or the cashier at the till (feet 77 below the desk's top,
+    // heads 114 tall), and below the feet of anyone seated on a chair above
+    // them.
     const double ax = a.x() + row(a).x(), bx = b.x() + row(b).x();
     EXPECT_GE(std::abs(ax - bx), 58) << "side by side";
     auto desk = day_->getChildByName("oKasir");
@@ -206,6 +250,26 @@ TEST_F(Staging, ThePayLineStandsAndHoldsItsHeartsOnACardClearOfEveryoneAroundIt)
             }
         }
     }
+}
+
+// Carried up to the HUD, her balloon is drawn below it; set down at a top
+// station, it is drawn beside her face from the first frame, never at the
+// shift it had for the place she left.
+TEST_F(Staging, ABalloonSetDownAtATopStationLeavesTheHudShiftBehind) {
+    open(2, 5);
+    equip(3);
+    auto& c = seated("Cut");
+    auto& b = balloon(c);
+    const rt::Point top = onStation(3);
+    press(c, {top.x, top.y - 40});
+    ticks(2);
+    ASSERT_GT(b.displayOffset().y, 0) << "carried under the HUD, drawn below it";
+    release(onStation(3));
+    ASSERT_EQ(c.tempatCust, "Cut3");
+    ticks(1);
+    EXPECT_EQ(b.y(), actors::Customer::kStationBalloon.y);
+    EXPECT_EQ(b.displayOffset().y, 0) << "beside her face, clear of the HUD";
+    EXPECT_EQ(row(c).displayOffset().y, 0);
 }
 
 TEST_F(Staging, TheRestSignShowsWhoRests) {

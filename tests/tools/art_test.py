@@ -53,7 +53,7 @@ class CustomerLayout(unittest.TestCase):
         for layer in self.fig["layers"]:
             named = [s for s in layer["spans"] if "name" in s]
             if layer["name"] == "station wear":
-                # a towel or cape per station segment, each named for the game to turn
+                # a towel or cape per station segment, each named for the game to pick its pose frame
                 self.assertEqual({s["name"] for s in layer["spans"]}, {"oWear"})
                 self.assertEqual(len(named), len(layer["spans"]))
                 continue
@@ -204,6 +204,81 @@ class SalonFigures(unittest.TestCase):
             for name, s in load(file).items():
                 if "image" in s:
                     self.assertTrue(os.path.exists(os.path.join(BUILD, "assets", s["image"])), name)
+
+
+class LeaningHeads(unittest.TestCase):
+    """Every head part of every figure is drawn upright and leaning back, so
+    that the game only picks frames when she lies back at the wash or the spa."""
+
+    def pose_clips(self, sym, part_clip):
+        """The pose clip shown on each frame of a part clip (hair, head's
+        skin layer, face, ears): all named oPose, as the game finds them."""
+        spans = [s for l in sym[part_clip]["layers"] for s in l["spans"] if s.get("name") == "oPose"]
+        self.assertTrue(spans, part_clip)
+        return [s["symbol"] for s in spans]
+
+    def test_each_frame_of_each_head_part_has_its_leaning_drawing(self):
+        from tools import gen_figures as G
+        offset = G.head_offset("lying")
+        for fig, file in [("LEVEL1CUSTOMER", "customer1")] + [(f, v[0]) for f, v in FIGURES.items()]:
+            with self.subTest(fig):
+                sym = load(file)
+                clip = sym[fig]
+                parts = [child(clip, p)["symbol"] for p in ("oHairA", "oHairB", "oHead", "oKuping")]
+                head = sym[child(clip, "oHead")["symbol"]]
+                parts += sorted({s["symbol"] for l in head["layers"] for s in l["spans"]
+                                 if s.get("name", "").startswith("oHead")})
+                for part in parts:
+                    for pose in self.pose_clips(sym, part):
+                        frames = sym[pose]
+                        self.assertEqual(frames["labels"], {"upright": 1, "reclined": 2, "lying": 3}, pose)
+                        spans = frames["layers"][0]["spans"]
+                        images = [sym[s["symbol"]]["image"] for s in spans]
+                        self.assertEqual(images[1:], [images[0][:-4] + "_lean.png"] * 2, pose)
+                        # the spa's frame is the wash's drawing moved, not another picture
+                        key = spans[2]["keys"][0]
+                        self.assertEqual((key["x"], key["y"]), offset, pose)
+                        self.assertNotIn("rotation", key, pose)
+
+    def test_towel_and_spa_cape_are_drawn_for_leaning_back(self):
+        sym = load("customer1")
+        for salon in (1, 2, 3):
+            for wear, lean in (("TOWEL", "towel%d_reclined"), ("SPACAPE", "cape%d_spa_lying")):
+                frames = sym["CUSTOMER_%s%d" % (wear, salon)]
+                images = [sym[s["symbol"]]["image"] for s in frames["layers"][0]["spans"]]
+                self.assertEqual(images[1], "art/common/%s.png" % (lean % salon))
+        worn = {s["symbol"] for l in sym["LEVEL1CUSTOMER"]["layers"] if l["name"] == "station wear" for s in l["spans"]}
+        self.assertIn("CUSTOMER_TOWEL1", worn)
+
+    def test_effects_follow_the_drawn_head(self):
+        # The foam and the cream are placed by head_point; the drawings by
+        # head_transform: both must put a point of the head in one place.
+        import math
+        import re
+        from tools import gen_figures as G
+
+        def apply(transform, x, y):
+            for op, args in reversed(re.findall(r"(translate|rotate)\(([^)]*)\)", transform)):
+                a = [float(v) for v in args.split(",")]
+                if op == "translate":
+                    x, y = x + a[0], y + a[1]
+                else:
+                    r = math.radians(a[0])
+                    x, y = x * math.cos(r) - y * math.sin(r), x * math.sin(r) + y * math.cos(r)
+            return x, y
+
+        for pose in G.LEAN:
+            for point in ((0, -84), (-20, -100), (15, -70), G.NECK):
+                want = G.head_point(pose, *point)
+                got = apply(G.head_transform(pose), *point)
+                self.assertAlmostEqual(got[0], want[0], places=6, msg=(pose, point))
+                self.assertAlmostEqual(got[1], want[1], places=6, msg=(pose, point))
+        # and the spa's frames are the wash's drawings moved by head_offset
+        dx, dy = G.head_offset("lying")
+        for point in ((0, -84), (-20, -100)):
+            wash, spa = G.head_point("reclined", *point), G.head_point("lying", *point)
+            self.assertAlmostEqual(spa[0] - wash[0], dx, places=1)
+            self.assertAlmostEqual(spa[1] - wash[1], dy, places=1)
 
 
 # Box -> (cut styles, colours); None for the manicure box.

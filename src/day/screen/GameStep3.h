@@ -220,6 +220,9 @@ public:
     std::string cekCutCat;
     // Where a worker stands at station place 1-10 (11: the cashier desk).
     static rt::Point arrPosisiChar(int place);
+    // Where the owner rests with no order left: the place the salon's
+    // drawing gives her at the start of the day.
+    rt::Point ownerRestSpot() const { return ownerRest_; }
     // The station place 1-10 a customer's recorded place names, or 0.
     static int stationOf(const std::string& tempatCust) { return StationsBoard::stationOf(tempatCust); }
     // The request label a station place takes: "Bath", "Cut", "Blow", "Cream", "Mani".
@@ -456,6 +459,7 @@ private:
     void closeTutorClerk();
     std::shared_ptr<rt::TextField> textField(const std::string& name) const;
     void findParts();
+    rt::Point ownerRest_;
     void prepareBags();
     void setFonts();
     void layStations();

@@ -147,11 +147,14 @@ void GameStep3::cekUrutanCust(const rt::DisplayObjectPtr& customer) {
         showOrderNumbers();
         return;
     }
-    // Nothing left: her rest spot beside the cashier desk.
+    // Nothing left: her rest spot by the cashier desk, drawn in front of the
+    // desk or behind it as she stands (behind it, away from the pay line).
     if (oChar && oKasir) {
-        oChar->setPosition(oKasir->x() - 70, oKasir->y() + 77);
+        oChar->setPosition(ownerRest_.x, ownerRest_.y);
         const int from = getChildIndex(oChar.get()), to = getChildIndex(oKasir.get());
-        if (from >= 0 && to >= 0) setChildIndex(oChar.get(), from < to ? to : to + 1);
+        const bool behind = ownerRest_.y < oKasir->y();
+        if (from >= 0 && to >= 0)
+            setChildIndex(oChar.get(), behind ? (from < to ? to - 1 : to) : (from < to ? to : to + 1));
     }
     if (auto* c = asCustomer(customer)) c->bolClicked = false;
 }

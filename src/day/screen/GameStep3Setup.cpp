@@ -109,6 +109,7 @@ void GameStep3::findParts() {
     oBG = clip("oBG");
     oKasir = clip("oKasir");
     oChar = clip("oChar");
+    if (oChar) ownerRest_ = {oChar->x(), oChar->y()};
     oClose = clip("oClose");
     oRest = clip("oRest");
     oCoin = clip("oCoin");
