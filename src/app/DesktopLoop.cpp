@@ -265,6 +265,9 @@ int DesktopLoop::run() {
             if (!canvas || canvasW != ow || canvasH != oh) {
                 if (canvas) SDL_DestroyTexture(canvas);
                 canvas = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ow, oh);
+                // Copied pixel for pixel onto the window: sampling the
+                // nearest texel gives the same picture for less work.
+                if (canvas) SDL_SetTextureScaleMode(canvas, SDL_ScaleModeNearest);
                 canvasW = ow, canvasH = oh;
                 areas.reset();
             }
