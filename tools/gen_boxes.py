@@ -20,6 +20,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 from tools import gen_customer_layout as C
+from tools import looks as L
 from tools import palette as P
 from tools.svgkit import ROOT, svg, write_if_changed
 from tools.timeline import EffectLayers as Effects, boxed_image as img
@@ -60,7 +61,6 @@ NAILS = [
     ("#D63A55", "#FFFFFF", "dots"),
 ]
 BARE_NAIL = "#F6D9D2"
-HAND_SKIN = P.SKINS[1]
 
 
 def label_button(salon, text, over):
@@ -215,20 +215,53 @@ def nail_shape(x, y, w, h, design):
     return out
 
 
+# The hand seen from the back, fingers up: (centre x, top, width, length to
+# the palm) of each finger, and the thumb, a finger of its own turned out
+# from the palm's side (its base, turn in degrees, width, length).
+FINGERS = [(-21, -30, 11, 42), (-7, -38, 12, 50), (7, -36, 12, 48), (20, -26, 11, 38)]
+THUMB = (19, 22, 40, 12, 24)
+PALM = "M-20,-2 Q-25,28 -14,44 H16 Q26,28 22,-2 Z"
+
+
+def hand_shapes():
+    """The hand's parts as one drawing each: palm, fingers and thumb."""
+    out = [('<path d="%s"/>' % PALM)]
+    for x, top, w, h in FINGERS:
+        out.append('<rect x="%g" y="%g" width="%g" height="%g" rx="%g"/>' % (x - w / 2, top, w, h, w / 2))
+    bx, by, turn, w, h = THUMB
+    out.append('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" transform="translate(%g %g) rotate(%g)"/>' % (
+        -w / 2, -h, w, h + 4, w / 2, bx, by, turn))
+    return "".join(out)
+
+
+def hand_skin(skin, mirror):
+    """The hand in one skin tone, drawn as one silhouette: the parts are
+    outlined together first and filled over, so no outline runs across the
+    hand, and the thumb grows out of the palm instead of sitting on it."""
+    colour = P.SKINS[skin]
+    line = P.outline(colour)
+    parts = hand_shapes()
+    body = '<g fill="%s" stroke="%s" stroke-width="4" stroke-linejoin="round">%s</g>' % (line, line, parts)
+    body += '<g fill="%s">%s</g>' % (colour, parts)
+    # The clefts between the fingers and a soft knuckle line, lighter than the outline.
+    soft = P.darken(colour, 0.18)
+    for (x0, t0, w0, _), (x1, t1, w1, _) in zip(FINGERS, FINGERS[1:]):
+        mid = (x0 + w0 / 2 + x1 - w1 / 2) / 2
+        body += '<path d="M%g,%g V%g" stroke="%s" stroke-width="1.4" stroke-linecap="round"/>' % (
+            mid, max(t0, t1) + 14, 6, soft)
+    body += '<path d="M-17,12 Q1,17 19,12" stroke="%s" stroke-width="1.2" fill="none" opacity="0.7"/>' % soft
+    flip = ' transform="scale(-1,1)"' if mirror else ""
+    return svg((-48, -48, 96, 96), '<g%s>%s</g>' % (flip, body))
+
+
 def hand(design, mirror):
-    """A hand seen from the back, fingers up, nails showing the design."""
-    line = P.outline(HAND_SKIN)
-    fingers = [(-21, -30, 11, 34), (-7, -38, 12, 42), (7, -36, 12, 40), (20, -26, 11, 30)]
-    body = '<g fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round">' % (HAND_SKIN, line)
-    body += '<path d="M-20,0 Q-26,30 -14,44 H16 Q26,30 22,0 Z"/>'
-    for x, top, w, h in fingers:
-        body += '<rect x="%g" y="%g" width="%g" height="%g" rx="%g"/>' % (x - w / 2, top, w, h + 12, w / 2)
-    body += '<path d="M22,10 Q38,4 40,-8 Q42,-16 35,-15 Q30,-6 20,-2 Z"/>'
-    body += '<path d="M-20,2 Q0,8 22,2" stroke="%s" fill="none" stroke-width="1.2" opacity="0.6"/>' % line
-    body += '</g>'
-    for x, top, w, h in fingers:
+    """The nails of a design on the hand's fingertips (the hand itself is drawn in
+    the customer's skin beneath them)."""
+    body = ""
+    for x, top, w, _ in FINGERS:
         body += nail_shape(x, top + 8, w - 4, 11, design)
-    body += nail_shape(37.5, -10, 7, 8, design)
+    bx, by, turn, w, h = THUMB
+    body += '<g transform="translate(%g %g) rotate(%g)">%s</g>' % (bx, by, turn, nail_shape(0, -h + 7, w - 4, 9, design))
     flip = ' transform="scale(-1,1)"' if mirror else ""
     return svg((-48, -48, 96, 96), '<g%s>%s</g>' % (flip, body))
 
@@ -285,6 +318,9 @@ def generate_art(out):
         files["box/hand_left_%d.svg" % design] = hand(design, False)
         files["box/hand_right_%d.svg" % design] = hand(design, True)
         files["box/nail_%d.svg" % design] = nail_bottle(design)
+    for skin in range(len(P.SKINS)):
+        files["box/hand_skin_left_%d.svg" % skin] = hand_skin(skin, False)
+        files["box/hand_skin_right_%d.svg" % skin] = hand_skin(skin, True)
     for name, text in fx_svgs().items():
         files["box/%s.svg" % name] = text
     changed = sum(write_if_changed(os.path.join(out, rel), text) for rel, text in files.items())
@@ -374,8 +410,18 @@ def shared_symbols():
             s["BOX_HAND_%s_%d_IMG" % (side.upper(), design)] = img("art/box/hand_%s_%d.png" % (side, design), (-48, -48) + HAND)
         s["BOX_NAIL_%d_IMG" % design] = img("art/box/nail_%d.png" % design, (-20, -28) + NAIL)
     labels = {"style%d" % d: d + 1 for d in range(1, 7)}
+    skins = manicure_skins()
     for side in ("LEFT", "RIGHT"):
-        s["BOX_HAND_" + side] = C.frames_clip(["BOX_HAND_%s_%d_IMG" % (side, d) for d in range(0, 7)], labels)
+        for skin in range(len(P.SKINS)):
+            s["BOX_HAND_SKIN_%s_%d_IMG" % (side, skin)] = img("art/box/hand_skin_%s_%d.png" % (side.lower(), skin),
+                                                               (-48, -48) + HAND)
+        # The hand in the customer's skin: frame n for look n, as her head.
+        s["BOX_HAND_SKIN_" + side] = C.frames_clip(["BOX_HAND_SKIN_%s_%d_IMG" % (side, skins[n])
+                                                    for n in range(1, len(skins))])
+        hand = C.frames_clip(["BOX_HAND_%s_%d_IMG" % (side, d) for d in range(0, 7)], labels, layer="nails")
+        hand["layers"].insert(0, {"name": "skin", "spans": [
+            {"id": "skin", "symbol": "BOX_HAND_SKIN_" + side, "from": 1, "to": 7, "name": "oKulit", "playing": False}]})
+        s["BOX_HAND_" + side] = hand
     s["BOX_NAIL"] = C.frames_clip(["BOX_NAIL_%d_IMG" % d for d in range(0, 7)], labels)
     # Salon-1 ears are one pair of earrings worn by look 6; the box copies the
     # look's frame to its ears, so it gets a clip with a frame for every look.
@@ -385,6 +431,16 @@ def shared_symbols():
                       ("shrug", (-34, -26, 68, 52))):
         s["BOX_FX_%s_IMG" % name.upper()] = img("art/box/%s.png" % name, box)
     return s
+
+
+def manicure_skins():
+    """Skin index by look number (index 0 unused) of the salon the manicure box serves."""
+    salon = salon_of("BOXMANICURE")
+    skins = {}
+    for fig in L.FIGURES.values():
+        if fig["salon"] == salon:
+            skins.update({n: look["skin"] for n, look in fig["looks"].items()})
+    return [0] + [skins[n] for n in range(1, max(skins) + 1)]
 
 
 def panel_symbol(name):
@@ -562,6 +618,9 @@ def contracts():
     labels = {"style%d" % d: d + 1 for d in range(1, 7)}
     for clip in ("BOX_HAND_LEFT", "BOX_HAND_RIGHT", "BOX_NAIL"):
         out[clip] = {"labels": labels, "totalFrames": 7}
+    for side in ("LEFT", "RIGHT"):
+        out["BOX_HAND_" + side]["children"] = ["oKulit@1"]
+        out["BOX_HAND_SKIN_" + side] = {"totalFrames": len(manicure_skins()) - 1}
     return out
 
 

@@ -292,9 +292,10 @@ def hud(symbols):
         symbols["BTNPAUSE%d" % s] = {"actions": {"1": "stop"}, "layers": [{"name": "look", "spans": [
             span("up", 1, 1, symbol="UI_PAUSE%d_IMG" % s), span("over", 2, 2, symbol="UI_PAUSE%d_OVER_IMG" % s)]}]}
 
-def caption(text):
-    return {"font": "fontCalibri", "size": 16, "color": SHARED["text_dark"], "align": "left", "width": 60,
-            "height": 18, "text": text}
+def caption(text, font="fontCalibri"):
+    # A caption is in the face of the number it names, so "Day 03" reads as one.
+    return {"font": font, "size": 16, "color": SHARED["text_dark"], "align": "left", "width": 60,
+            "height": 22, "text": text}
 
 
 def text(name, font, size, x, y, w, value, align="left", color=None):
@@ -335,7 +336,7 @@ def screen(s):
     layers += [("hud", [
         span("blocker", 1, 1, shape=blocker, keys=at(6, 4)),
         span("panel", 1, 1, shape=panel, keys=at(6, 4)),
-        span("dayc", 1, 1, text=caption("Day"), keys=at(16, 14)),  # on the day number's baseline
+        span("dayc", 1, 1, text=caption("Day", "myFont"), keys=at(16, 10)),  # on the day number's baseline
         text("tDay", "myFont", 24, 52, 2, 36, "01"),
         span("clock", 1, 1, symbol="HUD_CLOCK_IMG", keys=at(96, 8)),
         text("tTime", "fontCalibri", 22, 120, 5, 64, "00:00"),

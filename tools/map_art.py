@@ -139,7 +139,9 @@ def header(k):
     body += label(54, 35, SALON_NAMES[k], 22, "#FFFFFF", line, 5, "start", 1)
     body += ('<rect x="168" y="8" width="124" height="36" rx="18" fill="#FFFFFF" stroke="%s" stroke-width="2"/>'
              % line)
-    body += label(180, 33, "Day", 19, darker(fill, 0.25), None, anchor="start", spacing=0.5)
+    # In the face the game gives the day number beside it (Carlito), so "Day 12" reads as one.
+    body += ('<text x="180" y="33" text-anchor="start" font-family="Carlito" font-weight="700" font-size="21" '
+             'fill="%s" letter-spacing="0.5">Day</text>' % darker(fill, 0.25))
     return svg(w, h, body)
 
 

@@ -21,8 +21,7 @@ TOOLS = os.path.dirname(os.path.abspath(__file__))
 
 OUT = os.path.join(os.path.dirname(TOOLS), "assets", "art", "menu")
 S = palette.SHARED
-BLUE = lighter(S["gem_shade"], 0.08)
-BLUE_LINE = darker(S["gem_shade"], 0.3)
+LILAC, LILAC_LINE = "#9A7FD1", "#5E4A8C"  # the help buttons' lilac (tools/shop_art.py)
 
 # The loading bar: its track, and the fill's inner box inside the track.
 BAR_W, BAR_H = 372, 66
@@ -56,22 +55,25 @@ def buttons():
     for over in (False, True):
         s = "_over" if over else ""
         d["btn_play" + s] = button(240, 88, MINT, MINT_SHADE, "PLAY", 40, play_icon(180, 24), over, 106)
-        d["btn_more_games" + s] = button(216, 60, BLUE, BLUE_LINE, "MORE GAMES", 20, grid_icon(20, 13), over, 124)
-        d["btn_quit" + s] = button(176, 60, PINK, PINK_LINE, "QUIT", 24, door_icon(126, 12), over, 72)
+        # Lilac, the colour of the help buttons: blue is for what gems buy.
+        d["btn_more_games" + s] = button(216, 60, LILAC, LILAC_LINE, "MORE GAMES", 20, grid_icon(20, 13), over, 124)
+        # The confirmation's answers in the colours of every other question:
+        # green says yes (quit), pink goes back to the game.
+        d["btn_quit" + s] = button(176, 60, MINT, MINT_SHADE, "QUIT", 24, door_icon(126, 12), over, 72)
         d["btn_keep" + s] = close_button(over)
     return d
 
 
 def close_button(over):
-    """The confirmation's way back to the game: a round mint button with a
+    """The confirmation's way back to the game: a round pink button with a
     white cross at the panel's corner, 56 x 56."""
-    fill = lighter(MINT, 0.22 if over else 0.0)
+    fill = lighter(PINK, 0.22 if over else 0.0)
     body = ('<circle cx="28" cy="31" r="24" fill="%s" opacity="0.25"/>'
             '<circle cx="28" cy="28" r="24" fill="%s" stroke="%s" stroke-width="3"/>'
             '<ellipse cx="28" cy="17" rx="14" ry="6" fill="#FFFFFF" opacity="0.3"/>'
             '<path d="M19 19 L37 37 M37 19 L19 37" stroke="%s" stroke-width="9" stroke-linecap="round"/>'
             '<path d="M19 19 L37 37 M37 19 L19 37" stroke="#FFFFFF" stroke-width="5.5" stroke-linecap="round"/>'
-            % (DARK, fill, MINT_SHADE, MINT_SHADE))
+            % (DARK, fill, PINK_LINE, PINK_LINE))
     if over:
         body += '<circle cx="28" cy="28" r="19.5" fill="none" stroke="#FFFFFF" stroke-width="2" opacity="0.8"/>'
     return svg(56, 56, body)

@@ -7,8 +7,10 @@ protocol, so that they always show the game as it stands:
 Menu, day map, a busy salon of each kind, a choice box and a result come from
 days played by tools/autoplay.py; the busiest day of each salon (day 15,
 every station, chair and employee bought) as it opens and at its fullest
-moment; the shop is
-taken when the game has its window (the script says so when it has not).
+moment; the shop is taken when the game has its window (the script says so
+when it has not), and each salon's shop as it opens, with everything bought,
+and with a box open for a place the buy panel opens beside; the manicure box
+of a customer of each skin tone, on salon 3's busiest day.
 """
 import argparse
 import json
@@ -158,6 +160,88 @@ def shop(salon, work, out):
         print("screens: shop.png not taken: the game has no shop window yet (%s)" % error, file=sys.stderr)
 
 
+def run_script(salon, data, lines):
+    """Runs protocol lines on a headless game; the replies, or None when one failed."""
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
+    proc = subprocess.run([salon, "--headless", "--data-dir", data], input="".join(json.dumps(l) + "\n" for l in lines),
+                          capture_output=True, text=True, env=env)
+    replies = [json.loads(l) for l in proc.stdout.splitlines() if l.strip()]
+    failed = [r for r in replies if not r.get("ok")]
+    if failed or len(replies) < len(lines):
+        print("screens: %s" % (failed[0].get("error") if failed else proc.stderr.strip()), file=sys.stderr)
+        return None
+    return replies
+
+
+def shops(salon, work, out):
+    """Each salon's shop: as it opens, with everything bought, and with the box
+    of a place on the right open (the panel opens on the left beside it)."""
+    from tools import check_overlaps
+    right = {1: "oClerk4", 2: "oStation4", 3: "oStation10"}
+    for stage in (1, 2, 3):
+        shop = "Shop%d" % stage
+        for name, record, extra in (
+                ("", {}, []),
+                ("-full", dict(check_overlaps.ALL), []),
+                ("-box", {}, [{"cmd": "tap", "path": "%s/%s" % (shop, right[stage])}, {"cmd": "step", "frames": 10}])):
+            data = os.path.join(work, "shop%d%s" % (stage, name))
+            os.makedirs(data, exist_ok=True)
+            with open(os.path.join(data, "WenaSalonSO.json"), "w") as f:
+                json.dump(dict(record, stageBuka=3, levelBuka=2, totalUang=20000, totalGem=50), f)
+            file = os.path.join(out, "shop%d%s.png" % (stage, name))
+            lines = [{"cmd": "show", "window": shop, "stage": stage, "level": 2}, {"cmd": "step", "frames": 20},
+                     {"cmd": "tap", "path": shop + "/windowReward/bOkGetReward"}, {"cmd": "step", "frames": 20}]
+            if run_script(salon, data, lines + extra + [{"cmd": "screenshot", "file": file}]):
+                print("screens: %s" % os.path.basename(file))
+
+
+def nail_boxes(salon, work, out):
+    """The manicure box of a customer of each skin tone, a design shown, on
+    salon 3's busiest day (played by the overlap check's player)."""
+    from tools import autoplay as A, check_overlaps, looks, palette
+    skins = {n: look["skin"] for fig in looks.FIGURES.values() if fig["salon"] == 3
+             for n, look in fig["looks"].items()}
+    taken = set()
+
+    class Player(A.Player):
+        def play_box(self, day):
+            box = day.get("oBox")
+            if box and (self.game.get(box, "currentFrame") or {}).get("currentFrame") == 5 and \
+                    self.game.send(cmd="inspect", path=box).get("class") == "BOXMANICURE":
+                who = self.game.send(cmd="inspect", path=day.get("oCustBox") or "").get("fields", {})
+                skin = skins.get(who.get("frameNow"))
+                if skin is not None and skin not in taken:
+                    taken.add(skin)
+                    self.game.ok(cmd="tap", path=box + "/oBox/oRight")
+                    self.game.ok(cmd="step", frames=2)
+                    self.game.ok(cmd="screenshot", file=os.path.join(out, "nail-box-skin%d.png" % (skin + 1)))
+                    print("screens: nail-box-skin%d.png" % (skin + 1))
+            return A.Player.play_box(self, day)
+
+    for seed in range(1, 9):
+        data = os.path.join(work, "nails%d" % seed)
+        os.makedirs(data, exist_ok=True)
+        with open(os.path.join(data, "WenaSalonSO.json"), "w") as f:
+            json.dump(dict(check_overlaps.ALL, **check_overlaps.BOUGHT[3], levelBuka=15), f)
+        game = A.Game(salon, data, seed)
+        try:
+            player = Player(game, "")
+            game.ok(cmd="show", window="GameStep3", stage=3, level=15)
+            shown = player.shown_stations()
+            for _ in range(1200):
+                game.ok(cmd="step", frames=3)
+                day = game.fields("GameStep3")
+                if day is None or day.get("windowWin") or day.get("windowLose"):
+                    break
+                player.turn(day, shown)
+                if len(taken) == len(palette.SKINS):
+                    return
+        finally:
+            game.close()
+    missing = sorted(set(range(len(palette.SKINS))) - taken)
+    print("screens: no manicure box met for skin tone(s) %s" % ", ".join(str(k + 1) for k in missing), file=sys.stderr)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--salon", default=os.path.join(ROOT, "build", "salon"))
@@ -175,6 +259,8 @@ def main():
             play(args.salon, os.path.join(work, str(i)), extra, wanted, args.out)
         busiest(args.salon, work, args.out)
         shop(args.salon, work, args.out)
+        shops(args.salon, work, args.out)
+        nail_boxes(args.salon, work, args.out)
     return 0
 
 

@@ -49,7 +49,7 @@ def salon_img(s, n):
 def image_symbols():
     out = art_images(ART, svg_names(ART), img, place=lambda n, w, h: None if n.startswith(CENTRED) else (0, 0))
     for s in (1, 2, 3):
-        names = ["chair", "desk", "station_empty", "rug", "plant"] + [d for d, _ in P.DECOR]
+        names = ["chair", "desk", "station_empty", "rug", "plant"] + list(P.DECOR_NAMES)
         names += ["wall%d" % i for i in range(1, 7)] + ["floor%d" % i for i in range(1, 7)]
         names += ["tile_wall%d" % i for i in range(1, 7)] + ["tile_floor%d" % i for i in range(1, 7)]
         names += ["station_%s_l%d" % (k, l) for _, k in SALON_KINDS[s] for l in (1, 2, 3)]
@@ -92,13 +92,24 @@ def walls(s, kind):
         one("d%d" % i, salon_img(s, "%s%d" % (kind, i)), 0, 0, i, i) for i in range(1, 7)])]}
 
 
+def hidden_by_header(s, what, x, y):
+    """A piece of wall decor mostly under the header's opaque chips is left out
+    (the day's see-through HUD lets it show; here a sliver would peek out)."""
+    w, h = svgkit.svg_size(os.path.join(ROOT, "assets", "art", "salon%d" % s, what + ".svg"))
+    hx0, hy0, hx1, hy1 = P.HEADER
+    covered = max(0, min(x + w, hx1) - max(x, hx0)) * max(0, min(y + h, hy1) - max(y, hy0))
+    return covered > 0.6 * w * h
+
+
 def background():
     """Frame s: salon s's floor (oLantai s at (0, 130)) and wall (oDinding s) with its wall decor."""
     floor, wall, decor = [], [], []
     for s in (1, 2, 3):
         floor.append(one("l%d" % s, "SHOP_LANTAI%d" % s, 0, 130, s, s, name="oLantai%d" % s, playing=False))
         wall.append(one("d%d" % s, "SHOP_DINDING%d" % s, 0, 0, s, s, name="oDinding%d" % s, playing=False))
-        for k, (what, (x, y)) in enumerate(P.DECOR):
+        for k, (what, (x, y)) in enumerate(P.decor(s)):
+            if hidden_by_header(s, what, x, y):
+                continue
             decor.append(one("s%d_%d" % (s, k), salon_img(s, what), x, y, s, s))
     return {"actions": stops(3), "totalFrames": 3, "layers": [layer("floor", floor), layer("wall", wall),
                                                                layer("decor", decor)]}
@@ -132,7 +143,8 @@ def station_place(s, kind):
     return {"labels": {"stat1": 2, "stat2": 3, "stat3": 4}, "actions": stops(4), "totalFrames": 4, "layers": [
         hit_area(4, 0, 0, *P.STATION),
         layer("art", art),
-        layer("time", [span("time", 1, 4, at(*P.STATION_TIMER, 1) + [
+        layer("time", [span("time", 1, 4, at(P.STATION_TIMER[0], P.STATION_TIMER[1], 1, scaleX=P.STATION_TIMER[2],
+                                             scaleY=P.STATION_TIMER[2]) + [
             {"frame": 2, "x": P.UPGRADE_TIMER[0], "y": P.UPGRADE_TIMER[1], "scaleX": P.UPGRADE_TIMER[2],
              "scaleY": P.UPGRADE_TIMER[2]}], symbol="SHOP_TIMER", name="tTime", playing=False)])]}
 
@@ -157,7 +169,8 @@ def clerk_place(s, n):
                       span("im", 3, 3, at(0, 0, 3, scaleX=STAFF_SCALE, scaleY=STAFF_SCALE),
                            symbol=clerk_look(s, n, True)),
                       one("star", img("star"), 4, -114, 3, 3)]),
-        layer("time", [one("time", "SHOP_TIMER", *P.CLERK_TIMERS[n], 1, 3, name="tTime", playing=False)])]}
+        layer("time", [one("time", "SHOP_TIMER", *P.ROOMS[s]["clerk_timers"][n], 1, 3, name="tTime",
+                            playing=False)])]}
 
 
 def chair_place(s):
@@ -329,7 +342,7 @@ def staff_badge(s):
 
 
 KET_PAGES = ["coin", "gem"] + ["clerk%d%s" % (n, k) for n in STAFF for k in ("coin", "gem")]
-KET_AT = (12, 70)        # oKet in oBuy
+KET_AT = (12, 92)        # oKet in oBuy: below the box's title and its item's name, which stay whole
 KET_SIZE = (268, 236)
 
 
@@ -437,8 +450,9 @@ def picker():
             {"frame": 10, "x": x, "y": y, "tween": True}, {"frame": 17, "x": x, "y": off}]
     return {"actions": {"1": "stop", "9": "stop", "17": "gotoAndStop:1"}, "totalFrames": 17, "layers": [
         layer("drawer", [span("box", 1, 17, keys, symbol="SHOP_PAGES", name="oBox", playing=False)]),
-        layer("tabs", [one("tab1", "SHOP_BTN_TABWALLS", *P.TABS[1], 1, 17, name="oTab1"),
-                       one("tab2", "SHOP_BTN_TABFLOORS", *P.TABS[2], 1, 17, name="oTab2")])]}
+        layer("tabs", [span("tab%d" % n, 1, 17, at(*P.TABS[n], scaleX=P.TAB_SCALE, scaleY=P.TAB_SCALE),
+                            symbol=symbol, name="oTab%d" % n)
+                       for n, symbol in ((1, "SHOP_BTN_TABWALLS"), (2, "SHOP_BTN_TABFLOORS"))])]}
 
 
 # -------------------------------------------------------------- tutorial
@@ -540,16 +554,21 @@ def windows():
 
 # ------------------------------------------------------------------ screen
 def screen(s):
-    stations = [one("st%d" % n, "SHOP_STATION_%s_%d" % (P.kind(n).upper(), s), *P.STATIONS[n],
+    room = P.ROOMS[s]
+    stations = [one("st%d" % n, "SHOP_STATION_%s_%d" % (P.kind(n).upper(), s), *P.station_at(s, n),
                     name="oStation%d" % n, playing=False) for n in P.stations(s)]
-    clerks = [one("c%d" % n, "SHOP_CLERK%d_%d" % (n, s), *P.CLERKS[n], name="oClerk%d" % n, playing=False)
+    clerks = [one("c%d" % n, "SHOP_CLERK%d_%d" % (n, s), *room["clerks"][n], name="oClerk%d" % n, playing=False)
               for n in STAFF]
-    chairs = [one("k%d" % n, "SHOP_KURSI%d" % s, *P.CHAIRS[n], name="oKursi%d" % n, playing=False) for n in (2, 3)]
-    ox, oy = P.OWNER[s]
-    furniture = [span("rug", 1, 1, at(*P.RUG, scaleX=0.75, scaleY=0.75), symbol=salon_img(s, "rug")),
-                 one("plant", salon_img(s, "plant"), *P.PLANT),
-                 one("k0", salon_img(s, "chair"), *P.CHAIRS[0]), one("k1", salon_img(s, "chair"), *P.CHAIRS[1]),
-                 one("desk", salon_img(s, "desk"), *P.DESK), one("owner", "SHOP_S%d_OWNER_IMG" % s, ox, oy),
+    chairs = [one("k%d" % n, "SHOP_KURSI%d" % s, *room["chairs"][n], name="oKursi%d" % n, playing=False)
+              for n in (2, 3)]
+    ox, oy = room["owner"]
+    rx, ry = room["chairs"][2]
+    rug = at(rx + P.RUG_UNDER[0], ry + P.RUG_UNDER[1], scaleX=0.75, scaleY=0.75)
+    furniture = [span("rug", 1, 1, rug, symbol=salon_img(s, "rug")),
+                 one("plant", salon_img(s, "plant"), *room["plant"]),
+                 one("k0", salon_img(s, "chair"), *room["chairs"][0]),
+                 one("k1", salon_img(s, "chair"), *room["chairs"][1]),
+                 one("desk", salon_img(s, "desk"), *room["desk"]), one("owner", "SHOP_S%d_OWNER_IMG" % s, ox, oy),
                  one("bubble", img("owner_bubble"), ox + P.BUBBLE[0], oy + P.BUBBLE[1])]
     gx, gy = P.GOLD_CHIP
     ex, ey = P.GEM_CHIP
@@ -558,7 +577,7 @@ def screen(s):
               text("tGem", 1, 1, ex + 50, ey + 11, 100, 30, 24, "left", DARK, "fontCalibri", "0"),
               one("map", "SHOP_BTN_MAP", *P.MAP_BTN, name="bMap"),
               one("plus", "SHOP_BTN_PLUS", *P.PLUS_BTN, name="bTambahCoin"),
-              one("help", "SHOP_BTN_HELP", *P.HELP_BTN, name="bTutShop")]
+              one("help", "SHOP_BTN_HELP", *P.help_at(s), name="bTutShop")]
     return {"class": "Shop", "actions": {"1": "stop"}, "totalFrames": 1, "layers": [
         layer("background", [one("bg", "SHOP_BG", 0, 0, frame=s, name="oBG", playing=False)]),
         layer("furniture", furniture),

@@ -2,27 +2,22 @@
 
 One table for the layout generator and the art check, so that the places,
 the buy panel, the decor picker and the buttons are laid out once. The shop
-is its own room of the salon: each kind of station keeps its pair side by
-side, the employee who serves it beside the pair, the waiting chairs and the
-cashier's desk on the right, the buy panel over the right third, so the
-station or wall being bought stays in view on the left.
+is the salon's own room as the day shows it: the stations stand at their
+places in the day, the employees near the pair they serve, the waiting
+chairs and the cashier's desk where the stations leave room. The buy panel
+opens over the right third, or the left where it would cover the place
+being bought, so that place stays in view.
 """
+
+from tools.gen_day_layout import SCENES as _DAY
 
 W, H = 800, 480
 STATION = (110, 90)      # a station place, registered top-left
 CHAIR = (64, 70)         # a waiting chair, registered top-left
 CLERK = (54, 101)        # an employee figure as the shop draws it, registered at the feet
 
-# Station rows (top edge) and the two pair columns (left edge of each station).
-ROWS = (122, 218, 314)
-LEFT, MIDDLE = (22, 140), (318, 436)
-STATIONS = {
-    1: (LEFT[0], ROWS[0]), 2: (LEFT[1], ROWS[0]),        # hair wash
-    3: (LEFT[0], ROWS[1]), 4: (LEFT[1], ROWS[1]),        # cut and colour
-    5: (LEFT[0], ROWS[2]), 6: (LEFT[1], ROWS[2]),        # hair blow
-    7: (MIDDLE[0], ROWS[0]), 8: (MIDDLE[1], ROWS[0]),    # hair spa (salons 2, 3)
-    9: (MIDDLE[0], ROWS[1]), 10: (MIDDLE[1], ROWS[1]),   # manicure (salon 3)
-}
+# The stations stand where the salon day puts them, so the shop is the same
+# room as the day (moving a station there moves it here).
 KINDS = {1: "wash", 3: "cut", 5: "blow", 7: "spa", 9: "nail"}  # first station of a pair -> its art
 
 
@@ -36,15 +31,16 @@ def stations(salon):
     return list(range(1, 5 + 2 * salon))
 
 
-# Employees, by their feet: 1 beside the hair wash, 2 beside the blow-dryers,
-# 3 beside the hair spa, 4 beside the cashier's desk, at its back right: the
-# buy panel's buttons (y 324 on) cover the floor in front of the desk, and a
-# tap falling through a closing panel must find no place there.
-CLERKS = {1: (282, 210), 2: (310, 410), 3: (572, 210), 4: (743, 322)}
-# Where a pending delivery's count-down (114 x 76) hangs: over a station's
-# face, over an employee's head or, in the bottom row, over the figure, so
-# that no two count-downs ever cover each other.
-STATION_TIMER = (-2, 14)
+def station_at(salon, n):
+    """Station n's top-left in the shop of a salon: its place in the day."""
+    return tuple(_DAY[salon]["stations"][n - 1])
+
+
+# Where a pending delivery's count-down (114 x 76) hangs over a station's
+# face, and its scale (an employee's is in ROOMS): inside the station's own
+# 110 px, so that no two count-downs ever cover each other, even of stations
+# the day sets side by side.
+STATION_TIMER = (1, 17, 0.95)
 # An upgrade's count-down is smaller, at the place's lower right, so the
 # station being upgraded still shows above and beside it.
 UPGRADE_TIMER = (26, 36, 0.75)
@@ -52,34 +48,63 @@ UPGRADE_TIMER = (26, 36, 0.75)
 # feet at (32, 108)): every employee's count-down covers it while a hire is on
 # its way, as a station's count-down covers its "BUY" tag.
 HIRE_TAG = (3, 7, 58, 23)
-CLERK_TIMERS = {1: (-57, -152), 2: (-57, -102), 3: (-57, -152), 4: (-57, -102)}
 
-# Waiting chairs 0 and 1 come with the salon; 2 and 3 are sold here.
-# The pair for sale stands a little to the left, clear of the cashier.
-CHAIRS = {0: (604, 138), 1: (672, 138), 2: (580, 214), 3: (648, 214)}
-DESK = (578, 300)        # the cashier's desk, 130 x 90
-RUG = (565, 238)         # the salon's rug, at three quarters, under the chairs
-PLANT = (748, 128)
+# The rest of the room is laid out around the day's stations, per salon:
+# employees by their feet, each with where its count-down hangs (over the
+# head or over the figure, centred on it); the waiting chairs (0 and 1 come
+# with the salon, 2 and 3 are sold here), the cashier's desk (130 x 90) with
+# its employee, a plant, and the owner, who greets the player where no place
+# stands, her bubble on her left. Nothing here stands on a station, on
+# another place, on the header or on the footer, and nobody's feet are on
+# the pay line drawn on the floor.
+ROOMS = {
+    1: {"clerks": {1: (380, 210), 2: (420, 436), 3: (532, 204), 4: (743, 322)},
+        "clerk_timers": {1: (-57, -152), 2: (-57, -127), 3: (-57, -102), 4: (-57, -102)},
+        "chairs": {0: (580, 138), 1: (648, 138), 2: (580, 206), 3: (648, 206)},
+        "desk": (586, 304), "plant": (738, 116), "owner": (474, 312)},
+    2: {"clerks": {1: (514, 310), 2: (400, 328), 3: (502, 472), 4: (743, 322)},
+        "clerk_timers": {1: (-57, -102), 2: (-57, -102), 3: (-57, -127), 4: (-57, -102)},
+        "chairs": {0: (606, 144), 1: (674, 144), 2: (580, 212), 3: (648, 212)},
+        "desk": (588, 318), "plant": (740, 106), "owner": (446, 472)},
+    3: {"clerks": {1: (60, 213), 2: (742, 250), 3: (500, 470), 4: (743, 400)},
+        "clerk_timers": {1: (-57, -152), 2: (-57, -102), 3: (-57, -102), 4: (-57, -102)},
+        "chairs": {0: (548, 136), 1: (616, 136), 2: (548, 204), 3: (616, 204)},
+        "desk": (589, 302), "plant": (0, 330), "owner": (420, 470)},
+}
+PAY_LINE = (445, 345, 660, 392)  # the floor's pay line, from its arrow to the desk
+RUG_UNDER = (-15, 24)    # the salon's rug, at three quarters, under chairs 2 and 3, from chair 2
+BUBBLE = (-104, -98)     # the owner's bubble's top-left from her feet, 86 x 72
 
-# The salon owner greets the player in the middle of the room, where the
-# salon has no station, her bubble on her left, clear of the staff's
-# count-downs: the buy panel (x 500 on) would cover anything right of her.
-OWNER = {1: (476, 300), 2: (476, 410), 3: (476, 410)}
-BUBBLE = (-104, -98)          # the bubble's top-left from the owner's feet, 86 x 72
+# The wall's decor is the day's too: its window, shelf, picture, clock and
+# door where the day hangs them (the header's chips cover what the day's HUD
+# covers there).
+DECOR_NAMES = ("window", "shelf", "picture", "clock", "door_closed")
 
-# Wall decor: clear of the header's chips and buttons (y < 60 left of 512).
-DECOR = [("door_closed", (528, 8)), ("clock", (626, 22)), ("picture", (678, 54)), ("shelf", (176, 62))]
+
+def decor(salon):
+    """(art name, top-left) of each piece of the salon's wall decor."""
+    c = _DAY[salon]
+    return [(name, tuple(c["door" if name == "door_closed" else name])) for name in DECOR_NAMES]
+
+
+def help_at(salon):
+    """bTutShop's top-left: where the day has its pause button, clear of the door."""
+    return tuple(_DAY[salon].get("pause", HELP_BTN))
 
 # The header and the footer.
+HEADER = (0, 0, 512, 60)      # the chips and the map button: nothing of the room's places under them
 MAP_BTN = (8, 6)              # bMap, 112 x 52
 GOLD_CHIP = (128, 6)          # 214 x 52; tMoney on it, bTambahCoin at its right end
 PLUS_BTN = (294, 8)           # bTambahCoin, 46 x 48
 GEM_CHIP = (350, 6)           # 160 x 52; tGem on it
 HELP_BTN = (740, 6)           # bTutShop, 52 x 52
 START_BTN = (596, 408)        # bFinish, 196 x 66
-TABS = {1: (8, 414), 2: (142, 414)}   # oTab1 walls, oTab2 floors, 128 x 58 each
+# oTab1 walls, oTab2 floors (128 x 58, drawn at TAB_SCALE): below the bottom row of stations.
+TAB_SCALE = 0.9
+TABS = {1: (8, 426), 2: (136, 426)}
 
-# The buy panel (oBuy) at the right, 292 x 344, and the picker's drawer.
+# The buy panel (oBuy) at the right, 292 x 344 (the game mirrors it to the left where it
+# would cover the place clicked), and the picker's drawer.
 BUY_AT = (500, 62)
 BUY_SIZE = (292, 344)
 DRAWER_AT = (8, 296)          # open; 490 x 116, left of the buy panel

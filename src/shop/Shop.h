@@ -158,7 +158,12 @@ private:
     int stationCount() const { return data::DataGame::stationsOffered(salon_); }
 
     // Boxes
-    rt::MovieClip* openBox(int frame);
+    // The panel on its frame, beside the place clicked (null: where the
+    // layout puts it), so that the place stays in view while it is open: a
+    // place under the panel's buttons then opens its own box on the other
+    // side, and a tap falling through a closing panel buys nothing there.
+    rt::MovieClip* openBox(int frame, const rt::DisplayObject* place = nullptr);
+    void keepInView(const rt::DisplayObject* place);
     rt::MovieClip* box() const;  // the box the panel shows now
     void setPrice(rt::MovieClip* box, const char* field, int price);
     void showKet(const std::string& page);
@@ -182,7 +187,8 @@ private:
     rt::DisplayObjectPtr openPopUp(const std::string& symbol, const std::string& field);
     void closePopUp(rt::DisplayObjectPtr& popUp);
     rt::DisplayObjectPtr inputCover(const rt::DisplayObject& above);
-    // The cover over the whole shop for the next kSettleFrames frames.
+    // The cover over the whole shop for the next kSettleFrames frames (from
+    // the last tap on it).
     void settle();
 
     void startReward();
@@ -196,6 +202,7 @@ private:
     rt::DisplayObjectPtr tutorialGuard_;
     rt::DisplayObjectPtr settleGuard_;
     int settleFrames_ = 0;
+    double buyHomeX_ = 0;      // the panel's x in the layout: at the right
     std::vector<std::shared_ptr<CountDown>> retired_;
 };
 

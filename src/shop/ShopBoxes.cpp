@@ -3,6 +3,10 @@
 // the money that is missing.
 #include "shop/Shop.h"
 
+#include <algorithm>
+
+#include "runtime/Stage.h"
+
 #include "shop/Deliveries.h"
 #include "shop/ShopParts.h"
 #include "ui/Global.h"
@@ -18,11 +22,12 @@ rt::MovieClip* Shop::box() const {
     return oBuy ? clipIn(oBuy.get(), "oBox" + num(oBuy->currentFrame())) : nullptr;
 }
 
-rt::MovieClip* Shop::openBox(int frame) {
+rt::MovieClip* Shop::openBox(int frame, const rt::DisplayObject* place) {
     if (!oBuy) return nullptr;
     oBuy->setVisible(true);
     stopAt(oBuy.get(), frame);
     stopAt(clipIn(oBuy.get(), "oKet"), 1);
+    keepInView(place);
     rt::MovieClip* b = box();
     // The price tags are made anew with their box's frame.
     for (const char* tag : {"oCoin", "oGem"})
@@ -31,6 +36,25 @@ rt::MovieClip* Shop::openBox(int frame) {
             t->addEventListener(rt::MouseEvent::CLICK, this, &Shop::onClickPriceTag);
         }
     return b;
+}
+
+void Shop::keepInView(const rt::DisplayObject* place) {
+    oBuy->setX(buyHomeX_);
+    if (!place) return;
+    // The panel as drawn on the stage (its explanation page waits below it).
+    auto onStage = [this] {
+        rt::Rectangle b = oBuy->getBounds(this);
+        b.height = std::min(b.y + b.height, double(rt::Stage::kHeight)) - b.y;
+        return b;
+    };
+    const rt::Rectangle right = onStage();
+    const rt::Rectangle at = place->getBounds(this);
+    if (!right.intersects(at)) return;
+    // Mirrored to the left edge of the stage, unless it would cover the place there too.
+    const double shift = rt::Stage::kWidth - (right.x + right.width) - right.x;
+    rt::Rectangle left = right;
+    left.x += shift;
+    if (!left.intersects(at)) oBuy->setX(buyHomeX_ + shift);
 }
 
 void Shop::setPrice(rt::MovieClip* b, const char* field, int price) { setText(textIn(b, field), num(price)); }
@@ -45,7 +69,7 @@ void Shop::openChairBox(int n) {
     clickSound();
     tampKursi = n;
     tampStation = tampClerk = 0;
-    rt::MovieClip* b = openBox(kBoxChair);
+    rt::MovieClip* b = openBox(kBoxChair, oKursi[n].get());
     stopAt(b, salon_);
     setPrice(b, "txtHarga", hargaKursi);
 }
@@ -61,13 +85,13 @@ void Shop::openStationBox(int n) {
     tampClerk = tampKursi = 0;
     rt::MovieClip* b = nullptr;
     if (!owned) {
-        b = openBox(kBoxNewStation);
+        b = openBox(kBoxNewStation, oStation[n].get());
         setPrice(b, "txtHargaCoin", hargaStationBaru);
     } else if (level == 2) {
-        b = openBox(kBoxLevel3);
+        b = openBox(kBoxLevel3, oStation[n].get());
         setPrice(b, "txtHargaGem", hargaStationIM);
     } else {
-        b = openBox(kBoxUpgrade);
+        b = openBox(kBoxUpgrade, oStation[n].get());
         setPrice(b, "txtHargaGem", hargaStationIM);
         setPrice(b, "txtHargaCoin", hargaStationUpgrade);
     }
@@ -82,7 +106,7 @@ void Shop::openClerkBox(int n) {
     clickSound();
     tampClerk = n;
     tampStation = tampKursi = 0;
-    rt::MovieClip* b = openBox(hired ? kBoxClerkUp : kBoxHire);
+    rt::MovieClip* b = openBox(hired ? kBoxClerkUp : kBoxHire, oClerk[n].get());
     setPrice(b, "txtHargaGem", hargaClerkIM);
     if (!hired) setPrice(b, "txtHargaCoin", hargaClerk);
     stopAt(b, "stat" + num(n) + "1");

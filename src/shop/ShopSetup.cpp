@@ -37,6 +37,13 @@ Shop::Shop() {
     if (oBuy) oBuy->setVisible(false);
     showBackground();
     hookButtons();
+    // While the shop settles its cover is over everything, so a press that
+    // reaches the shop is one on the cover: a quick burst of taps is taken
+    // whole, each tap waiting afresh, and the last of a triple tap finds
+    // nothing beneath either.
+    addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) {
+        if (settleGuard_) settleFrames_ = kSettleFrames;
+    });
 }
 
 Shop::~Shop() {
@@ -62,6 +69,7 @@ void Shop::findParts() {
     oBG = clip("oBG");
     oPilih = clip("oPilih");
     oBuy = clip("oBuy");
+    if (oBuy) buyHomeX_ = oBuy->x();
     oShop = clip("oShop");
     // Stations a salon does not sell stay out of sight.
     for (int n = stationCount() + 1; n <= 10; ++n)

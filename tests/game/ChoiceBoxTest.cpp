@@ -284,6 +284,29 @@ TEST_F(ChoiceBox, AFailedManicureAtOneHeartLeavesUnpaidAfterTheManicure) {
     EXPECT_EQ(DataGame::lost, 1);
 }
 
+// The manicure's hands are the customer's own: their skin shows her look,
+// whatever nail design the arrows step to.
+TEST_F(ChoiceBox, TheManicuresHandsWearTheCustomersSkin) {
+    open(3, 1);
+    for (int look = 1; look <= 6; ++look) {
+        SCOPED_TRACE("look " + std::to_string(look));
+        auto& c = atStation("LEVEL3CUSTOMER", 9, "Mani1");
+        c.frameNow = look;
+        day_->cekKerja(ptr(c));
+        ASSERT_EQ(box().className(), "BOXMANICURE");
+        for (int step = 0; step <= 2; ++step) {
+            if (step) day_->onClickRightBox();
+            for (const char* side : {"oTangan1", "oTangan2"}) {
+                auto* skin = dynamic_cast<rt::MovieClip*>(day_->boxPart(side)->getChildByName("oKulit").get());
+                ASSERT_TRUE(skin) << side;
+                EXPECT_EQ(skin->currentFrame(), look) << side << " after " << step << " steps";
+            }
+        }
+        day_->removeBoxPilihManicure();
+        day_->removeChild(&c);
+    }
+}
+
 TEST_F(ChoiceBox, ASpreadingLooksFailedChoiceTakesAHeartFromEveryoneElse) {
     open(2, 9);
     auto& a = seated("Bath");

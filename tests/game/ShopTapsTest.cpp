@@ -1,9 +1,13 @@
 // Quick taps on the shop's real drawing: a tap that buys closes the buy
 // panel, and the taps that follow at the same point within a few frames buy
-// nothing more, open nothing and find no place beneath.
+// nothing more and open nothing; a place found there later opens its box
+// with no buy button under that finger. Every place's box leaves it in view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ShopFixture.h"
@@ -107,9 +111,58 @@ protected:
         // Once the shop has settled, a tap there still finds no place that
         // would open a box with a buy button under the same finger.
         ticks(shop::Shop::kSettleFrames + 1);
-        EXPECT_EQ(placeAt(at), "");
+        const std::string place = placeAt(at);
+        if (place.empty()) return;
+        tapAt(at);
+        if (!shop_->buyOpen()) return;
+        for (const char* name : {"oBuyKursi", "btnStatCoin", "btnStatIM", "btnClerkCoin", "btnClerkIM"})
+            if (rt::MovieClip* b = part(box(), name)) {
+                EXPECT_FALSE(b->getBounds(stage_.get()).contains(at.x, at.y)) << place << "'s box: " << name;
+            }
+    }
+    // The panel as it shows on the stage (its explanation page waits below).
+    rt::Rectangle panelOnStage() {
+        rt::Rectangle b = shop_->oBuy->getBounds(stage_.get());
+        b.height = std::min(b.bottom(), double(rt::Stage::kHeight)) - b.y;
+        return b;
     }
 };
+
+// A place's box opens beside it, never over it: on the right, or on the
+// left for a place the right would cover.
+TEST_F(ShopTaps, APlacesBoxLeavesThePlaceInView) {
+    for (int salon = 1; salon <= 3; ++salon) {
+        open(salon);
+        ticks(40);
+        std::vector<std::pair<rt::MovieClip*, std::function<void()>>> places;
+        for (int n = 1; n <= DataGame::stationsOffered(salon); ++n)
+            places.emplace_back(shop_->oStation[n].get(), [this, n] { shop_->openStationBox(n); });
+        for (int n = 1; n <= 4; ++n)
+            places.emplace_back(shop_->oClerk[n].get(), [this, n] { shop_->openClerkBox(n); });
+        for (int n = 2; n <= 3; ++n)
+            places.emplace_back(shop_->oKursi[n].get(), [this, n] { shop_->openChairBox(n); });
+        for (auto& [place, openIt] : places) {
+            SCOPED_TRACE("salon " + std::to_string(salon) + ", " + place->name);
+            openIt();
+            ASSERT_TRUE(shop_->buyOpen());
+            EXPECT_FALSE(panelOnStage().intersects(place->getBounds(stage_.get())));
+            EXPECT_GE(panelOnStage().x, 0);
+            EXPECT_LE(panelOnStage().right(), rt::Stage::kWidth);
+            shop_->closeBuy();
+            ticks(shop::Shop::kSettleFrames + 1);
+        }
+        // The decor's box keeps its place at the right, beside the drawer, even
+        // after a box that opened on the left (station 4 in salons 2 and 3).
+        shop_->openStationBox(4);
+        shop_->closeBuy();
+        ticks(shop::Shop::kSettleFrames + 1);
+        shop_->onClickTab(1);
+        ticks(20);
+        click(part(shop_->oPilih.get(), "oBox/oWall3"));
+        ASSERT_TRUE(shop_->buyOpen());
+        EXPECT_GT(panelOnStage().x, rt::Stage::kWidth / 2);
+    }
+}
 
 TEST_P(ShopTaps, ThreeQuickTapsOnABuyButtonBuyOnce) {
     for (int gap = 0; gap <= kMostFramesApart; ++gap) {

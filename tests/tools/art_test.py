@@ -331,6 +331,20 @@ class ChoiceBoxes(unittest.TestCase):
                 for arrow in ("oLeft", "oRight"):
                     self.assertEqual(len(self.sym[child(panel, arrow)["symbol"]]["layers"][0]["spans"]), 2)
 
+    def test_the_manicures_hands_wear_the_skin_of_each_look(self):
+        from tools import looks
+        skins = {n: look["skin"] for fig in looks.FIGURES.values() if fig["salon"] == 3
+                 for n, look in fig["looks"].items()}
+        panel = self.sym[child(self.sym["BOXMANICURE"], "oBox")["symbol"]]
+        for part, side in (("oTangan1", "left"), ("oTangan2", "right")):
+            hand = self.sym[child(panel, part)["symbol"]]
+            skin = [x for l in hand["layers"] for x in l["spans"] if x.get("name") == "oKulit"]
+            self.assertEqual([(x["from"], x["to"]) for x in skin], [(1, 7)], part)  # one skin under every design
+            frames = self.sym[skin[0]["symbol"]]["layers"][0]["spans"]
+            for n, k in skins.items():
+                shown = [self.sym[x["symbol"]]["image"] for x in frames if x["from"] <= n <= x["to"]]
+                self.assertEqual(shown, ["art/box/hand_skin_%s_%d.png" % (side, k)], (part, n))
+
 
 GOOD = '<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="%d" fill="#F27A93"/></svg>'
 

@@ -113,8 +113,8 @@ class Shop(unittest.TestCase):
             for n in (2, 3):
                 places["oKursi%d" % n] = stage_box(shop, "oKursi%d" % n, 1, 2)
             buttons = {n: stage_box(shop, n) for n in ("bMap", "bTambahCoin", "bTutShop", "bFinish")}
-            buttons["tabs"] = box("SHOP_PILIH", 1)
-            header = (0, 0, 512, 60)
+            buttons.update({n: stage_box("SHOP_PILIH", n) for n in ("oTab1", "oTab2")})
+            header = P.HEADER
             for name, b in places.items():
                 self.assertTrue(on_stage(b), (shop, name, b))
                 self.assertFalse(overlap(b, header), (shop, name, b))
@@ -125,6 +125,24 @@ class Shop(unittest.TestCase):
             for i, (a, ab) in enumerate(items):
                 for b, bb in items[i + 1:]:
                     self.assertFalse(overlap(ab, bb, 3), (shop, a, ab, b, bb))
+
+    def test_the_room_is_the_days_its_stations_and_wall_decor_where_the_day_has_them(self):
+        from tools.gen_day_layout import SCENES
+        for s in (1, 2, 3):
+            shop = "Shop%d" % s
+            for n in range(1, 5 + 2 * s):
+                keys = at(named(shop, "oStation%d" % n).get("keys"), 1)
+                self.assertEqual((keys["x"], keys["y"]), tuple(SCENES[s]["stations"][n - 1]), (shop, n))
+            drawn = {SYMBOLS[x["symbol"]]["image"]: (at(x.get("keys"), s)["x"], at(x.get("keys"), s)["y"])
+                     for x in spans("SHOP_BG") if x["from"] <= s <= x["to"] and "symbol" in x
+                     and "image" in SYMBOLS[x["symbol"]]}
+            for what, place in (("window", "window"), ("shelf", "shelf"), ("picture", "picture"),
+                                ("door_closed", "door"), ("clock", "clock")):
+                image = "art/salon%d/%s.png" % (s, what)
+                if image in drawn:
+                    self.assertEqual(drawn[image], tuple(SCENES[s][place]), (shop, what))
+                else:  # only what the header's chips would all but cover is left out
+                    self.assertEqual(what, "clock", (shop, what))
 
     def test_count_downs_stand_on_the_stage_and_never_cover_each_other(self):
         # every place may have a delivery pending at once
@@ -143,15 +161,24 @@ class Shop(unittest.TestCase):
                 for b, bb in items[i + 1:]:
                     self.assertFalse(overlap(ab, bb), (shop, a, ab, b, bb))
 
-    def test_buy_panel_and_drawer_leave_the_left_stations_in_view(self):
+    def test_the_buy_panel_leaves_each_place_in_view_on_one_side_or_the_other(self):
+        # the game opens a place's box on the right, or mirrored to the left
+        # where the right would cover the place clicked
+        for s in (1, 2, 3):
+            shop = "Shop%d" % s
+            buy = named(shop, "oBuy")
+            self.assertIs(buy["visible"], False, "the code shows the panel when a box opens")
+            places = ["oStation%d" % n for n in P.stations(s)] + ["oClerk%d" % n for n in (1, 2, 3, 4)]
+            places += ["oKursi2", "oKursi3"]
+            for f in range(1, 8):
+                right = placed(buy, 1, box("SHOP_BUY" if s == 1 else "SHOP_BUY_S%d" % s, f, ("oKet",)))
+                left = (W - right[2], right[1], W - right[0], right[3])
+                self.assertTrue(on_stage(right) and on_stage(left), (shop, f, right))
+                for name in places:
+                    b = stage_box(shop, name, 1, 2, ("tTime",))
+                    self.assertFalse(overlap(right, b) and overlap(left, b), (shop, f, name))
         shop = "Shop3"
         buy = named(shop, "oBuy")
-        self.assertIs(buy["visible"], False, "the code shows the panel when a box opens")
-        for f in range(1, 8):
-            b = placed(buy, 1, box("SHOP_BUY", f, ("oKet",)))
-            self.assertTrue(on_stage(b), (f, b))
-            for n in range(1, 7):
-                self.assertFalse(overlap(b, stage_box(shop, "oStation%d" % n, 1, 2)), (f, n))
         drawer = named("SHOP_PILIH", "oBox", 1)
         self.assertGreaterEqual(placed(drawer, 1, box("SHOP_PAGES"))[1], H, "closed: below the stage")
         self.assertGreaterEqual(placed(drawer, 17, box("SHOP_PAGES"))[1], H)
@@ -164,6 +191,18 @@ class Shop(unittest.TestCase):
             self.assertFalse(overlap(open_box, placed(buy, 1, box("SHOP_BUY", f, ("oKet",)))), f)
         ket = named("SHOP_KET", "oBox", 1)
         self.assertGreaterEqual(placed(ket, 1, box("SHOP_KET_PAGES"))[1] + P.BUY_AT[1], H, "hidden on frame 1")
+
+    def test_the_explanation_page_leaves_the_name_of_the_item_whole(self):
+        # at rest over a box, the page covers none of the name under the title
+        buy = named("Shop1", "oBuy")["symbol"]
+        ket = named(buy, "oKet", 1)
+        page = placed(ket, 1, box("SHOP_KET", 8))
+        for f in range(1, 8):
+            b = named(buy, "oBox%d" % f, f)
+            for name in [x for x in spans(b["symbol"]) if "_NAME" in x.get("symbol", "")]:
+                for frame in range(name["from"], name["to"] + 1):
+                    n = placed(b, f, placed(name, frame, image_box(name["symbol"])))
+                    self.assertFalse(overlap(n, page), (f, name["symbol"], n, page))
 
     def test_a_pending_delivery_covers_the_buy_and_hire_tags_of_its_place(self):
         # the count-down is the delivery's look: nothing of "BUY" or "HIRE" shows beside it
@@ -198,7 +237,7 @@ class Shop(unittest.TestCase):
                     t = placed(named(place, "tTime", frame), frame, timer)
                     self.assertGreaterEqual(t[1], h * 0.4, (place, frame, t))
                     self.assertGreaterEqual(t[0], w * 0.2, (place, frame, t))
-                    self.assertLessEqual(t[3], P.ROWS[1] - P.ROWS[0], (place, frame, t))
+                    self.assertLessEqual(t[3], h + 6, (place, frame, t))
 
     def test_the_owners_bubble_stands_clear_of_the_buy_panel_places_and_count_downs(self):
         for s in (1, 2, 3):
@@ -217,6 +256,34 @@ class Shop(unittest.TestCase):
                 self.assertFalse(overlap(b, stage_box(shop, "oClerk%d" % n, 1, 2, ("tTime",))), (shop, n))
                 self.assertFalse(overlap(b, placed(place, 1, placed(named(place["symbol"], "tTime", 1), 1,
                                                                     box("SHOP_TIMER")))), (shop, n))
+
+    def test_the_rooms_furniture_and_owner_stand_clear_of_the_places_and_each_other(self):
+        # the desk, the chairs that come with the salon, the plant and the owner
+        # are drawn beneath the places: one on a place would hide it or be hidden
+        furniture = ("SHOP_S%d_DESK_IMG", "SHOP_S%d_CHAIR_IMG", "SHOP_S%d_PLANT_IMG", "SHOP_S%d_OWNER_IMG")
+        for s in (1, 2, 3):
+            shop = "Shop%d" % s
+            drawn = [(x["id"], placed(x, 1, image_box(x["symbol"]))) for x in spans(shop)
+                     if x.get("symbol") in [f % s for f in furniture]]
+            self.assertEqual(len(drawn), 5, shop)  # two chairs
+            places = ["oStation%d" % n for n in P.stations(s)] + ["oClerk%d" % n for n in (1, 2, 3, 4)]
+            places = {n: stage_box(shop, n, 1, 2, ("tTime",)) for n in places + ["oKursi2", "oKursi3"]}
+            bubble = [placed(x, 1, image_box(x["symbol"])) for x in spans(shop) if x.get("symbol") == "SHOP_OWNER_BUBBLE_IMG"]
+            for i, (a, ab) in enumerate(drawn):
+                self.assertTrue(on_stage(ab), (shop, a, ab))
+                self.assertFalse(overlap(ab, bubble[0]) and a != "owner", (shop, a))
+                for name, b in places.items():
+                    self.assertFalse(overlap(ab, b, 3), (shop, a, name))
+                for other, ob in drawn[i + 1:]:
+                    self.assertFalse(overlap(ab, ob, 3), (shop, a, other))
+                for button in ("bMap", "bTambahCoin", "bTutShop", "bFinish"):
+                    self.assertFalse(overlap(ab, stage_box(shop, button)), (shop, a, button))
+            # nobody stands in the pay line drawn on the floor, nor a plant
+            x0, y0, x1, y1 = P.PAY_LINE
+            feet = [(a, ((ab[0] + ab[2]) / 2, ab[3])) for a, ab in drawn if a in ("owner", "plant")]
+            feet += [(n, ((b[0] + b[2]) / 2, b[3])) for n, b in places.items() if n.startswith("oClerk")]
+            for name, (fx, fy) in feet:
+                self.assertFalse(x0 - 12 < fx < x1 + 12 and y0 - 6 < fy < y1 + 14, (shop, name, fx, fy))
 
     def test_the_staff_portraits_are_the_salons_own_figures(self):
         # boxes 6 and 7 show employee n as the salon day and the shop's places draw it

@@ -68,6 +68,10 @@ bool GameStep3::openBox(const rt::DisplayObjectPtr& customer, const std::string&
     putOnTop(box);
     for (const char* p : {"oHead", "oKuping"})
         if (auto* clip = boxPart(p)) clip->gotoAndStop(c->frameNow);
+    // The manicure's hands are hers: their skin shows her look, as her head does.
+    for (const char* p : {"oTangan1", "oTangan2"})
+        if (auto* hand = boxPart(p))
+            if (auto* skin = partOf(*hand, "oKulit")) skin->gotoAndStop(c->frameNow);
     for (const char* p : {"oHairA", "oHairB"}) {
         auto* mine = partOf(*c, p);
         if (auto* clip = boxPart(p); clip && mine) clip->gotoAndStop(mine->currentFrame());
