@@ -44,7 +44,7 @@ struct BusyDay {
         root->removeChild(screen.get());
         screen.reset();
     }
-    bool over() const { return screen->bolEndOfDay; }
+    bool over() const { return screen->dayEnded(); }
 
     bench::HeadlessGame game;
     std::shared_ptr<rt::Stage> stage;
@@ -82,7 +82,7 @@ BENCHMARK(BM_WholeSalon3DayTicks)->Unit(benchmark::kMillisecond)->Iterations(3);
 // of the kind it asks for and tapped for the owner, so stations are busy,
 // hearts and balloons show and the owner walks.
 void serveWaiting(day::GameStep3& screen) {
-    auto waiting = screen.arrCustomerKursiTunggu;
+    auto waiting = screen.arrCustomerKursiTunggu();
     for (const auto& object : waiting) {
         auto* c = dynamic_cast<actors::Customer*>(object.get());
         auto* balloon = c ? dynamic_cast<rt::MovieClip*>(c->getChildByName("oBalon").get()) : nullptr;
@@ -116,7 +116,7 @@ void BM_BusySalon3FrameSoftwareRender(benchmark::State& state) {
         renderer.renderStage(*day.stage, {}, 0xFFFFFF);
         renderer.finish();
     }
-    state.counters["customers"] = double(day.screen->arrPanjangCustomer.size());
+    state.counters["customers"] = double(day.screen->arrivals().inside());
     state.counters["stations_busy"] = busy;
     state.counters["box_open"] = day.screen->oBox && day.screen->oBox->visible() ? 1 : 0;
 }

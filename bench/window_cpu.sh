@@ -138,6 +138,8 @@ hide_window() {
 ticks=$(( (settle + secs + 3) * 20 ))
 py bench/window/record_day.py --salon "$salon" --out "$work/busy.jsonl" --ticks "$ticks"
 py bench/window/record_day.py --salon "$salon" --out "$work/paused.jsonl" --ticks "$ticks" --pause 60
+py bench/window/record_screen.py --salon "$salon" --screen map --out "$work/map.jsonl" --ticks "$ticks"
+py bench/window/record_screen.py --salon "$salon" --screen shop --out "$work/shop.jsonl" --ticks "$ticks"
 
 press_pause() {  # the day's pause button, top right of the stage
     xdotool mousemove --window "$(game_window)" 772 31 click 1
@@ -150,6 +152,8 @@ run "salon day 1-1 (animating)" "$settle" "" --day 1-1
 run "salon day 3-8 (animating)" "$settle" "" --day 3-8
 run "busy day 3-15 (bot, everything bought)" "$settle" "" --replay "$work/busy.jsonl"
 run "busy day 3-15 paused (confirmation)" "$settle" "" --replay "$work/paused.jsonl"
+run "day map (everything of salon 3 open)" "$settle" "" --replay "$work/map.jsonl"
+run "salon 3 shop (everything bought)" "$settle" "" --replay "$work/shop.jsonl"
 if command -v xdotool >/dev/null 2>&1; then
     run "salon day 1-1 paused (confirmation)" "$settle" press_escape --day 1-1
     run "salon day 1-1 paused (pause window)" "$settle" press_pause --day 1-1

@@ -8,6 +8,9 @@
 # A fade's goal is no gap over 40 ms.
 #
 #   sh bench/window_fades.sh [CPUS]     (default cores 0,1; build first)
+#
+# SALON=PATH replays in another build of the game (a "before" binary with
+# its assets folder beside it); the run is recorded with build/salon.
 set -eu
 cd "$(dirname "$0")/.."
 cpus=${1:-0,1}
@@ -19,6 +22,6 @@ trap 'rm -rf "$work"' EXIT
 py bench/window/record_screens.py --salon build/salon --out "$work/screens.jsonl"
 mkdir -p "$work/save"
 SALON_FRAME_LOG="$work/frames.log" SDL_AUDIODRIVER=dummy \
-    xvfb-run -a -s "-screen 0 1280x800x24" taskset -c "$cpus" build/salon --replay "$work/screens.jsonl" \
+    xvfb-run -a -s "-screen 0 1280x800x24" taskset -c "$cpus" "${SALON:-build/salon}" --replay "$work/screens.jsonl" \
     --data-dir "$work/save" >/dev/null 2>&1
 python3 bench/window/fade_gaps.py "$work/frames.log" 40

@@ -3,36 +3,36 @@
 // salon's girls and boys, and the manicure box of salon 3.
 #include <string>
 
-#include "actors/BoxPilih.h"
+#include "actors/StyleBox.h"
 
 namespace actors {
 
-class BOXRAMBUT : public BoxPilih {
+class BOXRAMBUT : public StyleBox {
 public:
     std::string className() const override { return "BOXRAMBUT"; }
 };
 
-class BOXRAMBUT2CEW : public BoxPilih {
+class BOXRAMBUT2CEW : public StyleBox {
 public:
     std::string className() const override { return "BOXRAMBUT2CEW"; }
 };
 
-class BOXRAMBUT2COW : public BoxPilih {
+class BOXRAMBUT2COW : public StyleBox {
 public:
     std::string className() const override { return "BOXRAMBUT2COW"; }
 };
 
-class BOXRAMBUT3CEW : public BoxPilih {
+class BOXRAMBUT3CEW : public StyleBox {
 public:
     std::string className() const override { return "BOXRAMBUT3CEW"; }
 };
 
-class BOXRAMBUT3COW : public BoxPilih {
+class BOXRAMBUT3COW : public StyleBox {
 public:
     std::string className() const override { return "BOXRAMBUT3COW"; }
 };
 
-class BOXMANICURE : public BoxPilih {
+class BOXMANICURE : public StyleBox {
 public:
     std::string className() const override { return "BOXMANICURE"; }
 };

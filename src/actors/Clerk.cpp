@@ -12,10 +12,6 @@ Clerk::Clerk() {
     stop();
 }
 
-bool Clerk::improved(const std::string& label) {
-    return label == "placeIM1" || label == "placeIM2" || label == "placeIM3";
-}
-
 void Clerk::showTiredLook(const rt::DisplayObjectContainer& clerk) {
     auto face = clerk.getChildByName("oLelah");
     if (!face) return;
@@ -23,8 +19,17 @@ void Clerk::showTiredLook(const rt::DisplayObjectContainer& clerk) {
     face->setVisible(balloon && balloon->visible());
 }
 
+std::string Clerk::placeLabel(int salon, bool upgraded) {
+    return (upgraded ? "placeIM" : "place") + std::to_string(salon);
+}
+
+void Clerk::show(int salon, bool upgraded) {
+    improved_ = improvedAt(salon, upgraded);
+    gotoAndPlay(placeLabel(salon, upgraded));
+}
+
 void Clerk::Update() {
-    waktuAnim = improved(currentLabel()) ? data::DataGame::service().improvedSaving : 0;
+    waktuAnim = improved_ ? data::DataGame::service().improvedSaving : 0;
     showTiredLook(*this);
 }
 

@@ -13,8 +13,13 @@ ClerkCashier::ClerkCashier() {
     stop();
 }
 
+void ClerkCashier::show(int salon, bool upgraded) {
+    improved_ = Clerk::improvedAt(salon, upgraded);
+    gotoAndPlay(Clerk::placeLabel(salon, upgraded));
+}
+
 void ClerkCashier::Update() {
-    tips = Clerk::improved(currentLabel()) ? data::DataGame::service().improvedCashierTips : 0;
+    tips = improved_ ? data::DataGame::service().improvedCashierTips : 0;
     Clerk::showTiredLook(*this);
 }
 

@@ -68,6 +68,26 @@ void Customer::create() {
 
 int Customer::oneTo(int k) { return platform::Services::get().random.oneTo(k); }
 
+void Customer::ask(Request r) {
+    request_ = r;
+    asking_ = true;
+    if (auto* balloon = part("oBalon")) {
+        if (r != Request::None) balloon->gotoAndStop(actors::frameOf(r));
+        balloon->setVisible(true);
+    }
+}
+
+void Customer::wearStyle(Style style) {
+    frameHair = actors::frameOf(style, hairColours());
+    for (const char* p : {"oHairA", "oHairB"})
+        if (auto* hair = part(p)) hair->gotoAndStop(frameHair);
+}
+
+void Customer::showRequest(bool shown) {
+    asking_ = shown;
+    if (auto* balloon = part("oBalon")) balloon->setVisible(shown);
+}
+
 std::vector<int>* Customer::bag() const {
     shell::DayScreen* screen = shell::DayScreen::current();
     return screen ? screen->lookBag() : nullptr;

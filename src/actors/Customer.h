@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "actors/Request.h"
+#include "actors/Style.h"
 #include "shell/BaseClip.h"
 
 namespace shell {
@@ -43,6 +45,16 @@ public:
     bool draggable = false;
     bool tappable = false;
 
+    // What she asks for now and whether her balloon shows it: the balloon
+    // is drawn from these and never read back.
+    Request request() const { return request_; }
+    const std::string& requestLabel() const { return labelOf(request_); }
+    bool asking() const { return asking_; }
+    // Asks for r: the balloon shows its frame.
+    void ask(Request r);
+    // The balloon shown or hidden; the request stays.
+    void showRequest(bool shown);
+
     // A service segment of the figure: its first frame stops the patience
     // clock, its end frame reports the service's end, its return frame goes
     // back to "idle".
@@ -69,6 +81,11 @@ public:
     void showFace(int frame);
     // The salon whose tables the customer reads.
     virtual int salon() const { return 1; }
+    // The colours of her salon's hair drawings (4, 5 or 6), and her hair
+    // style as a value: the hair is drawn from it, never read back.
+    int hairColours() const { return salon() <= 1 ? 4 : salon() == 2 ? 5 : 6; }
+    Style style() const { return styleAtFrame(frameHair, hairColours()); }
+    void wearStyle(Style style);
     // A boy's figure (salons 2 and 3).
     virtual bool isCowok() const { return false; }
     // How many customers the day had created before this one.
@@ -117,6 +134,8 @@ protected:
     void showStationFront(int pose);
 
 private:
+    Request request_ = Request::None;
+    bool asking_ = false;
     void takeHeart();
     // Drawing only: the clothes sit on a waiting chair or at a station and
     // stand anywhere else (walking, carried, in the pay queue, at the door).

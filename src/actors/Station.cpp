@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "data/DataGame.h"
-#include "ui/Global.h"
 #include "runtime/FieldSink.h"
 
 namespace actors {
@@ -13,12 +12,15 @@ Station::Station() {
     stop();
 }
 
+void Station::show(int salon, int level) {
+    salon_ = salon;
+    level_ = level;
+    gotoAndStop("stage" + std::to_string(salon) + std::to_string(level));
+}
+
 void Station::Update() {
-    const std::string label = currentLabel();
-    if (ui::Global::getString(label) != "stage") return;
-    const int number = ui::Global::getNumber(label);
-    const data::DataGame::StationLevel* level = data::DataGame::stationLevel(number % 10);
-    if (!level || number / 10 < 1 || number / 10 > data::DataGame::SALONS) return;
+    const data::DataGame::StationLevel* level = data::DataGame::stationLevel(level_);
+    if (!level || salon_ < 1 || salon_ > data::DataGame::SALONS) return;
     waktuAnim = level->waktuAnim;
     plusPatience = level->plusPatience;
     plusMoney = level->plusMoney;

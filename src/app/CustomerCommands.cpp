@@ -15,7 +15,7 @@ void registerCustomerCommands(Application& app, CommandRegistry& registry) {
         json list = json::array();
         day::GameStep3* salon = day::GameStep3::GetInstance();
         if (!salon) return json{{"customers", list}};
-        for (const auto& customer : salon->arrCustomer) {
+        for (const auto& customer : salon->arrCustomer()) {
             if (!customer || customer->parent() != salon) continue;
             std::string path;
             if (!DisplayPath::pathOf(application->root(), customer.get(), path)) continue;

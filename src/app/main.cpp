@@ -39,6 +39,7 @@
 #include "platform/DataFolderLock.h"
 #include "platform/Services.h"
 #include "platform/UserFolders.h"
+#include "runtime/BitmapData.h"
 #include "runtime/Fonts.h"
 #include "runtime/Library.h"
 #include "shell/Main.h"
@@ -143,6 +144,10 @@ int main(int argc, char** argv) {
 
     app::Application application(*options);
     if (!app::loadLibrary()) return 1;
+    // Headless, nothing is drawn: art is decoded only as something reads it,
+    // and a hit test keeps only the alpha it reads.
+    rt::Library::setPrepareArt(!options->headless);
+    rt::BitmapData::setAlphaOnlyForHitTests(options->headless);
     const std::string assets = rt::Fonts::assetDir();
     try {
         data::DataGame::loadRules(assets);

@@ -39,6 +39,8 @@ void Preloader::waitForPlay() {
 
 void Preloader::playGame() {
     gotoAndPlay(kClosingFrame);
+    // The menu's art decodes during the closing, not in the frame it shows.
+    if (shell::Main* main = shell::Main::GetInstance()) main->prepareWindow("MainMenu");
     if (auto play = getChildByName("bPlay")) {
         if (over_) play->removeEventListener(rt::MouseEvent::ROLL_OVER, over_);
         if (out_) play->removeEventListener(rt::MouseEvent::ROLL_OUT, out_);

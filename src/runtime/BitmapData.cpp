@@ -19,6 +19,7 @@ namespace {
 std::uint64_t nextId = 1;
 std::uint64_t useClock_ = 0;
 std::uint64_t decodes_ = 0;
+bool alphaOnlyForHitTests = false;
 
 // Width and height from a PNG's IHDR chunk, without decoding it.
 bool readPngSize(const std::string& path, int& w, int& h) {
@@ -55,27 +56,46 @@ std::shared_ptr<BitmapData> BitmapData::fromFile(const std::string& path, double
     return bd;
 }
 
-void BitmapData::decode() const {
-    lastUse_ = ++useClock_;
-    if (decoded_) return;
-    decoded_ = true;
-    ++decodes_;
-    if (!token_) token_ = std::make_shared<const int>(0);
-    pixels_.assign(size_t(w_) * size_t(h_), 0);
-    SDL_Surface* loaded = IMG_Load(path_.c_str());
+bool BitmapData::decodeFile(const std::string& path, int w, int h, Pixels& out) {
+    out.assign(size_t(w) * size_t(h), 0);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
-        std::fprintf(stderr, "image %s could not be decoded: %s\n", path_.c_str(), IMG_GetError());
-        return;
+        std::fprintf(stderr, "image %s could not be decoded: %s\n", path.c_str(), IMG_GetError());
+        return false;
     }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
-    if (!argb) return;
-    int cw = std::min(w_, argb->w), ch = std::min(h_, argb->h);
+    if (!argb) return false;
+    int cw = std::min(w, argb->w), ch = std::min(h, argb->h);
     for (int y = 0; y < ch; ++y) {
         auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(argb->pixels) + y * argb->pitch);
-        std::copy(row, row + cw, pixels_.begin() + size_t(y) * w_);
+        std::copy(row, row + cw, out.begin() + size_t(y) * w);
     }
     SDL_FreeSurface(argb);
+    return true;
+}
+
+void BitmapData::decode() const {
+    lastUse_ = ++useClock_;
+    if (decoded_ && !shed_) return;
+    decoded_ = true;
+    shed_ = false;
+    decltype(alpha_)().swap(alpha_);
+    ++decodes_;
+    if (!token_) token_ = std::make_shared<const int>(0);
+    decodeFile(path_, w_, h_, pixels_);
+}
+
+bool BitmapData::adoptDecoded(Pixels&& pixels) const {
+    if (path_.empty() || hasPixels() || pixels.size() != size_t(w_) * size_t(h_)) return false;
+    lastUse_ = ++useClock_;
+    decoded_ = true;
+    shed_ = false;
+    decltype(alpha_)().swap(alpha_);
+    ++decodes_;
+    if (!token_) token_ = std::make_shared<const int>(0);
+    pixels_ = std::move(pixels);
+    return true;
 }
 
 std::uint64_t BitmapData::useClock() { return useClock_; }
@@ -86,8 +106,24 @@ bool BitmapData::release() {
     // Changed pixels (or a bitmap made in memory) exist nowhere else.
     if (path_.empty() || !decoded_ || version_ != 0) return false;
     decltype(pixels_)().swap(pixels_);
+    decltype(alpha_)().swap(alpha_);
     decoded_ = false;
+    shed_ = false;
     token_.reset();
+    return true;
+}
+
+bool BitmapData::shedColours() const {
+    if (path_.empty() || !decoded_ || shed_ || version_ != 0) return false;
+    const size_t n = pixels_.size();
+    bool opaque = true;
+    for (size_t i = 0; i < n && opaque; ++i) opaque = (pixels_[i] >> 24) == 0xFF;
+    if (!opaque) {
+        alpha_.resize(n);
+        for (size_t i = 0; i < n; ++i) alpha_[i] = std::uint8_t(pixels_[i] >> 24);
+    }
+    decltype(pixels_)().swap(pixels_);
+    shed_ = true;
     return true;
 }
 
@@ -125,8 +161,19 @@ void BitmapData::fillRect(int px, int py, int pw, int ph, std::uint32_t argb) {
     for (int y = y0; y < y1; ++y) std::fill(p + size_t(y) * w_ + x0, p + size_t(y) * w_ + x1, argb);
 }
 
+void BitmapData::setAlphaOnlyForHitTests(bool on) { alphaOnlyForHitTests = on; }
+
 int BitmapData::alphaAt(double lx, double ly) const {
     int px = int(std::floor(lx * density_)), py = int(std::floor(ly * density_));
+    if (alphaOnlyForHitTests && !decoded_ && !path_.empty()) {
+        decode();
+        shedColours();
+    }
+    if (shed_) {
+        if (px < 0 || py < 0 || px >= w_ || py >= h_) return 0;
+        lastUse_ = ++useClock_;
+        return alpha_.empty() ? 0xFF : alpha_[size_t(py) * w_ + px];
+    }
     return int(getPixel32(px, py) >> 24);
 }
 

@@ -52,9 +52,21 @@ public:
     const std::uint32_t* pixels() const;
     std::uint32_t* mutablePixels();  // marks the pixels changed
     bool decoded() const { return !path_.empty() ? decoded_ : true; }
+    // Decoded with every colour at hand (not shed).
+    bool hasPixels() const { return decoded() && !shed_; }
 
-    // Bytes of decoded pixels held now.
-    std::size_t decodedBytes() const { return pixels_.size() * sizeof(std::uint32_t); }
+    // Bytes of decoded pixels held now (with the alpha kept after a shed).
+    std::size_t decodedBytes() const { return pixels_.size() * sizeof(std::uint32_t) + alpha_.size(); }
+    // A window's texture keeps the colours of art drawn through a GPU: a
+    // file-backed bitmap that nothing changed then keeps only what hit
+    // tests read, its alpha (nothing at all when every pixel is opaque),
+    // and stays decoded() with its pixelsToken alive. A read of its
+    // colours decodes the file again. False (nothing shed) otherwise.
+    bool shedColours() const;
+    // Where nothing is drawn (headless), art first decoded for a hit test
+    // keeps only its alpha; a later read of a colour (a screenshot) decodes
+    // the file again. Off by default.
+    static void setAlphaOnlyForHitTests(bool on);
     // Frees the decoded pixels of a file-backed bitmap that nothing changed
     // since it was decoded; false (and nothing freed) otherwise.
     bool release();
@@ -68,7 +80,17 @@ public:
     // File decodes so far, process-wide (benchmarks count decodes in frames).
     static std::uint64_t decodes();
     // Decodes now (a screen that wants its art ready before its first frame).
-    void prepare() const { decode(); }
+    void prepare() const { decode(); }  // a shed bitmap decodes its colours again
+
+    using Pixels = std::vector<std::uint32_t, PageAllocator<std::uint32_t>>;
+    // A PNG's pixels, pixelWidth x pixelHeight (0 where the file holds
+    // none), as a file-backed bitmap decodes them; false, with one line on
+    // stderr, when the file cannot be decoded (the pixels are then all 0).
+    // Touches nothing shared: a decoding thread may call it.
+    static bool decodeFile(const std::string& path, int pixelWidth, int pixelHeight, Pixels& out);
+    // Takes pixels decodeFile made of this bitmap's file elsewhere, as if it
+    // had decoded them now; false (and nothing taken) when already decoded.
+    bool adoptDecoded(Pixels&& pixels) const;
 
     std::uint64_t id() const { return id_; }
     std::uint64_t version() const { return version_; }
@@ -85,7 +107,9 @@ private:
     bool transparent_ = true;
     std::string path_;
     mutable bool decoded_ = false;
-    mutable std::vector<std::uint32_t, PageAllocator<std::uint32_t>> pixels_;
+    mutable Pixels pixels_;
+    mutable bool shed_ = false;
+    mutable std::vector<std::uint8_t, PageAllocator<std::uint8_t>> alpha_;  // after a shed; empty: all opaque
     mutable std::shared_ptr<const int> token_;
     mutable std::uint64_t lastUse_ = 0;
     std::uint64_t id_ = 0;

@@ -34,6 +34,11 @@ std::size_t& budget() {
     return bytes;
 }
 
+bool& prepareArtOn() {
+    static bool on = true;
+    return on;
+}
+
 // Set while makePlain builds a tree: no registered class is used.
 thread_local bool plainConstruction = false;
 
@@ -71,6 +76,10 @@ DisplayObjectPtr makeShape(const Timeline::ShapeSpec& spec) {
 
 LayoutError::LayoutError(const std::vector<std::string>& list)
     : std::runtime_error("layouts:\n" + joined(list)), problems(list) {}
+
+Library::Library() = default;
+
+Library::~Library() = default;
 
 std::shared_ptr<Library> Library::load(const std::string& assetDir) {
     std::vector<std::string> problems;
@@ -133,7 +142,8 @@ DisplayObjectPtr Library::makeFrom(const std::string& name, bool plain) const {
 
 namespace {
 bool heldElsewhere(const Symbol& s) { return s.bitmap.use_count() > 1; }  // the symbol's own and an instance's
-bool decodedImage(const Symbol& s) { return s.kind == Symbol::Image && s.bitmap && s.bitmap->decodedBytes() > 0; }
+// Decoded, its colours at hand or shed (kept in a window's texture).
+bool decodedImage(const Symbol& s) { return s.kind == Symbol::Image && s.bitmap && s.bitmap->decoded(); }
 }  // namespace
 
 void Library::noteScene() {
@@ -151,6 +161,10 @@ void Library::leaveScene() {
 }
 
 void Library::openScene(const std::string& key) {
+    // What the thread finished is this scene's (or unheld art the memory
+    // timer takes back); what it has not is decoded below, or when drawn.
+    takeDecodedAhead();
+    if (worker_) worker_->cancel();
     noteScene();
     scene_ = key;
     // This visit starts a set of its own: the last one's is decoded now and
@@ -158,20 +172,48 @@ void Library::openScene(const std::string& key) {
     // is prepared the next time.
     lastVisit_ = std::move(scenes_[key]);
     scenes_[key].clear();
-    for (const Symbol* s : lastVisit_) s->bitmap->prepare();
+    aheadQueue_.clear();
+    // Art whose colours were shed is left as it is: its texture is most
+    // likely still there, and decoding it on this frame would be the hitch
+    // the decoding ahead avoids.
+    if (prepareArtOn())
+        for (const Symbol* s : lastVisit_)
+            if (!s->bitmap->decoded()) s->bitmap->prepare();
+    // Art guessed from the symbol (not the last visit's) that this visit
+    // then never reads is let go again, held or not: code may keep a part
+    // hidden that the first frame places.
+    unproven_.clear();
+    unprovenPasses_ = 0;
+    for (const Symbol* s : ahead_)
+        if (!lastVisit_.count(s) && s->bitmap->decoded()) unproven_.emplace(s, s->bitmap->lastUse());
+    ahead_.clear();
     // After the preparing: decoding it is no use of this visit's.
     sceneStart_ = BitmapData::useClock();
 }
 
 std::size_t Library::releaseUnheld(std::size_t keepBytes) {
+    std::size_t released = 0;
+    // Judged on the second pass after the scene opened, so that its first
+    // frames have drawn (read) what they show.
+    if (!unproven_.empty() && ++unprovenPasses_ >= 2) {
+        auto& sceneArt = scenes_[scene_];
+        for (auto [s, stamp] : unproven_) {
+            std::size_t size = s->bitmap->decodedBytes();
+            if (s->bitmap->lastUse() == stamp && s->bitmap->release()) {
+                released += size;
+                sceneArt.erase(s);
+            }
+        }
+        unproven_.clear();
+    }
     noteScene();
     const auto& used = scenes_[scene_];
     std::vector<BitmapData*> unheld;
     for (auto& s : symbols_)
-        if (decodedImage(s) && !heldElsewhere(s) && !used.count(&s) && !lastVisit_.count(&s))
+        if (decodedImage(s) && !heldElsewhere(s) && !used.count(&s) && !lastVisit_.count(&s) && !ahead_.count(&s))
             unheld.push_back(s.bitmap.get());
     std::sort(unheld.begin(), unheld.end(), [](auto* a, auto* b) { return a->lastUse() > b->lastUse(); });
-    std::size_t kept = 0, released = 0;
+    std::size_t kept = 0;
     for (BitmapData* bitmap : unheld) {
         std::size_t size = bitmap->decodedBytes();
         if (kept + size <= keepBytes)
@@ -200,6 +242,104 @@ void Library::prepare(const std::string& name) const {
                     todo.push_back(span.symbol);
     }
 }
+
+void Library::firstFrameImages(const Symbol& root, std::vector<const Symbol*>& out) const {
+    // (symbol, frame) pairs: a clip placed twice on other frames shows other art.
+    std::vector<std::pair<const Symbol*, int>> todo{{&root, 1}};
+    std::unordered_set<const Symbol*> images;
+    std::unordered_map<const Symbol*, std::unordered_set<int>> seen{{&root, {1}}};
+    while (!todo.empty()) {
+        auto [s, frame] = todo.back();
+        todo.pop_back();
+        for (auto& layer : s->timeline.layers)
+            for (auto& span : layer.spans) {
+                if (span.content != Timeline::Span::SymbolRef || !span.symbol || !span.visible) continue;
+                if (frame < span.from || frame > span.to) continue;
+                if (span.symbol->kind == Symbol::Image) {
+                    if (span.symbol->bitmap && images.insert(span.symbol).second) out.push_back(span.symbol);
+                } else if (seen[span.symbol].insert(span.frame).second) {
+                    todo.emplace_back(span.symbol, span.frame);
+                }
+            }
+    }
+}
+
+void Library::queueAhead(const std::string& key, const std::string& symbol) {
+    if (worker_) worker_->cancel();
+    aheadQueue_.clear();
+    if (!prepareArtOn()) return;
+    auto known = scenes_.find(key);
+    if (known != scenes_.end() && !known->second.empty()) {
+        aheadQueue_.assign(known->second.begin(), known->second.end());
+        // The set's order is the hash's: decode in the library's order, so a
+        // run decodes the same way each time.
+        std::unordered_map<const Symbol*, std::size_t> order;
+        for (auto& s : symbols_) order.emplace(&s, order.size());
+        std::sort(aheadQueue_.begin(), aheadQueue_.end(),
+                  [&](const Symbol* a, const Symbol* b) { return order[a] < order[b]; });
+    } else if (const Symbol* root = find(symbol)) {
+        firstFrameImages(*root, aheadQueue_);
+    }
+    aheadQueue_.erase(std::remove_if(aheadQueue_.begin(), aheadQueue_.end(),
+                                     [](const Symbol* s) { return s->bitmap->hasPixels(); }),
+                      aheadQueue_.end());
+    // Last first: decodeAhead takes from the back.
+    std::reverse(aheadQueue_.begin(), aheadQueue_.end());
+    ahead_.insert(aheadQueue_.begin(), aheadQueue_.end());
+    if (aheadQueue_.empty() || !DecodeWorker::available() || noWorker_) return;
+    if (!worker_) worker_ = std::make_unique<DecodeWorker>();
+    if (!worker_->running()) {
+        // Decoded here a slice a frame instead (decodeAhead).
+        worker_.reset();
+        noWorker_ = true;
+        return;
+    }
+    std::vector<DecodeWorker::Job> jobs;
+    for (auto it = aheadQueue_.rbegin(); it != aheadQueue_.rend(); ++it) {
+        const BitmapData& bitmap = *(*it)->bitmap;
+        jobs.push_back({*it, bitmap.path(), bitmap.pixelWidth(), bitmap.pixelHeight()});
+    }
+    worker_->submit(std::move(jobs));
+}
+
+void Library::takeDecodedAhead() {
+    if (!worker_) return;
+    auto finished = worker_->collect();
+    if (finished.empty()) return;
+    // What the open scene used so far is noted before the handing over
+    // stamps the art as just used; after it, that stamp is no use of its.
+    noteScene();
+    for (auto& done : finished) {
+        const auto* symbol = static_cast<const Symbol*>(done.key);
+        symbol->bitmap->adoptDecoded(std::move(done.pixels));
+        aheadQueue_.erase(std::remove(aheadQueue_.begin(), aheadQueue_.end(), symbol), aheadQueue_.end());
+    }
+    sceneStart_ = BitmapData::useClock();
+}
+
+bool Library::decodeAhead(std::size_t bytes) {
+    if (aheadQueue_.empty()) return false;
+    if (worker_) {
+        takeDecodedAhead();
+        return !aheadQueue_.empty();
+    }
+    // As above: the decoding is no use of the open scene's.
+    noteScene();
+    std::size_t done = 0;
+    while (!aheadQueue_.empty() && (done == 0 || done < bytes)) {
+        const BitmapData& bitmap = *aheadQueue_.back()->bitmap;
+        aheadQueue_.pop_back();
+        if (bitmap.hasPixels()) continue;
+        bitmap.prepare();
+        done += std::max<std::size_t>(1, bitmap.decodedBytes());
+    }
+    sceneStart_ = BitmapData::useClock();
+    return !aheadQueue_.empty();
+}
+
+void Library::setPrepareArt(bool on) { prepareArtOn() = on; }
+
+bool Library::prepareArt() { return prepareArtOn(); }
 
 std::size_t Library::decodedBytes() const {
     std::size_t total = 0;

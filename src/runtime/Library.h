@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/DecodeWorker.h"
 #include "runtime/MovieClip.h"
 #include "runtime/Symbol.h"
 
@@ -37,6 +38,7 @@ public:
 
 class Library {
 public:
+    ~Library();
     using ClassFactory = std::function<MovieClipPtr()>;
     using TextFactory = std::function<DisplayObjectPtr(const Timeline::TextSpec&)>;
     using Document = std::pair<std::string, nlohmann::json>;  // file name, content
@@ -72,12 +74,36 @@ public:
     void leaveScene();
     const std::string& scene() const { return scene_; }
     // Releases decoded art that no instance holds and the open scene has not
-    // used, except the most recently used of it up to keepBytes. Returns the
-    // bytes released.
+    // used, except the most recently used of it up to keepBytes, and (from
+    // the second call after a scene opened) the art decoded ahead of it on
+    // a guess from its symbol that nothing has read since. Returns the bytes
+    // released.
     std::size_t releaseUnheld(std::size_t keepBytes);
     // Decodes every image the symbol places, through its nested clips, on
     // any frame.
     void prepare(const std::string& name) const;
+
+    // Decoding ahead: the art a scene about to open will want, queued while
+    // the screen before it is still on show (a fade) and decoded a slice a
+    // frame, so that neither the change nor the new screen's first frames
+    // wait for one long decode. What it will want is its last visit's art,
+    // or, for a scene never opened, the images its symbol shows on its first
+    // frame. Queued art is kept (not released) until the next scene opens;
+    // decoding it is no use of the open scene's.
+    void queueAhead(const std::string& key, const std::string& symbol);
+    // Called once a frame while art is queued: hands over what the decoding
+    // thread has finished; where there is no such thread, decodes queued art
+    // here until at least `bytes` of pixels were decoded (one image at
+    // least). True while more is queued.
+    bool decodeAhead(std::size_t bytes);
+    bool aheadQueued() const { return !aheadQueue_.empty(); }
+
+    // Whether screens' art is decoded before it is drawn (as a scene opens,
+    // and ahead of it). Off where nothing is drawn (headless): art is then
+    // decoded only when something reads it (a hit test, a screenshot), to
+    // the same pixels. On by default.
+    static void setPrepareArt(bool on);
+    static bool prepareArt();
     // Bytes of decoded art now, held or not.
     std::size_t decodedBytes() const;
 
@@ -119,7 +145,7 @@ public:
 
 private:
     friend class LayoutReader;
-    Library() = default;
+    Library();
     DisplayObjectPtr makeFrom(const std::string& name, bool plain) const;
     static DisplayObjectPtr instantiateSymbol(const std::shared_ptr<const void>& owner, const Symbol& symbol,
                                               int frame, std::optional<bool> playing);
@@ -137,6 +163,19 @@ private:
     // The open scene's last visit's art, decoded as it opened and kept while
     // it is open, whether this visit uses it or not.
     std::unordered_set<const Symbol*> lastVisit_;
+    // Art queued for the scene about to open, in decoding order, and all
+    // that was queued since the open scene opened (kept from release).
+    std::vector<const Symbol*> aheadQueue_;
+    std::unordered_set<const Symbol*> ahead_;
+    // Art decoded ahead on a guess, with its use stamp as the scene opened:
+    // released on the second memory pass if nothing read it since.
+    std::unordered_map<const Symbol*, std::uint64_t> unproven_;
+    int unprovenPasses_ = 0;
+    // Decodes the queue off the frame's thread where threads exist.
+    std::unique_ptr<DecodeWorker> worker_;
+    bool noWorker_ = false;  // it could not be started
+    void firstFrameImages(const Symbol& root, std::vector<const Symbol*>& out) const;
+    void takeDecodedAhead();
 };
 
 }  // namespace rt

@@ -102,7 +102,10 @@ void SdlRenderer::clear(std::uint32_t argb) {
 SDL_Texture* SdlRenderer::textureFor(BitmapData& image, bool smooth) {
     Cached& c = textures_[image.id()];
     c.lastUsed = frame_;
-    if (c.texture && c.version == image.version() && c.smooth == smooth) return c.texture;
+    if (c.texture && c.version == image.version() && c.smooth == smooth) {
+        if (!software_ && image.hasPixels()) image.shedColours();  // decoded again since: see below
+        return c.texture;
+    }
     if (!c.texture || c.version != image.version()) {
         if (c.texture) SDL_DestroyTexture(c.texture);
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels()),
@@ -116,6 +119,9 @@ SDL_Texture* SdlRenderer::textureFor(BitmapData& image, bool smooth) {
         c.pixels = image.pixelsToken();
         c.opaque = !software_ && fullyOpaque(image);
     }
+    // Through a GPU the texture holds the colours; the art keeps its alpha
+    // for hit tests (the software renderer reads the colours as it draws).
+    if (!software_ && image.hasPixels()) image.shedColours();
     SDL_SetTextureScaleMode(c.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     c.smooth = smooth;
     return c.texture;

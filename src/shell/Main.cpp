@@ -12,7 +12,12 @@ namespace shell {
 
 namespace {
 Main* instance = nullptr;
-}
+// Pixels decoded ahead a frame: about 10 ms of PNG decoding on a slow core,
+// so a frame of a fade stays well inside its tick.
+constexpr std::size_t kAheadBytesPerFrame = 4u << 20;
+
+bool isScreen(const std::string& name) { return name != "Transisi" && name != "Confirmation"; }
+}  // namespace
 
 Main::Main() {
     instance = this;
@@ -47,7 +52,7 @@ void Main::ShowWindow(const std::string& name, int position) {
     // A screen (not the fade's cover or the exit question over one) is the
     // runtime's scene: the art it uses is its own, released once it is gone.
     // Each salon's day or shop is a scene of its own (its symbol).
-    const bool screen = name != "Transisi" && name != "Confirmation" && rt::Library::current();
+    const bool screen = isScreen(name) && rt::Library::current();
     if (screen) rt::Library::current()->leaveScene();
     rt::DisplayObjectPtr window = WindowRegistry::instance().create(name);
     if (!window) return;
@@ -75,6 +80,15 @@ void Main::changeWindowFromTo(const std::string& from, const std::string& to) {
     windowDari = from;
     fromWindow = from;
     state = STATE_FADEIN;
+    prepareWindow(to);
+}
+
+void Main::prepareWindow(const std::string& name) {
+    auto& library = rt::Library::current();
+    if (!library || !isScreen(name)) return;
+    const std::string symbol = WindowRegistry::instance().symbolOf(name);
+    // The scene's key as ShowWindow opens it.
+    if (!symbol.empty()) library->queueAhead(name + ":" + symbol, symbol);
 }
 
 void Main::cleanMemory() {
@@ -102,6 +116,8 @@ void Main::onEnterFrame(rt::Event&) {
         case STATE_FADEOUT: windowFadeOUT(); break;
         default: break;
     }
+    if (auto& library = rt::Library::current(); library && library->aheadQueued())
+        library->decodeAhead(kAheadBytesPerFrame);
     // The reward shows in the frame a fade into a shop ends, never during one.
     bool intoShop = windowKe == "Shop1" || windowKe == "Shop2" || windowKe == "Shop3";
     if (isRewardDue && state != STATE_FADEIN && state != STATE_FADEOUT && intoShop && !slot("windowTransisi") &&

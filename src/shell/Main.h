@@ -43,6 +43,9 @@ public:
     void ShowWindow(const std::string& name, int position = 0);
     void KillWindow(const std::string& name, bool endSubscription = true, bool removeFromList = true);
     void changeWindowFromTo(const std::string& from, const std::string& to);
+    // Starts decoding the art the named screen will want, a slice a frame,
+    // while the screen on show stays (a fade, a closing animation).
+    void prepareWindow(const std::string& name);
     void cleanMemory();
 
     // The first frame: show the start-up screen and start the per-frame

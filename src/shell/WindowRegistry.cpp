@@ -23,15 +23,24 @@ bool WindowRegistry::isWindowName(const std::string& name) {
     return std::find(n.begin(), n.end(), name) != n.end();
 }
 
-void WindowRegistry::add(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
+void WindowRegistry::add(const std::string& name, Factory factory, SymbolOf symbol) {
+    factories_[name] = std::move(factory);
+    if (symbol)
+        symbols_[name] = std::move(symbol);
+    else
+        symbols_.erase(name);
+}
 
 void WindowRegistry::addDrawn(const std::string& name) {
     if (!rt::Library::current() || !rt::Library::current()->find(name)) return;
-    add(name, [name]() -> rt::DisplayObjectPtr {
-        auto screen = rt::Library::create(name);
-        if (screen) screen->name = name;
-        return screen;
-    });
+    add(
+        name,
+        [name]() -> rt::DisplayObjectPtr {
+            auto screen = rt::Library::create(name);
+            if (screen) screen->name = name;
+            return screen;
+        },
+        [name] { return name; });
 }
 
 bool WindowRegistry::has(const std::string& name) const { return factories_.count(name) != 0; }
@@ -45,6 +54,11 @@ rt::DisplayObjectPtr WindowRegistry::create(const std::string& name) const {
     rt::DisplayObjectPtr window = it->second();
     if (window) window->name = name;
     return window;
+}
+
+std::string WindowRegistry::symbolOf(const std::string& name) const {
+    auto it = symbols_.find(name);
+    return it == symbols_.end() ? std::string() : it->second();
 }
 
 }  // namespace shell

@@ -24,7 +24,7 @@ void clickSound() {
 
 Tutorial::Tutorial() : GameStep3(TutorialDay{}) {
     // The figures go beneath the pause button; the prompt and skip above it.
-    if (bPause) putOnTop(bPause);
+    if (bPause_) putOnTop(bPause_);
     oTutor = clip("oTutor");
     bSkip = clip("bSkip");
     if (oTutor) {
@@ -146,8 +146,8 @@ void Tutorial::onStylePicked() {
 }
 
 void Tutorial::onPaymentSegmentEnded() {
-    if (oCoin)
-        if (auto money = oCoin->getChildByName("tUang")) money->setY(175);
+    if (oCoin_)
+        if (auto money = oCoin_->getChildByName("tUang")) money->setY(175);
     if (step() == 11) advance();
 }
 

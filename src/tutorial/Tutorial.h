@@ -36,7 +36,7 @@ public:
     void afterHairArrow() override;
     void onStylePicked() override;
     // The whole bill and the look's tip, as in salons 2 and 3.
-    int payment(int hearts, int bill, int tip) const override { return hargaBayar(2, hearts, bill, tip); }
+    int payment(int hearts, int bill, int tip) const override { return billFor(2, hearts, bill, tip); }
     bool countsTakings() const override { return false; }
     void onPaymentSegmentEnded() override;
     int nextAfterCut(const actors::Customer&) const override { return 3; }

@@ -23,13 +23,13 @@ protected:
     // A day that stays in its opening: no arrivals of its own.
     day::GameStep3& day(int salon = 1, int dayNumber = 1) {
         auto& d = open(salon, dayNumber);
-        std::dynamic_pointer_cast<shell::BaseClip>(d.oStart)->RemoveDispatcher();
+        std::dynamic_pointer_cast<shell::BaseClip>(d.oStart())->RemoveDispatcher();
         return d;
     }
     rt::MovieClip& part(const std::string& name) { return dynamic_cast<rt::MovieClip&>(*day_->getChildByName(name)); }
     rt::MovieClip& balloon(actors::Customer& c) { return dynamic_cast<rt::MovieClip&>(*c.getChildByName("oBalon")); }
     rt::MovieClip& digit(int i) {
-        auto& uang = dynamic_cast<rt::DisplayObjectContainer&>(*day_->oCoin->getChildByName("oUang"));
+        auto& uang = dynamic_cast<rt::DisplayObjectContainer&>(*day_->oCoin()->getChildByName("oUang"));
         return dynamic_cast<rt::MovieClip&>(*uang.getChildByName("oAngka" + num(i)));
     }
     std::vector<int> digits() { return {digit(1).currentFrame(), digit(2).currentFrame(), digit(3).currentFrame()}; }
@@ -39,8 +39,8 @@ protected:
     // A customer done at a station, joining the pay queue from there.
     actors::Customer& done(int station, int look = 1, int hearts = 5, int bill = 75) {
         day_->tambahCustomer();
-        day_->bolPindah = false;
-        auto& c = customer(day_->arrCustomer.size() - 1);
+        day_->arrivals().cancelSeating();
+        auto& c = customer(day_->arrCustomer().size() - 1);
         c.tunggu = false;
         c.frameNow = look;
         c.hatiNow = hearts;
@@ -48,14 +48,14 @@ protected:
         c.tempatCust = day::GameStep3::requestLabel(station) + num(station);
         day_->stations().take(station);
         day_->cekTempat(c);
-        balloon(c).gotoAndStop(6);
-        balloon(c).setVisible(false);
+        customertest::setRequest(c, actors::Request::Pay);
+        c.showRequest(false);
         day_->tambahAntrian(c);
         return c;
     }
     // A press and release on the cashier desk through the stage.
     void tapDesk() {
-        auto box = day_->oKasir->getBounds(stage_.get());
+        auto box = day_->oKasir()->getBounds(stage_.get());
         const double x = box.x + box.width * 0.75, y = box.y + box.height * 0.5;
         stage_->queuePointer(Action::Down, x, y);
         stage_->deliverInput();
@@ -87,9 +87,9 @@ TEST_P(PaymentTable, AdjustsTheBillByHeartsAndTipAndPlaysItsSegment) {
     ASSERT_TRUE(day_->cekKasir());
     EXPECT_EQ(c.jumKasir, p.pays);
     EXPECT_EQ(day_->jumUang, p.pays);
-    EXPECT_EQ(day_->tMoney->text(), num(p.pays));
+    EXPECT_EQ(day_->tMoney()->text(), num(p.pays));
     EXPECT_EQ(DataGame::served, 1);
-    EXPECT_EQ(day_->oCoin->currentFrame(), p.segment);
+    EXPECT_EQ(day_->oCoin()->currentFrame(), p.segment);
     EXPECT_EQ(digits(), (std::vector<int>{p.pays / 10 + 1, p.pays % 10 + 1, 11}));
     EXPECT_EQ(day_->cekKasir(), false) << "one payment at a time";
     EXPECT_EQ(day_->cekKasir(10, true), false);
@@ -124,15 +124,15 @@ TEST_P(CashierEmployee, TakesFivePaymentsThenLeavesTheDeskToTheOwner) {
     auto& clerk = part("oClerk4");
     for (int s = 1; s <= 6; ++s) done(s, 1, 5, 75);
     ticks(1);
-    EXPECT_FALSE(day_->kasirTakesTaps()) << "the desk is the employee's";
+    EXPECT_FALSE(day_->cashierTakesTaps()) << "the desk is the employee's";
     EXPECT_EQ(day_->jumUang, 80 + (improved ? 10 : 0));
-    until([&] { return DataGame::served == 5 && !day_->staff().at(4).busy; }, 400);
+    until([&] { return DataGame::served == 5 && !day_->employees().at(4).busy; }, 400);
     ticks(1);
     EXPECT_TRUE(clerk.getChildByName("oBalon")->visible());
-    EXPECT_EQ(day_->staff().at(4).served, 0);
+    EXPECT_EQ(day_->employees().at(4).served, 0);
     EXPECT_EQ(day_->payQueue().line().size(), 1u);
-    EXPECT_EQ(clerk.x(), day_->arrPosClerk[4].x) << "tired, at its home";
-    EXPECT_TRUE(day_->kasirTakesTaps());
+    EXPECT_EQ(clerk.x(), day_->arrPosClerk()[4].x) << "tired, at its home";
+    EXPECT_TRUE(day_->cashierTakesTaps());
     tapDesk();
     EXPECT_EQ(day_->workList().stations(), std::vector<int>{11});
     ticks(30);
@@ -151,14 +151,14 @@ TEST_P(CashierEmployee, TiredItLeavesTheDeskToTheOwnerForEveryVisit) {
     for (int s = 1; s <= 10; ++s) done(s, 1, 5, 75);
     until([&] { return clerk.getChildByName("oBalon")->visible(); }, 400);
     EXPECT_EQ(DataGame::served, 5);
-    EXPECT_EQ(clerk.x(), day_->arrPosClerk[4].x) << "tired, it goes home";
-    EXPECT_TRUE(day_->kasirTakesTaps());
+    EXPECT_EQ(clerk.x(), day_->arrPosClerk()[4].x) << "tired, it goes home";
+    EXPECT_TRUE(day_->cashierTakesTaps());
     tapDesk();
     ASSERT_EQ(day_->workList().stations(), std::vector<int>{11});
     until([&] { return day_->workList().empty() && !day_->owner().fadeIn().running; }, 200);
     ticks(1);
     EXPECT_EQ(DataGame::served, 8) << "three in one visit";
-    EXPECT_TRUE(day_->kasirTakesTaps()) << "customers still wait to pay";
+    EXPECT_TRUE(day_->cashierTakesTaps()) << "customers still wait to pay";
     tapDesk();
     EXPECT_EQ(day_->workList().stations(), std::vector<int>{11});
     until([&] { return day_->payQueue().line().empty(); }, 200);
@@ -206,7 +206,7 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
         EXPECT_FALSE(balloon(*queue[i]).visible());
         EXPECT_FALSE(day_->stations().taken(i + 1)) << "freed as it stepped into line";
     }
-    EXPECT_LT(depth(*queue[0]), depth(*day_->oKasir));
+    EXPECT_LT(depth(*queue[0]), depth(*day_->oKasir()));
     EXPECT_LT(depth(*queue[1]), depth(*queue[0]));
     EXPECT_LT(depth(*queue[2]), depth(*queue[1]));
     const rt::Point fourth = {queue[3]->x(), queue[3]->y()};
@@ -215,7 +215,7 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
         EXPECT_TRUE(balloon(*queue[i]).visible());
         EXPECT_TRUE(day_->stations().taken(i + 1)) << "beyond the line it keeps its station";
     }
-    const size_t inside = day_->arrPanjangCustomer.size();
+    const size_t inside = size_t(day_->arrivals().inside());
 
     tapDesk();
     EXPECT_EQ(day_->workList().stations(), std::vector<int>{11});
@@ -227,7 +227,7 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
     until([&] { return !part("oCheck11").visible(); });
     EXPECT_EQ(day_->jumUang, 240);
     EXPECT_EQ(DataGame::served, 3);
-    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 3);
+    EXPECT_EQ(size_t(day_->arrivals().inside()), inside - 3);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(queue[i]->parent(), nullptr);
     ASSERT_EQ(day_->payQueue().line().size(), 2u);
     EXPECT_EQ(queue[3]->x(), 610);
@@ -238,10 +238,10 @@ TEST_F(Cashier, FiveInTheQueueThreeInLineOneTapTakesThreePayments) {
     ticks(6);
     EXPECT_TRUE(day_->workList().empty());
     EXPECT_EQ(day_->payQueue().paidThisVisit(), 0);
-    EXPECT_NEAR(day_->oChar->alpha(), 1, 0.01);
-    EXPECT_EQ(day_->oChar->x(), day_->ownerRestSpot().x) << "at her rest spot";
-    EXPECT_EQ(day_->oChar->y(), day_->ownerRestSpot().y);
-    EXPECT_FALSE(day_->owner().fromDesk());
+    EXPECT_NEAR(day_->oChar()->alpha(), 1, 0.01);
+    EXPECT_EQ(day_->oChar()->x(), day_->ownerRestSpot().x) << "at her rest spot";
+    EXPECT_EQ(day_->oChar()->y(), day_->ownerRestSpot().y);
+    EXPECT_FALSE(day_->owner().fromCashier());
     // Another tap takes the other two.
     tapDesk();
     until([&] { return day_->payQueue().line().empty(); });
@@ -268,8 +268,8 @@ TEST_P(GoalCaption, SwitchesOnTakingsStrictlyAboveTheGoal) {
     const int goal = DataGame::tableAt("goal1", 1);
     day_->takings().add(goal + GetParam().takings);
     ticks(1);
-    EXPECT_EQ(day_->oGoalText->currentFrame(), GetParam().frame);
-    EXPECT_EQ(day_->tGoal->text(), num(GetParam().expert ? DataGame::tableAt("goalex1", 1) : goal));
+    EXPECT_EQ(day_->oGoalText()->currentFrame(), GetParam().frame);
+    EXPECT_EQ(day_->tGoal()->text(), num(GetParam().expert ? DataGame::tableAt("goalex1", 1) : goal));
 }
 
 INSTANTIATE_TEST_SUITE_P(Takings, GoalCaption,
@@ -295,20 +295,20 @@ TEST_P(StalledOrder, EndsAtOnceAndTheOwnerGoesOnToHerNextOrder) {
     day(1, 1);
     auto& station = dynamic_cast<actors::Station&>(part("oStation1"));
     station.setVisible(true);
-    station.gotoAndStop("stage11");
+    station.show(1, 1);
     station.Update();
     auto& waiting = done(3, 1, 5, 75);
     tapDesk();
     ASSERT_EQ(day_->workList().stations(), std::vector<int>{11});
     // A wash ordered after it.
     day_->tambahCustomer();
-    day_->bolPindah = false;
-    auto& wash = customer(day_->arrCustomer.size() - 1);
+    day_->arrivals().cancelSeating();
+    auto& wash = customer(day_->arrCustomer().size() - 1);
     wash.tunggu = false;
     wash.tempatCust = "Bath1";
     day_->stations().take(1);
     day_->cekTempat(wash);
-    balloon(wash).gotoAndStop("Bath1");
+    customertest::setRequest(wash, actors::requestNamed("Bath1"));
     day_->workList().add(1, ptr(wash));
     part("oCheck1").setVisible(true);
     wash.bolClicked = true;
@@ -319,8 +319,8 @@ TEST_P(StalledOrder, EndsAtOnceAndTheOwnerGoesOnToHerNextOrder) {
         break;
     case Blocked::CoinBusy:
         // A five-heart segment playing, longer than her move.
-        day_->oCoin->gotoAndStop(27);
-        std::dynamic_pointer_cast<shell::BaseClip>(day_->oCoin)->AddDispatcher();
+        day_->oCoin()->gotoAndStop(27);
+        std::dynamic_pointer_cast<shell::BaseClip>(day_->oCoin())->AddDispatcher();
         break;
     case Blocked::ClerkAtWork: {
         auto& clerk = part("oClerk4");
@@ -352,7 +352,7 @@ TEST_F(Cashier, APaidCustomerNoLongerLosesPatienceAndItsOwnSegmentRemovesIt) {
     day(1, 1);
     auto& first = done(1, 1, 3, 75);
     auto& second = done(2, 1, 5, 75);
-    const size_t inside = day_->arrPanjangCustomer.size();
+    const size_t inside = size_t(day_->arrivals().inside());
     tapDesk();
     until([&] { return day_->payQueue().paying() != nullptr; }, 20);
     ASSERT_EQ(day_->payQueue().paying().get(), &first);
@@ -365,9 +365,9 @@ TEST_F(Cashier, APaidCustomerNoLongerLosesPatienceAndItsOwnSegmentRemovesIt) {
     until([&] { return day_->payQueue().paying().get() == &second; }, 20);
     EXPECT_EQ(first.parent(), nullptr);
     EXPECT_EQ(second.parent(), day_.get());
-    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 1);
+    EXPECT_EQ(size_t(day_->arrivals().inside()), inside - 1);
     until([&] { return day_->payQueue().line().empty() && !day_->payQueue().paying(); }, 30);
-    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 2);
+    EXPECT_EQ(size_t(day_->arrivals().inside()), inside - 2);
     EXPECT_EQ(day_->jumUang, 47 + 80);
     EXPECT_EQ(DataGame::lost, 0);
 }
@@ -376,7 +376,7 @@ TEST_F(Cashier, ACustomerThatLeftIsNeverPaidAndReleasesItsPlaceOnce) {
     day(1, 1);
     std::vector<actors::Customer*> queue;
     for (int s = 1; s <= 5; ++s) queue.push_back(&done(s, 1, 5, 75));
-    const size_t inside = day_->arrPanjangCustomer.size();
+    const size_t inside = size_t(day_->arrivals().inside());
     // The fifth, still at its station, and the first, in line, walk out.
     for (auto* c : {queue[4], queue[0]}) {
         c->hatiNow = 1;
@@ -384,7 +384,7 @@ TEST_F(Cashier, ACustomerThatLeftIsNeverPaidAndReleasesItsPlaceOnce) {
     }
     ticks(1);
     EXPECT_EQ(DataGame::lost, 2);
-    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 2);
+    EXPECT_EQ(size_t(day_->arrivals().inside()), inside - 2);
     EXPECT_FALSE(day_->stations().taken(5)) << "the station it still stood at is free";
     ASSERT_EQ(day_->payQueue().line().size(), 3u);
     EXPECT_EQ(day_->payQueue().line().front().get(), queue[1]);
@@ -393,7 +393,7 @@ TEST_F(Cashier, ACustomerThatLeftIsNeverPaidAndReleasesItsPlaceOnce) {
     until([&] { return day_->payQueue().line().empty() && !day_->payQueue().paying(); });
     EXPECT_EQ(day_->jumUang, 3 * 80);
     EXPECT_EQ(DataGame::served, 3);
-    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 5);
+    EXPECT_EQ(size_t(day_->arrivals().inside()), inside - 5);
     EXPECT_EQ(day_->takings().payers().size(), 3u);
 }
 
@@ -402,7 +402,7 @@ TEST_F(Cashier, EveryPayingCustomerIsRecordedForTheWinWindow) {
     auto& girl = done(3, 2, 5, 75);
     auto boy = rt::Library::create<actors::Customer>("LEVEL2CUSTOMERCOWOK");
     day_->addChild(boy);
-    day_->arrPanjangCustomer.push_back(1);
+    day_->arrivals().countInside();
     boy->tunggu = false;
     boy->hatiNow = 4;
     boy->tempatCust = "Cut4";
@@ -421,7 +421,7 @@ TEST_F(Cashier, EveryPayingCustomerIsRecordedForTheWinWindow) {
 TEST_F(Cashier, JoiningTheQueueRestartsPatienceWithoutTheStationsBonus) {
     day(1, 1);
     day_->tambahCustomer();
-    day_->bolPindah = false;
+    day_->arrivals().cancelSeating();
     auto& c = customer(0);
     c.frameNow = 4;
     c.counterIdle = 123;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ServingFixture.h"
-#include "actors/BoxPilih.h"
+#include "actors/StyleBox.h"
 #include "ui/ClickRouting.h"
 
 namespace {
@@ -20,30 +20,31 @@ class ChoiceBox : public Serving {
 protected:
     // A customer of the figure standing at station p with the served balloon.
     actors::Customer& atStation(const std::string& figure, int p, const std::string& label) {
-        if (day_->arrCustomer.empty()) openUntilStarted();
+        if (day_->arrCustomer().empty()) openUntilStarted();
         // The last newcomer is seated first, and no other comes in.
-        for (int t = 0; t < 40 && day_->bolPindah; ++t) ticks(1);
-        day_->bolCust = false;
+        for (int t = 0; t < 40 && day_->arrivals().seatingPending(); ++t) ticks(1);
+        day_->arrivals().dropArrival();
         equip(p);
         auto c = rt::Library::create<actors::Customer>(figure);
-        c->indexCust = int(day_->arrCustomer.size());
+        c->indexCust = int(day_->arrCustomer().size());
         c->name = "cust" + num(c->indexCust);
-        day_->arrCustomer.push_back(c);
-        day_->arrPanjangCustomer.push_back(1);
+        day_->takeInPlaced(c);
         day_->addChild(c);
         c->tunggu = false;
         c->tempatCust = GameStepWord(p) + num(p);
         day_->stations().take(p);
         day_->cekTempat(*c);
-        balloon(*c).gotoAndStop(label);
-        balloon(*c).setVisible(true);
+        customertest::setRequest(*c, actors::requestNamed(label));
+        c->showRequest(true);
         return *c;
     }
     static std::string GameStepWord(int p) { return day::GameStep3::requestLabel(p); }
+    // Dresses her in the style a hair label names ("style35": cut 3, colour 5).
     void hair(actors::Customer& c, const std::string& label) {
-        for (const char* p : {"oHairA", "oHairB"}) dynamic_cast<rt::MovieClip&>(*c.getChildByName(p)).gotoAndStop(label);
+        c.wearStyle({label[5] - '0', std::stoi(label.substr(6))});
+        ASSERT_EQ(dynamic_cast<rt::MovieClip&>(*c.getChildByName("oHairA")).currentLabel(), label);
     }
-    actors::BoxPilih& box() { return dynamic_cast<actors::BoxPilih&>(*day_->oBox); }
+    actors::StyleBox& box() { return dynamic_cast<actors::StyleBox&>(*day_->oBox); }
     std::string boxHair() { return day_->boxPart("oHairA")->currentLabel(); }
     int face() {
         auto& c = dynamic_cast<actors::Customer&>(*day_->choiceBox().customer());
@@ -81,7 +82,7 @@ TEST_P(SalonOneColours, OfferTheOtherThreeOneHappyOnePlainOneUnhappy) {
     hair(c, GetParam().hair);
     day_->cekKerja(ptr(c));
     ASSERT_TRUE(day_->oBox);
-    EXPECT_EQ(day_->cekCutCat, "Cat");
+    EXPECT_EQ(day_->cekCutCat(), "Cat");
     EXPECT_EQ(day_->choiceBox().colours(), 4);
     EXPECT_EQ(day_->choiceBox().presentColour(), GetParam().present);
     EXPECT_FALSE(c.idle);
@@ -211,7 +212,7 @@ TEST_F(ChoiceBox, AHappyPickAtFiveHeartsStaysAtFiveAndClosesOnceOnFrame22) {
     c.counterIdle = 30;
     day_->cekKerja(ptr(c));
     ticks(8);
-    EXPECT_EQ(box().currentFrame(), actors::BoxPilih::kOpenFrame) << "waits for the player";
+    EXPECT_EQ(box().currentFrame(), actors::StyleBox::kOpenFrame) << "waits for the player";
     EXPECT_FALSE(box().subscribed());
     showFace(3);
     const std::string picked = boxHair();
@@ -219,7 +220,7 @@ TEST_F(ChoiceBox, AHappyPickAtFiveHeartsStaysAtFiveAndClosesOnceOnFrame22) {
     auto close = box().close;
     box().close = [&] {
         ++closes;
-        EXPECT_EQ(box().currentFrame(), actors::BoxPilih::kSuksesEnd);
+        EXPECT_EQ(box().currentFrame(), actors::StyleBox::kSuksesEnd);
         close();
     };
     auto kept = day_->oBox;
@@ -243,7 +244,7 @@ TEST_F(ChoiceBox, AHappyPickAtFiveHeartsStaysAtFiveAndClosesOnceOnFrame22) {
     EXPECT_EQ(day_->choiceBox().cutFaces(), std::vector<int>{1});
     // Another reaction's end, or another close call, does nothing more.
     const int running = day_->services().slot(0).counter;
-    dynamic_cast<actors::BoxPilih&>(*kept).gotoAndStop(actors::BoxPilih::kBiasaEnd);
+    dynamic_cast<actors::StyleBox&>(*kept).gotoAndStop(actors::StyleBox::kBiasaEnd);
     day_->removeBoxPilih();
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(day_->services().slot(0).counter, running);
@@ -254,7 +255,7 @@ TEST_F(ChoiceBox, AFailedManicureAtOneHeartLeavesUnpaidAfterTheManicure) {
     auto& c = atStation("LEVEL3CUSTOMER", 9, "Mani1");
     c.hatiNow = 1;
     c.drawHearts();
-    const size_t inside = day_->arrPanjangCustomer.size();
+    const size_t inside = size_t(day_->arrivals().inside());
     day_->cekKerja(ptr(c));
     ASSERT_EQ(box().className(), "BOXMANICURE");
     EXPECT_EQ(day_->choiceBox().nailFaces().size(), 7u);
@@ -274,8 +275,8 @@ TEST_F(ChoiceBox, AFailedManicureAtOneHeartLeavesUnpaidAfterTheManicure) {
     EXPECT_TRUE(c.hasLeft());
     EXPECT_EQ(DataGame::lost, 1);
     EXPECT_TRUE(day_->payQueue().line().empty());
-    EXPECT_EQ(c.jumKasir, day_->tambahUang) << "billed, never paid";
-    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 1);
+    EXPECT_EQ(c.jumKasir, day_->tambahUang()) << "billed, never paid";
+    EXPECT_EQ(size_t(day_->arrivals().inside()), inside - 1);
     EXPECT_FALSE(day_->stations().taken(9));
     // Someone else takes the station: nothing frees it again.
     day_->stations().take(9);
@@ -348,7 +349,7 @@ TEST_F(ChoiceBox, ClosingRestartsOnlyTheClocksItStopped) {
     auto hit = dragged.getChildByName("oHit")->getBounds(stage_.get());
     stage_->queuePointer(Action::Down, hit.x + hit.width / 2, hit.y + hit.height / 2);
     stage_->deliverInput();
-    ASSERT_TRUE(day_->bolDrag);
+    ASSERT_TRUE(day_->touch().carrying());
     day_->cekKerja(ptr(c));
     stage_->queuePointer(Action::Move, 300, 300);
     stage_->deliverInput();

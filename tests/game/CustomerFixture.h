@@ -14,6 +14,14 @@ namespace customertest {
 
 namespace fs = std::filesystem;
 
+// A fixture's request for a customer, her balloon left shown or hidden as
+// it was.
+inline void setRequest(actors::Customer& c, actors::Request r) {
+    const bool shown = c.asking();
+    c.ask(r);
+    c.showRequest(shown);
+}
+
 class SalonDayFixture : public gametest::GameFixture {
 protected:
     SalonDayFixture() : GameFixture(seeded(7)) {}
@@ -32,11 +40,11 @@ protected:
     }
     // Ticks until the start-of-day animation has let the first customer in.
     void openUntilStarted() {
-        for (int i = 0; i < 200 && day_->arrCustomer.empty(); ++i) ticks(1);
-        ASSERT_FALSE(day_->arrCustomer.empty());
+        for (int i = 0; i < 200 && day_->arrCustomer().empty(); ++i) ticks(1);
+        ASSERT_FALSE(day_->arrCustomer().empty());
     }
-    actors::Customer& customer(size_t i) { return dynamic_cast<actors::Customer&>(*day_->arrCustomer.at(i)); }
-    bool inside(size_t i) { return day_->arrCustomer.at(i)->parent() == day_.get(); }
+    actors::Customer& customer(size_t i) { return dynamic_cast<actors::Customer&>(*day_->arrCustomer().at(i)); }
+    bool inside(size_t i) { return day_->arrCustomer().at(i)->parent() == day_.get(); }
 
     std::shared_ptr<day::GameStep3> day_;
 };

@@ -48,26 +48,26 @@ TEST_F(CustomerLeave, AtAStationTakesItsOrderOffTheWorkList) {
     c.tempatCust = "Cut3";
     standAt(c, 3);
     day.stations().take(3);
-    for (int i = 0; i < 3; ++i) day.workList().add(1 + 2 * i, day.arrCustomer[size_t(i)]);
+    for (int i = 0; i < 3; ++i) day.workList().add(1 + 2 * i, day.arrCustomer()[size_t(i)]);
     for (int s : {1, 3, 5}) part("oCheck" + std::to_string(s)).setVisible(true);
     order(1).setText("1");
     order(3).setText("2");
     order(5).setText("3");
-    day.bolCust = false;
+    day.arrivals().dropArrival();
     lastHeartNow(c);
     ticks(1);
     EXPECT_FALSE(inside(1));
     EXPECT_FALSE(part("oCheck3").visible());
     EXPECT_EQ(day.workList().stations(), (std::vector<int>{1, 5}));
     ASSERT_EQ(day.workList().size(), 2);
-    EXPECT_EQ(day.workList().orders()[1].customer, day.arrCustomer[2]);
+    EXPECT_EQ(day.workList().orders()[1].customer, day.arrCustomer()[2]);
     EXPECT_EQ(day.workList().numberOf(5), 2);
     EXPECT_EQ(order(1).text(), "1");
     EXPECT_EQ(order(5).text(), "2");
     EXPECT_FALSE(day.stations().taken(3));
     EXPECT_EQ(DataGame::lost, 1);
-    EXPECT_EQ(day.arrPanjangCustomer.size(), 2u);
-    EXPECT_FALSE(day.bolCust) << "a station frees no chair";
+    EXPECT_EQ(size_t(day.arrivals().inside()), 2u);
+    EXPECT_FALSE(day.arrivals().arrivalWaiting()) << "a station frees no chair";
 }
 
 TEST_F(CustomerLeave, NowhereToGoStaysAndIsTriedAgain) {
@@ -101,7 +101,7 @@ TEST_F(CustomerLeave, FromTheCashierQueueClosesTheQueueAndLeavesTheStationsAlone
     c.tempatCust = "Blow5";
     standAt(c, 5);
     day.stations().take(5);
-    for (const auto& q : {day.arrCustomer[0], day.arrCustomer[1], day.arrCustomer[2]}) day.payQueue().join(q);
+    for (const auto& q : {day.arrCustomer()[0], day.arrCustomer()[1], day.arrCustomer()[2]}) day.payQueue().join(q);
     day.tataAntrian();
     EXPECT_EQ(c.idxbayar, 1);
     EXPECT_FALSE(day.stations().taken(5)) << "freed as it stepped into line";

@@ -32,7 +32,7 @@ class CustomerActor : public SalonDayFixture {};
 TEST_F(CustomerActor, LookFourLosesAHeartEvery400FramesAndLeavesAtTheThird) {
     auto& day = open(1, 3);
     openUntilStarted();
-    day.counterTime = 5000;  // the day still runs when she leaves
+    day.arrivals().setClock(5000);  // the day still runs when she leaves
     auto& first = customer(0);
     ASSERT_EQ(first.frameNow, 4);
     EXPECT_EQ(first.durasiHati, 400);
@@ -56,7 +56,7 @@ TEST_F(CustomerActor, LookFourLosesAHeartEvery400FramesAndLeavesAtTheThird) {
         }
         if (t == 1199) {
             ASSERT_TRUE(inside(0));
-            day.bolCust = false;
+            day.arrivals().dropArrival();
         }
     }
     EXPECT_EQ(dropsAt, (std::vector<int>{400, 800, 1200}));
@@ -64,14 +64,14 @@ TEST_F(CustomerActor, LookFourLosesAHeartEvery400FramesAndLeavesAtTheThird) {
     EXPECT_EQ(DataGame::lost, 1);
     EXPECT_FALSE(day.stations().chairTaken(0));
     EXPECT_FALSE(first.idle);
-    EXPECT_TRUE(day.bolCust) << "the freed chair asks for the next customer";
+    EXPECT_TRUE(day.arrivals().arrivalWaiting()) << "the freed chair asks for the next customer";
     // A customer leaves once.
-    const size_t present = day.arrPanjangCustomer.size();
+    const size_t present = size_t(day.arrivals().inside());
     first.counterIdle = first.durasiHati - 1;
     first.idle = true;
     first.Update();
     EXPECT_EQ(DataGame::lost, 1);
-    EXPECT_EQ(day.arrPanjangCustomer.size(), present);
+    EXPECT_EQ(size_t(day.arrivals().inside()), present);
 }
 
 TEST_F(CustomerActor, AHeartLengthLoweredUnderTheCountIsNotMissed) {
@@ -126,7 +126,7 @@ TEST_P(Newcomers, SalonOneBringsItsNewLooksFirst) {
     EXPECT_EQ(clipIn(who, "oHead")->currentFrame(), c.look);
     EXPECT_EQ(clipIn(who, "oHairA")->currentFrame(), c.hair);
     EXPECT_EQ(clipIn(who, "oHairB")->currentFrame(), c.hair);
-    for (int look : day.arrAcakUrutanCust) EXPECT_NE(look, c.look) << "the bag gives up the newcomer's look";
+    for (int look : day.arrAcakUrutanCust()) EXPECT_NE(look, c.look) << "the bag gives up the newcomer's look";
 }
 
 INSTANTIATE_TEST_SUITE_P(SalonOneDays, Newcomers,
@@ -149,17 +149,16 @@ TEST_P(Bags, TheLookLeavesItsBagAndAnEmptyBagIsRefilled) {
     const BagCase c = GetParam();
     auto& day = open(c.salon, c.day);
     for (size_t i = 0; i < c.before; ++i) day.tambahCustomer();
-    day.arrAcakUrutanCust = c.girls;
-    day.arrAcakUrutanCustCowok = c.boys;
-    day.arrGabunganOrang = c.mixed;
+    day.dealLookBags(c.girls, c.boys);
+    day.arrivals().setMix(c.mixed);
     day.tambahCustomer();
     auto& who = customer(c.before);
     EXPECT_EQ(who.frameNow, c.look);
     if (c.hair >= 0) {
         EXPECT_EQ(who.frameHair, c.hair);
     }
-    EXPECT_EQ(day.arrAcakUrutanCust, c.girlsAfter);
-    EXPECT_EQ(day.arrAcakUrutanCustCowok, c.boysAfter);
+    EXPECT_EQ(day.arrAcakUrutanCust(), c.girlsAfter);
+    EXPECT_EQ(day.arrAcakUrutanCustCowok(), c.boysAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,9 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CustomerActor, SalonThreeGirlsOfDrawnLooksNeverWearTheNewStyles) {
     auto& day = open(3, 4);
     for (int i = 0; i < 60; ++i) {
-        day.arrGabunganOrang = {1};
+        day.arrivals().setMix({1});
         day.tambahCustomer();
-        const auto& c = customer(day.arrCustomer.size() - 1);
+        const auto& c = customer(day.arrCustomer().size() - 1);
         if (c.frameNow == 1 || c.frameNow == 2) {
             EXPECT_TRUE(c.frameHair <= 18 || c.frameHair >= 25) << c.frameHair;
         }
@@ -186,7 +185,7 @@ TEST_F(CustomerActor, SalonThreeGirlsOfDrawnLooksNeverWearTheNewStyles) {
 TEST_F(CustomerActor, ASpreadingLookCostsEveryoneWithHeartsOne) {
     auto& day = open(2, 9);
     for (int i = 0; i < 4; ++i) {
-        day.arrGabunganOrang = {1};
+        day.arrivals().setMix({1});
         day.tambahCustomer();
     }
     auto& spreader = customer(0);
@@ -230,7 +229,7 @@ TEST_P(FigureNewcomers, FirstGirlAndSecondBoyBringTheDaysNewLooks) {
     day.tambahCustomer();
     EXPECT_EQ(customer(0).frameNow, c.girlLook);
     EXPECT_EQ(customer(0).frameHair, c.girlHair);
-    EXPECT_EQ(day.arrAcakUrutanCust, c.girlsAfter);
+    EXPECT_EQ(day.arrAcakUrutanCust(), c.girlsAfter);
     day.tambahCustomer();
     ASSERT_TRUE(customer(1).isCowok());
     EXPECT_EQ(customer(1).frameNow, c.boyLook);

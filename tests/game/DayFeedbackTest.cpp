@@ -39,7 +39,7 @@ protected:
     day::GameStep3& running(int salon, int dayNumber) {
         auto& d = open(salon, dayNumber);
         openUntilStarted();
-        ticks(d.pindahCust);
+        ticks(d.arrivals().seatingFrames());
         return d;
     }
     rt::DisplayObjectContainer& effects() {
@@ -165,13 +165,13 @@ TEST_P(DimmedPopUp, DimsTheTakingsBarWithTheSalon) {
         case PopUp::Pause: d.onPause(); break;
         case PopUp::Win:
         case PopUp::Lose:
-            d.counterTime = 0;
-            for (size_t i = 0; i < d.arrCustomer.size(); ++i) {
+            d.arrivals().setClock(0);
+            for (size_t i = 0; i < d.arrCustomer().size(); ++i) {
                 customer(i).hatiNow = 1;
                 customer(i).counterIdle = customer(i).durasiHati - 1;
             }
-            for (int i = 0; i < 200 && !d.windowWin && !d.windowLose; ++i) ticks(1);
-            ASSERT_TRUE(GetParam() == PopUp::Win ? bool(d.windowWin) : bool(d.windowLose));
+            for (int i = 0; i < 200 && !d.windowWin() && !d.windowLose(); ++i) ticks(1);
+            ASSERT_TRUE(GetParam() == PopUp::Win ? bool(d.windowWin()) : bool(d.windowLose()));
             break;
     }
     ticks(30);

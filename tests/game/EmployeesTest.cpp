@@ -24,7 +24,7 @@ protected:
     // Employee k has served all but the last customer before its rest.
     void almostDue(int k) {
         const int limit = DataGame::tableAt("durasiClerk", k);
-        while (day_->staff().at(k).served < limit - 1) day_->staff().countServed(k, limit);
+        while (day_->employees().at(k).served < limit - 1) day_->employees().countServed(k, limit);
     }
     bool tired(int k) { return clerk(k).visible() && clerk(k).getChildByName("oBalon")->visible(); }
     // Seated, then dropped on station p.
@@ -43,7 +43,7 @@ protected:
         until([&] { return balloon(c).visible() && balloon(c).currentLabel() == "Cut"; });
     }
     void restEnds() {
-        until([&] { return !day_->tampClerk; }, 600);
+        until([&] { return !day_->tampClerk(); }, 600);
     }
 };
 
@@ -59,19 +59,19 @@ TEST_F(Employees, TwoCustomersAreWashedInTurnWithoutATap) {
     EXPECT_FALSE(b.tappable);
     EXPECT_EQ(a.currentLabel(), "keramas on");
     EXPECT_EQ(b.currentLabel(), "idle bath") << "one customer at a time";
-    EXPECT_TRUE(day_->staff().at(1).busy);
+    EXPECT_TRUE(day_->employees().at(1).busy);
     EXPECT_TRUE(day_->workList().empty()) << "the owner was never asked";
     washed(a);
     ticks(2);
     EXPECT_EQ(b.currentLabel(), "keramas on");
     washed(b);
     ticks(1);
-    EXPECT_EQ(day_->staff().at(1).served, 2);
-    EXPECT_FALSE(day_->staff().at(1).busy);
-    EXPECT_TRUE(day_->staff().at(1).customers.empty());
+    EXPECT_EQ(day_->employees().at(1).served, 2);
+    EXPECT_FALSE(day_->employees().at(1).busy);
+    EXPECT_TRUE(day_->employees().at(1).customers.empty());
     // Home again with nothing queued.
-    EXPECT_EQ(clerk(1).x(), day_->arrPosClerk[1].x);
-    EXPECT_EQ(clerk(1).y(), day_->arrPosClerk[1].y);
+    EXPECT_EQ(clerk(1).x(), day_->arrPosClerk()[1].x);
+    EXPECT_EQ(clerk(1).y(), day_->arrPosClerk()[1].y);
 }
 
 TEST_F(Employees, AfterItsLimitTheEmployeeTiresAndTheOwnerServesItsStations) {
@@ -84,8 +84,8 @@ TEST_F(Employees, AfterItsLimitTheEmployeeTiresAndTheOwnerServesItsStations) {
     auto& b = dropped("Bath", 2);
     washed(a);
     EXPECT_TRUE(tired(1));
-    EXPECT_EQ(day_->staff().at(1).served, 0);
-    EXPECT_TRUE(day_->staff().at(1).customers.empty()) << "its queue is given up";
+    EXPECT_EQ(day_->employees().at(1).served, 0);
+    EXPECT_TRUE(day_->employees().at(1).customers.empty()) << "its queue is given up";
     EXPECT_TRUE(b.tappable) << "the waiting customer is the owner's now";
     EXPECT_FALSE(a.tappable);
     // A customer placed meanwhile waits for a tap too.
@@ -122,11 +122,11 @@ TEST_F(Employees, OneRestsAtATimeAndComesBackToWork) {
     hire(2);
     open(1, 1);
     equip(1);
-    day_->clerkGetsTired(1);
-    day_->clerkGetsTired(2);
+    day_->employeeGetsTired(1);
+    day_->employeeGetsTired(2);
     day_->onClickClerk(1);
     EXPECT_FALSE(clerk(1).visible());
-    EXPECT_EQ(day_->oRest->currentLabel(), "stg 1 rest dipake");
+    EXPECT_EQ(day_->oRest()->currentLabel(), "stg 1 rest dipake");
     day_->onClickClerk(2);
     EXPECT_TRUE(tired(2)) << "the staff room is taken";
     // While employee 1 rests, its customers are the owner's.
@@ -136,7 +136,7 @@ TEST_F(Employees, OneRestsAtATimeAndComesBackToWork) {
     restEnds();
     EXPECT_TRUE(clerk(1).visible());
     EXPECT_FALSE(tired(1));
-    EXPECT_EQ(day_->oRest->currentLabel(), "stg 1 rest idle");
+    EXPECT_EQ(day_->oRest()->currentLabel(), "stg 1 rest idle");
     // Back at work it takes the customer still waiting for the owner.
     until([&] { return a.currentLabel() == "keramas on"; }, 5);
     EXPECT_FALSE(a.tappable);
@@ -153,28 +153,28 @@ TEST_F(Employees, TheFirstTirednessShowsTheTipAndPausesUntilTheEmployeeIsTapped)
     almostDue(1);
     auto& a = dropped("Bath", 1);
     washed(a);
-    ASSERT_TRUE(day_->windowTutor);
+    ASSERT_TRUE(day_->windowTutor());
     EXPECT_EQ(main_->state, shell::Main::STATE_PAUSED);
     EXPECT_FALSE(DataGame::flag("bolClerkBaru"));
-    EXPECT_GT(day_->getChildIndex(&clerk(1)), day_->getChildIndex(day_->windowTutor.get())) << "tappable above the tip";
+    EXPECT_GT(day_->getChildIndex(&clerk(1)), day_->getChildIndex(day_->windowTutor().get())) << "tappable above the tip";
     // Only the tired employee's tap ends it; the salon stands still.
-    const int clock = day_->counterTime;
+    const int clock = day_->arrivals().clock();
     ticks(10);
-    EXPECT_EQ(day_->counterTime, clock);
+    EXPECT_EQ(day_->arrivals().clock(), clock);
     EXPECT_EQ(day_->getChildIndex(&clerk(1)), day_->numChildren() - 1) << "on top of the tip";
     day_->onClickClerk(1);
-    EXPECT_FALSE(day_->windowTutor);
+    EXPECT_FALSE(day_->windowTutor());
     EXPECT_EQ(main_->state, shell::Main::STATE_GAME);
     EXPECT_FALSE(clerk(1).visible());
     // A later tiredness only shows the balloon.
     restEnds();
     almostDue(1);
     drag(a, onStation(1));  // a wash asked again
-    balloon(a).gotoAndStop("Bath1");
-    day_->staff().join(1, a.shared_from_this(), 1);
+    customertest::setRequest(a, actors::requestNamed("Bath1"));
+    day_->employees().join(1, a.shared_from_this(), 1);
     washed(a);
     EXPECT_TRUE(tired(1));
-    EXPECT_FALSE(day_->windowTutor);
+    EXPECT_FALSE(day_->windowTutor());
     EXPECT_EQ(main_->state, shell::Main::STATE_GAME);
 }
 
@@ -190,11 +190,11 @@ TEST_F(Employees, ACustomerThatLeavesWhileQueuedIsNotServed) {
     b.counterIdle = b.durasiHati - 1;
     ticks(2);
     ASSERT_TRUE(b.hasLeft());
-    EXPECT_TRUE(day_->staff().at(1).customers.size() <= 1 && (day_->staff().at(1).customers.empty() || day_->staff().at(1).customers[0].get() == &a));
+    EXPECT_TRUE(day_->employees().at(1).customers.size() <= 1 && (day_->employees().at(1).customers.empty() || day_->employees().at(1).customers[0].get() == &a));
     washed(a);
     ticks(3);
-    EXPECT_FALSE(day_->staff().at(1).busy);
-    EXPECT_EQ(day_->staff().at(1).served, 1);
+    EXPECT_FALSE(day_->employees().at(1).busy);
+    EXPECT_EQ(day_->employees().at(1).served, 1);
     EXPECT_FALSE(day_->stations().taken(2));
 }
 
@@ -205,22 +205,22 @@ TEST_F(Employees, TheOwnersServiceEndLeavesTheEmployeeBusy) {
     open(1, 1);
     equip(1);
     equip(2);
-    day_->clerkGetsTired(1);
+    day_->employeeGetsTired(1);
     auto& a = dropped("Bath", 1);
     ticks(1);
     ASSERT_TRUE(a.tappable);
     day_->onClickCustomer(a.shared_from_this());
     until([&] { return a.currentLabel() == "keramas on"; }, 20);
     // The employee back at work takes the next customer.
-    day_->clerkRested(1);
+    day_->employeeRested(1);
     ticks(30);
     auto& b = dropped("Bath", 2);
     until([&] { return b.currentLabel() == "keramas on"; }, 5);
     washed(a);
-    EXPECT_TRUE(day_->staff().at(1).busy);
+    EXPECT_TRUE(day_->employees().at(1).busy);
     EXPECT_EQ(b.currentLabel(), "keramas on");
     washed(b);
-    EXPECT_EQ(day_->staff().at(1).served, 1) << "only its own customer counts";
+    EXPECT_EQ(day_->employees().at(1).served, 1) << "only its own customer counts";
 }
 
 // A customer dropped at an employee's station while the owner still fades
@@ -296,7 +296,7 @@ protected:
         EXPECT_EQ(tiredSeen - dropAt, s.tiresAfter);
         EXPECT_EQ(fadedInSeen - dropAt, fadedInAfter);
         EXPECT_FALSE(x.bolClicked);
-        EXPECT_TRUE(day_->staff().at(k).customers.empty());
+        EXPECT_TRUE(day_->employees().at(k).customers.empty());
         ASSERT_TRUE(x.tappable) << "stranded: in no queue and taking no tap";
         day_->onClickCustomer(x.shared_from_this());
         EXPECT_EQ(day_->workList().numberOf(s.droppedAt), 1) << "the tap gives the owner its order";

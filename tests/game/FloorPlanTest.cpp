@@ -56,9 +56,9 @@ protected:
 
 TEST_P(FloorPlan, TheOwnerRestsNeverOnAChairOrInThePayLine) {
     const rt::Point rest = day_->ownerRestSpot();
-    ASSERT_TRUE(day_->oChar && day_->oKasir);
-    EXPECT_EQ(day_->oChar->x(), rest.x) << "her first place is her rest spot";
-    EXPECT_EQ(day_->oChar->y(), rest.y);
+    ASSERT_TRUE(day_->oChar() && day_->oKasir());
+    EXPECT_EQ(day_->oChar()->x(), rest.x) << "her first place is her rest spot";
+    EXPECT_EQ(day_->oChar()->y(), rest.y);
     const Box owner = staffAt(rest.x, rest.y);
     const Box desk = furniture("oKasir", 130, 90);
     for (int p = 1; p <= 10; ++p) {

@@ -185,18 +185,18 @@ TEST_P(Notices, LeaveTheGameAsItWasBeforeTheFirstDeactivate) {
     EXPECT_EQ(silent(), mutedBefore) << "the sound from before";
     switch (screen) {
         case Screen::DayPlaying: {
-            const int left = day()->counterTime;
+            const int left = day()->arrivals().clock();
             ticks(3);
-            EXPECT_LT(day()->counterTime, left) << "the day runs on";
+            EXPECT_LT(day()->arrivals().clock(), left) << "the day runs on";
             day()->onPause();
-            EXPECT_TRUE(day()->PauseScreen) << "and its pause button works";
+            EXPECT_TRUE(day()->PauseScreen()) << "and its pause button works";
             break;
         }
         case Screen::DayPaused: {
-            const int left = day()->counterTime;
+            const int left = day()->arrivals().clock();
             ticks(3);
-            EXPECT_EQ(day()->counterTime, left) << "still paused";
-            EXPECT_TRUE(day()->PauseScreen);
+            EXPECT_EQ(day()->arrivals().clock(), left) << "still paused";
+            EXPECT_TRUE(day()->PauseScreen());
             break;
         }
         case Screen::DuringAFade:

@@ -45,7 +45,7 @@ protected:
         for (int e = 1; e <= 4; ++e) DataGame::setFlag("clerk", e, true);
         open(3, 12);
         main_->state = Main::STATE_GAME;
-        day_->oStart->gotoAndStop(60);  // the opening has played
+        day_->oStart()->gotoAndStop(60);  // the opening has played
         ticks(2);
     }
     std::vector<rt::MovieClip*> figures() {
@@ -119,10 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PauseWay{"PauseWindow", [](PausedDay&, day::GameStep3& d) { d.onPause(); },
                  [](PausedDay& t, day::GameStep3& d) {
-                     auto window = std::dynamic_pointer_cast<rt::MovieClip>(d.PauseScreen);
+                     auto window = std::dynamic_pointer_cast<rt::MovieClip>(d.PauseScreen());
                      ASSERT_TRUE(window);
                      window->gotoAndPlay(shell::WindowPause::kCloseFrame);
-                     for (int i = 0; i < 20 && d.PauseScreen; ++i) t.tickOnce();
+                     for (int i = 0; i < 20 && d.PauseScreen(); ++i) t.tickOnce();
                  }},
         PauseWay{"BackKey", [](PausedDay&, day::GameStep3&) { MobileMain::onBack(); },
                  [](PausedDay&, day::GameStep3&) { MobileMain::onBack(); }},
@@ -138,17 +138,17 @@ TEST_F(PausedDay, TheEmployeeTipStandsTheFiguresUntilTheTiredOneIsTapped) {
     main_->state = Main::STATE_GAME;
     equip(1);
     const int limit = DataGame::tableAt("durasiClerk", 1);
-    while (day_->staff().at(1).served < limit - 1) day_->staff().countServed(1, limit);
+    while (day_->employees().at(1).served < limit - 1) day_->employees().countServed(1, limit);
     auto& c = seated("Bath");
     drag(c, onStation(1));
-    for (int i = 0; i < 400 && !day_->windowTutor; ++i) ticks(1);
-    ASSERT_TRUE(day_->windowTutor);
+    for (int i = 0; i < 400 && !day_->windowTutor(); ++i) ticks(1);
+    ASSERT_TRUE(day_->windowTutor());
     ASSERT_EQ(main_->state, Main::STATE_PAUSED);
     ticks(20);  // the tip has popped in
     const int owner = part("oChar").currentFrame();
     // The tip's own arrow goes on bobbing over the tired employee, to be
     // seen: it is the pause's message, not the day's play.
-    auto arrow = day_->windowTutor ? dynamic_cast<rt::DisplayObjectContainer&>(*day_->windowTutor).getChildByName("oArrow")
+    auto arrow = day_->windowTutor() ? dynamic_cast<rt::DisplayObjectContainer&>(*day_->windowTutor()).getChildByName("oArrow")
                                    : nullptr;
     ASSERT_TRUE(arrow);
     rt::Rectangle bob = arrow->getBounds(stage_.get());

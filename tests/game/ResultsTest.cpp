@@ -34,20 +34,20 @@ protected:
         if (day_ && day_->parent()) day_->parent()->removeChild(day_.get());
         auto& d = open(salon, dayNumber);
         openUntilStarted();
-        ticks(d.pindahCust);
+        ticks(d.arrivals().seatingFrames());
         return d;
     }
     // The clock runs out with these takings and the salon empties: every
     // customer walks out.
     void closeWith(int takings) {
         day_->takings().add(takings);
-        day_->counterTime = 0;
-        for (size_t i = 0; i < day_->arrCustomer.size(); ++i) {
+        day_->arrivals().setClock(0);
+        for (size_t i = 0; i < day_->arrCustomer().size(); ++i) {
             customer(i).hatiNow = 1;
             customer(i).counterIdle = customer(i).durasiHati - 1;
         }
-        for (int i = 0; i < 50 && !day_->bolEndOfDay; ++i) ticks(1);
-        ASSERT_TRUE(day_->bolEndOfDay);
+        for (int i = 0; i < 50 && !day_->dayEnded(); ++i) ticks(1);
+        ASSERT_TRUE(day_->dayEnded());
     }
     // ... and the win window has come to rest on its result.
     void winWith(int takings) {
@@ -55,7 +55,7 @@ protected:
         for (int i = 0; i < 200 && !(day_->result().stored() && !win().isPlaying()); ++i) ticks(1);
         ASSERT_TRUE(day_->result().stored());
     }
-    rt::MovieClip& win() { return dynamic_cast<rt::MovieClip&>(*day_->windowWin); }
+    rt::MovieClip& win() { return dynamic_cast<rt::MovieClip&>(*day_->windowWin()); }
     rt::MovieClip& winPart(const std::string& name) { return dynamic_cast<rt::MovieClip&>(*win().getChildByName(name)); }
     std::string boxText(const std::string& name) {
         auto& box = dynamic_cast<rt::DisplayObjectContainer&>(*win().getChildByName("oBox"));
@@ -136,18 +136,18 @@ TEST_F(Results, TheGoalItselfWinsAndOneBelowLoses) {
         SCOPED_TRACE(c.takings);
         running(1, 1);
         closeWith(c.takings);
-        EXPECT_EQ(bool(day_->windowLose), !c.wins);
+        EXPECT_EQ(bool(day_->windowLose()), !c.wins);
         if (!c.wins) {
             // At once, just beneath the top-most element, and the counters cleared.
-            EXPECT_EQ(day_->getChildIndex(day_->windowLose.get()), day_->numChildren() - 2);
+            EXPECT_EQ(day_->getChildIndex(day_->windowLose().get()), day_->numChildren() - 2);
             EXPECT_EQ(DataGame::lost, 0);
             ticks(100);
-            EXPECT_FALSE(day_->windowWin);
+            EXPECT_FALSE(day_->windowWin());
             EXPECT_EQ(DataGame::num("moneyLvl", 1), 0);
             continue;
         }
         ticks(100);
-        ASSERT_TRUE(day_->windowWin);
+        ASSERT_TRUE(day_->windowWin());
         EXPECT_EQ(win().currentLabel(), "clear");
         EXPECT_EQ(DataGame::num("moneyLvl", 1), 200);
     }
@@ -191,17 +191,17 @@ TEST_F(Results, ASuccessfulShareGrantsItsGemsOnceHoweverOftenPressed) {
     EXPECT_EQ(day_->result().sharedGems(), 1);
     EXPECT_FALSE(winPart("bShareOne").visible());
     EXPECT_FALSE(winPart("bShareTwo").visible());
-    ASSERT_TRUE(day_->winRewardGemMuncul);
-    auto& pop = dynamic_cast<rt::DisplayObjectContainer&>(*day_->winRewardGemMuncul);
+    ASSERT_TRUE(day_->winRewardGemMuncul());
+    auto& pop = dynamic_cast<rt::DisplayObjectContainer&>(*day_->winRewardGemMuncul());
     EXPECT_EQ(dynamic_cast<rt::TextField&>(*pop.getChildByName("oText")).text(), "1");
     click("bShareOne", share);
     ticks(2);
     EXPECT_EQ(DataGame::num("totalGem"), 1);
     // One window at a time: the result waits hidden beneath the reward.
-    EXPECT_FALSE(day_->windowWin->visible());
-    clickOn(day_->winRewardGemMuncul, "bOkGetReward");
-    EXPECT_FALSE(day_->winRewardGemMuncul);
-    EXPECT_TRUE(day_->windowWin->visible());
+    EXPECT_FALSE(day_->windowWin()->visible());
+    clickOn(day_->winRewardGemMuncul(), "bOkGetReward");
+    EXPECT_FALSE(day_->winRewardGemMuncul());
+    EXPECT_TRUE(day_->windowWin()->visible());
 }
 
 TEST_F(Results, AFailedShareLeavesTheButtonsForAnotherTry) {
@@ -211,17 +211,17 @@ TEST_F(Results, AFailedShareLeavesTheButtonsForAnotherTry) {
     facebook().setResult(platform::FacebookClient::Result::Failed);
     click("bShareOne", winPart("bShareOne"));
     ticks(2);
-    ASSERT_TRUE(day_->windowConnect);
+    ASSERT_TRUE(day_->windowConnect());
     EXPECT_TRUE(winPart("bShareOne").visible());
     EXPECT_EQ(DataGame::num("totalGem"), 0);
-    EXPECT_FALSE(day_->windowWin->visible()) << "no result buttons around the failed share";
+    EXPECT_FALSE(day_->windowWin()->visible()) << "no result buttons around the failed share";
     // The bars beside the picture dim with it once the cover has faded in.
     ticks(10);
     const std::uint32_t wall = 0xF5E4D8, bars = app::underCover(wall, *day_);
     for (int shift : {16, 8, 0}) EXPECT_LT((bars >> shift) & 0xFF, (wall >> shift) & 0xFF) << shift;
-    clickOn(day_->windowConnect, "bOkInternet");
-    EXPECT_FALSE(day_->windowConnect);
-    EXPECT_TRUE(day_->windowWin->visible()) << "the result comes back for another try";
+    clickOn(day_->windowConnect(), "bOkInternet");
+    EXPECT_FALSE(day_->windowConnect());
+    EXPECT_TRUE(day_->windowWin()->visible()) << "the result comes back for another try";
 }
 
 TEST_F(Results, PauseStopsThePlayingStationLoopsAndRestartsTheSame) {
@@ -230,46 +230,46 @@ TEST_F(Results, PauseStopsThePlayingStationLoopsAndRestartsTheSame) {
     SoundGame::playSFXLoop("SOUNDBATH2", DataGame::KERAMAS, DataGame::KERAMASVOL);
     SoundGame::playSFXLoop("SOUNDBLOW5", DataGame::BLOW, DataGame::BLOWVOL);
     d.onPause();
-    ASSERT_TRUE(d.PauseScreen);
+    ASSERT_TRUE(d.PauseScreen());
     EXPECT_EQ(main_->state, shell::Main::STATE_PAUSED);
     for (const char* id : {"SOUNDBATH1", "SOUNDBATH2", "SOUNDBLOW5"}) EXPECT_FALSE(SoundGame::SFX.soundIsPlaying(id)) << id;
-    EXPECT_EQ(d.bolSoundLoop, (std::vector<bool>{false, true, true, true, false}));
+    EXPECT_EQ(d.bolSoundLoop(), (std::vector<bool>{false, true, true, true, false}));
     d.onContinue();
     EXPECT_EQ(main_->state, shell::Main::STATE_GAME);
     for (const char* id : {"SOUNDBATH1", "SOUNDBATH2", "SOUNDBLOW5"}) EXPECT_TRUE(SoundGame::SFX.soundIsPlaying(id)) << id;
     EXPECT_FALSE(SoundGame::SFX.soundIsPlaying("SOUNDBLOW6"));
     EXPECT_DOUBLE_EQ(SoundGame::SFX.currPlayingSounds["SOUNDBATH2"].volume, DataGame::KERAMASVOL);
     EXPECT_DOUBLE_EQ(SoundGame::SFX.currPlayingSounds["SOUNDBLOW5"].volume, DataGame::BLOWVOL);
-    EXPECT_EQ(d.bolSoundLoop, std::vector<bool>(5, false));
+    EXPECT_EQ(d.bolSoundLoop(), std::vector<bool>(5, false));
 }
 
 TEST_F(Results, PauseOpensOnlyFromTheRunningDayAndStopsCustomersInput) {
     auto& d = running(1, 1);
     main_->state = shell::Main::STATE_FADEIN;
     d.onPause();
-    EXPECT_FALSE(d.PauseScreen) << "not during a fade";
+    EXPECT_FALSE(d.PauseScreen()) << "not during a fade";
     main_->state = shell::Main::STATE_GAME;
     d.onPause();
-    ASSERT_TRUE(d.PauseScreen);
+    ASSERT_TRUE(d.PauseScreen());
     // A press on a seated customer under the pause picks nothing up.
     auto& c = customer(0);
     ASSERT_TRUE(c.draggable);
     rt::MouseEvent down(rt::MouseEvent::MOUSE_DOWN, false, c.x(), c.y());
     c.dispatchEvent(down);
-    EXPECT_FALSE(d.bolDrag);
+    EXPECT_FALSE(d.touch().carrying());
     // Closing the pause: too late to ask for the map.
     ticks(10);
     rt::MovieClip button;
     click("bResumeGame", button);
     ticks(2);
     click("bBacktoMap", button);
-    EXPECT_FALSE(d.winWarning);
+    EXPECT_FALSE(d.winWarning());
     ticks(10);
-    EXPECT_FALSE(d.PauseScreen);
+    EXPECT_FALSE(d.PauseScreen());
     EXPECT_EQ(main_->state, shell::Main::STATE_GAME);
     closeWith(0);
     d.onPause();
-    EXPECT_FALSE(d.PauseScreen) << "not over the lose window";
+    EXPECT_FALSE(d.PauseScreen()) << "not over the lose window";
 }
 
 TEST_F(Results, LeavingFromThePauseStoresNothingAndTheNextDayStartsClean) {
@@ -281,10 +281,10 @@ TEST_F(Results, LeavingFromThePauseStoresNothingAndTheNextDayStartsClean) {
     SoundGame::arrPosition = {1200};  // an effect the pause had saved
     rt::MovieClip button;
     click("bBacktoMap", button);
-    ASSERT_TRUE(d.winWarning);
+    ASSERT_TRUE(d.winWarning());
     click("bNoWarning", button);
-    EXPECT_FALSE(d.winWarning);
-    EXPECT_TRUE(d.PauseScreen) << "the pause window stays";
+    EXPECT_FALSE(d.winWarning());
+    EXPECT_TRUE(d.PauseScreen()) << "the pause window stays";
     click("bBacktoMap", button);
     click("bYesWarning", button);
     EXPECT_EQ(main_->state, shell::Main::STATE_FADEIN);
@@ -293,7 +293,7 @@ TEST_F(Results, LeavingFromThePauseStoresNothingAndTheNextDayStartsClean) {
     auto& next = open(1, 2);
     EXPECT_EQ(DataGame::served, 0);
     EXPECT_TRUE(SoundGame::arrPosition.empty());
-    EXPECT_EQ(next.bolSoundLoop, std::vector<bool>(5, false));
+    EXPECT_EQ(next.bolSoundLoop(), std::vector<bool>(5, false));
 }
 
 // The progression rule, by the day that was played.
@@ -374,7 +374,7 @@ TEST_F(Results, ScreenshotsOfTheResultWindows) {
     DataGame::served = 12;
     DataGame::lost = 1;
     winWith(250);
-    expectInFront(day_->windowWin);
+    expectInFront(day_->windowWin());
     EXPECT_FALSE(win().isPlaying());
     EXPECT_EQ(win().currentLabel(), "clear") << "250 reaches the goal of 200, not the expert's 280";
     EXPECT_EQ(boxText("tTotal"), "250");
@@ -386,7 +386,7 @@ TEST_F(Results, ScreenshotsOfTheResultWindows) {
     DataGame::served = 14;
     for (int i = 0; i < 14; ++i) day_->takings().addPayer({"cewek", 1 + i % 4, 1 + i % 8});
     winWith(320);
-    expectInFront(day_->windowWin);
+    expectInFront(day_->windowWin());
     EXPECT_EQ(win().currentLabel(), "perfect");
     EXPECT_EQ(boxText("tTotal"), "320");
     EXPECT_EQ(boxText("tServed"), "14");
@@ -395,8 +395,8 @@ TEST_F(Results, ScreenshotsOfTheResultWindows) {
     running(1, 1);
     closeWith(120);
     ticks(10);
-    expectInFront(day_->windowLose);
-    EXPECT_FALSE(day_->windowWin);
+    expectInFront(day_->windowLose());
+    EXPECT_FALSE(day_->windowWin());
     saveShot("lose.png");
 }
 

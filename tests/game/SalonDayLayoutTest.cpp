@@ -163,8 +163,8 @@ TEST_P(SalonDayLayout, ShowsWhatTheRecordOwns) {
     EXPECT_EQ(part("oKasir")->currentFrame(), c.salon);
     EXPECT_EQ(bgChild("oDinding" + std::to_string(c.salon))->currentFrame(), c.wall);
     EXPECT_EQ(bgChild("oLantai" + std::to_string(c.salon))->currentFrame(), c.floor);
-    EXPECT_EQ(screen.tDay->text(), c.dayText);
-    EXPECT_EQ(screen.tGoal->text(), std::to_string(DataGame::tableAt("goal" + std::to_string(c.salon), c.day)));
+    EXPECT_EQ(screen.tDay()->text(), c.dayText);
+    EXPECT_EQ(screen.tGoal()->text(), std::to_string(DataGame::tableAt("goal" + std::to_string(c.salon), c.day)));
     const rt::Point sign = DataGame::pointAt("posCloseShop", c.salon);
     EXPECT_EQ(part("oClose")->x(), sign.x);
     EXPECT_EQ(part("oClose")->y(), sign.y);
@@ -184,12 +184,12 @@ TEST_F(SalonDay, SetUpStartsTheDayFromCleanCountersAndBags) {
     EXPECT_EQ(GameStep3::GetInstance(), &screen);
     EXPECT_EQ(shell::DayScreen::current(), &screen);
     EXPECT_FALSE(screen.isTutorial());
-    EXPECT_EQ(screen.counterTime, 800);
-    EXPECT_EQ(screen.tTime->text(), "00:40");
-    EXPECT_EQ(screen.tTime->font(), "fontCalibri");
-    EXPECT_EQ(screen.tDay->font(), "myFont");
-    EXPECT_EQ(screen.arrAcakUrutanCust, DataGame::table("arrRandCust11"));
-    EXPECT_TRUE(screen.arrGabunganOrang.empty());
+    EXPECT_EQ(screen.arrivals().clock(), 800);
+    EXPECT_EQ(screen.tTime()->text(), "00:40");
+    EXPECT_EQ(screen.tTime()->font(), "fontCalibri");
+    EXPECT_EQ(screen.tDay()->font(), "myFont");
+    EXPECT_EQ(screen.arrAcakUrutanCust(), DataGame::table("arrRandCust11"));
+    EXPECT_TRUE(screen.arrivals().mix().empty());
     screen_.reset();
     EXPECT_EQ(GameStep3::GetInstance(), nullptr);
     EXPECT_EQ(shell::DayScreen::current(), nullptr);
@@ -204,56 +204,58 @@ TEST_F(SalonDay, BoysJoinTheBagsInSalonTwoFromDaySixAndInSalonThree) {
         GameStep3& screen = open(b.salon, b.day);
         const std::string name = std::to_string(b.salon) + std::to_string(b.day);
         auto girls = DataGame::table("arrRandCust" + name);
-        EXPECT_EQ(screen.arrAcakUrutanCust, girls);
+        EXPECT_EQ(screen.arrAcakUrutanCust(), girls);
         if (!b.boys) {
-            EXPECT_TRUE(screen.arrAcakUrutanCustCowok.empty()) << name;
-            EXPECT_TRUE(screen.arrGabunganOrang.empty()) << name;
+            EXPECT_TRUE(screen.arrAcakUrutanCustCowok().empty()) << name;
+            EXPECT_TRUE(screen.arrivals().mix().empty()) << name;
             continue;
         }
         auto boys = DataGame::table("arrRandCustCowok" + name);
-        EXPECT_EQ(screen.arrAcakUrutanCustCowok, boys) << name;
+        EXPECT_EQ(screen.arrAcakUrutanCustCowok(), boys) << name;
         girls.insert(girls.end(), boys.begin(), boys.end());
-        EXPECT_EQ(screen.arrGabunganOrang, girls) << name;
+        EXPECT_EQ(screen.arrivals().mix(), girls) << name;
     }
 }
 
 TEST_F(SalonDay, FiguresLowerOnTheScreenAreDrawnInFrontAndBeneathThePauseButton) {
     GameStep3& screen = open(3, 4);
-    const int pause = screen.getChildIndex(screen.bPause.get());
-    for (const auto& a : screen.arrSetChildIdx) {
+    const int pause = screen.getChildIndex(screen.bPause().get());
+    for (const auto& a : screen.arrSetChildIdx()) {
         EXPECT_LT(screen.getChildIndex(a.get()), pause) << a->name;
-        for (const auto& b : screen.arrSetChildIdx)
+        for (const auto& b : screen.arrSetChildIdx())
             if (a->y() < b->y()) {
                 EXPECT_LT(screen.getChildIndex(a.get()), screen.getChildIndex(b.get()))
                     << a->name << " above " << b->name;
             }
     }
     // Moving a figure and sorting again brings it forward.
-    auto first = screen.arrSetChildIdx.front();
+    auto first = screen.arrSetChildIdx().front();
     first->setY(470);
     screen.sortChildIndex();
-    EXPECT_EQ(screen.getChildIndex(first.get()), screen.getChildIndex(screen.bPause.get()) - 1);
+    EXPECT_EQ(screen.getChildIndex(first.get()), screen.getChildIndex(screen.bPause().get()) - 1);
 }
 
 TEST_F(SalonDay, TheClockCountsDownOnlyWhileTheDayRunsAndShowsMinutesAndSeconds) {
     GameStep3& screen = open(1, 1);
     // The clock stands still through the opening of the salon...
-    ASSERT_TRUE(screen.oStart);
+    ASSERT_TRUE(screen.oStart());
     EXPECT_FALSE(screen.dayRunning());
     screen.Update();
-    EXPECT_EQ(screen.counterTime, 800);
+    EXPECT_EQ(screen.arrivals().clock(), 800);
     // ...and runs once the opening rests on its last frame.
-    screen.oStart->gotoAndStop(60);
+    screen.oStart()->gotoAndStop(60);
     ASSERT_TRUE(screen.dayRunning());
     for (int i = 0; i < 21; ++i) screen.Update();
-    EXPECT_EQ(screen.counterTime, 779);
-    EXPECT_EQ(screen.tTime->text(), "00:38");
-    screen.counterTime = 0;
-    screen.bolCust = true;
+    EXPECT_EQ(screen.arrivals().clock(), 779);
+    EXPECT_EQ(screen.tTime()->text(), "00:38");
+    // A customer due when the clock runs out never comes.
+    screen.arrivals().schedule(1);
+    ASSERT_TRUE(screen.arrivals().arrivalWaiting());
+    screen.arrivals().setClock(0);
     screen.Update();
-    EXPECT_EQ(screen.counterTime, 0);
-    EXPECT_FALSE(screen.bolCust);
-    EXPECT_EQ(screen.oClose->currentFrame(), 33);
+    EXPECT_EQ(screen.arrivals().clock(), 0);
+    EXPECT_FALSE(screen.arrivals().arrivalWaiting());
+    EXPECT_EQ(screen.oClose()->currentFrame(), 33);
 }
 
 // The notice of new customers: the first play of the open day 3, 6, 9 or 12.
@@ -286,44 +288,59 @@ TEST_F(SalonDay, NewCustomerNoticeOnlyOnTheFirstPlayOfItsDays) {
 
 // --- figures ------------------------------------------------------------------
 
-TEST_F(SalonDay, StationsAnswerByTheLevelOfTheirLabel) {
+TEST_F(SalonDay, StationsAnswerByTheLevelTheyAreShownAt) {
     struct Level {
         const char* kind;
+        int salon, level;
         const char* label;
         double waktuAnim, plusPatience, plusMoney;
     };
-    for (Level l : {Level{"CutStation", "stage32", 3, 0.1, 5}, Level{"BathStation", "stage11", 3.5, 0, 0},
-                    Level{"CreamStation", "stage33", 2, 0.25, 10}, Level{"NailStation", "stage31", 3.5, 0, 0},
-                    Level{"BlowStation", "stage23", 2, 0.25, 10}}) {
+    for (Level l : {Level{"CutStation", 3, 2, "stage32", 3, 0.1, 5}, Level{"BathStation", 1, 1, "stage11", 3.5, 0, 0},
+                    Level{"CreamStation", 3, 3, "stage33", 2, 0.25, 10}, Level{"NailStation", 3, 1, "stage31", 3.5, 0, 0},
+                    Level{"BlowStation", 2, 3, "stage23", 2, 0.25, 10}}) {
         auto station = rt::Library::create<actors::Station>(l.kind);
         EXPECT_EQ(station->className(), l.kind);
         EXPECT_EQ(station->plusMoney, 0);
         EXPECT_EQ(station->plusPatience, 0);
-        station->gotoAndStop(l.label);
+        station->show(l.salon, l.level);
+        EXPECT_EQ(station->currentLabel(), l.label);
         station->Update();
         EXPECT_DOUBLE_EQ(station->waktuAnim, l.waktuAnim) << l.label;
         EXPECT_DOUBLE_EQ(station->plusPatience, l.plusPatience) << l.label;
         EXPECT_DOUBLE_EQ(station->plusMoney, l.plusMoney) << l.label;
         EXPECT_DOUBLE_EQ(station->waktuAnim * 20, l.waktuAnim * 20);
+        // The drawing is never read back: another frame shown changes nothing.
+        station->gotoAndStop(1);
+        station->Update();
+        EXPECT_DOUBLE_EQ(station->plusMoney, l.plusMoney) << l.label;
     }
 }
 
 TEST_F(SalonDay, UpgradedEmployeesSaveHalfTheServiceAndAddTips) {
     struct Grade {
+        int salon;
+        bool upgraded;
         const char* label;
         double saving, tips;
     };
-    for (Grade g : {Grade{"placeIM2", 0.5, 10}, Grade{"place2", 0, 0}, Grade{"placeIM3", 0.5, 10}}) {
+    for (Grade g : {Grade{2, true, "placeIM2", 0.5, 10}, Grade{2, false, "place2", 0, 0},
+                    Grade{3, true, "placeIM3", 0.5, 10}}) {
         auto clerk = rt::Library::create<actors::Clerk>("CLERK");
         auto cashier = rt::Library::create<actors::ClerkCashier>("CLERKCASHIER");
-        clerk->gotoAndPlay(g.label);
-        cashier->gotoAndPlay(g.label);
+        clerk->show(g.salon, g.upgraded);
+        cashier->show(g.salon, g.upgraded);
+        EXPECT_EQ(clerk->currentLabel(), g.label);
+        EXPECT_EQ(cashier->currentLabel(), g.label);
         clerk->Update();
         cashier->Update();
         EXPECT_DOUBLE_EQ(clerk->waktuAnim, g.saving) << g.label;
         EXPECT_DOUBLE_EQ(cashier->tips, g.tips) << g.label;
         // A level-1 wash station: 70 frames, 35 with an upgraded employee.
         EXPECT_DOUBLE_EQ(3.5 * 20 * (1 - clerk->waktuAnim), g.saving > 0 ? 35 : 70);
+        // The label drawn is never read back: the record's grade holds.
+        clerk->gotoAndPlay(g.upgraded ? "place2" : "placeIM2");
+        clerk->Update();
+        EXPECT_DOUBLE_EQ(clerk->waktuAnim, g.saving) << g.label;
     }
 }
 
@@ -361,7 +378,7 @@ protected:
 TEST_F(SalonDayNotice, FirstPlayOfDaySixShowsTwoPagesThenCloses) {
     DataGame::setNum("levelBuka", 6);
     GameStep3& screen = open(1, 6);
-    ASSERT_TRUE(screen.openedWithNotice);
+    ASSERT_TRUE(screen.openedWithNotice());
     EXPECT_EQ(page("oCust")->currentLabel(), "1level6");
     EXPECT_EQ(page("oText")->currentLabel(), "1level6");
     screen.continueBoxCustomer();
@@ -369,17 +386,17 @@ TEST_F(SalonDayNotice, FirstPlayOfDaySixShowsTwoPagesThenCloses) {
     EXPECT_EQ(page("oText")->currentFrame(), 2);
     screen.continueBoxCustomer();
     EXPECT_EQ(page("oCust")->currentFrame(), 2);  // no third page: the notice closes
-    EXPECT_EQ(screen.oNewCust->currentFrame(), 11);
+    EXPECT_EQ(screen.oNewCust()->currentFrame(), 11);
     screen.removeBoxNewCustomer();
     EXPECT_FALSE(screen.getChildByName("oNewCust"));
-    EXPECT_FALSE(screen.oNewCust);
+    EXPECT_FALSE(screen.oNewCust());
 }
 
 TEST_F(SalonDayNotice, ReplayOfAWonDayOpensWithoutTheNotice) {
     DataGame::setNum("levelBuka", 7);
     DataGame::setNum("moneyLvl", 6, 150);
     GameStep3& screen = open(1, 6);
-    EXPECT_FALSE(screen.openedWithNotice);
+    EXPECT_FALSE(screen.openedWithNotice());
     EXPECT_FALSE(screen.getChildByName("oNewCust"));
 }
 
@@ -388,20 +405,20 @@ TEST_F(SalonDay, PauseWindowHoldsTheDayUntilItsClosingHasPlayed) {
     auto& root = main_;
     GameStep3& screen = open(1, 1);
     root->addChild(screen_);
-    screen.oStart->gotoAndStop(60);  // the opening has played: the clock runs
+    screen.oStart()->gotoAndStop(60);  // the opening has played: the clock runs
     screen.onPause();
-    ASSERT_TRUE(screen.PauseScreen);
+    ASSERT_TRUE(screen.PauseScreen());
     EXPECT_EQ(root->state, shell::Main::STATE_PAUSED);
-    EXPECT_EQ(screen.getChildIndex(screen.PauseScreen.get()), screen.numChildren() - 1);
-    const int left = screen.counterTime;
+    EXPECT_EQ(screen.getChildIndex(screen.PauseScreen().get()), screen.numChildren() - 1);
+    const int left = screen.arrivals().clock();
     for (int i = 0; i < 10; ++i) stage->tick();
-    EXPECT_EQ(screen.counterTime, left);
-    std::dynamic_pointer_cast<rt::MovieClip>(screen.PauseScreen)->gotoAndPlay(shell::WindowPause::kCloseFrame);
+    EXPECT_EQ(screen.arrivals().clock(), left);
+    std::dynamic_pointer_cast<rt::MovieClip>(screen.PauseScreen())->gotoAndPlay(shell::WindowPause::kCloseFrame);
     for (int i = 0; i < 8; ++i) stage->tick();
     EXPECT_EQ(root->state, shell::Main::STATE_GAME);
-    EXPECT_FALSE(screen.PauseScreen);
+    EXPECT_FALSE(screen.PauseScreen());
     stage->tick();
-    EXPECT_LT(screen.counterTime, left);
+    EXPECT_LT(screen.arrivals().clock(), left);
 }
 
 TEST_F(SalonDay, PauseOpensOnlyFromTheRunningDay) {
@@ -410,12 +427,12 @@ TEST_F(SalonDay, PauseOpensOnlyFromTheRunningDay) {
     for (int state : {shell::Main::STATE_FADEIN, shell::Main::STATE_FADEOUT, shell::Main::STATE_PAUSED}) {
         root->state = state;
         screen.onPause();
-        EXPECT_FALSE(screen.PauseScreen) << "state " << state;
+        EXPECT_FALSE(screen.PauseScreen()) << "state " << state;
         EXPECT_EQ(root->state, state);
     }
     root->state = shell::Main::STATE_GAME;
     screen.onPause();
-    EXPECT_TRUE(screen.PauseScreen);
+    EXPECT_TRUE(screen.PauseScreen());
 }
 
 }  // namespace
@@ -432,8 +449,8 @@ TEST_P(DoorwayDay, TheCustomerComingInIsDrawnWholeInsideTheDoorsFrame) {
     const int salon = GetParam();
     GameStep3& day = open(salon, 5);
     day.tambahCustomer();
-    ASSERT_FALSE(day.arrCustomer.empty());
-    auto& c = *day.arrCustomer.back();
+    ASSERT_FALSE(day.arrCustomer().empty());
+    auto& c = *day.arrCustomer().back();
     const rt::Point door = DataGame::pointAt("posTambahCust", salon);
     EXPECT_EQ(c.x(), door.x);
     EXPECT_EQ(c.y(), door.y);
@@ -493,7 +510,7 @@ namespace {
 TEST_F(SalonDay, BalloonsAreDrawnBelowTheHudNeverOverIt) {
     GameStep3& day = open(2, 5);
     day.tambahCustomer();
-    auto c = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(day.arrCustomer.back());
+    auto c = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(day.arrCustomer().back());
     ASSERT_TRUE(c);
     auto balloon = c->getChildByName("oBalon");
     auto hearts = c->getChildByName("oHati");
@@ -536,9 +553,9 @@ TEST_F(SalonDay, ThePausesSoundAndOptionsButtonsAreLevelAndCentred) {
     GameStep3& day = open(1, 2);
     ticks(60);
     day.onPause();
-    ASSERT_TRUE(day.PauseScreen);
+    ASSERT_TRUE(day.PauseScreen());
     auto panel = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
-        std::dynamic_pointer_cast<rt::DisplayObjectContainer>(day.PauseScreen)->getChildByName("oPanel"));
+        std::dynamic_pointer_cast<rt::DisplayObjectContainer>(day.PauseScreen())->getChildByName("oPanel"));
     ASSERT_TRUE(panel);
     auto sound = panel->getChildByName("oSound");
     auto gear = panel->getChildByName("bOptions");

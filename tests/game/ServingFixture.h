@@ -18,22 +18,22 @@ protected:
     // Shows a station at an upgrade level.
     void equip(int p, int level = 1) {
         station(p).setVisible(true);
-        station(p).gotoAndStop("stage" + num(day_->stage) + num(level));
+        station(p).show(day_->shownSalon(), level);
         station(p).Update();
     }
     // A newcomer seated on its chair asking for a request.
     actors::Customer& seated(const std::string& request) {
         // The day's own first customer comes with the start of the day.
-        if (day_->arrCustomer.empty()) openUntilStarted();
+        if (day_->arrCustomer().empty()) openUntilStarted();
         else day_->tambahCustomer();
-        const size_t i = day_->arrCustomer.size() - 1;
+        const size_t i = day_->arrCustomer().size() - 1;
         for (int t = 0; t < 40 && customer(i).tempatCust.empty(); ++t) {
-            day_->bolCust = false;
+            day_->arrivals().dropArrival();
             ticks(1);
         }
-        day_->bolCust = false;
+        day_->arrivals().dropArrival();
         EXPECT_EQ(customer(i).tempatCust.substr(0, 6), "tunggu");
-        balloon(customer(i)).gotoAndStop(request);
+        customertest::setRequest(customer(i), actors::requestNamed(request));
         return customer(i);
     }
     // Where the customer's feet go for its hit area to overlap station p only.

@@ -40,7 +40,7 @@ TEST_P(DropRules, AMatchingFreeStationTakesTheCustomerElseItGoesBack) {
     const std::string chair = c.tempatCust;
     const rt::Point seat = {c.x(), c.y()};
     drag(c, onStation(d.station));
-    EXPECT_FALSE(day_->bolDrag);
+    EXPECT_FALSE(day_->touch().carrying());
     EXPECT_TRUE(c.idle);
     if (*d.place) {
         EXPECT_EQ(c.tempatCust, d.place);
@@ -72,7 +72,7 @@ TEST_F(Serving, ASecondPressWhileDraggingIsIgnored) {
     auto& b = seated("Bath");
     day_->onDragCustomer(ptr(a), 100, 100);
     day_->onDragCustomer(ptr(b), 200, 200);
-    EXPECT_EQ(day_->tampungCust.get(), &a);
+    EXPECT_EQ(day_->touch().touched().get(), &a);
     day_->onMouseUp();
 }
 
@@ -134,7 +134,7 @@ TEST_F(Serving, AnOwnersWashAtALevelOneStation) {
     EXPECT_TRUE(day_->workList().empty());
     EXPECT_FALSE(part("oCheck1").visible());
     EXPECT_FALSE(c.bolClicked);
-    EXPECT_DOUBLE_EQ(day_->oChar->alpha(), 1);
+    EXPECT_DOUBLE_EQ(day_->oChar()->alpha(), 1);
 }
 
 TEST_F(Serving, TheOwnerNeverStartsAnOrderTwice) {
@@ -190,7 +190,7 @@ TEST_P(NextRequest, IsDrawnAmongTheStationsTheSalonShows) {
     std::set<int> seen;
     for (int i = 0; i < 60; ++i) {
         day_->tambahCustomer();
-        auto& c = customer(day_->arrCustomer.size() - 1);
+        auto& c = customer(day_->arrCustomer().size() - 1);
         if (c.isCowok() != r.boy) continue;
         c.tempatCust = "Cut3";
         const std::string s = r.service;
@@ -224,7 +224,7 @@ TEST_F(Serving, JoiningThePayQueueFreesTheStationOnce) {
     open(1, 1);
     equip(1);
     auto& c = placed("Bath", 1);
-    balloon(c).gotoAndStop(6);
+    customertest::setRequest(c, actors::Request::Pay);
     day_->randomBalonMani(c);
     EXPECT_FALSE(day_->stations().taken(1));
     ASSERT_EQ(day_->payQueue().line().size(), 1u);
@@ -264,12 +264,12 @@ TEST_F(Serving, ACutCustomerWithNoHeartLeftWalksOutUnpaid) {
     equip(3);
     auto& c = placed("Cut", 3);
     c.hatiNow = 0;
-    const size_t inside = day_->arrPanjangCustomer.size();
+    const size_t inside = size_t(day_->arrivals().inside());
     day_->randomBalonPotong(c);
     EXPECT_EQ(c.parent(), nullptr);
     EXPECT_FALSE(day_->stations().taken(3));
     EXPECT_EQ(DataGame::lost, 1);
-    EXPECT_EQ(day_->arrPanjangCustomer.size(), inside - 1);
+    EXPECT_EQ(size_t(day_->arrivals().inside()), inside - 1);
     EXPECT_TRUE(day_->payQueue().line().empty());
 }
 
@@ -285,7 +285,7 @@ TEST_F(Serving, BetweenTwoOrdersTheOwnerIsGoneForOneFrameOfTen) {
     const std::vector<double> expected = {0.8, 0.6, 0.4, 0.2, 0, 0.2, 0.4, 0.6, 0.8, 1};
     for (size_t f = 0; f < expected.size(); ++f) {
         ticks(1);
-        EXPECT_NEAR(day_->oChar->alpha(), expected[f], 0.01) << "frame " << f + 1;
+        EXPECT_NEAR(day_->oChar()->alpha(), expected[f], 0.01) << "frame " << f + 1;
     }
     EXPECT_EQ(day_->workList().stations(), std::vector<int>{2});
     EXPECT_TRUE(day_->services().slot(0).running) << "the next order starts as she is back";
@@ -296,12 +296,12 @@ TEST_F(Serving, AColourIsFollowedByACutAtTheSameStation) {
     open(1, 1);
     equip(3);
     auto& c = placed("Cut", 3);
-    balloon(c).gotoAndStop("Cut2");
+    customertest::setRequest(c, actors::requestNamed("Cut2"));
     day_->onClickCustomer(ptr(c));
     chooseFirstStyle();
     int guard = 0;
     ASSERT_EQ(c.currentLabel(), "cat on");
-    EXPECT_EQ(day_->cekCutCat, "Cat");
+    EXPECT_EQ(day_->cekCutCat(), "Cat");
     while (balloon(c).currentFrame() != 8 && guard++ < 200) ticks(1);
     ASSERT_EQ(balloon(c).currentLabel(), "Cut1");
     EXPECT_EQ(c.tempatCust, "Cut3");
@@ -311,7 +311,7 @@ TEST_F(Serving, AColourIsFollowedByACutAtTheSameStation) {
     day_->onClickCustomer(ptr(c));
     chooseFirstStyle();
     EXPECT_EQ(c.currentLabel(), "potong on");
-    EXPECT_EQ(day_->cekCutCat, "Cut");
+    EXPECT_EQ(day_->cekCutCat(), "Cut");
 }
 
 struct Segment {
@@ -331,11 +331,11 @@ TEST_P(ServiceFrames, StopThePatienceClockAndReportTheEnd) {
     EXPECT_EQ(c->timeline().frameOfLabel(g.label), g.start);
     c->gotoAndStop(g.start);
     EXPECT_FALSE(c->idle);
-    balloon(*c).gotoAndStop(6);
+    customertest::setRequest(*c, actors::Request::Pay);
     const int bill = c->jumKasir;
     c->gotoAndStop(g.end);
     EXPECT_TRUE(c->idle);
-    EXPECT_EQ(c->jumKasir, bill + day_->tambahUang) << "the day's service end ran";
+    EXPECT_EQ(c->jumKasir, bill + day_->tambahUang()) << "the day's service end ran";
     EXPECT_EQ(c->currentLabel(), "idle");
     EXPECT_TRUE(c->subscribed());
 }

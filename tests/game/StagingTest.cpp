@@ -279,11 +279,11 @@ TEST_F(Staging, TheRestSignShowsWhoRests) {
     equip(1);
     auto& clerk = part("oClerk2");
     // Tired as the day makes her: the record, then the balloon drawn from it.
-    day_->staff().tire(2);
+    day_->employees().tire(2);
     clerk.getChildByName("oBalon")->setVisible(true);
     day_->onClickClerk(2);
     ticks(8);
-    auto* who = dynamic_cast<rt::MovieClip*>(day_->oRest->getChildByName("oWho").get());
+    auto* who = dynamic_cast<rt::MovieClip*>(day_->oRest()->getChildByName("oWho").get());
     ASSERT_TRUE(who) << "the busy plate shows a sleeper";
     EXPECT_EQ(who->currentFrame(), 2);
 }

@@ -48,10 +48,10 @@ TEST_F(TutorialDay, OneCustomerThroughTheWholeScriptThenTheFirstDay) {
     EXPECT_TRUE(station(1).visible() && station(3).visible() && station(5).visible());
     EXPECT_FALSE(station(2).visible() || station(4).visible() || station(6).visible());
     ticks(30);
-    EXPECT_TRUE(day_->arrCustomer.empty()) << "she waits for OK";
+    EXPECT_TRUE(day_->arrCustomer().empty()) << "she waits for OK";
     t.onClickOKTutor();
     EXPECT_EQ(step(), 2);
-    ASSERT_EQ(day_->arrCustomer.size(), 1u);
+    ASSERT_EQ(day_->arrCustomer().size(), 1u);
     auto& c = customer(0);
     until([&] { return step() == 3; }, 40);
     EXPECT_EQ(balloon(c).currentFrame(), 1) << "a hair wash first";
@@ -106,7 +106,7 @@ TEST_F(TutorialDay, OneCustomerThroughTheWholeScriptThenTheFirstDay) {
     ASSERT_EQ(day_->payQueue().line().size(), 1u);
     const int bill = c.jumKasir;
     // The desk: the owner takes her whole bill and the look's tip.
-    auto box = day_->oKasir->getBounds(stage_.get());
+    auto box = day_->oKasir()->getBounds(stage_.get());
     stage_->queuePointer(Action::Down, box.x + box.width * 0.75, box.y + box.height / 2);
     stage_->deliverInput();
     stage_->queuePointer(Action::Up, box.x + box.width * 0.75, box.y + box.height / 2);
@@ -116,8 +116,8 @@ TEST_F(TutorialDay, OneCustomerThroughTheWholeScriptThenTheFirstDay) {
     EXPECT_EQ(day_->jumUang, bill + tip - 1) << "four hearts: the tip less one";
     EXPECT_EQ(DataGame::served, 0);
     ticks(100);
-    EXPECT_EQ(day_->arrCustomer.size(), 1u) << "no second customer";
-    EXPECT_FALSE(day_->windowWin || day_->windowLose);
+    EXPECT_EQ(day_->arrCustomer().size(), 1u) << "no second customer";
+    EXPECT_FALSE(day_->windowWin() || day_->windowLose());
 
     // The OK button of the last step, pressed as the player does.
     auto& ok = dynamic_cast<rt::DisplayObjectContainer&>(*t.oTutor->getChildByName("bOKTutor"));
@@ -130,15 +130,15 @@ TEST_F(TutorialDay, OneCustomerThroughTheWholeScriptThenTheFirstDay) {
 TEST_F(TutorialDay, ItsPauseOffersNoWayToTheMap) {
     start();
     day_->onPause();
-    ASSERT_TRUE(day_->PauseScreen);
+    ASSERT_TRUE(day_->PauseScreen());
     ticks(12);  // the pause window at rest
     auto& panel = dynamic_cast<rt::DisplayObjectContainer&>(
-        *dynamic_cast<rt::DisplayObjectContainer&>(*day_->PauseScreen).getChildByName("oPanel"));
+        *dynamic_cast<rt::DisplayObjectContainer&>(*day_->PauseScreen()).getChildByName("oPanel"));
     EXPECT_FALSE(panel.getChildByName("bBacktoMap")->visible()) << "the skip button is the tutorial's way out";
     auto resume = panel.getChildByName("bResumeGame")->getBounds(&panel);
     EXPECT_NEAR(resume.x + resume.width / 2, 0, 1) << "the resume button alone, in the middle";
     day_->addPopUpWarning();
-    EXPECT_FALSE(day_->winWarning);
+    EXPECT_FALSE(day_->winWarning());
 }
 
 // The skip button takes a press through the screen on every step up to the

@@ -21,7 +21,7 @@ protected:
         const double x = box.x + box.width / 2, y = box.y + box.height / 2;
         stage_->queuePointer(Action::Down, x, y);
         stage_->deliverInput();
-        const bool taken = day_->bolDrag && day_->tampungCust.get() == &c;
+        const bool taken = day_->touch().carried().get() == &c;
         stage_->queuePointer(Action::Up, x, y);
         stage_->deliverInput();
         return taken;
@@ -35,14 +35,14 @@ TEST_F(WaitingChairs, EachSeatedCustomerIsPickedUpWhileTheStaffRests) {
         open(salon, 6);
         std::vector<actors::Customer*> chairs;
         for (int c = 0; c <= 3; ++c) chairs.push_back(&seated("Bath"));
-        day_->oRest->gotoAndPlay("stg " + num(salon) + " rest dipake");
+        day_->oRest()->gotoAndPlay("stg " + num(salon) + " rest dipake");
         // Every frame of the rest: the sign turns (its width 0 half-way), its
         // bar fills, the z's rise and it turns back.
-        const std::string rest = day_->oRest->currentLabel();
-        for (int t = 0; t < 200 && day_->oRest->currentLabel() == rest; ++t) {
+        const std::string rest = day_->oRest()->currentLabel();
+        for (int t = 0; t < 200 && day_->oRest()->currentLabel() == rest; ++t) {
             for (auto* c : chairs) {
                 ASSERT_EQ(c->tempatCust.substr(0, 6), "tunggu");
-                ASSERT_TRUE(pickedUp(*c)) << c->tempatCust << " on the sign's frame " << day_->oRest->currentFrame();
+                ASSERT_TRUE(pickedUp(*c)) << c->tempatCust << " on the sign's frame " << day_->oRest()->currentFrame();
             }
             ticks(1);
         }

@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "runtime/LayoutFixture.h"
 #include "runtime/Stage.h"
 #include "shell/BaseClip.h"
 #include "shell/Main.h"
@@ -115,6 +121,37 @@ TEST_F(WindowManager, FadeFromMapToShopFrameByFrame) {
     EXPECT_EQ(screen("Shop1")->updates, 0);
     stage->tick();
     EXPECT_EQ(screen("Shop1")->updates, 1);
+}
+
+TEST_F(WindowManager, TheNextScreensArtDecodesWhileTheCoverRisesBeforeTheScreenIsMade) {
+    std::string dir = fixture::tempDir("fade-ahead");
+    std::filesystem::create_directories(dir + "/art");
+    ASSERT_TRUE(rt::BitmapData(8, 6, true, 0xFF336699).savePng(dir + "/art/shop.png"));
+    auto lib = fixture::library(R"({
+      "SHOP_IMG": { "image": "art/shop.png" },
+      "ShopArt": { "layers": [ { "name": "l", "spans": [ { "id": "i", "name": "oArt", "symbol": "SHOP_IMG", "from": 1, "to": 1 } ] } ] }
+    })", dir);
+    auto before = rt::Library::current();
+    rt::Library::setCurrent(lib);
+    shell::WindowRegistry::instance().add(
+        "Shop1", [this] { created.push_back("Shop1"); return std::make_shared<CountingScreen>(); },
+        [] { return std::string("ShopArt"); });
+    const rt::BitmapData& art = *lib->find("SHOP_IMG")->bitmap;
+    main->changeWindowFromTo("Task", "Shop1");
+    // The frames of the fade hand the decoded art over (the thread's pace is
+    // the machine's, so the test waits for it between two frames).
+    stage->tick();
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (lib->aheadQueued() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        lib->decodeAhead(1);
+    }
+    EXPECT_TRUE(art.decoded());
+    EXPECT_EQ(lib->releaseUnheld(0), 0u) << "kept for the screen to come";
+    EXPECT_EQ(std::count(created.begin(), created.end(), "Shop1"), 0) << "before the screen is made";
+    for (int frame = 2; frame <= 11; ++frame) stage->tick();
+    EXPECT_TRUE(main->windowOf("Shop1"));
+    rt::Library::setCurrent(before);
 }
 
 TEST_F(WindowManager, PausedBroadcastsNoUpdateWhileDelayedSoundsAdvance) {

@@ -65,7 +65,7 @@ DayEffects::DayEffects() {
 
 void DayEffects::Update() {
     auto* day = parent();
-    const auto* view = dynamic_cast<const DayView*>(day);
+    const auto* view = viewOf_.find(day);
     if (!view) return;
     // The player may ask for less motion in the options, even over a paused day.
     enabled = !ui::PlayerOptions::reducedMotion();
@@ -154,8 +154,7 @@ void DayEffects::stepDrag(const rt::DisplayObjectContainer& day, const DayView& 
     shadow_->setPosition(who->x() + g.x, who->y() + g.y);
     // Free stations of the kind she asks for.
     static const char* kinds[] = {"", "Bath", "Bath", "Cut", "Cut", "Blow", "Blow", "Cream", "Cream", "Mani", "Mani"};
-    auto balloon = std::dynamic_pointer_cast<rt::MovieClip>(who->getChildByName("oBalon"));
-    const std::string want = balloon && balloon->visible() ? balloon->currentLabel() : "";
+    const std::string want = who->getChildByName("oBalon") && who->asking() ? who->requestLabel() : "";
     glow_->graphics.clear();
     const double pulse = 0.35 + 0.25 * std::sin(++glowFrame_ * 0.45);
     for (int p = 1; p <= 10; ++p) {

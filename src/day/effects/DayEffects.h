@@ -15,6 +15,7 @@
 
 #include "runtime/EventDispatcher.h"
 #include "runtime/Geometry.h"
+#include "day/parts/DayView.h"
 #include "shell/BaseClip.h"
 
 namespace rt {
@@ -24,7 +25,6 @@ class Shape;
 
 namespace day {
 
-class DayView;
 
 class DayEffects : public shell::BaseClip {
 public:
@@ -98,6 +98,7 @@ private:
     void ownerTool(const rt::DisplayObjectContainer& day);
     void stepRefusal();
     bool started_ = false;
+    DayViewOf viewOf_;
     int money_ = 0, lost_ = 0;
     std::vector<Coin> coins_;
     std::vector<Watched> watched_;

@@ -27,7 +27,7 @@ void TakingsBar::placeMarks(double goal, double expert) {
 }
 
 void TakingsBar::Update() {
-    const auto* day = dynamic_cast<const DayView*>(parent());
+    const auto* day = viewOf_.find(parent());
     if (!day) return;
     const std::string salon = std::to_string(day->shownSalon());
     const double goal = DataGame::tableAt("goal" + salon, day->shownDay());

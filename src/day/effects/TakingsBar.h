@@ -5,6 +5,7 @@
 // lives on and writes nothing but its own children. Layout symbol
 // "TAKINGSBAR": children oIsi (the fill, scaled across), oGoalMark,
 // oExpertMark and oCue (with its text tCue).
+#include "day/parts/DayView.h"
 #include "shell/BaseClip.h"
 
 namespace day {
@@ -28,6 +29,7 @@ public:
 private:
     int reached_ = 0;   // 0 none, 1 goal, 2 expert: what the cue last told
     int cueFrame_ = 0;  // frames into the cue; 0 when none shows
+    DayViewOf viewOf_;
     void placeMarks(double goal, double expert);
     void stepCue();
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "day/parts/StationsBoard.h"
-#include "runtime/DisplayObject.h"
+#include "runtime/DisplayObjectContainer.h"
 
 namespace day {
 
@@ -26,6 +26,27 @@ public:
     // Every customer of the day, in the order they came (some may have left
     // the drawing already).
     virtual const std::vector<rt::DisplayObjectPtr>& shownCustomers() const = 0;
+};
+
+// The day a drawing-only child is laid on, found again only when the child
+// has moved to another parent: the cast across the day's bases is dear to
+// do every frame, and a parent seldom changes.
+class DayViewOf {
+public:
+    const DayView* find(rt::DisplayObjectContainer* parent) {
+        if (!parent) return nullptr;
+        if (parent != owner_.lock().get()) {
+            owner_ = parent->weak_from_this();
+            // A parent not held by a shared pointer cannot be watched: it
+            // is found anew each time.
+            view_ = dynamic_cast<const DayView*>(parent);
+        }
+        return view_;
+    }
+
+private:
+    std::weak_ptr<rt::DisplayObject> owner_;
+    const DayView* view_ = nullptr;
 };
 
 }  // namespace day

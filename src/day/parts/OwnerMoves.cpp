@@ -23,7 +23,7 @@ void OwnerMoves::describe(rt::FieldSink& sink) const {
     sink.field("bolFadeFull", move_.running);
     sink.field("bolFade", out_.running);
     sink.field("bolFadeIn", in_.running);
-    sink.field("bolFadeKasir", fromDesk_);
+    sink.field("bolFadeKasir", fromCashier_);
 }
 
 }  // namespace day

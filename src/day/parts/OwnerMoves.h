@@ -52,8 +52,8 @@ public:
     void endFadeIn() { in_ = {}; }
 
     // The fade-out ends her visit to the desk.
-    bool fromDesk() const { return fromDesk_; }
-    void setFromDesk(bool desk) { fromDesk_ = desk; }
+    bool fromCashier() const { return fromCashier_; }
+    void setFromCashier(bool desk) { fromCashier_ = desk; }
 
     // "bolFadeFull", "bolFade", "bolFadeIn" and "bolFadeKasir".
     void describe(rt::FieldSink& sink) const;
@@ -62,7 +62,7 @@ private:
     Move move_;
     Fade out_, in_;
     rt::DisplayObjectPtr fadedFor_;
-    bool fromDesk_ = false;
+    bool fromCashier_ = false;
 };
 
 }  // namespace day

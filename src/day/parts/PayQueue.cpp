@@ -26,15 +26,15 @@ bool PayQueue::dropIf(const std::function<bool(const rt::DisplayObjectPtr&)>& go
     return std::erase_if(line_, gone) > 0;
 }
 
-void PayQueue::startPaying(const rt::DisplayObjectPtr& customer, bool byClerk) {
+void PayQueue::startPaying(const rt::DisplayObjectPtr& customer, bool byEmployee) {
     paying_ = customer;
-    byClerk_ = byClerk;
+    byEmployee_ = byEmployee;
 }
 
 PayQueue::Paid PayQueue::endPaying() {
-    Paid paid{std::move(paying_), byClerk_};
+    Paid paid{std::move(paying_), byEmployee_};
     paying_.reset();
-    byClerk_ = false;
+    byEmployee_ = false;
     return paid;
 }
 

@@ -29,7 +29,7 @@ public:
     std::size_t size() const { return line_.size(); }
     const rt::DisplayObjectPtr& front() const { return line_.front(); }
     // Position i stands in line at the desk (else it waits at its station).
-    static bool atDesk(std::size_t i) { return i < std::size_t(kInLine); }
+    static bool atCashier(std::size_t i) { return i < std::size_t(kInLine); }
 
     // Joins at the end; false (and nothing changes) when already in line.
     bool join(const rt::DisplayObjectPtr& customer);
@@ -41,11 +41,11 @@ public:
 
     // --- The payment playing ---------------------------------------------
     const rt::DisplayObjectPtr& paying() const { return paying_; }
-    bool paidByClerk() const { return byClerk_; }
-    void startPaying(const rt::DisplayObjectPtr& customer, bool byClerk);
+    bool paidByClerk() const { return byEmployee_; }
+    void startPaying(const rt::DisplayObjectPtr& customer, bool byEmployee);
     struct Paid {
         rt::DisplayObjectPtr customer;
-        bool byClerk = false;
+        bool byEmployee = false;
     };
     // The payment's segment has played: who paid, and no payment plays.
     Paid endPaying();
@@ -62,7 +62,7 @@ public:
 private:
     std::vector<rt::DisplayObjectPtr> line_;
     rt::DisplayObjectPtr paying_;
-    bool byClerk_ = false;
+    bool byEmployee_ = false;
     int visit_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The owner's work list: the orders the player gave her by tapping a customer
-// at a station (its place 1-10) or the cashier desk (kDesk), in the order she
+// at a station (its place 1-10) or the cashier desk (kCashier), in the order she
 // works them, each order's number, and whether she has started the first.
 //
 // Invariants: at most kMost orders; a station holds at most one order; an
@@ -20,7 +20,7 @@ namespace day {
 class WorkList {
 public:
     static constexpr int kMost = 5;   // orders the list holds
-    static constexpr int kDesk = 11;  // the cashier desk's place
+    static constexpr int kCashier = 11;  // the cashier desk's place
 
     struct Order {
         int station = 0;

@@ -78,14 +78,20 @@ void registerDayClasses() {
     actors::registerCustomerClasses();
     addDayClicks();
     // One drawing per salon: "GameStep31" .. "GameStep33".
-    shell::WindowRegistry::instance().add("GameStep3", [] {
+    auto drawing = [] {
         const int salon = data::DataGame::stageNow >= 1 && data::DataGame::stageNow <= data::DataGame::SALONS
                               ? data::DataGame::stageNow
                               : 1;
-        auto screen = rt::Library::create("GameStep3" + std::to_string(salon));
-        screen->name = "GameStep3";  // paths name a window by its window name
-        return screen;
-    });
+        return "GameStep3" + std::to_string(salon);
+    };
+    shell::WindowRegistry::instance().add(
+        "GameStep3",
+        [drawing] {
+            auto screen = rt::Library::create(drawing());
+            screen->name = "GameStep3";  // paths name a window by its window name
+            return screen;
+        },
+        drawing);
 }
 
 }  // namespace day

@@ -9,12 +9,14 @@
 //   StationsBoard  stations()   who sits where: station places, waiting chairs
 //   PayQueue       payQueue()   the pay line, the payment playing, the visit
 //   Takings        takings()    the day's takings and its payers
-//   Staff          staff()      one record per employee
+//   Employees      employees()  one record per employee
 //   WorkList       workList()   the owner's orders and their numbers
 //   ChoiceBox      choiceBox()  the open style box, its styles, faces, pick
 //   DayResult      result()     won or not, and the end's once-only steps
 //   ServiceTimers  services()   the services running, one timer per worker
 //   OwnerMoves     owner()      the owner's walk and fades between orders
+//   Arrivals       arrivals()   the clock, customers coming in and seated
+//   Touch          touch()      the customer touched, carried, taps waiting
 // What stays here is the drawing and its wiring, in one file per concern:
 // GameStep3Setup.cpp (the constructor's lay-out), GameStep3Layering.cpp
 // (drawing order), GameStep3Overlays.cpp (start-of-day animation and
@@ -30,15 +32,17 @@
 #include <string>
 #include <vector>
 
+#include "day/parts/Arrivals.h"
 #include "day/parts/ChoiceBox.h"
 #include "day/parts/DayResult.h"
 #include "day/parts/DayView.h"
 #include "day/parts/OwnerMoves.h"
 #include "day/parts/PayQueue.h"
 #include "day/parts/ServiceTimers.h"
-#include "day/parts/Staff.h"
+#include "day/parts/Employees.h"
 #include "day/parts/StationsBoard.h"
 #include "day/parts/Takings.h"
+#include "day/parts/Touch.h"
 #include "day/parts/WorkList.h"
 #include "runtime/Geometry.h"
 #include "shell/BaseClip.h"
@@ -58,12 +62,14 @@ class GameStep3 : public shell::BaseClip, public shell::DayScreen, public DayVie
     StationsBoard stations_{*this};
     PayQueue payQueue_;
     Takings takings_;
-    Staff staff_;
+    Employees employees_;
     WorkList workList_;
     ChoiceBox choiceBox_;
     DayResult result_;
     ServiceTimers services_;
     OwnerMoves owner_;
+    Arrivals arrivals_;
+    Touch touch_;
 
 public:
     GameStep3();
@@ -80,8 +86,8 @@ public:
     Takings& takings() { return takings_; }
     const Takings& takings() const { return takings_; }
     // The employees, one record each (queue, busy, served, tired).
-    Staff& staff() { return staff_; }
-    const Staff& staff() const { return staff_; }
+    Employees& employees() { return employees_; }
+    const Employees& employees() const { return employees_; }
     // The owner's orders in the order she works them, and their numbers.
     WorkList& workList() { return workList_; }
     const WorkList& workList() const { return workList_; }
@@ -95,14 +101,20 @@ public:
     // The owner's walk to her first order and her fades between orders.
     OwnerMoves& owner() { return owner_; }
     const OwnerMoves& owner() const { return owner_; }
+    // The clock, the next customer's wait, her walk to a chair, who is inside.
+    Arrivals& arrivals() { return arrivals_; }
+    const Arrivals& arrivals() const { return arrivals_; }
+    // The customer touched last, the one carried, the taps waiting a frame.
+    Touch& touch() { return touch_; }
+    const Touch& touch() const { return touch_; }
 
     // --- What the drawing-only effects read (DayView) --------------------
-    int shownSalon() const override { return stage; }
-    int shownDay() const override { return level; }
+    int shownSalon() const override { return stage_; }
+    int shownDay() const override { return level_; }
     int shownTakings() const override { return jumUang; }
     const StationsBoard& shownStations() const override { return stations_; }
-    rt::DisplayObjectPtr carriedCustomer() const override { return bolDrag ? tampungCust : nullptr; }
-    const std::vector<rt::DisplayObjectPtr>& shownCustomers() const override { return arrCustomer; }
+    rt::DisplayObjectPtr carriedCustomer() const override { return touch_.carried(); }
+    const std::vector<rt::DisplayObjectPtr>& shownCustomers() const override { return arrCustomer_; }
 
     // --- The tutorial day is a salon day of its own class (Tutorial) with a
     // few rules changed; these are the places where it differs -----------
@@ -130,7 +142,7 @@ public:
     // After an arrow of a hair box: the salon day shows the pick button.
     virtual void afterHairArrow();
     virtual void onStylePicked() {}
-    virtual int payment(int hearts, int bill, int tip) const { return hargaBayar(stage, hearts, bill, tip); }
+    virtual int payment(int hearts, int bill, int tip) const { return billFor(stage_, hearts, bill, tip); }
     // Payments count toward the day's takings and the served customers.
     virtual bool countsTakings() const { return true; }
     virtual void onPaymentSegmentEnded() {}
@@ -142,82 +154,90 @@ public:
     static GameStep3* GetInstance();
 
     // --- Set-up values --------------------------------------------------
-    int stage = 1;  // salon s being played
-    int level = 1;  // day d within the salon
-    int totalLevelSkr = 15;
-    std::vector<int> arrAcakUrutanCust;
-    std::vector<int> arrAcakUrutanCustCowok;
-    std::vector<int> arrGabunganOrang;
-    std::vector<int> jedaCustomer;
-    int counterTime = 0;
-    std::vector<rt::Point> arrPosClerk;
-    std::vector<rt::DisplayObjectPtr> arrSetChildIdx;
-    bool openedWithNotice = false;  // the day opened with the new-customer notice
-    std::vector<rt::DisplayObjectPtr> arrCustomerKursiTunggu;
 
-    // --- Clock and arrivals --------------------------------------------
-    bool bolCust = false;
-    int counterRand = 0;
-    int randCustomer = 0;
-    bool bolPindah = false;
-    int counterPindah = 0;
-    int pindahCust = 20;
-    std::vector<rt::DisplayObjectPtr> arrCustomer;
-    std::vector<int> arrPanjangCustomer;
-    rt::DisplayObjectPtr addCust;
+    // --- The day's own state, read-only (the protocol's names) ----------
+    // The look bags that girls and boys are drawn from (Part's names).
+    const std::vector<int>& arrAcakUrutanCust() const { return arrAcakUrutanCust_; }
+    const std::vector<int>& arrAcakUrutanCustCowok() const { return arrAcakUrutanCustCowok_; }
+    // Where each employee 1-4 stands at home.
+    const std::vector<rt::Point>& arrPosClerk() const { return arrPosClerk_; }
+    // The figures kept in drawing order by their feet.
+    const std::vector<rt::DisplayObjectPtr>& arrSetChildIdx() const { return arrSetChildIdx_; }
+    // The day opened with the new-customer notice.
+    bool openedWithNotice() const { return openedWithNotice_; }
+    // The customers on the waiting chairs, in the order they sat down.
+    const std::vector<rt::DisplayObjectPtr>& arrCustomerKursiTunggu() const { return arrCustomerKursiTunggu_; }
+    // Every customer of the day, in the order they came in.
+    const std::vector<rt::DisplayObjectPtr>& arrCustomer() const { return arrCustomer_; }
     // The closing found the salon empty and handed the day to its end.
-    bool bolEndOfDay = false;
+    bool dayEnded() const { return dayEnded_; }
+    // The price of the service ending now, and whether a cut or a colour ("Cut", "Cat") is ordered.
+    int tambahUang() const { return tambahUang_; }
+    const std::string& cekCutCat() const { return cekCutCat_; }
+    // The employee resting now, and the employee tip.
+    const rt::DisplayObjectPtr& tampClerk() const { return tampClerk_; }
+    const rt::DisplayObjectPtr& windowTutor() const { return windowTutor_; }
+    // The windows over the day: pause, win, lose, the warning, the reward, the login.
+    const rt::DisplayObjectPtr& PauseScreen() const { return PauseScreen_; }
+    const rt::DisplayObjectPtr& windowWin() const { return windowWin_; }
+    const rt::DisplayObjectPtr& windowLose() const { return windowLose_; }
+    const rt::DisplayObjectPtr& winWarning() const { return winWarning_; }
+    const rt::DisplayObjectPtr& winRewardGemMuncul() const { return winRewardGemMuncul_; }
+    const rt::DisplayObjectPtr& windowConnect() const { return windowConnect_; }
+    // Slots 1-4: the station loops of kStationLoops that the pause stopped.
+    const std::vector<bool>& bolSoundLoop() const { return bolSoundLoop_; }
+    // A day's look bags dealt again (a fixture's way to a chosen draw).
+    void dealLookBags(std::vector<int> girls, std::vector<int> boys) {
+        arrAcakUrutanCust_ = std::move(girls);
+        arrAcakUrutanCustCowok_ = std::move(boys);
+    }
+    // A customer inside who came in by no door: placed as she is (the
+    // tutorial's scenes and fixtures).
+    void takeInPlaced(const rt::DisplayObjectPtr& customer) {
+        arrCustomer_.push_back(customer);
+        arrivals_.countInside();
+    }
 
     // --- What the customers touch ----------------------------------------
     // The open choice box, or none (read-only: choiceBox() keeps it).
     const rt::DisplayObjectPtr& oBox = choiceBox_.box();
-    bool addclick = false;
-    // The customers whose delayed tap is pending (addclick): the ones just
-    // placed, whoever is touched before the next frame.
-    std::vector<std::weak_ptr<rt::DisplayObject>> addclickCust;
     // Lays the cashier queue out again: renumbers idxbayar.
     void tataAntrian();
 
     // --- Cashier and takings (GameStep3Cashier.cpp) ----------------------
     // The day's takings, read-only (takings() keeps them).
     const int& jumUang = takings_.total();
-    bool bolAnimHilangCustomer = false;  // the owner has just reached the desk
     // A customer done with its services joins the pay queue.
     void tambahAntrian(actors::Customer& customer);
     void onClickKasir();
     // Takes the first queued customer's payment; `tips` is the cashier
     // employee's bonus when it takes it (0 for the owner). False when no
     // payment could start (queue empty, cash animation busy).
-    bool cekKasir(int tips = 0, bool byClerk = false);
+    bool cekKasir(int tips = 0, bool byEmployee = false);
     // Called by the cash animation as a segment ends.
     void hilangCustomer(rt::MovieClip* coin);
     void gantiTulisanUang(int amount);
     void simpanOrangSelesai(const actors::Customer& customer);
     // The bill a customer pays by salon, hearts, bill and its look's tip.
-    static int hargaBayar(int salon, int hearts, int bill, int tip);
+    static int billFor(int salon, int hearts, int bill, int tip);
     // The cash animation's segment for a number of hearts: 2, 13 or 27.
-    static int segmenKasir(int hearts);
+    static int cashSegment(int hearts);
     // Employee 4 is shown and not tired.
-    bool clerkKasirAtWork() const { return clerkAtWork(4); }
+    bool cashierAtWork() const { return employeeAtWork(4); }
     // The cash animation rests (frame 1, or just past a segment).
     bool coinAtRest() const;
     // The desk takes taps.
-    bool kasirTakesTaps() const;
+    bool cashierTakesTaps() const;
     // Per-frame steps: the goal caption, the owner's arrival at the desk.
     void stepGoal();
-    void stepKasirArrival();
+    void stepCashierArrival();
     // The owner's cashier order is over: she fades out to her next order.
-    void leaveKasir();
+    void leaveCashier();
     // Hooks the desk's taps and the cash animation's segment ends.
-    void setUpKasir();
+    void setUpCashier();
 
     // --- Serving at the stations (GameStep3Serving.cpp, GameStep3Owner.cpp,
     // GameStep3Requests.cpp) ---------------------------------------------
-    int tambahUang = 30;  // the current service price
-    rt::DisplayObjectPtr tampungCust;
-    bool bolDrag = false;
-    int counterclick = 0;
-    std::string cekCutCat;
     // Where a worker stands at station place 1-10 (11: the cashier desk).
     static rt::Point arrPosisiChar(int place);
     // Where the owner rests with no order left: the place the salon's
@@ -261,25 +281,23 @@ public:
     // --- Employees (GameStep3Employees.cpp) ------------------------------
     // Slots 1-4: employee 1 hair wash (stations 1, 2), 2 blow-dry (5, 6),
     // 3 hair spa (7, 8), 4 the cashier.
-    rt::DisplayObjectPtr tampClerk;                            // the employee resting now
-    rt::DisplayObjectPtr windowTutor, tampungtutor;            // the employee tip and its employee
     // Where the tip's arrow points: this far beside and above an employee's feet.
     static constexpr double kArrowBeside = 26;
-    static constexpr double kClerkChest = 55;
+    static constexpr double kEmployeeChest = 55;
     // The employee who serves a station place (1-3), or 0.
-    static int clerkFor(int place);
-    static int clerkLimit(int k);
+    static int employeeFor(int place);
+    static int employeeLimit(int k);
     std::shared_ptr<rt::MovieClip> clerk(int k) const;
     // Shown and not tired / shown and tired (the staff record says which).
-    bool clerkAtWork(int k) const;
-    bool clerkTired(int k) const;
+    bool employeeAtWork(int k) const;
+    bool employeeTired(int k) const;
     // Due a rest: its queue given up, its balloon shown, it takes taps.
-    void clerkGetsTired(int k);
+    void employeeGetsTired(int k);
     // Back at work after a rest: no balloon, no taps.
-    void clerkRested(int k);
+    void employeeRested(int k);
     // A customer placed at an employee's station joins its queue while the
     // employee is at work and not yet due a rest; false when the owner serves.
-    bool joinClerkQueue(const rt::DisplayObjectPtr& customer, int place);
+    bool joinEmployeeQueue(const rt::DisplayObjectPtr& customer, int place);
     // A tappable, unordered customer at an employee's station goes to the
     // employee at work (once: it is no longer tappable).
     bool handOver(actors::Customer& customer);
@@ -332,8 +350,20 @@ public:
     void spreadHeartsNow(const actors::Customer& from);
 
     // --- Named parts of the layout (null when the drawing lacks one) ----
-    std::shared_ptr<rt::MovieClip> oBG, oKasir, oChar, oClose, oStart, oNewCust, oRest, oCoin, oGoalText, bPause;
-    std::shared_ptr<rt::TextField> tDay, tTime, tGoal, tMoney;
+    const std::shared_ptr<rt::MovieClip>& oBG() const { return oBG_; }
+    const std::shared_ptr<rt::MovieClip>& oKasir() const { return oKasir_; }
+    const std::shared_ptr<rt::MovieClip>& oChar() const { return oChar_; }
+    const std::shared_ptr<rt::MovieClip>& oClose() const { return oClose_; }
+    const std::shared_ptr<rt::MovieClip>& oStart() const { return oStart_; }
+    const std::shared_ptr<rt::MovieClip>& oNewCust() const { return oNewCust_; }
+    const std::shared_ptr<rt::MovieClip>& oRest() const { return oRest_; }
+    const std::shared_ptr<rt::MovieClip>& oCoin() const { return oCoin_; }
+    const std::shared_ptr<rt::MovieClip>& oGoalText() const { return oGoalText_; }
+    const std::shared_ptr<rt::MovieClip>& bPause() const { return bPause_; }
+    const std::shared_ptr<rt::TextField>& tDay() const { return tDay_; }
+    const std::shared_ptr<rt::TextField>& tTime() const { return tTime_; }
+    const std::shared_ptr<rt::TextField>& tGoal() const { return tGoal_; }
+    const std::shared_ptr<rt::TextField>& tMoney() const { return tMoney_; }
 
     // The day's overall number 1-45.
     int overallDay() const;
@@ -356,15 +386,15 @@ public:
     // From the doorway to where she stands now, at full size.
     void walkFromDoorway(rt::DisplayObject& customer);
     // The day's look bag that salon-1 customers (and girls) draw from.
-    std::vector<int>* lookBag() override { return &arrAcakUrutanCust; }
-    std::vector<int>* boysBag() override { return &arrAcakUrutanCustCowok; }
+    std::vector<int>* lookBag() override { return &arrAcakUrutanCust_; }
+    std::vector<int>* boysBag() override { return &arrAcakUrutanCustCowok_; }
     // Where a customer on chair c stands (the stations board's).
     static constexpr double kFootBelowSpot = StationsBoard::kFootBelowSpot;
     rt::Point seatPoint(int chair) const { return stations_.seatPoint(chair); }
-    // Sets bolCust and draws randCustomer 1-5, while the day runs.
+    // Draws the next customer's gap 1-5, while the day runs.
     void scheduleArrival();
     // --- What a customer asks of its day (the day screen interface) ------
-    const std::vector<rt::DisplayObjectPtr>* customers() const override { return &arrCustomer; }
+    const std::vector<rt::DisplayObjectPtr>* customers() const override { return &arrCustomer_; }
     bool choiceBoxOpen() const override { return oBox != nullptr; }
     void handOverToEmployee(rt::MovieClip& customer) override;
     // Walking out with no heart left (GameStep3Leaving.cpp).
@@ -392,13 +422,9 @@ public:
     void offerNoWayToTheMap();
     // The pause window closed: play goes on.
     void onContinue() override;
-    rt::DisplayObjectPtr PauseScreen;
     rt::MovieClip* pauseScreen() const override;
 
     // --- End of day, results and leaving (GameStep3Results.cpp) ---------
-    rt::DisplayObjectPtr windowWin, windowLose, winWarning, winRewardGemMuncul, windowConnect;
-    // Slots 1-4: the station loops of kStationLoops that the pause stopped.
-    std::vector<bool> bolSoundLoop = std::vector<bool>(5, false);
     static const char* const kStationLoops[5];
     void addWindowWin();
     void clearExpertGoal();
@@ -430,33 +456,57 @@ protected:
     std::shared_ptr<rt::MovieClip> clip(const std::string& name) const;
     void putOnTop(const rt::DisplayObjectPtr& object);
 
+protected:
+    int stage_ = 1;  // salon s being played
+    int level_ = 1;  // day d within the salon
+    // The named parts of the layout (read-only above).
+    std::shared_ptr<rt::MovieClip> oBG_, oKasir_, oChar_, oClose_, oStart_, oNewCust_, oRest_, oCoin_, oGoalText_, bPause_;
+    std::shared_ptr<rt::TextField> tDay_, tTime_, tGoal_, tMoney_;
+
 private:
     const bool tutorial_ = false;
+    // The day's own state (the Part's names; read through the accessors above).
+    int totalLevelSkr_ = 15;
+    std::vector<int> arrAcakUrutanCust_, arrAcakUrutanCustCowok_;
+    std::vector<rt::Point> arrPosClerk_;
+    std::vector<rt::DisplayObjectPtr> arrSetChildIdx_;
+    bool openedWithNotice_ = false;
+    std::vector<rt::DisplayObjectPtr> arrCustomerKursiTunggu_;
+    std::vector<rt::DisplayObjectPtr> arrCustomer_;
+    bool dayEnded_ = false;
+    bool bolAnimHilangCustomer_ = false;  // the owner has just reached the desk
+    int tambahUang_ = 30;
+    std::string cekCutCat_;
+    rt::DisplayObjectPtr tampClerk_;
+    rt::DisplayObjectPtr windowTutor_, tampungtutor_;  // the employee tip and its employee
+    rt::DisplayObjectPtr PauseScreen_;
+    rt::DisplayObjectPtr windowWin_, windowLose_, winWarning_, winRewardGemMuncul_, windowConnect_;
+    std::vector<bool> bolSoundLoop_ = std::vector<bool>(5, false);
     // The inspect fields of each concern, in its own file.
     void describeBoxes(rt::FieldSink& sink) const;
     void describeResults(rt::FieldSink& sink) const;
-    void describeClerks(rt::FieldSink& sink) const;
+    void describeEmployees(rt::FieldSink& sink) const;
     // A customer walking out from a station or the pay queue, and the count
     // of one gone (GameStep3Leaving.cpp).
     void leaveStation(actors::Customer& customer);
     void leaveQueue(actors::Customer& customer);
     void goneLost(actors::Customer& customer);
-    void setUpClerks();
+    void setUpEmployees();
     void layTutorialSalon();
     // The work list's check marks, 1-11: hidden and taking no input.
     void hideCheckMarks();
     // The running salon day from now on (GetInstance, the day screen).
     void becomeInstance();
-    void stepClerk(int k);
-    void cekKerjaClerk(int k, const rt::DisplayObjectPtr& customer);
-    void sendClerkHome(int k);
+    void stepEmployee(int k);
+    void startEmployeeService(int k, const rt::DisplayObjectPtr& customer);
+    void sendEmployeeHome(int k);
     // An employee's service ended: its count, tiredness and way home.
-    void clerkServed(int k, actors::Customer& customer);
-    void addEventtoCust(int k);
+    void employeeServed(int k, actors::Customer& customer);
+    void hookEmployeeCustomers(int k);
     void cashierGetsTired();
     // The cash segment of a payment the cashier employee took has played.
     void cashierPaid();
-    void closeTutorClerk();
+    void closeEmployeeTip();
     std::shared_ptr<rt::TextField> textField(const std::string& name) const;
     void findParts();
     rt::Point ownerRest_;
@@ -483,8 +533,6 @@ private:
     void stepArrivalTimer();
     // Per frame: the delayed click, the owner's fades and move, the service timers.
     void stepAddClick();
-    // Drops one customer's pending delayed tap.
-    void cancelAddClick(const rt::DisplayObject& customer);
     void stepOwner();
     // The check marks of the work list's orders show their numbers.
     void showOrderNumbers();

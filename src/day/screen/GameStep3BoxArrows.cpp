@@ -79,7 +79,7 @@ struct HairStep {
     void operator()(bool right) const {
         const ChoiceBox& box = day.choiceBox();
         if (!box.isOpen() || box.picked()) return;
-        const bool colour = day.cekCutCat == "Cat";
+        const bool colour = day.cekCutCat() == "Cat";
         if (colour) ui::SoundGame::playSFX("SOUNDKANKIRIDYE", DataGame::KANANDYE, DataGame::KANDYEVOL);
         else ui::SoundGame::playSFX("SOUNDKANANKIRICUT", DataGame::KANANCUT, DataGame::KANCUTVOL);
         if (!box.steps()) return;
@@ -118,7 +118,7 @@ struct NailStep {
 
 void GameStep3::afterHairArrow() {
     if (auto* pilih = boxPart("oPilihBox")) {
-        pilih->gotoAndStop(cekCutCat == "Cat" ? 1 : 2);
+        pilih->gotoAndStop(cekCutCat_ == "Cat" ? 1 : 2);
         pilih->setVisible(true);
     }
 }

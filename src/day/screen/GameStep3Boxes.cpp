@@ -5,7 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "actors/BoxPilih.h"
+#include "actors/StyleBox.h"
 #include "actors/Customer.h"
 #include "actors/Station.h"
 #include "day/screen/DayParts.h"
@@ -27,10 +27,11 @@ struct BoxKind {
 };
 
 BoxKind kindOf(const actors::Customer& c) {
-    if (c.salon() == 1) return {"BOXRAMBUT", 8, 4, {3, 1, 1, 1, 4, 4, 4}, {1, 3, 4}};
-    if (c.salon() == 2 && c.isCowok()) return {"BOXRAMBUT2COW", 5, 5, {3, 1, 1, 4}, {3, 1, 1, 4}};
-    if (c.salon() == 2) return {"BOXRAMBUT2CEW", 7, 5, {3, 1, 1, 4, 4, 4}, {3, 1, 1, 4}};
-    return {c.isCowok() ? "BOXRAMBUT3COW" : "BOXRAMBUT3CEW", 6, 6, {3, 1, 1, 4, 4}, {3, 1, 1, 4, 4}};
+    const int colours = c.hairColours();
+    if (c.salon() == 1) return {"BOXRAMBUT", 8, colours, {3, 1, 1, 1, 4, 4, 4}, {1, 3, 4}};
+    if (c.salon() == 2 && c.isCowok()) return {"BOXRAMBUT2COW", 5, colours, {3, 1, 1, 4}, {3, 1, 1, 4}};
+    if (c.salon() == 2) return {"BOXRAMBUT2CEW", 7, colours, {3, 1, 1, 4, 4, 4}, {3, 1, 1, 4}};
+    return {c.isCowok() ? "BOXRAMBUT3COW" : "BOXRAMBUT3CEW", 6, colours, {3, 1, 1, 4, 4}, {3, 1, 1, 4, 4}};
 }
 
 rt::MovieClip* partOf(const rt::DisplayObjectContainer& o, const std::string& name) {
@@ -53,7 +54,7 @@ bool GameStep3::openBox(const rt::DisplayObjectPtr& customer, const std::string&
     auto* c = asCustomer(customer);
     // One box at a time, and only for a customer still in the salon.
     if (choiceBox_.isOpen() || !c || c->hasLeft() || c->parent() != this) return false;
-    auto box = rt::Library::create<actors::BoxPilih>(symbol);
+    auto box = rt::Library::create<actors::StyleBox>(symbol);
     if (!box) return false;
     // Its clock is held by its own box, not by the pause of every waiting
     // customer, so the pause's end never starts it.
@@ -87,11 +88,11 @@ void GameStep3::addBoxPilih(const rt::DisplayObjectPtr& customer) {
     if (!openBox(customer, kind.symbol)) return;
     choiceBox_.offerHair(kind.cuts, kind.colours, kind.cutFaces, kind.colourFaces);
     connectArrows(false);
-    auto* hair = partOf(*c, "oHairA");
-    const std::string label = hair ? hair->currentLabel() : "";
+    // Her style as she keeps it; the box's hair is drawn from the same.
+    const std::string label = partOf(*c, "oHairA") ? actors::labelOf(c->style()) : "";
     auto* pick = boxPart("oPick");
-    if (auto* icon = boxPart("oIcon")) icon->gotoAndStop(cekCutCat == "Cat" ? "colour" : "cut");
-    if (cekCutCat == "Cat") {
+    if (auto* icon = boxPart("oIcon")) icon->gotoAndStop(cekCutCat_ == "Cat" ? "colour" : "cut");
+    if (cekCutCat_ == "Cat") {
         choiceBox_.setPresentColour(colourOf(label), label.substr(0, std::min<size_t>(6, label.size())));
         if (pick) pick->gotoAndStop(1);
         choiceBox_.dealColours();
@@ -101,12 +102,10 @@ void GameStep3::addBoxPilih(const rt::DisplayObjectPtr& customer) {
         if (pick) pick->gotoAndStop(cutRowFrame());
         choiceBox_.dealCuts();
     }
-    // The box opens on the customer's hair as its own drawing names it; a
-    // name too short for a style leaves the arrows still.
-    auto* shown = boxPart("oHairA");
-    const std::string drawn = shown ? shown->currentLabel() : "";
+    // The box opens on the customer's style; no style leaves the arrows still.
+    const std::string drawn = boxPart("oHairA") ? label : "";
     const bool steps = drawn.size() >= 7;
-    choiceBox_.startOn(!steps ? 0 : cekCutCat == "Cat" ? ui::Global::getNumber(drawn.substr(6)) : drawn[5] - '0', steps);
+    choiceBox_.startOn(!steps ? 0 : cekCutCat_ == "Cat" ? ui::Global::getNumber(drawn.substr(6)) : drawn[5] - '0', steps);
     onBoxOpened();
 }
 
@@ -129,7 +128,7 @@ int GameStep3::drawnFace() const {
 }
 
 void GameStep3::pickShown() {
-    auto box = std::dynamic_pointer_cast<actors::BoxPilih>(choiceBox_.box());
+    auto box = std::dynamic_pointer_cast<actors::StyleBox>(choiceBox_.box());
     auto* c = asCustomer(choiceBox_.customer());
     // One pick per box, and only once a style is shown.
     auto* pilih = boxPart("oPilihBox");
@@ -151,7 +150,7 @@ void GameStep3::pickShown() {
 }
 
 void GameStep3::pilihModelRambut() {
-    if (cekCutCat == "Cat" || cekCutCat == "Cut") pickShown();
+    if (cekCutCat_ == "Cat" || cekCutCat_ == "Cut") pickShown();
 }
 void GameStep3::pilihManicure() { pickShown(); }
 
@@ -161,10 +160,12 @@ void GameStep3::removeBoxPilihManicure() { closeBox(true); }
 void GameStep3::closeBox(bool manicure) {
     const rt::DisplayObjectPtr open = choiceBox_.box();
     if (!open) return;
-    std::string hairA, hairB;
-    if (auto* a = boxPart("oHairA")) hairA = a->currentLabel();
-    if (auto* b = boxPart("oHairB")) hairB = b->currentLabel();
-    if (auto box = std::dynamic_pointer_cast<actors::BoxPilih>(open)) box->close = nullptr;
+    // The style the box shows as it closes: the cut or colour shown, the
+    // rest of the customer's own.
+    const int shownStyle = choiceBox_.shownStyle();
+    const bool colour = cekCutCat_ == "Cat";
+    const bool boxHair = boxPart("oHairA") != nullptr, styled = choiceBox_.steps();
+    if (auto box = std::dynamic_pointer_cast<actors::StyleBox>(open)) box->close = nullptr;
     if (open->parent() == this) removeChild(open.get());
     auto customer = choiceBox_.close(manicure);
     // A customer that walked out meanwhile is never served.
@@ -173,13 +174,11 @@ void GameStep3::closeBox(bool manicure) {
     c->idle = true;
     if (!manicure) {
         // The customer keeps the picked style whatever its reaction.
-        if (auto* a = partOf(*c, "oHairA"); a && !hairA.empty()) {
-            a->gotoAndStop(hairA);
-            c->frameHair = a->currentFrame();
-        }
-        if (auto* b = partOf(*c, "oHairB"); b && !hairB.empty()) b->gotoAndStop(hairB);
+        const actors::Style now = c->style();
+        if (boxHair && styled && partOf(*c, "oHairA"))
+            c->wearStyle(colour ? actors::Style{now.cut, shownStyle} : actors::Style{shownStyle, now.colour});
     }
-    const std::string stem = manicure ? "manicure " : cekCutCat == "Cat" ? "cat " : "potong ";
+    const std::string stem = manicure ? "manicure " : cekCutCat_ == "Cat" ? "cat " : "potong ";
     c->gotoAndStop(stem + "on");
     c->AddDispatcher();
     // The owner serves at the customer's own station.

@@ -16,13 +16,13 @@ constexpr int kCloseFrom = 33;  // oClose: where its closing starts
 
 void GameStep3::Update() {
     stepGoal();
-    if (counterTime > 0) {
-        if (dayRunning()) --counterTime;
+    if (!arrivals_.closed()) {
+        if (dayRunning()) arrivals_.tickClock();
     } else if (!isTutorial()) {
         // The tutorial has no clock: it never closes.
-        if (oClose && oClose->currentFrame() == 1) oClose->gotoAndPlay(kCloseFrom);
-        bolCust = false;
-        if (arrPanjangCustomer.empty()) endOfDay();
+        if (oClose_ && oClose_->currentFrame() == 1) oClose_->gotoAndPlay(kCloseFrom);
+        arrivals_.dropArrival();
+        if (arrivals_.inside() == 0) endOfDay();
     }
     showClock();
     // Employees before the delayed click of a placed customer.
@@ -43,45 +43,33 @@ void GameStep3::Update() {
 void GameStep3::dispose() { shell::BaseClip::dispose(); }
 
 void GameStep3::describe(rt::FieldSink& sink) const {
-    sink.field("stage", stage);
-    sink.field("level", level);
-    sink.field("totalLevelSkr", totalLevelSkr);
-    sink.field("arrAcakUrutanCust", arrAcakUrutanCust);
-    sink.field("arrAcakUrutanCustCowok", arrAcakUrutanCustCowok);
-    sink.field("arrGabunganOrang", arrGabunganOrang);
-    sink.field("jedaCustomer", jedaCustomer);
-    sink.field("counterTime", counterTime);
+    sink.field("stage", stage_);
+    sink.field("level", level_);
+    sink.field("totalLevelSkr", totalLevelSkr_);
+    sink.field("arrAcakUrutanCust", arrAcakUrutanCust_);
+    sink.field("arrAcakUrutanCustCowok", arrAcakUrutanCustCowok_);
     nlohmann::json clerks = nlohmann::json::array();
-    for (const auto& p : arrPosClerk) clerks.push_back({p.x, p.y});
+    for (const auto& p : arrPosClerk_) clerks.push_back({p.x, p.y});
     sink.field("arrPosClerk", clerks);
-    sink.objects("arrSetChildIdx", arrSetChildIdx);
-    sink.objects("arrCustomerKursiTunggu", arrCustomerKursiTunggu);
-    sink.field("openedWithNotice", openedWithNotice);
-    sink.field("bolCust", bolCust);
-    sink.field("counterRand", counterRand);
-    sink.field("randCustomer", randCustomer);
-    sink.field("bolPindah", bolPindah);
-    sink.field("counterPindah", counterPindah);
-    sink.field("pindahCust", pindahCust);
-    sink.field("arrPanjangCustomer", arrPanjangCustomer);
-    sink.field("bolEndOfDay", bolEndOfDay);
+    sink.objects("arrSetChildIdx", arrSetChildIdx_);
+    sink.objects("arrCustomerKursiTunggu", arrCustomerKursiTunggu_);
+    sink.field("openedWithNotice", openedWithNotice_);
+    arrivals_.describe(sink);
+    sink.field("bolEndOfDay", dayEnded_);
     stations_.describe(sink);
     workList_.describe(sink);
-    sink.field("addclick", addclick);
-    sink.field("tambahUang", tambahUang);
-    sink.field("bolDrag", bolDrag);
-    sink.object("tampungCust", tampungCust.get());
+    sink.field("tambahUang", tambahUang_);
+    touch_.describe(sink);
     payQueue_.describe(sink);
     services_.describe(sink);
     owner_.describe(sink);
-    sink.field("cekCutCat", cekCutCat);
-    sink.objects("arrCustomer", arrCustomer);
-    sink.object("addCust", addCust.get());
-    sink.object("PauseScreen", PauseScreen.get());
-    sink.field("bolAnimHilangCustomer", bolAnimHilangCustomer);
+    sink.field("cekCutCat", cekCutCat_);
+    sink.objects("arrCustomer", arrCustomer_);
+    sink.object("PauseScreen", PauseScreen_.get());
+    sink.field("bolAnimHilangCustomer", bolAnimHilangCustomer_);
     takings_.describe(sink);
     describeBoxes(sink);
-    describeClerks(sink);
+    describeEmployees(sink);
     describeResults(sink);
 }
 

@@ -37,23 +37,23 @@ constexpr Work kWork[4] = {{"", ""}, {"Bath1", "keramas "}, {"Blow1", "dryer "},
 
 }  // namespace
 
-int GameStep3::clerkFor(int place) { return Staff::forStation(place); }
+int GameStep3::employeeFor(int place) { return Employees::forStation(place); }
 
 std::shared_ptr<rt::MovieClip> GameStep3::clerk(int k) const { return clip("oClerk" + num(k)); }
 
-bool GameStep3::clerkTired(int k) const {
+bool GameStep3::employeeTired(int k) const {
     auto figure = clerk(k);
-    return figure && figure->visible() && staff_.at(k).tired;
+    return figure && figure->visible() && employees_.at(k).tired;
 }
 
-bool GameStep3::clerkAtWork(int k) const {
+bool GameStep3::employeeAtWork(int k) const {
     auto figure = clerk(k);
-    return figure && figure->visible() && !clerkTired(k);
+    return figure && figure->visible() && !employeeTired(k);
 }
 
-int GameStep3::clerkLimit(int k) { return DataGame::tableAt("durasiClerk", k); }
+int GameStep3::employeeLimit(int k) { return DataGame::tableAt("durasiClerk", k); }
 
-void GameStep3::setUpClerks() {
+void GameStep3::setUpEmployees() {
     for (int k = 1; k <= 4; ++k) {
         auto figure = clerk(k);
         if (!figure) continue;
@@ -62,13 +62,13 @@ void GameStep3::setUpClerks() {
         ui::Global::setMouseEnabled(figure.get(), false);
         figure->addEventListener(rt::MouseEvent::CLICK, [this, k](rt::Event&) { onClickClerk(k); });
     }
-    if (auto* sign = dynamic_cast<actors::tandaistirahat*>(oRest.get())) sign->finishRest = [this] { finishRest(); };
+    if (auto* sign = dynamic_cast<actors::tandaistirahat*>(oRest_.get())) sign->finishRest = [this] { finishRest(); };
 }
 
-bool GameStep3::joinClerkQueue(const rt::DisplayObjectPtr& customer, int place) {
-    const int k = clerkFor(place);
-    if (!k || !clerkAtWork(k) || staff_.at(k).served >= clerkLimit(k)) return false;
-    staff_.join(k, customer, place);
+bool GameStep3::joinEmployeeQueue(const rt::DisplayObjectPtr& customer, int place) {
+    const int k = employeeFor(place);
+    if (!k || !employeeAtWork(k) || employees_.at(k).served >= employeeLimit(k)) return false;
+    employees_.join(k, customer, place);
     return true;
 }
 
@@ -79,44 +79,44 @@ void GameStep3::handOverToEmployee(rt::MovieClip& figure) {
 bool GameStep3::handOver(actors::Customer& c) {
     if (!c.tappable || c.hasLeft() || c.lunas) return false;
     const int place = stationOf(c.tempatCust);
-    const int k = clerkFor(place);
-    if (!k || (k == 3 && stage == 1) || !clerkAtWork(k)) return false;
+    const int k = employeeFor(place);
+    if (!k || (k == 3 && stage_ == 1) || !employeeAtWork(k)) return false;
     if (workList_.numberOf(place)) return false;
     c.tappable = false;
     // Only this customer's pending tap: another one placed in the same frame
     // keeps its own.
-    cancelAddClick(c);
-    staff_.join(k, c.shared_from_this(), place);
+    touch_.cancelTap(c);
+    employees_.join(k, c.shared_from_this(), place);
     return true;
 }
 
-void GameStep3::cekClerkBath() { stepClerk(1); }
-void GameStep3::cekClerkBlow() { stepClerk(2); }
-void GameStep3::cekClerkCream() { stepClerk(3); }
+void GameStep3::cekClerkBath() { stepEmployee(1); }
+void GameStep3::cekClerkBlow() { stepEmployee(2); }
+void GameStep3::cekClerkCream() { stepEmployee(3); }
 
-void GameStep3::stepClerk(int k) {
-    const Employee& e = staff_.at(k);
+void GameStep3::stepEmployee(int k) {
+    const Employee& e = employees_.at(k);
     if (e.customers.empty() || e.busy) return;
-    staff_.setBusy(k, true);
+    employees_.setBusy(k, true);
     // A copy: serving may change the queue.
     const rt::DisplayObjectPtr first = e.customers.front();
-    cekKerjaClerk(k, first);
+    startEmployeeService(k, first);
 }
 
-void GameStep3::cekKerjaClerkBath(const rt::DisplayObjectPtr& customer) { cekKerjaClerk(1, customer); }
-void GameStep3::cekKerjaClerkBlow(const rt::DisplayObjectPtr& customer) { cekKerjaClerk(2, customer); }
-void GameStep3::cekKerjaClerkCream(const rt::DisplayObjectPtr& customer) { cekKerjaClerk(3, customer); }
+void GameStep3::cekKerjaClerkBath(const rt::DisplayObjectPtr& customer) { startEmployeeService(1, customer); }
+void GameStep3::cekKerjaClerkBlow(const rt::DisplayObjectPtr& customer) { startEmployeeService(2, customer); }
+void GameStep3::cekKerjaClerkCream(const rt::DisplayObjectPtr& customer) { startEmployeeService(3, customer); }
 
-void GameStep3::cekKerjaClerk(int k, const rt::DisplayObjectPtr& customer) {
+void GameStep3::startEmployeeService(int k, const rt::DisplayObjectPtr& customer) {
     auto* c = asCustomer(customer);
     rt::MovieClip* balloon = c && !c->hasLeft() ? balloonOf(*c) : nullptr;
     const int place = c ? stationOf(c->tempatCust) : 0;
     auto station = place ? getChildByName("oStation" + num(place)) : nullptr;
-    if (!balloon || !station || clerkFor(place) != k || balloon->currentLabel() != kWork[k].label) {
+    if (!balloon || !station || employeeFor(place) != k || c->requestLabel() != kWork[k].label) {
         // Nothing to serve here any more: the employee must not stand busy
         // for ever over a queue that cannot move.
-        staff_.drop(k, customer.get());
-        staff_.setBusy(k, false);
+        employees_.drop(k, customer.get());
+        employees_.setBusy(k, false);
         return;
     }
     cekAnimasiBathBlow(customer, place, kWork[k].stem, k);
@@ -127,32 +127,32 @@ void GameStep3::cekKerjaClerk(int k, const rt::DisplayObjectPtr& customer) {
     sortChildIndex();
 }
 
-void GameStep3::sendClerkHome(int k) {
+void GameStep3::sendEmployeeHome(int k) {
     auto figure = clerk(k);
-    if (!figure || size_t(k) >= arrPosClerk.size()) return;
-    const rt::Point home = arrPosClerk[size_t(k)];
+    if (!figure || size_t(k) >= arrPosClerk_.size()) return;
+    const rt::Point home = arrPosClerk_[size_t(k)];
     if (figure->x() == home.x && figure->y() == home.y) return;
-    figure->setPosition(arrPosClerk[size_t(k)].x, arrPosClerk[size_t(k)].y);
+    figure->setPosition(arrPosClerk_[size_t(k)].x, arrPosClerk_[size_t(k)].y);
     sortChildIndex();
 }
 
-void GameStep3::clerkServed(int k, actors::Customer& c) {
-    staff_.drop(k, &c);
-    const bool tiredNow = staff_.countServed(k, clerkLimit(k));
+void GameStep3::employeeServed(int k, actors::Customer& c) {
+    employees_.drop(k, &c);
+    const bool tiredNow = employees_.countServed(k, employeeLimit(k));
     if (tiredNow) {
-        staff_.resetServed(k);
+        employees_.resetServed(k);
         // Tired, it gives its queue up.
-        clerkGetsTired(k);
-        addEventtoCust(k);
+        employeeGetsTired(k);
+        hookEmployeeCustomers(k);
     }
-    staff_.setBusy(k, false);
-    if (staff_.at(k).customers.empty() && !c.bolClicked) sendClerkHome(k);
+    employees_.setBusy(k, false);
+    if (employees_.at(k).customers.empty() && !c.bolClicked) sendEmployeeHome(k);
     // The tip points at the employee where it now stands.
     if (tiredNow) munculTutorClerk(clerk(k));
 }
 
-void GameStep3::clerkGetsTired(int k) {
-    staff_.tire(k);
+void GameStep3::employeeGetsTired(int k) {
+    employees_.tire(k);
     auto figure = clerk(k);
     if (!figure) return;
     if (auto balloon = figure->getChildByName("oBalon")) balloon->setVisible(true);
@@ -160,12 +160,12 @@ void GameStep3::clerkGetsTired(int k) {
     figure->buttonMode = true;
 }
 
-void GameStep3::addEventtoCustBath() { addEventtoCust(1); }
-void GameStep3::addEventtoCustBlow() { addEventtoCust(2); }
-void GameStep3::addEventtoCustCream() { addEventtoCust(3); }
+void GameStep3::addEventtoCustBath() { hookEmployeeCustomers(1); }
+void GameStep3::addEventtoCustBlow() { hookEmployeeCustomers(2); }
+void GameStep3::addEventtoCustCream() { hookEmployeeCustomers(3); }
 
-void GameStep3::addEventtoCust(int k) {
-    for (const auto& object : arrCustomer) {
+void GameStep3::hookEmployeeCustomers(int k) {
+    for (const auto& object : arrCustomer_) {
         auto* c = asCustomer(object);
         if (!c || c->hasLeft() || c->parent() != this || !c->visible()) continue;
         const int place = stationOf(c->tempatCust);
@@ -173,78 +173,78 @@ void GameStep3::addEventtoCust(int k) {
         // Her mark on the customer she has just served lasts until her
         // fade-in ends: a customer dropped here meanwhile joined the
         // employee's queue, which has just gone.
-        if (clerkFor(place) != k || workList_.numberOf(place)) continue;
+        if (employeeFor(place) != k || workList_.numberOf(place)) continue;
         rt::MovieClip* balloon = balloonOf(*c);
-        if (balloon && balloon->visible() && balloon->currentLabel() == kWork[k].label) c->tappable = true;
+        if (balloon && c->asking() && c->requestLabel() == kWork[k].label) c->tappable = true;
     }
 }
 
 void GameStep3::cekClerkCashier() {
     auto figure = clerk(4);
-    const bool pending = workList_.numberOf(WorkList::kDesk) > 0;
+    const bool pending = workList_.numberOf(WorkList::kCashier) > 0;
     // The desk is the owner's whenever no cashier employee works it (none
     // hired, resting or tired), except while her cashier order is pending.
-    if (oKasir) {
-        if (clerkAtWork(4)) ui::Global::setMouseEnabled(oKasir.get(), false);
-        else if (!pending) ui::Global::setMouseEnabled(oKasir.get(), true);
+    if (oKasir_) {
+        if (employeeAtWork(4)) ui::Global::setMouseEnabled(oKasir_.get(), false);
+        else if (!pending) ui::Global::setMouseEnabled(oKasir_.get(), true);
     }
     if (!figure || !figure->visible()) return;
-    const int limit = clerkLimit(4);
+    const int limit = employeeLimit(4);
     if (!payQueue_.empty() && !pending) {
-        if (staff_.at(4).busy) return;
-        if (staff_.at(4).served < limit && !clerkTired(4)) {
+        if (employees_.at(4).busy) return;
+        if (employees_.at(4).served < limit && !employeeTired(4)) {
             // A payment waits while the cash animation still plays the last.
-            if (!coinAtRest() || payQueue_.paying() || !oKasir) return;
-            figure->setPosition(oKasir->x() + arrPosisiChar(11).x, oKasir->y() + arrPosisiChar(11).y);
+            if (!coinAtRest() || payQueue_.paying() || !oKasir_) return;
+            figure->setPosition(oKasir_->x() + arrPosisiChar(11).x, oKasir_->y() + arrPosisiChar(11).y);
             sortChildIndex();
             auto* cashier = dynamic_cast<actors::ClerkCashier*>(figure.get());
             const int tips = cashier ? int(std::lround(cashier->tips)) : 0;
-            if (cekKasir(tips, true)) staff_.setBusy(4, true);
+            if (cekKasir(tips, true)) employees_.setBusy(4, true);
             return;
         }
         cashierGetsTired();
         return;
     }
-    if (staff_.at(4).served >= limit) cashierGetsTired();
-    if (!staff_.at(4).busy) sendClerkHome(4);
+    if (employees_.at(4).served >= limit) cashierGetsTired();
+    if (!employees_.at(4).busy) sendEmployeeHome(4);
 }
 
 void GameStep3::cashierGetsTired() {
     // Once: a tired employee stays tired until it rests.
-    staff_.resetServed(4);
-    if (clerkTired(4)) return;
-    if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
-    clerkGetsTired(4);
-    sendClerkHome(4);
+    employees_.resetServed(4);
+    if (employeeTired(4)) return;
+    if (oKasir_) ui::Global::setMouseEnabled(oKasir_.get(), true);
+    employeeGetsTired(4);
+    sendEmployeeHome(4);
     munculTutorClerk(clerk(4));
 }
 
 void GameStep3::cashierPaid() {
-    staff_.setBusy(4, false);
-    const bool limitReached = staff_.countServed(4, clerkLimit(4));
+    employees_.setBusy(4, false);
+    const bool limitReached = employees_.countServed(4, employeeLimit(4));
     // Tired now, it leaves the desk to the owner.
-    if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), !clerkAtWork(4) || limitReached);
+    if (oKasir_) ui::Global::setMouseEnabled(oKasir_.get(), !employeeAtWork(4) || limitReached);
 }
 
 void GameStep3::onClickClerk(int k) {
     auto figure = clerk(k);
-    if (!figure || !clerkTired(k) || !oRest) return;
+    if (!figure || !employeeTired(k) || !oRest_) return;
     // One employee rests at a time.
-    if (oRest->currentLabel() != "stg " + num(stage) + " rest idle") return;
+    if (oRest_->currentLabel() != "stg " + num(stage_) + " rest idle") return;
     SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
-    if (k == 4 && oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
-    tampClerk = figure;
+    if (k == 4 && oKasir_) ui::Global::setMouseEnabled(oKasir_.get(), true);
+    tampClerk_ = figure;
     figure->setVisible(false);
     ui::Global::setMouseEnabled(figure.get(), false);
     figure->buttonMode = false;
-    if (auto* sign = dynamic_cast<actors::tandaistirahat*>(oRest.get())) sign->resting = k;
-    oRest->gotoAndPlay("stg " + num(stage) + " rest dipake");
-    if (auto* sign = dynamic_cast<shell::BaseClip*>(oRest.get())) sign->AddDispatcher();
-    if (windowTutor) closeTutorClerk();
+    if (auto* sign = dynamic_cast<actors::tandaistirahat*>(oRest_.get())) sign->resting = k;
+    oRest_->gotoAndPlay("stg " + num(stage_) + " rest dipake");
+    if (auto* sign = dynamic_cast<shell::BaseClip*>(oRest_.get())) sign->AddDispatcher();
+    if (windowTutor_) closeEmployeeTip();
 }
 
-void GameStep3::clerkRested(int k) {
-    staff_.rest(k);
+void GameStep3::employeeRested(int k) {
+    employees_.rest(k);
     auto figure = clerk(k);
     if (!figure) return;
     if (auto balloon = figure->getChildByName("oBalon")) balloon->setVisible(false);
@@ -252,33 +252,33 @@ void GameStep3::clerkRested(int k) {
 }
 
 void GameStep3::finishRest() {
-    for (int k = Staff::kFirst; k <= Staff::kLast; ++k) {
+    for (int k = Employees::kFirst; k <= Employees::kLast; ++k) {
         auto figure = clerk(k);
-        if (!figure || figure != tampClerk) continue;
+        if (!figure || figure != tampClerk_) continue;
         figure->setVisible(true);
-        clerkRested(k);
+        employeeRested(k);
     }
-    tampClerk.reset();
-    if (oRest) oRest->nextFrame();
+    tampClerk_.reset();
+    if (oRest_) oRest_->nextFrame();
 }
 
 void GameStep3::munculTutorClerk(const rt::DisplayObjectPtr& figure) {
-    if (!figure || !DataGame::flag("bolClerkBaru") || windowTutor) return;
+    if (!figure || !DataGame::flag("bolClerkBaru") || windowTutor_) return;
     if (oBox) oBox->setVisible(false);
-    windowTutor = rt::Library::create("CLICKEMPLOYEE");
-    if (!windowTutor) return;
-    windowTutor->name = "windowTutor";
-    windowTutor->setPosition(0, 0);
-    addChild(windowTutor);
-    tampungtutor = figure;
+    windowTutor_ = rt::Library::create("CLICKEMPLOYEE");
+    if (!windowTutor_) return;
+    windowTutor_->name = "windowTutor";
+    windowTutor_->setPosition(0, 0);
+    addChild(windowTutor_);
+    tampungtutor_ = figure;
     // The arrow of the tip points down at the tired employee; the card
     // stands on the other half of the salon.
-    if (auto* tip = dynamic_cast<rt::DisplayObjectContainer*>(windowTutor.get())) {
+    if (auto* tip = dynamic_cast<rt::DisplayObjectContainer*>(windowTutor_.get())) {
         if (auto arrow = tip->getChildByName("oArrow")) {
             // Beside its chest, pointing in from the salon's side: above it
             // would hide its balloon or the employee above.
             const bool left = figure->x() < 400;
-            arrow->setPosition(figure->x() + (left ? kArrowBeside : -kArrowBeside), figure->y() - kClerkChest);
+            arrow->setPosition(figure->x() + (left ? kArrowBeside : -kArrowBeside), figure->y() - kEmployeeChest);
             arrow->setRotation(left ? 90 : -90);
         }
         if (auto card = tip->getChildByName("oPanel")) card->setX(figure->x() < 400 ? 560 : 240);
@@ -287,34 +287,34 @@ void GameStep3::munculTutorClerk(const rt::DisplayObjectPtr& figure) {
     // The rest of this frame may still lay figures out (a customer joining
     // the pay queue); on the tip's next frame the salon stands still, and
     // the tip and its employee go on top for good.
-    if (auto* tip = dynamic_cast<rt::MovieClip*>(windowTutor.get()))
+    if (auto* tip = dynamic_cast<rt::MovieClip*>(windowTutor_.get()))
         tip->addFrameScript(2, [this] {
-            putOnTop(windowTutor);
-            putOnTop(tampungtutor);
+            putOnTop(windowTutor_);
+            putOnTop(tampungtutor_);
         });
     if (shell::Main* main = shell::Main::GetInstance()) main->state = shell::Main::STATE_PAUSED;
     DataGame::setFlag("bolClerkBaru", false);
     DataGame::store();
     SoundGame::pauseSFX();
     for (int i = 1; i <= 4; ++i) {
-        bolSoundLoop[size_t(i)] = SoundGame::SFX.soundIsPlaying(kStationLoops[i]);
-        if (bolSoundLoop[size_t(i)]) SoundGame::stopSFXLoop(kStationLoops[i]);
+        bolSoundLoop_[size_t(i)] = SoundGame::SFX.soundIsPlaying(kStationLoops[i]);
+        if (bolSoundLoop_[size_t(i)]) SoundGame::stopSFXLoop(kStationLoops[i]);
     }
 }
 
-void GameStep3::closeTutorClerk() {
+void GameStep3::closeEmployeeTip() {
     if (oBox) oBox->setVisible(true);
-    if (windowTutor && windowTutor->parent() == this) removeChild(windowTutor.get());
-    windowTutor.reset();
-    tampungtutor.reset();
+    if (windowTutor_ && windowTutor_->parent() == this) removeChild(windowTutor_.get());
+    windowTutor_.reset();
+    tampungtutor_.reset();
     sortChildIndex();
     resumePausedPlay();
 }
 
-void GameStep3::describeClerks(rt::FieldSink& sink) const {
-    staff_.describe(sink);
-    sink.object("tampClerk", tampClerk.get());
-    sink.object("windowTutor", windowTutor.get());
+void GameStep3::describeEmployees(rt::FieldSink& sink) const {
+    employees_.describe(sink);
+    sink.object("tampClerk", tampClerk_.get());
+    sink.object("windowTutor", windowTutor_.get());
 }
 
 }  // namespace day

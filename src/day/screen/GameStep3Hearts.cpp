@@ -41,8 +41,8 @@ void GameStep3::kurangHati(actors::Customer& c) {
 }
 
 void GameStep3::spreadHeartsNow(const actors::Customer& from) {
-    for (size_t i = 0; i < arrCustomer.size(); ++i) {
-        auto* other = asCustomer(arrCustomer[i]);
+    for (size_t i = 0; i < arrCustomer_.size(); ++i) {
+        auto* other = asCustomer(arrCustomer_[i]);
         if (int(i) == from.indexCust || !other || other == &from) continue;
         // Those that have gone (paid or walked out) are out of reach.
         if (other->hasLeft() || other->parent() != this || other->hatiNow < 1) continue;

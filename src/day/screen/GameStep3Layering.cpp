@@ -24,7 +24,7 @@ void layerBeneathPause(GameStep3& screen, std::vector<rt::DisplayObjectPtr> figu
     std::stable_sort(figures.begin(), figures.end(), [&](const auto& a, const auto& b) { return key(*a) < key(*b); });
     for (const auto& f : figures) {
         if (f->parent() != &screen) continue;
-        if (screen.bPause) beneath(screen, *f, *screen.bPause);
+        if (screen.bPause()) beneath(screen, *f, *screen.bPause());
         else screen.setChildIndex(f.get(), screen.numChildren() - 1);
     }
 }
@@ -40,25 +40,25 @@ void GameStep3::sortChildIndex() {
     // the waiting chairs stand just in front of a station, whose desk would
     // otherwise cover the customer's head. Among themselves they keep their
     // order from left to right.
-    std::vector<rt::DisplayObjectPtr> figures = arrCustomerKursiTunggu;
+    std::vector<rt::DisplayObjectPtr> figures = arrCustomerKursiTunggu_;
     std::stable_sort(figures.begin(), figures.end(), [](const auto& a, const auto& b) { return a->x() < b->x(); });
-    figures.insert(figures.end(), arrSetChildIdx.begin(), arrSetChildIdx.end());
+    figures.insert(figures.end(), arrSetChildIdx_.begin(), arrSetChildIdx_.end());
     layerBeneathPause(*this, figures, [](const rt::DisplayObject& o) { return o.y(); });
-    putOnTop(oStart);
+    putOnTop(oStart_);
     putOnTop(oBox);
-    putOnTop(oCoin);
+    putOnTop(oCoin_);
     // The employee tip over everything, its tired employee above it.
-    putOnTop(windowTutor);
-    putOnTop(tampungtutor);
+    putOnTop(windowTutor_);
+    putOnTop(tampungtutor_);
     afterLayering();
 }
 
 void GameStep3::sortChildKursiTunggu() {
-    layerBeneathPause(*this, arrCustomerKursiTunggu, [](const rt::DisplayObject& o) { return o.x(); });
-    putOnTop(oStart);
+    layerBeneathPause(*this, arrCustomerKursiTunggu_, [](const rt::DisplayObject& o) { return o.x(); });
+    putOnTop(oStart_);
     putOnTop(oBox);
-    putOnTop(windowTutor);
-    putOnTop(tampungtutor);
+    putOnTop(windowTutor_);
+    putOnTop(tampungtutor_);
     afterLayering();
 }
 
@@ -83,7 +83,7 @@ void nudgeBelow(rt::DisplayObjectContainer& day, rt::DisplayObjectContainer& fig
 
 void GameStep3::keepBalloonsOffHud() {
     const rt::Rectangle band = HudScale::bandNow();
-    for (const auto& c : arrCustomer)
+    for (const auto& c : arrCustomer_)
         if (auto* figure = dynamic_cast<rt::DisplayObjectContainer*>(c.get()); figure && c->parent() == this)
             nudgeBelow(*this, *figure, band);
     for (int e = 1; e <= 4; ++e)

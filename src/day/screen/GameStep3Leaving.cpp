@@ -21,7 +21,7 @@ void GameStep3::customerLeaves(rt::MovieClip& figure) {
             const rt::Point seat = stations_.seatPoint(chair);
             if (c->x() == seat.x && c->y() == seat.y) {
                 stations_.releaseChair(chair);
-                if (!bolCust) scheduleArrival();
+                if (!arrivals_.arrivalWaiting()) scheduleArrival();
                 return goneLost(*c);
             }
         }
@@ -40,9 +40,9 @@ void GameStep3::leaveStation(actors::Customer& c) {
         if (auto mark = getChildByName("oCheck" + num(station))) mark->setVisible(false);
         showOrderNumbers();
     }
-    staff_.drop(1, &c);
-    staff_.drop(2, &c);
-    if (c.salon() >= 2) staff_.drop(3, &c);
+    employees_.drop(1, &c);
+    employees_.drop(2, &c);
+    if (c.salon() >= 2) employees_.drop(3, &c);
     stations_.release(station);
     goneLost(c);
 }
@@ -65,7 +65,7 @@ void GameStep3::goneLost(actors::Customer& c) {
     if (c.parent() == this) removeChild(&c);
     ++data::DataGame::lost;
     c.idle = false;
-    if (!arrPanjangCustomer.empty()) arrPanjangCustomer.erase(arrPanjangCustomer.begin());
+    arrivals_.wentOut();
 }
 
 }  // namespace day

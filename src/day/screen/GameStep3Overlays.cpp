@@ -48,55 +48,55 @@ int GameStep3::newCustomerPages(int salon, int day) { return twoPages(noticeLabe
 // The overlays are parts of the day's drawing when their layouts exist; until
 // then the day opens without them (dayRunning() holds at once).
 void GameStep3::createStartOverlay() {
-    oStart = clip("oStart");
-    if (!oStart) return;
-    oStart->gotoAndStop("start day");
-    if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(oStart)) anim->RemoveDispatcher();
-    oStart->setMouseEnabled(false);
-    if (auto anim = std::dynamic_pointer_cast<actors::animasistartendday>(oStart)) anim->startDay = [this] { startDay(); };
+    oStart_ = clip("oStart");
+    if (!oStart_) return;
+    oStart_->gotoAndStop("start day");
+    if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(oStart_)) anim->RemoveDispatcher();
+    oStart_->setMouseEnabled(false);
+    if (auto anim = std::dynamic_pointer_cast<actors::animasistartendday>(oStart_)) anim->startDay = [this] { startDay(); };
 }
 
 void GameStep3::createNewCustomerNotice() {
-    oNewCust = clip("oNewCust");
-    if (auto box = std::dynamic_pointer_cast<actors::NEWCUSTOMERBOX>(oNewCust))
+    oNewCust_ = clip("oNewCust");
+    if (auto box = std::dynamic_pointer_cast<actors::NEWCUSTOMERBOX>(oNewCust_))
         box->removeBoxNewCustomer = [this] { removeBoxNewCustomer(); };
 }
 
 void GameStep3::openDay() {
     createNewCustomerNotice();
-    openedWithNotice = level != 1 && newCustomerNoticeDue(stage, level) && oNewCust;
-    if (!openedWithNotice) {
-        if (oNewCust) removeChild(oNewCust.get());
-        oNewCust.reset();
+    openedWithNotice_ = level_ != 1 && newCustomerNoticeDue(stage_, level_) && oNewCust_;
+    if (!openedWithNotice_) {
+        if (oNewCust_) removeChild(oNewCust_.get());
+        oNewCust_.reset();
         runStart();
         return;
     }
-    putOnTop(oNewCust);
-    oNewCust->gotoAndStop(1);
-    if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(oNewCust)) anim->AddDispatcher();
-    if (auto box = childClip(*oNewCust, "oBox")) {
+    putOnTop(oNewCust_);
+    oNewCust_->gotoAndStop(1);
+    if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(oNewCust_)) anim->AddDispatcher();
+    if (auto box = childClip(*oNewCust_, "oBox")) {
         for (const char* part : {"oCust", "oText"})
-            if (auto page = childClip(*box, part)) page->gotoAndStop(noticeLabel(stage, level));
+            if (auto page = childClip(*box, part)) page->gotoAndStop(noticeLabel(stage_, level_));
     }
 }
 
 void GameStep3::runStart() {
-    if (!oStart) return;
-    if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(oStart)) {
-        oStart->gotoAndStop("start day");
+    if (!oStart_) return;
+    if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(oStart_)) {
+        oStart_->gotoAndStop("start day");
         anim->AddDispatcher();
     } else {
-        oStart->gotoAndPlay("start day");
+        oStart_->gotoAndPlay("start day");
     }
 }
 
-bool GameStep3::dayRunning() const { return !oStart || oStart->currentFrame() == 60; }
+bool GameStep3::dayRunning() const { return !oStart_ || oStart_->currentFrame() == 60; }
 
 void GameStep3::continueBoxCustomer() {
     // A press while the notice closes leaves its closing (and the day's
     // clock, which waits for it) running on.
-    if (!oNewCust || oNewCust->currentFrame() >= kNoticeClosing) return;
-    auto box = childClip(*oNewCust, "oBox");
+    if (!oNewCust_ || oNewCust_->currentFrame() >= kNoticeClosing) return;
+    auto box = childClip(*oNewCust_, "oBox");
     auto picture = box ? childClip(*box, "oCust") : nullptr;
     // Only the first page moves on: the second page still lies under the
     // same label, and moving on from it would show another day's look.
@@ -105,13 +105,13 @@ void GameStep3::continueBoxCustomer() {
         if (auto text = childClip(*box, "oText")) text->nextFrame();
         return;
     }
-    oNewCust->gotoAndStop(kNoticeClosing);
-    if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(oNewCust)) anim->AddDispatcher();
+    oNewCust_->gotoAndStop(kNoticeClosing);
+    if (auto anim = std::dynamic_pointer_cast<shell::BaseClip>(oNewCust_)) anim->AddDispatcher();
 }
 
 void GameStep3::removeBoxNewCustomer() {
-    if (oNewCust && oNewCust->parent() == this) removeChild(oNewCust.get());
-    oNewCust.reset();
+    if (oNewCust_ && oNewCust_->parent() == this) removeChild(oNewCust_.get());
+    oNewCust_.reset();
     runStart();
 }
 

@@ -31,61 +31,63 @@ int GameStep3::servicePrice(int plusMoney) const { return DataGame::service().ba
 void GameStep3::startOwnerMove(int place) {
     if (place == 11) {
         // To the desk, drawn just above it; the move's target is the desk.
-        if (!oKasir || !oChar) return;
-        owner_.startMove(oKasir, {oKasir->x() + arrPosisiChar(11).x, oKasir->y() + arrPosisiChar(11).y});
-        const int from = getChildIndex(oChar.get()), to = getChildIndex(oKasir.get());
-        if (from >= 0 && to >= 0) setChildIndex(oChar.get(), from < to ? to : to + 1);
+        if (!oKasir_ || !oChar_) return;
+        owner_.startMove(oKasir_, {oKasir_->x() + arrPosisiChar(11).x, oKasir_->y() + arrPosisiChar(11).y});
+        const int from = getChildIndex(oChar_.get()), to = getChildIndex(oKasir_.get());
+        if (from >= 0 && to >= 0) setChildIndex(oChar_.get(), from < to ? to : to + 1);
         return;
     }
     auto station = getChildByName("oStation" + num(place));
-    if (!station || !oChar) return;
+    if (!station || !oChar_) return;
     const rt::Point at = arrPosisiChar(place);
     owner_.startMove(workList_.empty() ? nullptr : workList_.first().customer,
                      {station->x() + at.x, station->y() + at.y});
-    const int from = getChildIndex(oChar.get()), to = getChildIndex(station.get());
-    if (from >= 0 && to >= 0) setChildIndex(oChar.get(), from < to ? to - 1 : to);
+    const int from = getChildIndex(oChar_.get()), to = getChildIndex(station.get());
+    if (from >= 0 && to >= 0) setChildIndex(oChar_.get(), from < to ? to - 1 : to);
 }
 
 void GameStep3::setOwnerAt(int place) {
-    if (!oChar) return;
+    if (!oChar_) return;
     const rt::Point at = arrPosisiChar(place);
     if (place == 11) {
-        if (!oKasir) return;
-        oChar->setPosition(oKasir->x() + at.x, oKasir->y() + at.y);
-        const int from = getChildIndex(oChar.get()), to = getChildIndex(oKasir.get());
-        if (from >= 0 && to >= 0) setChildIndex(oChar.get(), from < to ? to : to + 1);
+        if (!oKasir_) return;
+        oChar_->setPosition(oKasir_->x() + at.x, oKasir_->y() + at.y);
+        const int from = getChildIndex(oChar_.get()), to = getChildIndex(oKasir_.get());
+        if (from >= 0 && to >= 0) setChildIndex(oChar_.get(), from < to ? to : to + 1);
         return;
     }
     auto station = getChildByName("oStation" + num(place));
     if (!station) return;
-    oChar->setPosition(station->x() + at.x, station->y() + at.y);
-    const int from = getChildIndex(oChar.get()), to = getChildIndex(station.get());
-    if (from >= 0 && to >= 0) setChildIndex(oChar.get(), from < to ? to - 1 : to);
+    oChar_->setPosition(station->x() + at.x, station->y() + at.y);
+    const int from = getChildIndex(oChar_.get()), to = getChildIndex(station.get());
+    if (from >= 0 && to >= 0) setChildIndex(oChar_.get(), from < to ? to - 1 : to);
 }
 
 void GameStep3::stepOwner() {
-    if (!oChar) return;
+    if (!oChar_) return;
     // The fade-in runs first, so the fade-out's last frame shows her gone.
     if (owner_.fadeIn().running) {
-        if (owner_.stepFadeIn() <= 4) oChar->setAlpha(oChar->alpha() + 0.2);
+        if (owner_.stepFadeIn() <= 4) oChar_->setAlpha(oChar_->alpha() + 0.2);
         else {
-            oChar->setAlpha(1);
+            oChar_->setAlpha(1);
             owner_.endFadeIn();
             // The finished order's customer first: a cashier order that
             // cannot start sets up the next fade-out, which this must keep.
             if (auto* c = asCustomer(owner_.fadedFor())) {
                 rt::MovieClip* balloon = balloonOf(*c);
-                if (balloon && (balloon->currentFrame() == 8 || balloon->currentFrame() == 9)) c->tappable = true;
-                if (!owner_.fromDesk()) c->bolClicked = false;
+                using actors::Request;
+                if (balloon && (c->request() == Request::CutAtStation || c->request() == Request::ColourAtStation))
+                    c->tappable = true;
+                if (!owner_.fromCashier()) c->bolClicked = false;
             }
-            owner_.setFromDesk(false);
+            owner_.setFromCashier(false);
             urutanCustFade();
         }
     }
     if (owner_.fadeOut().running) {
-        if (owner_.stepFadeOut() <= 4) oChar->setAlpha(oChar->alpha() - 0.2);
+        if (owner_.stepFadeOut() <= 4) oChar_->setAlpha(oChar_->alpha() - 0.2);
         else {
-            oChar->setAlpha(0);
+            oChar_->setAlpha(0);
             owner_.endFadeOut();
             cekUrutanCust(owner_.fadedFor());
         }
@@ -102,17 +104,17 @@ void GameStep3::stepServiceTimers() {
         }
     }
     // The owner's arrival at the desk, then her move to her first order.
-    stepKasirArrival();
-    if (!owner_.move().running || owner_.fadeIn().running || !oChar) return;
+    stepCashierArrival();
+    if (!owner_.move().running || owner_.fadeIn().running || !oChar_) return;
     const int frame = owner_.stepMove();
-    if (frame <= OwnerMoves::kPlaceFrame) oChar->setAlpha(oChar->alpha() - 0.2);
-    if (frame == OwnerMoves::kPlaceFrame) oChar->setPosition(owner_.move().to.x, owner_.move().to.y);
-    if (frame > OwnerMoves::kPlaceFrame && frame < OwnerMoves::kMoveFrames) oChar->setAlpha(oChar->alpha() + 0.2);
+    if (frame <= OwnerMoves::kPlaceFrame) oChar_->setAlpha(oChar_->alpha() - 0.2);
+    if (frame == OwnerMoves::kPlaceFrame) oChar_->setPosition(owner_.move().to.x, owner_.move().to.y);
+    if (frame > OwnerMoves::kPlaceFrame && frame < OwnerMoves::kMoveFrames) oChar_->setAlpha(oChar_->alpha() + 0.2);
     if (frame < OwnerMoves::kMoveFrames) return;
-    oChar->setAlpha(1);
+    oChar_->setAlpha(1);
     owner_.endMove();
     // At the desk the payment starts on the next frame.
-    if (owner_.move().target && owner_.move().target == oKasir) bolAnimHilangCustomer = true;
+    if (owner_.move().target && owner_.move().target == oKasir_) bolAnimHilangCustomer_ = true;
     else urutanCustFade();
 }
 
@@ -121,8 +123,8 @@ void GameStep3::urutanCustFade() {
     if (!workList_.start()) return;
     // A cashier order that cannot start (nobody left to pay, the cash
     // animation busy, the cashier employee at work) ends at once.
-    if (workList_.first().station == WorkList::kDesk) {
-        if (clerkKasirAtWork() || !cekKasir()) leaveKasir();
+    if (workList_.first().station == WorkList::kCashier) {
+        if (cashierAtWork() || !cekKasir()) leaveCashier();
         return;
     }
     cekKerja(workList_.first().customer);
@@ -149,12 +151,12 @@ void GameStep3::cekUrutanCust(const rt::DisplayObjectPtr& customer) {
     }
     // Nothing left: her rest spot by the cashier desk, drawn in front of the
     // desk or behind it as she stands (behind it, away from the pay line).
-    if (oChar && oKasir) {
-        oChar->setPosition(ownerRest_.x, ownerRest_.y);
-        const int from = getChildIndex(oChar.get()), to = getChildIndex(oKasir.get());
-        const bool behind = ownerRest_.y < oKasir->y();
+    if (oChar_ && oKasir_) {
+        oChar_->setPosition(ownerRest_.x, ownerRest_.y);
+        const int from = getChildIndex(oChar_.get()), to = getChildIndex(oKasir_.get());
+        const bool behind = ownerRest_.y < oKasir_->y();
         if (from >= 0 && to >= 0)
-            setChildIndex(oChar.get(), behind ? (from < to ? to - 1 : to) : (from < to ? to : to + 1));
+            setChildIndex(oChar_.get(), behind ? (from < to ? to - 1 : to) : (from < to ? to : to + 1));
     }
     if (auto* c = asCustomer(customer)) c->bolClicked = false;
 }
@@ -164,7 +166,7 @@ void GameStep3::cekKerja(const rt::DisplayObjectPtr& customer) {
     // A customer that walked out is never served.
     rt::MovieClip* balloon = c && !c->hasLeft() ? balloonOf(*c) : nullptr;
     if (!balloon) return;
-    const std::string label = balloon->currentLabel();
+    const std::string label = c->requestLabel();
     const int p = stationOf(c->tempatCust);
     if (label == "Bath1") return cekAnimasiBathBlow(customer, p, "keramas ", 0);
     if (label == "Blow1") return cekAnimasiBathBlow(customer, p, "dryer ", 0);
@@ -172,12 +174,12 @@ void GameStep3::cekKerja(const rt::DisplayObjectPtr& customer) {
     // Cuts, colours and manicures first ask the customer for a style; the
     // service starts as the choice box closes.
     if (label == "Cut1" || label == "Cut2") {
-        balloon->setVisible(false);
-        cekCutCat = label == "Cut1" ? "Cut" : "Cat";
+        c->showRequest(false);
+        cekCutCat_ = label == "Cut1" ? "Cut" : "Cat";
         addBoxPilih(customer);
     } else if (label == "Mani1") {
-        balloon->setVisible(false);
-        cekCutCat = "Cut";
+        c->showRequest(false);
+        cekCutCat_ = "Cut";
         addBoxManicure(customer);
     }
 }
@@ -187,7 +189,7 @@ void GameStep3::cekAnimasiBathBlow(const rt::DisplayObjectPtr& customer, int pla
     auto* c = asCustomer(customer);
     auto* station = dynamic_cast<actors::Station*>(getChildByName("oStation" + num(place)).get());
     if (!c || !station || worker < 0 || worker >= ServiceTimers::kSlots) return;
-    tambahUang = servicePrice(int(station->plusMoney));
+    tambahUang_ = servicePrice(int(station->plusMoney));
     std::string end = stem + "done";
     if (place == 7 || place == 8) {
         const bool second = station->currentFrame() <= 3;
@@ -202,7 +204,7 @@ void GameStep3::cekAnimasiBathBlow(const rt::DisplayObjectPtr& customer, int pla
         c->gotoAndStop(stem + "on");
     }
     c->AddDispatcher();
-    if (rt::MovieClip* balloon = balloonOf(*c)) balloon->setVisible(false);
+    if (balloonOf(*c)) c->showRequest(false);
     // The owner takes the station's whole time; an improved employee saves
     // its share of it.
     double share = 1;

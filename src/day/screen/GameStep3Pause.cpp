@@ -16,11 +16,11 @@ using ui::SoundGame;
 
 const char* const GameStep3::kStationLoops[5] = {"", "SOUNDBATH1", "SOUNDBATH2", "SOUNDBLOW5", "SOUNDBLOW6"};
 
-rt::MovieClip* GameStep3::pauseScreen() const { return dynamic_cast<rt::MovieClip*>(PauseScreen.get()); }
+rt::MovieClip* GameStep3::pauseScreen() const { return dynamic_cast<rt::MovieClip*>(PauseScreen_.get()); }
 
 void GameStep3::connectPause() {
-    if (!bPause) return;
-    rt::MovieClip* button = bPause.get();
+    if (!bPause_) return;
+    rt::MovieClip* button = bPause_.get();
     button->buttonMode = true;
     button->addEventListener(rt::MouseEvent::ROLL_OVER, [button](rt::Event&) { button->gotoAndStop(2); });
     button->addEventListener(rt::MouseEvent::ROLL_OUT, [button](rt::Event&) { button->gotoAndStop(1); });
@@ -32,19 +32,19 @@ void GameStep3::standFiguresWhilePaused() {
         const shell::Main* main = shell::Main::GetInstance();
         return main && main->state == shell::Main::STATE_PAUSED;
     };
-    if (oChar) oChar->holdTimelinesWhile(paused);
+    if (oChar_) oChar_->holdTimelinesWhile(paused);
     for (int e = 1; e <= 4; ++e)
         if (auto clerk = clip("oClerk" + std::to_string(e))) clerk->holdTimelinesWhile(paused);
 }
 
 bool GameStep3::customersTakeInput() const {
     shell::Main* main = shell::Main::GetInstance();
-    return !PauseScreen && (!main || main->state == shell::Main::STATE_GAME);
+    return !PauseScreen_ && (!main || main->state == shell::Main::STATE_GAME);
 }
 
 void GameStep3::forgetPausedSounds() {
     SoundGame::arrPosition.clear();
-    bolSoundLoop.assign(5, false);
+    bolSoundLoop_.assign(5, false);
 }
 
 void GameStep3::onPause() {
@@ -53,25 +53,25 @@ void GameStep3::onPause() {
     // or its result windows.
     shell::Main* main = shell::Main::GetInstance();
     if (!main || main->state != shell::Main::STATE_GAME) return;
-    if (PauseScreen || bolEndOfDay || windowWin || windowLose || winWarning || result_.leaving()) return;
+    if (PauseScreen_ || dayEnded_ || windowWin_ || windowLose_ || winWarning_ || result_.leaving()) return;
     SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
     main->state = shell::Main::STATE_PAUSED;
-    PauseScreen = rt::Library::create("WindowPause");
-    PauseScreen->name = "PauseScreen";
-    PauseScreen->setPosition(0, 0);
-    addChild(PauseScreen);
+    PauseScreen_ = rt::Library::create("WindowPause");
+    PauseScreen_->name = "PauseScreen";
+    PauseScreen_->setPosition(0, 0);
+    addChild(PauseScreen_);
     if (isTutorial()) offerNoWayToTheMap();
     SoundGame::pauseSFX();
     for (int i = 1; i <= 4; ++i) {
-        bolSoundLoop[i] = SoundGame::SFX.soundIsPlaying(kStationLoops[i]);
-        if (bolSoundLoop[i]) SoundGame::stopSFXLoop(kStationLoops[i]);
+        bolSoundLoop_[i] = SoundGame::SFX.soundIsPlaying(kStationLoops[i]);
+        if (bolSoundLoop_[i]) SoundGame::stopSFXLoop(kStationLoops[i]);
     }
 }
 
 void GameStep3::offerNoWayToTheMap() {
     // The tutorial's way out is its skip button: its pause window shows no
     // map button, and the resume button stands alone in the middle.
-    auto* window = dynamic_cast<rt::DisplayObjectContainer*>(PauseScreen.get());
+    auto* window = dynamic_cast<rt::DisplayObjectContainer*>(PauseScreen_.get());
     auto* panel = window ? dynamic_cast<rt::DisplayObjectContainer*>(window->getChildByName("oPanel").get()) : nullptr;
     if (!panel) return;
     auto map = panel->getChildByName("bBacktoMap");
@@ -85,8 +85,8 @@ void GameStep3::offerNoWayToTheMap() {
 }
 
 void GameStep3::onContinue() {
-    if (PauseScreen && PauseScreen->parent() == this) removeChild(PauseScreen.get());
-    PauseScreen.reset();
+    if (PauseScreen_ && PauseScreen_->parent() == this) removeChild(PauseScreen_.get());
+    PauseScreen_.reset();
     resumePausedPlay();
 }
 
@@ -94,10 +94,10 @@ void GameStep3::resumePausedPlay() {
     if (shell::Main* root = shell::Main::GetInstance()) root->state = shell::Main::STATE_GAME;
     SoundGame::resumeSFX();
     for (int i = 1; i <= 4; ++i) {
-        if (!bolSoundLoop[i]) continue;
+        if (!bolSoundLoop_[i]) continue;
         if (i <= 2) SoundGame::playSFXLoop(kStationLoops[i], DataGame::KERAMAS, DataGame::KERAMASVOL);
         else SoundGame::playSFXLoop(kStationLoops[i], DataGame::BLOW, DataGame::BLOWVOL);
-        bolSoundLoop[i] = false;
+        bolSoundLoop_[i] = false;
     }
 }
 

@@ -27,7 +27,7 @@ void beneath(rt::DisplayObjectContainer& screen, const rt::DisplayObject& object
 void GameStep3::tambahAntrian(actors::Customer& c) {
     c.counterIdle = 0;
     // Patience as in the waiting room: no station bonus at the desk.
-    c.durasiHati = data::DataGame::tableAt("durasiHati" + num(stage), c.frameNow);
+    c.durasiHati = data::DataGame::tableAt("durasiHati" + num(stage_), c.frameNow);
     c.bayar = true;
     c.tappable = false;
     c.draggable = false;
@@ -37,16 +37,16 @@ void GameStep3::tambahAntrian(actors::Customer& c) {
 }
 
 void GameStep3::tataAntrian() {
-    const rt::DisplayObject* above = oKasir.get();
+    const rt::DisplayObject* above = oKasir_.get();
     const auto& line = payQueue_.line();
     for (size_t i = 0; i < line.size(); ++i) {
         auto* c = asCustomer(line[i]);
         if (!c) continue;
         c->idxbayar = int(i);
         rt::MovieClip* balloon = balloonOf(*c);
-        if (!PayQueue::atDesk(i)) {
+        if (!PayQueue::atCashier(i)) {
             // Still at its station, which stays taken, with the pay balloon.
-            if (balloon) balloon->setVisible(true);
+            if (balloon) c->showRequest(true);
             continue;
         }
         // Its recorded station is freed once, as it steps into line.
@@ -55,9 +55,9 @@ void GameStep3::tataAntrian() {
             c->tempatCust = "kasir";
         }
         c->setPosition(kLineX - kLineStep * double(i), kLineY + kFootBelowSpot);
-        if (balloon) balloon->setVisible(false);
+        if (balloon) c->showRequest(false);
         // The line keeps its own drawing order, not the salon's by feet.
-        std::erase(arrSetChildIdx, line[i]);
+        std::erase(arrSetChildIdx_, line[i]);
         if (above && c->parent() == this) {
             beneath(*this, *c, *above);
             above = c;

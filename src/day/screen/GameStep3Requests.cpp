@@ -63,18 +63,15 @@ void GameStep3::endService(actors::Customer& c, int next, bool loopSound, bool c
         if (ui::SoundGame::SFX.soundIsPlaying(id)) ui::SoundGame::stopSFXLoop(id);
     }
     auto* balloon = dynamic_cast<rt::MovieClip*>(c.getChildByName("oBalon").get());
-    if (balloon) {
-        balloon->gotoAndStop(next);
-        balloon->setVisible(true);
-    }
+    if (balloon) c.ask(actors::requestAtFrame(next));
     c.nextFrame();
     c.tappable = false;
-    if (c.bolClicked) owner_.setFromDesk(false);
-    c.jumKasir += tambahUang;
+    if (c.bolClicked) owner_.setFromCashier(false);
+    c.jumKasir += tambahUang_;
     if (next <= kCream) {
         c.draggable = true;
     } else if (next == kPay) {
-        if (balloon) balloon->setVisible(false);
+        if (balloon) c.showRequest(false);
         c.draggable = false;
         // A customer that lost its last heart in a choice walks out instead.
         if (!chosen || c.hatiNow >= 1) joinPayQueue(c);
@@ -83,7 +80,7 @@ void GameStep3::endService(actors::Customer& c, int next, bool loopSound, bool c
     // employee whose customer this was is done.
     const int worker = services_.workerOf(&c);
     if (worker >= 0) services_.release(worker);
-    if (worker >= 1) clerkServed(worker, c);
+    if (worker >= 1) employeeServed(worker, c);
     const bool owners = worker == 0 || c.bolClicked;
     if (owners) {
         owner_.startFadeOut(c.shared_from_this());
@@ -101,7 +98,7 @@ void GameStep3::leaveWithoutHearts(actors::Customer& c) {
     c.markLeft();
     c.draggable = c.tappable = false;
     if (c.parent() == this) removeChild(&c);
-    if (!arrPanjangCustomer.empty()) arrPanjangCustomer.erase(arrPanjangCustomer.begin());
+    arrivals_.wentOut();
     ++data::DataGame::lost;
 }
 

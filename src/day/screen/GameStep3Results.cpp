@@ -53,21 +53,21 @@ std::string portraitSymbol(int salon, const std::string& orang) {
 }  // namespace
 
 void GameStep3::endOfDay() {
-    if (bolEndOfDay) return;
-    const int goal = DataGame::tableAt("goal" + num(stage), level);
+    if (dayEnded_) return;
+    const int goal = DataGame::tableAt("goal" + num(stage_), level_);
     if (DayResult::won(takings_.total(), goal)) {
-        if (!oStart) {
-            bolEndOfDay = true;
+        if (!oStart_) {
+            dayEnded_ = true;
             addWindowWin();
             return;
         }
         // The salon closes with the end-of-day animation, which opens the win
         // window on its frame 30.
-        if (oStart->currentFrame() != actors::animasistartendday::kOpenFrame) return;
-        bolEndOfDay = true;
-        putOnTop(oStart);
-        oStart->gotoAndStop(1);
-        auto anim = std::dynamic_pointer_cast<actors::animasistartendday>(oStart);
+        if (oStart_->currentFrame() != actors::animasistartendday::kOpenFrame) return;
+        dayEnded_ = true;
+        putOnTop(oStart_);
+        oStart_->gotoAndStop(1);
+        auto anim = std::dynamic_pointer_cast<actors::animasistartendday>(oStart_);
         if (!anim) {
             addWindowWin();  // a drawing without the animation's class
             return;
@@ -76,15 +76,15 @@ void GameStep3::endOfDay() {
         anim->AddDispatcher();
         return;
     }
-    if (windowLose) return;
-    bolEndOfDay = true;
+    if (windowLose_) return;
+    dayEnded_ = true;
     stopStationLoops();
-    windowLose = rt::Library::create("animasiLose");
-    if (!windowLose) return;
-    windowLose->name = "windowLose";
-    windowLose->setPosition(0, 0);
-    addChildAt(windowLose, numChildren() > 0 ? numChildren() - 1 : 0);
-    ui::PopUp::stack(*this, windowLose);
+    windowLose_ = rt::Library::create("animasiLose");
+    if (!windowLose_) return;
+    windowLose_->name = "windowLose";
+    windowLose_->setPosition(0, 0);
+    addChildAt(windowLose_, numChildren() > 0 ? numChildren() - 1 : 0);
+    ui::PopUp::stack(*this, windowLose_);
     DataGame::lost = 0;
     DataGame::served = 0;
 }
@@ -94,7 +94,7 @@ void GameStep3::addWindowWin() {
     stopStationLoops();
     auto win = rt::Library::create<rt::MovieClip>("animasiWin");
     if (!win) return;
-    windowWin = win;
+    windowWin_ = win;
     win->name = "windowWin";
     win->setPosition(0, 0);
     addChild(win);
@@ -107,7 +107,7 @@ void GameStep3::addWindowWin() {
     // From the stored best and grade before anything is stored; the result
     // itself is stored at frame 20, and the rule gives the same answer then.
     const int n = overallDay();
-    const int gems = DayResult::shareGems(takings_.total(), DataGame::tableAt("goalex" + num(stage), level),
+    const int gems = DayResult::shareGems(takings_.total(), DataGame::tableAt("goalex" + num(stage_), level_),
                                           DataGame::num("moneyLvl", n), DataGame::num("expert", n));
     if (rt::MovieClip* one = ui::PopUp::part(win, "bShareOne")) one->setVisible(gems == 1);
     if (rt::MovieClip* two = ui::PopUp::part(win, "bShareTwo")) two->setVisible(gems == 2);
@@ -115,7 +115,7 @@ void GameStep3::addWindowWin() {
     const auto& payers = takings_.payers();
     for (size_t i = 0; box && i < payers.size(); ++i) {
         const Takings::Payer& who = payers[i];
-        auto portrait = rt::Library::create<rt::MovieClip>(portraitSymbol(stage, who.orang));
+        auto portrait = rt::Library::create<rt::MovieClip>(portraitSymbol(stage_, who.orang));
         if (!portrait) continue;
         portrait->name = "portrait" + num(int(i));
         portrait->setScaleX(kPortraitScale);
@@ -126,7 +126,7 @@ void GameStep3::addWindowWin() {
         for (const char* part : {"oHairA", "oHairB"})
             if (rt::MovieClip* c = ui::PopUp::part(portrait, part)) c->gotoAndStop(who.rambut);
         if (rt::MovieClip* ears = ui::PopUp::part(portrait, "oKuping")) {
-            if (stage == 1) ears->setVisible(who.kepala == 6);
+            if (stage_ == 1) ears->setVisible(who.kepala == 6);
             else ears->gotoAndStop(who.kepala);
         }
         box->addChild(portrait);
@@ -148,29 +148,29 @@ void GameStep3::addWindowWin() {
 
 void GameStep3::clearExpertGoal() {
     // Stored and paid once, whatever replays the window's frame 20.
-    if (!windowWin || !result_.store()) return;
-    auto* win = dynamic_cast<rt::MovieClip*>(windowWin.get());
-    const bool perfect = DayResult::perfect(takings_.total(), DataGame::tableAt("goalex" + num(stage), level));
+    if (!windowWin_ || !result_.store()) return;
+    auto* win = dynamic_cast<rt::MovieClip*>(windowWin_.get());
+    const bool perfect = DayResult::perfect(takings_.total(), DataGame::tableAt("goalex" + num(stage_), level_));
     if (win) win->gotoAndPlay(perfect ? "perfect" : "clear");
     // recordWin reads the best again: gold is the improvement on what is
     // stored now, never paid twice for the same takings.
-    DataGame::recordWin(stage, level, takings_.total(), perfect ? 31 : 15);
+    DataGame::recordWin(stage_, level_, takings_.total(), perfect ? 31 : 15);
 }
 
 void GameStep3::checkShareFB(bool success, int gems) {
-    if (!windowWin) return;
-    if (!success) return ui::PopUp::openShareFailed(*this, windowConnect);
+    if (!windowWin_) return;
+    if (!success) return ui::PopUp::openShareFailed(*this, windowConnect_);
     // Two posts started before the first came back still pay once.
     if (!result_.grantShare(gems)) return;
     for (const char* name : {"bShareOne", "bShareTwo"})
-        if (rt::MovieClip* b = ui::PopUp::part(windowWin, name)) b->setVisible(false);
+        if (rt::MovieClip* b = ui::PopUp::part(windowWin_, name)) b->setVisible(false);
     DataGame::setNum("totalGem", DataGame::num("totalGem") + gems);
     DataGame::store();
-    ui::PopUp::openGemReward(*this, winRewardGemMuncul, gems);
+    ui::PopUp::openGemReward(*this, winRewardGemMuncul_, gems);
 }
 
 void GameStep3::shareDay(int gems) {
-    if (!windowWin || result_.shareGranted()) return;
+    if (!windowWin_ || result_.shareGranted()) return;
     if (!ui::FacebookShare::isLogin()) {
         ui::FacebookMain::show(*this);
         return;
@@ -187,17 +187,17 @@ void GameStep3::addPopUpWarning() {
     if (isTutorial()) return;
     // Only over the pause window at rest, not while it closes.
     rt::MovieClip* pause = pauseScreen();
-    if (!pause || pause->currentFrame() > shell::WindowPause::kRestFrame || winWarning || result_.leaving()) return;
-    winWarning = rt::Library::create("WARNINGREPLAY");
-    if (!winWarning) return;
-    winWarning->name = "winWarning";
-    winWarning->setPosition(0, 0);
-    addChild(winWarning);
+    if (!pause || pause->currentFrame() > shell::WindowPause::kRestFrame || winWarning_ || result_.leaving()) return;
+    winWarning_ = rt::Library::create("WARNINGREPLAY");
+    if (!winWarning_) return;
+    winWarning_->name = "winWarning";
+    winWarning_->setPosition(0, 0);
+    addChild(winWarning_);
 }
 
 void GameStep3::removePopUpWarning() {
-    if (winWarning && winWarning->parent() == this) removeChild(winWarning.get());
-    winWarning.reset();
+    if (winWarning_ && winWarning_->parent() == this) removeChild(winWarning_.get());
+    winWarning_.reset();
 }
 
 namespace {
@@ -207,32 +207,32 @@ void toDayMap() {
 }  // namespace
 
 void GameStep3::tryAgain() {
-    if (!windowLose || !result_.leave()) return;
+    if (!windowLose_ || !result_.leave()) return;
     toDayMap();
 }
 
 void GameStep3::leaveDay() {
     // The day is abandoned: nothing is stored, its takings are lost.
-    if (!winWarning || !result_.leave()) return;
+    if (!winWarning_ || !result_.leave()) return;
     toDayMap();
 }
 
 void GameStep3::continueToMap(rt::DisplayObject* button) {
     // Only once the result is stored, and only once: the rule is given the
     // day that was played, which a first press may already have moved on from.
-    if (!windowWin || !result_.stored() || !result_.leave()) return;
+    if (!windowWin_ || !result_.stored() || !result_.leave()) return;
     if (button) ui::Global::setMouseEnabled(button, false);
     toDayMap();
-    Progression::apply(stage, level);
+    Progression::apply(stage_, level_);
 }
 
 void GameStep3::describeResults(rt::FieldSink& sink) const {
-    sink.object("windowWin", windowWin.get());
-    sink.object("windowLose", windowLose.get());
-    sink.object("winWarning", winWarning.get());
-    sink.object("winRewardGemMuncul", winRewardGemMuncul.get());
-    sink.object("windowConnect", windowConnect.get());
-    sink.field("bolSoundLoop", std::vector<int>(bolSoundLoop.begin(), bolSoundLoop.end()));
+    sink.object("windowWin", windowWin_.get());
+    sink.object("windowLose", windowLose_.get());
+    sink.object("winWarning", winWarning_.get());
+    sink.object("winRewardGemMuncul", winRewardGemMuncul_.get());
+    sink.object("windowConnect", windowConnect_.get());
+    sink.field("bolSoundLoop", std::vector<int>(bolSoundLoop_.begin(), bolSoundLoop_.end()));
     result_.describe(sink);
 }
 

@@ -64,9 +64,9 @@ void GameStep3::hookCustomer(const rt::DisplayObjectPtr& customer) {
 
 void GameStep3::onDragCustomer(const rt::DisplayObjectPtr& customer, double stageX, double stageY) {
     // One customer at a time: a second finger never takes another one.
-    if (bolDrag) return;
+    if (touch_.carrying()) return;
     auto* c = asCustomer(customer);
-    tampungCust = customer;
+    touch_.touch(customer);
     const rt::Point at = globalToLocal({stageX, stageY});
     const double fromX = c->x(), fromY = c->y();
     c->setPosition(at.x, at.y);
@@ -84,22 +84,22 @@ void GameStep3::onDragCustomer(const rt::DisplayObjectPtr& customer, double stag
         setChildIndex(c, numChildren() - 1);
     }
     if (rt::Stage* s = rt::DisplayObject::stage()) s->startDrag(c, true);
-    bolDrag = true;
+    touch_.pickUp();
 }
 
 void GameStep3::onMouseMove() {
-    if (!bolDrag || oBox || !tampungCust) return;
-    setChildIndex(tampungCust.get(), numChildren() - 1);
+    if (!touch_.carrying() || oBox || !touch_.touched()) return;
+    setChildIndex(touch_.touched().get(), numChildren() - 1);
 }
 
 void GameStep3::onMouseUp() {
-    if (!bolDrag) return;
-    bolDrag = false;
+    if (!touch_.letGo()) return;
     if (rt::Stage* s = rt::DisplayObject::stage()) s->stopDrag();
-    auto* c = asCustomer(tampungCust);
+    const rt::DisplayObjectPtr customer = touch_.touched();
+    auto* c = asCustomer(customer);
     if (!c) return;
     const double droppedX = c->x(), droppedY = c->y();
-    placeCustomer(tampungCust);
+    placeCustomer(customer);
     c->idle = true;
     cekTempat(*c);
     // The customer is on its spot at once; its drawing travels there from
@@ -110,19 +110,19 @@ void GameStep3::onMouseUp() {
 bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
     auto* c = asCustomer(customer);
     rt::MovieClip* balloon = balloonOf(*c);
-    if (!balloon || !balloon->visible()) return false;
+    if (!balloon || !c->asking()) return false;
     // The station under the finger first; the hit area is wider than the gap
     // between two stations, so otherwise the one it covers most, and only
     // that one.
-    const int p = stations_.dropPlace(c->getChildByName("oHit").get(), {c->x(), c->y()}, balloon->currentLabel());
+    const int p = stations_.dropPlace(c->getChildByName("oHit").get(), {c->x(), c->y()}, c->requestLabel());
     if (!p) return false;
     // Leave the old place.
     if (c->tempatCust.rfind("tunggu", 0) == 0) {
         const int chair = ui::Global::getNumber(c->tempatCust);
         c->tunggu = false;
         stations_.releaseChair(chair);
-        std::erase(arrCustomerKursiTunggu, customer);
-        if (!bolCust && counterTime > 0) scheduleArrival();
+        std::erase(arrCustomerKursiTunggu_, customer);
+        if (!arrivals_.arrivalWaiting() && !arrivals_.closed()) scheduleArrival();
     } else if (const int old = stationOf(c->tempatCust)) {
         stations_.release(old);
     }
@@ -132,19 +132,18 @@ bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
     stations_.take(p);
     c->gotoAndStop(kind.idle);
     c->AddDispatcher();
-    if (std::find(arrSetChildIdx.begin(), arrSetChildIdx.end(), customer) == arrSetChildIdx.end())
-        arrSetChildIdx.push_back(customer);
+    if (std::find(arrSetChildIdx_.begin(), arrSetChildIdx_.end(), customer) == arrSetChildIdx_.end())
+        arrSetChildIdx_.push_back(customer);
     sortChildIndex();
     if (p == 3 || p == 4)
-        balloon->gotoAndStop(!colourAtCutStation() || platform::Services::get().random.oneTo(10) <= 3 ? "Cut1"
-                                                                                                       : "Cut2");
-    else balloon->gotoAndStop(kind.served);
+        c->ask(!colourAtCutStation() || platform::Services::get().random.oneTo(10) <= 3
+                   ? actors::Request::CutAtStation
+                   : actors::Request::ColourAtStation);
+    else c->ask(actors::requestNamed(kind.served));
     // The kind's employee at work takes wash, blow-dry and spa customers;
     // otherwise the owner does, on a tap.
-    if (!joinClerkQueue(customer, p)) {
-        addclick = true;
-        counterclick = 0;
-        addclickCust.push_back(customer);
+    if (!joinEmployeeQueue(customer, p)) {
+        touch_.tapNextFrame(customer);
     }
     c->draggable = false;
     onPlaced(*c);
@@ -179,29 +178,17 @@ void GameStep3::tingkatSabar(int place, actors::Customer& c) {
 }
 
 void GameStep3::stepAddClick() {
-    if (!addclick) return;
-    addclick = false;
     // The tap belongs to the customers placed, not to whoever was touched
     // since (a quick finger picks up another one within the frame).
-    const auto pending = std::move(addclickCust);
-    addclickCust.clear();
-    for (const auto& weak : pending)
+    for (const auto& weak : touch_.tick())
         if (auto* c = asCustomer(weak.lock())) c->tappable = true;
-}
-
-void GameStep3::cancelAddClick(const rt::DisplayObject& customer) {
-    std::erase_if(addclickCust, [&](const auto& weak) {
-        auto c = weak.lock();
-        return !c || c.get() == &customer;
-    });
-    addclick = !addclickCust.empty();
 }
 
 void GameStep3::onClickCustomer(const rt::DisplayObjectPtr& customer) {
     auto* c = asCustomer(customer);
-    tampungCust = customer;
+    touch_.touch(customer);
     rt::MovieClip* balloon = balloonOf(*c);
-    if (!balloon || !balloon->visible()) {
+    if (!balloon || !c->asking()) {
         c->tappable = false;
         return;
     }

@@ -2,6 +2,9 @@
 // the day's tables, and opens the day.
 #include <string>
 
+#include "actors/Clerk.h"
+#include "actors/ClerkCashier.h"
+#include "actors/Station.h"
 #include "data/DataGame.h"
 #include "day/screen/DayParts.h"
 #include "day/screen/GameStep3.h"
@@ -42,8 +45,8 @@ void GameStep3::becomeInstance() {
 }
 
 GameStep3::GameStep3() {
-    stage = DataGame::stageNow;
-    level = DataGame::levelNow;
+    stage_ = DataGame::stageNow;
+    level_ = DataGame::levelNow;
     // Every creation asks for the interlevel advertisement first.
     ui::MobileMain::showInterstitial("ZelvoraFullscreenInterlevel");
     becomeInstance();
@@ -53,36 +56,35 @@ GameStep3::GameStep3() {
     DataGame::lost = 0;
     forgetPausedSounds();
     prepareBags();
-    DataGame::computeExpertGoals(stage);
+    DataGame::computeExpertGoals(stage_);
     findParts();
     setFonts();
-    jedaCustomer = DataGame::table("jedaCustomer" + num(stage));
-    if (oCoin) ui::Global::setMouseEnabled(oCoin.get(), false);
+    if (oCoin_) ui::Global::setMouseEnabled(oCoin_.get(), false);
     connectPause();
     standFiguresWhilePaused();
-    setUpKasir();
+    setUpCashier();
     hideCheckMarks();
-    if (stage == 2 && oRest) oRest->setX(496);
+    if (stage_ == 2 && oRest_) oRest_->setX(496);
     // The staff-room sign only shows the rest; its drawing (the sleepy z's
     // rising while someone rests) must never take a drag meant for a
     // customer on the waiting chairs above it.
-    if (oRest) ui::Global::setMouseEnabled(oRest.get(), false);
+    if (oRest_) ui::Global::setMouseEnabled(oRest_.get(), false);
     // Without a hired cashier the player takes the payments at the desk.
-    if (oKasir) oKasir->setMouseEnabled(!DataGame::flag("clerk", 4));
+    if (oKasir_) oKasir_->setMouseEnabled(!DataGame::flag("clerk", 4));
     layStations();
     layEmployees();
-    setUpClerks();
+    setUpEmployees();
     setTexts();
     HudScale::apply(*this, ui::PlayerOptions::hudScale());
     createStartOverlay();
-    counterTime = DataGame::tableAt("waktustage" + num(stage), level) * 20;
+    arrivals_.open(DataGame::table("jedaCustomer" + num(stage_)), DataGame::tableAt("waktustage" + num(stage_), level_) * 20);
     showClock();
-    if (oChar) oChar->gotoAndPlay("place" + num(stage));
-    if (oRest) oRest->gotoAndStop("stg " + num(stage) + " rest idle");
-    for (const auto& part : {oChar, oKasir, clip("oCheck11")})
-        if (part) arrSetChildIdx.push_back(part);
+    if (oChar_) oChar_->gotoAndPlay("place" + num(stage_));
+    if (oRest_) oRest_->gotoAndStop("stg " + num(stage_) + " rest idle");
+    for (const auto& part : {oChar_, oKasir_, clip("oCheck11")})
+        if (part) arrSetChildIdx_.push_back(part);
     sortChildIndex();
-    putOnTop(oStart);
+    putOnTop(oStart_);
     openDay();
     layChairsAndDecor();
 }
@@ -93,7 +95,7 @@ GameStep3::~GameStep3() {
     shell::DayScreen::setCurrent(nullptr);
 }
 
-int GameStep3::overallDay() const { return DataGame::overallDay(stage, level); }
+int GameStep3::overallDay() const { return DataGame::overallDay(stage_, level_); }
 
 int GameStep3::stationCount(int salon) { return salon <= 1 ? 6 : salon == 2 ? 8 : 10; }
 
@@ -106,37 +108,38 @@ std::shared_ptr<rt::TextField> GameStep3::textField(const std::string& name) con
 }
 
 void GameStep3::findParts() {
-    oBG = clip("oBG");
-    oKasir = clip("oKasir");
-    oChar = clip("oChar");
-    if (oChar) ownerRest_ = {oChar->x(), oChar->y()};
-    oClose = clip("oClose");
-    oRest = clip("oRest");
-    oCoin = clip("oCoin");
-    oGoalText = clip("oGoalText");
-    bPause = clip("bPause");
-    tDay = textField("tDay");
-    tTime = textField("tTime");
-    tGoal = textField("tGoal");
-    tMoney = textField("tMoney");
+    oBG_ = clip("oBG");
+    oKasir_ = clip("oKasir");
+    oChar_ = clip("oChar");
+    if (oChar_) ownerRest_ = {oChar_->x(), oChar_->y()};
+    oClose_ = clip("oClose");
+    oRest_ = clip("oRest");
+    oCoin_ = clip("oCoin");
+    oGoalText_ = clip("oGoalText");
+    bPause_ = clip("bPause");
+    tDay_ = textField("tDay");
+    tTime_ = textField("tTime");
+    tGoal_ = textField("tGoal");
+    tMoney_ = textField("tMoney");
 }
 
 void GameStep3::prepareBags() {
-    const std::string day = num(stage) + num(level);
-    arrAcakUrutanCust = DataGame::table("arrRandCust" + day);
-    arrAcakUrutanCustCowok.clear();
-    arrGabunganOrang.clear();
-    if ((stage == 2 && level >= 6) || stage == 3) {
-        arrAcakUrutanCustCowok = DataGame::table("arrRandCustCowok" + day);
-        arrGabunganOrang = arrAcakUrutanCust;
-        arrGabunganOrang.insert(arrGabunganOrang.end(), arrAcakUrutanCustCowok.begin(), arrAcakUrutanCustCowok.end());
+    const std::string day = num(stage_) + num(level_);
+    arrAcakUrutanCust_ = DataGame::table("arrRandCust" + day);
+    arrAcakUrutanCustCowok_.clear();
+    arrivals_.setMix({});
+    if ((stage_ == 2 && level_ >= 6) || stage_ == 3) {
+        arrAcakUrutanCustCowok_ = DataGame::table("arrRandCustCowok" + day);
+        std::vector<int> looks = arrAcakUrutanCust_;
+        looks.insert(looks.end(), arrAcakUrutanCustCowok_.begin(), arrAcakUrutanCustCowok_.end());
+        arrivals_.setMix(std::move(looks));
     }
 }
 
 void GameStep3::setFonts() {
-    for (const auto& t : {tMoney, tTime, tGoal})
+    for (const auto& t : {tMoney_, tTime_, tGoal_})
         if (t) t->setFont("fontCalibri");
-    if (tDay) tDay->setFont("myFont");
+    if (tDay_) tDay_->setFont("myFont");
     for (int i : {1, 2, 3, 4, 5, 6, 11}) {
         auto check = clip("oCheck" + num(i));
         auto order = check ? std::dynamic_pointer_cast<rt::TextField>(check->getChildByName("oUrutan")) : nullptr;
@@ -145,21 +148,24 @@ void GameStep3::setFonts() {
 }
 
 void GameStep3::layStations() {
-    const std::string upgrade = "upgrade" + num(stage);
+    const std::string upgrade = "upgrade" + num(stage_);
     for (int i = 1; i <= 10; ++i) {
         auto station = clip("oStation" + num(i));
         auto check = clip("oCheck" + num(i));
         if (!station) continue;
-        if (i > stationCount(stage)) {
+        if (i > stationCount(stage_)) {
             station->setVisible(false);
             station->setPosition(-120, -120);
             continue;
         }
         station->setVisible(DataGame::flag("equip", i));
-        station->gotoAndStop("stage" + num(stage) + num(int(DataGame::num(upgrade, i))));
-        arrSetChildIdx.push_back(station);
-        if (check) arrSetChildIdx.push_back(check);
-        if (stage == 1) {
+        if (auto* figure = dynamic_cast<actors::Station*>(station.get()))
+            figure->show(stage_, int(DataGame::num(upgrade, i)));
+        else
+            station->gotoAndStop("stage" + num(stage_) + num(int(DataGame::num(upgrade, i))));
+        arrSetChildIdx_.push_back(station);
+        if (check) arrSetChildIdx_.push_back(check);
+        if (stage_ == 1) {
             const rt::Point p = DataGame::pointAt("posStation1", i);
             station->setPosition(p.x, p.y);
             if (check) check->setPosition(p.x + 64, p.y + 45);
@@ -168,60 +174,64 @@ void GameStep3::layStations() {
 }
 
 void GameStep3::layEmployees() {
-    arrPosClerk = DataGame::points("posClerk" + num(stage));
+    arrPosClerk_ = DataGame::points("posClerk" + num(stage_));
     for (int e = 1; e <= 4; ++e) {
         auto clerk = clip("oClerk" + num(e));
         if (!clerk) continue;
-        arrSetChildIdx.push_back(clerk);
-        const rt::Point home = DataGame::pointAt("posClerk" + num(stage), e);
+        arrSetChildIdx_.push_back(clerk);
+        const rt::Point home = DataGame::pointAt("posClerk" + num(stage_), e);
         clerk->setPosition(home.x, home.y);
         // Salon 1 has no hair spa, so never its employee.
-        const bool shown = DataGame::flag("clerk", e) && !(stage == 1 && e == 3);
+        const bool shown = DataGame::flag("clerk", e) && !(stage_ == 1 && e == 3);
         clerk->setVisible(shown);
         if (!shown) continue;
         if (auto balloon = clerk->getChildByName("oBalon")) balloon->setVisible(false);
-        clerk->gotoAndPlay(DataGame::text("upClerk", e) + num(stage));
+        const std::string place = DataGame::text("upClerk", e);
+        const bool upgraded = place == "placeIM";
+        if (auto* figure = dynamic_cast<actors::Clerk*>(clerk.get())) figure->show(stage_, upgraded);
+        else if (auto* cashier = dynamic_cast<actors::ClerkCashier*>(clerk.get())) cashier->show(stage_, upgraded);
+        else clerk->gotoAndPlay(place + num(stage_));
     }
 }
 
 void GameStep3::setTexts() {
-    if (tDay) tDay->setText(twoDigits(level));
-    if (tGoal) tGoal->setText(num(DataGame::tableAt("goal" + num(stage), level)));
+    if (tDay_) tDay_->setText(twoDigits(level_));
+    if (tGoal_) tGoal_->setText(num(DataGame::tableAt("goal" + num(stage_), level_)));
 }
 
 void GameStep3::layChairsAndDecor() {
-    const rt::Point shift = DataGame::pointAt("posKursiTunggu", stage);
+    const rt::Point shift = DataGame::pointAt("posKursiTunggu", stage_);
     for (int c = 0; c <= 3; ++c) {
         auto chair = clip("oKursi" + num(c));
         if (!chair) continue;
         chair->setVisible(DataGame::flag("equipKursi", c));
-        chair->gotoAndStop(stage);
+        chair->gotoAndStop(stage_);
         chair->setPosition(chair->x() + shift.x, chair->y() + shift.y);
     }
-    if (oKasir) oKasir->gotoAndStop(stage);
-    if (oBG) {
-        oBG->gotoAndStop(stage);
-        auto wall = std::dynamic_pointer_cast<rt::MovieClip>(oBG->getChildByName("oDinding" + num(stage)));
-        auto floor = std::dynamic_pointer_cast<rt::MovieClip>(oBG->getChildByName("oLantai" + num(stage)));
-        if (wall) wall->gotoAndStop(int(DataGame::num("equipWall", stage)));
-        if (floor) floor->gotoAndStop(int(DataGame::num("equipFloor", stage)));
+    if (oKasir_) oKasir_->gotoAndStop(stage_);
+    if (oBG_) {
+        oBG_->gotoAndStop(stage_);
+        auto wall = std::dynamic_pointer_cast<rt::MovieClip>(oBG_->getChildByName("oDinding" + num(stage_)));
+        auto floor = std::dynamic_pointer_cast<rt::MovieClip>(oBG_->getChildByName("oLantai" + num(stage_)));
+        if (wall) wall->gotoAndStop(int(DataGame::num("equipWall", stage_)));
+        if (floor) floor->gotoAndStop(int(DataGame::num("equipFloor", stage_)));
     }
-    if (oClose) {
-        const rt::Point p = DataGame::pointAt("posCloseShop", stage);
-        oClose->setPosition(p.x, p.y);
+    if (oClose_) {
+        const rt::Point p = DataGame::pointAt("posCloseShop", stage_);
+        oClose_->setPosition(p.x, p.y);
         showSalonSign();
         // The closed side is a new picture: it too shows this salon's sign.
-        oClose->addFrameScript(kSignClosedFrame, [this] { showSalonSign(); });
+        oClose_->addFrameScript(kSignClosedFrame, [this] { showSalonSign(); });
     }
 }
 
 void GameStep3::showSalonSign() {
-    auto sign = std::dynamic_pointer_cast<rt::MovieClip>(oClose->getChildByName("oSign"));
-    if (sign) sign->gotoAndStop(stage);
+    auto sign = std::dynamic_pointer_cast<rt::MovieClip>(oClose_->getChildByName("oSign"));
+    if (sign) sign->gotoAndStop(stage_);
 }
 
 void GameStep3::showClock() {
-    if (tTime) tTime->setText(ui::Global::convertToMinuteSeconds(counterTime / 20));
+    if (tTime_) tTime_->setText(ui::Global::convertToMinuteSeconds(arrivals_.clock() / 20));
 }
 
 }  // namespace day

@@ -15,8 +15,8 @@ namespace day {
 using data::DataGame;
 
 GameStep3::GameStep3(TutorialDay) : tutorial_(true) {
-    stage = 1;
-    level = DataGame::levelNow;
+    stage_ = 1;
+    level_ = DataGame::levelNow;
     becomeInstance();
     AddDispatcher();
     DataGame::stageNow = 1;
@@ -25,21 +25,20 @@ GameStep3::GameStep3(TutorialDay) : tutorial_(true) {
     prepareBags();
     findParts();
     setFonts();
-    jedaCustomer = DataGame::table("jedaCustomer1");
-    if (oCoin) ui::Global::setMouseEnabled(oCoin.get(), false);
+    if (oCoin_) ui::Global::setMouseEnabled(oCoin_.get(), false);
     connectPause();
     standFiguresWhilePaused();
-    setUpKasir();
+    setUpCashier();
     hideCheckMarks();
     // The desk always takes taps: there is no cashier employee.
-    if (oKasir) ui::Global::setMouseEnabled(oKasir.get(), true);
+    if (oKasir_) ui::Global::setMouseEnabled(oKasir_.get(), true);
     layTutorialSalon();
     HudScale::apply(*this, ui::PlayerOptions::hudScale());
-    counterTime = 0;
-    if (oChar) oChar->gotoAndPlay("place1");
-    if (oRest) oRest->gotoAndStop("stg 1 rest idle");
-    for (const auto& part : {oChar, oKasir, clip("oCheck11")})
-        if (part) arrSetChildIdx.push_back(part);
+    arrivals_.open(DataGame::table("jedaCustomer1"), 0);
+    if (oChar_) oChar_->gotoAndPlay("place1");
+    if (oRest_) oRest_->gotoAndStop("stg 1 rest idle");
+    for (const auto& part : {oChar_, oKasir_, clip("oCheck11")})
+        if (part) arrSetChildIdx_.push_back(part);
     sortChildIndex();
 }
 
@@ -58,8 +57,8 @@ void GameStep3::layTutorialSalon() {
         const rt::Point at = DataGame::pointAt("posStation1", p);
         station->setPosition(at.x, at.y);
         if (check) check->setPosition(at.x + 64, at.y + 45);
-        arrSetChildIdx.push_back(station);
-        if (check) arrSetChildIdx.push_back(check);
+        arrSetChildIdx_.push_back(station);
+        if (check) arrSetChildIdx_.push_back(check);
     }
     for (int e = 1; e <= 4; ++e)
         if (auto clerk = clip("oClerk" + num(e))) clerk->setVisible(false);
@@ -71,16 +70,16 @@ void GameStep3::layTutorialSalon() {
         chair->gotoAndStop(1);
         chair->setPosition(chair->x() + shift.x, chair->y() + shift.y);
     }
-    if (oKasir) oKasir->gotoAndStop(1);
-    if (oBG) {
-        oBG->gotoAndStop(1);
+    if (oKasir_) oKasir_->gotoAndStop(1);
+    if (oBG_) {
+        oBG_->gotoAndStop(1);
         for (const char* part : {"oDinding1", "oLantai1"})
-            if (auto design = std::dynamic_pointer_cast<rt::MovieClip>(oBG->getChildByName(part))) design->gotoAndStop(1);
+            if (auto design = std::dynamic_pointer_cast<rt::MovieClip>(oBG_->getChildByName(part))) design->gotoAndStop(1);
     }
-    if (oClose) {
+    if (oClose_) {
         const rt::Point p = DataGame::pointAt("posCloseShop", 1);
-        oClose->setPosition(p.x, p.y);
-        if (auto sign = std::dynamic_pointer_cast<rt::MovieClip>(oClose->getChildByName("oSign"))) sign->gotoAndStop(1);
+        oClose_->setPosition(p.x, p.y);
+        if (auto sign = std::dynamic_pointer_cast<rt::MovieClip>(oClose_->getChildByName("oSign"))) sign->gotoAndStop(1);
     }
 }
 

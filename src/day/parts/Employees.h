@@ -26,7 +26,7 @@ struct Employee {
     bool tired = false;                            // due a rest (shows its balloon)
 };
 
-class Staff {
+class Employees {
 public:
     static constexpr int kFirst = 1, kLast = 4, kCashier = 4;
 

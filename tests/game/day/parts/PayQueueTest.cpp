@@ -27,8 +27,8 @@ TEST(PayQueue, EachCustomerStandsInLineOnceAndLeavesFromAnyPlace) {
     EXPECT_TRUE(q.dropIf([&](const auto& o) { return o == a; }));
     EXPECT_FALSE(q.dropIf([](const auto&) { return false; }));
     EXPECT_EQ(q.front(), c);
-    EXPECT_TRUE(PayQueue::atDesk(2));
-    EXPECT_FALSE(PayQueue::atDesk(3)) << "the fourth waits at its station";
+    EXPECT_TRUE(PayQueue::atCashier(2));
+    EXPECT_FALSE(PayQueue::atCashier(3)) << "the fourth waits at its station";
 }
 
 TEST(PayQueue, OnePaymentPlaysAndTheOwnerTakesThreeAVisit) {
@@ -39,7 +39,7 @@ TEST(PayQueue, OnePaymentPlaysAndTheOwnerTakesThreeAVisit) {
     EXPECT_TRUE(q.paidByClerk());
     const PayQueue::Paid paid = q.endPaying();
     EXPECT_EQ(paid.customer, a);
-    EXPECT_TRUE(paid.byClerk);
+    EXPECT_TRUE(paid.byEmployee);
     EXPECT_FALSE(q.paying());
     EXPECT_FALSE(q.paidByClerk());
     EXPECT_FALSE(q.endPaying().customer) << "a segment's end with no payment pays nobody";

@@ -16,11 +16,11 @@ TEST(WorkList, HoldsFiveOrdersOneAStation) {
     auto c = std::make_shared<rt::Sprite>();
     EXPECT_EQ(list.add(3, c), 1);
     EXPECT_EQ(list.add(3, c), 0) << "a station takes one order";
-    EXPECT_EQ(list.add(WorkList::kDesk, nullptr), 2);
+    EXPECT_EQ(list.add(WorkList::kCashier, nullptr), 2);
     for (int p : {1, 5, 7}) list.add(p, c);
     EXPECT_TRUE(list.full());
     EXPECT_EQ(list.add(9, c), 0) << "a sixth is refused";
-    EXPECT_EQ(list.stations(), (std::vector<int>{3, WorkList::kDesk, 1, 5, 7}));
+    EXPECT_EQ(list.stations(), (std::vector<int>{3, WorkList::kCashier, 1, 5, 7}));
 }
 
 TEST(WorkList, NumbersCloseUpWhenAnOrderGoes) {

@@ -4,20 +4,20 @@
 
 #include <memory>
 
-#include "day/parts/Staff.h"
+#include "day/parts/Employees.h"
 #include "runtime/Sprite.h"
 
 namespace {
 
-using day::Staff;
+using day::Employees;
 
-TEST(Staff, StationsNameTheirEmployee) {
+TEST(EmployeeRecords, StationsNameTheirEmployee) {
     const int expected[11] = {0, 1, 1, 0, 0, 2, 2, 3, 3, 0, 0};
-    for (int p = 0; p <= 10; ++p) EXPECT_EQ(Staff::forStation(p), expected[p]) << "station " << p;
+    for (int p = 0; p <= 10; ++p) EXPECT_EQ(Employees::forStation(p), expected[p]) << "station " << p;
 }
 
-TEST(Staff, AQueueKeepsEachCustomerOnceBesideItsStation) {
-    Staff staff;
+TEST(EmployeeRecords, AQueueKeepsEachCustomerOnceBesideItsStation) {
+    Employees staff;
     auto a = std::make_shared<rt::Sprite>(), b = std::make_shared<rt::Sprite>();
     staff.join(1, a, 1);
     staff.join(1, b, 2);
@@ -31,8 +31,8 @@ TEST(Staff, AQueueKeepsEachCustomerOnceBesideItsStation) {
     EXPECT_EQ(staff.at(1).stations, (std::vector<int>{2}));
 }
 
-TEST(Staff, TheLimitTiresAndTiredGivesTheQueueUp) {
-    Staff staff;
+TEST(EmployeeRecords, TheLimitTiresAndTiredGivesTheQueueUp) {
+    Employees staff;
     auto a = std::make_shared<rt::Sprite>();
     staff.join(2, a, 5);
     staff.setBusy(2, true);

@@ -11,9 +11,9 @@
 
 namespace actors {
 
-class BoxPilih : public CAnim {
+class StyleBox : public CAnim {
 public:
-    BoxPilih();
+    StyleBox();
 
     static constexpr int kOpenFrame = 5;
     static constexpr int kSuksesEnd = 22;

@@ -1,14 +1,14 @@
-#include "actors/BoxPilih.h"
+#include "actors/StyleBox.h"
 
 namespace actors {
 
-BoxPilih::BoxPilih() {
+StyleBox::StyleBox() {
     addFrameScript(kOpenFrame, [this] { hold(); });
     for (int end : {kSuksesEnd, kBiasaEnd, kGagalEnd}) addFrameScript(end, [this] { endOfReaction(); });
     addFrameScript(kLastFrame, [this] { hold(); });
 }
 
-void BoxPilih::endOfReaction() {
+void StyleBox::endOfReaction() {
     hold();
     if (closed_) return;
     closed_ = true;

@@ -1,5 +1,5 @@
 // The employees' records: queues, busy, served counts and tiredness.
-#include "day/parts/Staff.h"
+#include "day/parts/Employees.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -8,14 +8,14 @@
 
 namespace day {
 
-int Staff::forStation(int place) {
+int Employees::forStation(int place) {
     constexpr int kStations[4][2] = {{0, 0}, {1, 2}, {5, 6}, {7, 8}};
     for (int k = 1; k <= 3; ++k)
         if (place == kStations[k][0] || place == kStations[k][1]) return k;
     return 0;
 }
 
-void Staff::join(int k, const rt::DisplayObjectPtr& customer, int place) {
+void Employees::join(int k, const rt::DisplayObjectPtr& customer, int place) {
     Employee* e = find(k);
     if (!e || !customer || std::find(e->customers.begin(), e->customers.end(), customer) != e->customers.end())
         return;
@@ -23,7 +23,7 @@ void Staff::join(int k, const rt::DisplayObjectPtr& customer, int place) {
     e->stations.push_back(place);
 }
 
-void Staff::drop(int k, const rt::DisplayObject* customer) {
+void Employees::drop(int k, const rt::DisplayObject* customer) {
     Employee* e = find(k);
     if (!e) return;
     for (size_t i = 0; i < e->customers.size(); ++i) {
@@ -34,24 +34,24 @@ void Staff::drop(int k, const rt::DisplayObject* customer) {
     }
 }
 
-void Staff::dropEverywhere(const rt::DisplayObject* customer) {
+void Employees::dropEverywhere(const rt::DisplayObject* customer) {
     for (int k = kFirst; k <= kLast; ++k) drop(k, customer);
 }
 
-void Staff::setBusy(int k, bool busy) {
+void Employees::setBusy(int k, bool busy) {
     if (Employee* e = find(k)) e->busy = busy;
 }
 
-bool Staff::countServed(int k, int limit) {
+bool Employees::countServed(int k, int limit) {
     Employee* e = find(k);
     return e && ++e->served >= limit;
 }
 
-void Staff::resetServed(int k) {
+void Employees::resetServed(int k) {
     if (Employee* e = find(k)) e->served = 0;
 }
 
-void Staff::tire(int k) {
+void Employees::tire(int k) {
     Employee* e = find(k);
     if (!e) return;
     e->tired = true;
@@ -59,11 +59,11 @@ void Staff::tire(int k) {
     e->stations.clear();
 }
 
-void Staff::rest(int k) {
+void Employees::rest(int k) {
     if (Employee* e = find(k)) e->tired = false;
 }
 
-void Staff::describe(rt::FieldSink& sink) const {
+void Employees::describe(rt::FieldSink& sink) const {
     std::vector<int> busy, served;
     for (const Employee& e : all_) {
         busy.push_back(e.busy ? 1 : 0);
