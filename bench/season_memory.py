@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Memory through a whole season: the game's resident memory (VmRSS)
-sampled every 20 ms while tools/season.py plays the 45 days headless, so
+sampled every 20 ms while tools/checks/season.py plays the 45 days headless, so
 that the short peaks of a screen change are seen, not only the level back
 on the map after each day (docs/endurance.md).
 
@@ -54,7 +54,7 @@ def main():
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
     # Debian's own Python, which has the season's plotting library (matplotlib).
     python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
-    season = subprocess.Popen([python, "-m", "tools.season", "--salon", args.binary, "--out", out,
+    season = subprocess.Popen([python, "-m", "tools.checks.season", "--salon", args.binary, "--out", out,
                                "--data-dir", data], cwd=ROOT, env=env, stdout=subprocess.DEVNULL)
     start = time.monotonic()
     game = None

@@ -24,7 +24,7 @@ endfunction()
 # The layout validator: it checks the layouts at build time and has tests of
 # its own. It registers the game's classes, to refuse a "class" the game does
 # not have.
-add_executable(salon_validate ${CMAKE_SOURCE_DIR}/tools/validate/main.cpp)
+add_executable(salon_validate ${CMAKE_SOURCE_DIR}/tools/checks/validate/main.cpp)
 target_link_libraries(salon_validate PRIVATE salon_app)
 
 # A second build of the same sources (the sanitizer build) reads the assets

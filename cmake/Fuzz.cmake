@@ -1,6 +1,6 @@
 # libFuzzer targets, built with clang under AddressSanitizer and UBSan
-# (SALON_FUZZ turns both on): the saved-record loader, the layout loader and
-# one line of the automation protocol. Each harness is tests/fuzz/<Name>Fuzz.cpp,
+# (SALON_FUZZ turns both on): the saved-record loader, the layout loader,
+# the layout pack's reader and one line of the automation protocol. Each harness is tests/fuzz/<Name>Fuzz.cpp,
 # its seeds tests/fuzz/corpus/<name>/ (real files and commands). A short run
 # of each is a test; tools/fuzz.sh runs them longer (docs/fuzzing.md).
 if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")

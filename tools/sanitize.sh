@@ -28,7 +28,7 @@ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITH
     exit 1
 }
 cmake --build "$dir" -j"$(nproc)" --target runtime_tests platform_tests game_tests app_tests \
-    fuzz_record fuzz_layout fuzz_protocol
+    fuzz_record fuzz_layout fuzz_pack fuzz_protocol
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 # Leaks are reported too; a report fails the test.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

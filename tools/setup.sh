@@ -8,7 +8,7 @@ set -eu
 # Building, baking the art, rendering the sounds, running; `file` is what
 # cpack's Debian package generator needs (README: Installing).
 PLAY_PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libx11-dev \
-libstb-dev vorbis-tools nlohmann-json3-dev librsvg2-bin optipng fonts-crosextra-carlito fonts-quicksand python3 file"
+libpng-dev libstb-dev vorbis-tools nlohmann-json3-dev librsvg2-bin optipng fonts-crosextra-carlito fonts-quicksand python3 file"
 
 # The tests: GoogleTest and Benchmark, the virtual X server of the window
 # tests, the desktop-file and AppStream validators, clang with its sanitizer

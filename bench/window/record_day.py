@@ -1,6 +1,6 @@
 """Records a busy salon day for the window benchmark to replay: salon 3's
 last day with every station, chair and employee bought, played by the bot
-(tools/autoplay.py) headless for the given ticks; with --pause the bot plays
+(tools/checks/autoplay.py) headless for the given ticks; with --pause the bot plays
 the first ticks, then the day is paused (the back key opens the exit
 confirmation over it) and the rest of the ticks pass so.
 
@@ -11,7 +11,7 @@ import json
 import os
 import tempfile
 
-from tools import autoplay
+from tools.checks import autoplay
 
 # Everything of salon 3 bought and upgraded, as after a whole season.
 EVERYTHING = {

@@ -11,7 +11,7 @@ import os
 import tempfile
 
 from bench.window.record_day import EVERYTHING
-from tools import autoplay
+from tools.checks import autoplay
 
 WINDOWS = {"map": {"window": "Task"}, "shop": {"window": "Shop3", "stage": 3, "level": 15}}
 

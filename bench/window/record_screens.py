@@ -9,7 +9,7 @@ import argparse
 import os
 import tempfile
 
-from tools import autoplay
+from tools.checks import autoplay
 
 
 def main():

@@ -4,7 +4,7 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 add_custom_target(salon_art ALL
-  COMMAND ${SALON_PYTHON} -m tools.bake --build ${CMAKE_BINARY_DIR}
+  COMMAND ${SALON_PYTHON} -m tools.art.bake --build ${CMAKE_BINARY_DIR}
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Generating figures, layouts and baking art"
   VERBATIM)

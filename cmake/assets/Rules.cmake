@@ -1,6 +1,6 @@
-# The game's rules: the tables of days, salons, looks, staff, payments and
-# sounds (assets/rules) with their contracts (assets/contracts/rules), copied
-# together into the asset folder; the game checks them against each other at
+# The game's rules: the tables of days, salons, looks, staff, payments,
+# sounds and station places (assets/rules) with their contracts
+# (assets/contracts/rules), copied together into the asset folder; the game checks them against each other at
 # start-up and salon_validate does the same at build time.
 file(GLOB SALON_RULES_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/rules/*.json)
 file(GLOB SALON_RULES_CONTRACTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/contracts/rules/*.json)

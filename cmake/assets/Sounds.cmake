@@ -33,8 +33,8 @@ foreach(recipe ${SALON_SOUND_RECIPES})
   set(wav ${SALON_RENDERED_SOUND_DIR}/${asset})
   set(out ${SALON_ASSET_DIR}/sounds/${stem}.ogg)
   add_custom_command(OUTPUT ${wav}
-    COMMAND ${SALON_PYTHON} -m tools.synth ${recipe} ${SALON_RENDERED_SOUND_DIR}
-    DEPENDS ${recipe} ${CMAKE_SOURCE_DIR}/tools/synth.py
+    COMMAND ${SALON_PYTHON} -m tools.sound.synth ${recipe} ${SALON_RENDERED_SOUND_DIR}
+    DEPENDS ${recipe} ${CMAKE_SOURCE_DIR}/tools/sound/synth.py
     COMMENT "Rendering sound ${asset}"
     VERBATIM)
   add_custom_command(OUTPUT ${out}

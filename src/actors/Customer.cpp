@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/Actions.h"
 #include "data/DataGame.h"
 #include "ui/Global.h"
 #include "platform/Services.h"
@@ -20,25 +21,6 @@ using data::DataGame;
 namespace {
 
 std::string num(int n) { return std::to_string(n); }
-
-// Fixed hair of the looks that bring their own style, by the day's band.
-int fixedHair1(int look, int day) {
-    if (day >= 3 && look == 4) return 16;
-    if (day >= 6) {
-        if (look == 5) return 18;
-        if (look == 6) return 23;
-        if (look == 7) return 25;
-    }
-    if (day >= 12 && look == 8) return 31;
-    return 0;
-}
-
-int hairRange1(int day) { return day <= 5 ? 20 : day <= 8 ? 24 : day <= 11 ? 28 : 32; }
-
-struct Newcomer {
-    int day, before, look, hair;
-};
-constexpr Newcomer kNewcomers1[] = {{3, 0, 4, 16}, {6, 0, 5, 18}, {6, 1, 6, 23}, {9, 0, 7, 25}, {12, 0, 8, 31}};
 
 }  // namespace
 
@@ -57,9 +39,9 @@ void Customer::create() {
     cekCustomerBaru();
     setUpFigure();
     addServiceScripts();
-    const std::string s = num(salon());
-    hatiNow = DataGame::tableAt("defaultHati" + s, frameNow);
-    durasiHati = DataGame::tableAt("durasiHati" + s, frameNow);
+    const DataGame::Look look = DataGame::look(salon(), frameNow);
+    hatiNow = look.hearts;
+    durasiHati = look.heartFrames;
     drawHearts();
     for (const char* hidden : {"oBalon", "oHatiPecah"})
         if (auto* p = part(hidden)) p->setVisible(false);
@@ -67,6 +49,15 @@ void Customer::create() {
 }
 
 int Customer::oneTo(int k) { return platform::Services::get().random.oneTo(k); }
+
+int Customer::hairOf(int look, int day) const {
+    if (const int fixed = DataGame::fixedHair(salon(), isCowok(), look, day)) return fixed;
+    const DataGame::HairStyles styles = DataGame::hairStyles(salon(), isCowok(), day);
+    // A salon without styles for her keeps the first (a rules file without them).
+    if (styles.styles <= 0) return 1;
+    const int hair = oneTo(styles.styles);
+    return styles.skipAfter > 0 && hair > styles.skipAfter ? hair + styles.skip : hair;
+}
 
 void Customer::ask(Request r) {
     request_ = r;
@@ -103,23 +94,22 @@ int Customer::drawFrom(std::vector<int>& bag, const std::vector<int>& table) {
 void Customer::chooseLookAndHair() {
     const int day = DataGame::levelNow;
     std::vector<int>* looks = bag();
-    const auto& table = DataGame::table("arrRandCust1" + num(day));
+    const auto& table = DataGame::lookBag(1, day);
     frameNow = std::max(1, looks ? drawFrom(*looks, table) : (table.empty() ? 1 : table.front()));
-    const int fixed = fixedHair1(frameNow, day);
-    frameHair = fixed ? fixed : oneTo(hairRange1(day));
+    frameHair = hairOf(frameNow, day);
 }
 
 void Customer::cekCustomerBaru() {
     if (const shell::DayScreen* game = dayScreen(); (game && game->isTutorial()) || DataGame::stageNow != 1) return;
-    for (const auto& n : kNewcomers1) {
-        if (n.day == DataGame::levelNow && n.before == createdBefore_) {
+    for (const auto& n : DataGame::newcomers(1, DataGame::levelNow)) {
+        if (!n.boy && n.before == createdBefore_) {
             frameNow = n.look;
             frameHair = n.hair;
         }
     }
     std::vector<int>* looks = bag();
     if (!looks) return;
-    const auto& table = DataGame::table("arrRandCust1" + num(DataGame::levelNow));
+    const auto& table = DataGame::lookBag(1, DataGame::levelNow);
     // Every entry of the look goes; a bag emptied on the way is the day's
     // table again and the scan goes on there at the next place.
     for (size_t i = 0; i < looks->size();) {
@@ -204,8 +194,11 @@ void Customer::showPose() {
     // the nail table, 4 leaning back at the wash basin, 5 lying on the spa bed.
     int pose = 1;
     if (placed) {
-        if (tempatCust.rfind("Bath", 0) == 0) pose = 4;
-        else if (tempatCust.rfind("Cream", 0) == 0) pose = 5;
+        // At a wash basin she leans back, on a spa bed she lies.
+        const data::DataGame::StationPlace& at = data::DataGame::stationPlace(ui::Global::getNumber(tempatCust));
+        const bool station = tempatCust.rfind(at.request, 0) == 0 && !at.request.empty();
+        if (station && at.kind == "wash") pose = 4;
+        else if (station && at.kind == "spa") pose = 5;
         else pose = currentLabel().find("manicure") != std::string::npos ? 3 : 2;
     }
     auto* clothes = part("oBaju");
@@ -218,7 +211,7 @@ void Customer::showPose() {
 namespace {
 
 // Frame 1 of a head part's pose clip is drawn upright, 2 leaning back at
-// the wash, 3 lying at the spa (tools/gen_customer_layout.py posed), so
+// the wash, 3 lying at the spa (tools/layouts/customers.py posed), so
 // nothing is turned at run time. The clip is new whenever its part changes
 // frame, so this runs every frame and costs a look-up when nothing changes.
 void showLeanFrame(rt::MovieClip* holder, int frame) {
@@ -265,7 +258,7 @@ void Customer::showStationFront(int pose) {
     // place's number is the station's).
     auto level = [this] {
         const int station = ui::Global::getNumber(tempatCust);
-        const auto n = station > 0 ? DataGame::num("upgrade" + std::to_string(salon()), station) : 1;
+        const auto n = station > 0 ? data::Actions::stationLevel(station, salon()) : 1;
         return int(std::clamp<std::int64_t>(n, 1, 3));
     };
     // The basin's rim lies over her back hair, which falls into the bowl
@@ -355,7 +348,7 @@ bool Customer::stationFace(rt::Point& face) const {
     // Only a customer at a station keeps still under a neighbour's balloon.
     if (tempatCust.empty() || tempatCust == "kasir" || tempatCust.rfind("tunggu", 0) == 0 || bayar) return false;
     if (leaning_) {
-        // The leaning face's centre from the feet (tools/gen_figures.py
+        // The leaning face's centre from the feet (tools/art/figures.py
         // head_point).
         face = leanPose_ == 4 ? rt::Point{3, -75} : rt::Point{-7, -73};
         return true;

@@ -1,6 +1,6 @@
 #pragma once
-// A customer of the salon day (the salon-1 customer; Customer2 and Customer3
-// change what differs in salons 2 and 3). Created at the door by the day
+// A customer of the salon day (the salon-1 customer; MixedCustomer changes
+// what differs in salons 2 and 3, where boys come too). Created at the door by the day
 // screen, it draws its look and hair from the day's bag, shows its hearts,
 // moves on one frame of its timeline per update, and leaves counted as lost
 // when its last heart goes. Its figure class (LEVEL1CUSTOMER ...) runs the
@@ -122,6 +122,9 @@ protected:
     std::vector<int>* bag() const;
     static int drawFrom(std::vector<int>& bag, const std::vector<int>& table);
     static int oneTo(int k);
+    // The hair a look comes with on a day: its own, or one of the day's
+    // styles drawn (rules/looks.json).
+    int hairOf(int look, int day) const;
     // Removes the first entry equal to value; an emptied bag is its table again.
     static void removeOnce(std::vector<int>& bag, int value, const std::vector<int>& table);
     // Every other customer of the day with a heart left loses one at its

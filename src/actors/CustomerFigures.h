@@ -3,8 +3,7 @@
 // of their customer once the figure's parts exist. The service frames' scripts
 // join them with serving.
 #include "actors/Customer.h"
-#include "actors/Customer2.h"
-#include "actors/Customer3.h"
+#include "actors/MixedCustomer.h"
 
 namespace actors {
 
@@ -13,26 +12,24 @@ public:
     LEVEL1CUSTOMER() { create(); }
 };
 
-class LEVEL2CUSTOMER : public Customer2 {
+class LEVEL2CUSTOMER : public MixedCustomer {
 public:
-    LEVEL2CUSTOMER() { create(); }
+    LEVEL2CUSTOMER() : MixedCustomer(2, false) { create(); }
 };
 
-class LEVEL2CUSTOMERCOWOK : public Customer2 {
+class LEVEL2CUSTOMERCOWOK : public MixedCustomer {
 public:
-    LEVEL2CUSTOMERCOWOK() { create(); }
-    bool isCowok() const override { return true; }
+    LEVEL2CUSTOMERCOWOK() : MixedCustomer(2, true) { create(); }
 };
 
-class LEVEL3CUSTOMER : public Customer3 {
+class LEVEL3CUSTOMER : public MixedCustomer {
 public:
-    LEVEL3CUSTOMER() { create(); }
+    LEVEL3CUSTOMER() : MixedCustomer(3, false) { create(); }
 };
 
-class LEVEL3CUSTOMERCOWOK : public Customer3 {
+class LEVEL3CUSTOMERCOWOK : public MixedCustomer {
 public:
-    LEVEL3CUSTOMERCOWOK() { create(); }
-    bool isCowok() const override { return true; }
+    LEVEL3CUSTOMERCOWOK() : MixedCustomer(3, true) { create(); }
 };
 
 // Registers the five figure classes with the symbol library.

@@ -19,6 +19,9 @@ namespace {
 using json = nlohmann::json;
 using F = CommandFields;
 
+// The largest side of a screenshot's picture (a 4K window).
+constexpr long long kMaxShotSide = 4096;
+
 }  // namespace
 
 const std::vector<std::string>& RuntimeCommands::laterCommands() {
@@ -192,10 +195,27 @@ json RuntimeCommands::inspect(const json& c) {
 json RuntimeCommands::screenshot(const json& c) {
     std::string file = F::text(c, "file");
     if (std::string why = ScreenshotFile::refusal(file); !why.empty()) throw CommandError(why);
-    if (!renderer_) renderer_ = std::make_unique<rt::SdlRenderer>(rt::Stage::kWidth, rt::Stage::kHeight);
-    app_.render(*renderer_, rt::Matrix{});
-    renderer_->finish();
-    std::string failed = ScreenshotFile::write(file, [this](int fd) { return renderer_->savePng(fd); });
+    // A window of another shape: the stage kept in proportion between bars,
+    // as a desktop window or a browser page shows it.
+    const int w = int(F::whole(c, "width", 1, kMaxShotSide, rt::Stage::kWidth));
+    const int h = int(F::whole(c, "height", 1, kMaxShotSide, rt::Stage::kHeight));
+    std::unique_ptr<rt::SdlRenderer> windowShot;
+    rt::SdlRenderer* target = nullptr;
+    if (w == rt::Stage::kWidth && h == rt::Stage::kHeight) {
+        if (!renderer_) renderer_ = std::make_unique<rt::SdlRenderer>(rt::Stage::kWidth, rt::Stage::kHeight);
+        target = renderer_.get();
+        app_.render(*target, rt::Matrix{});
+    } else {
+        windowShot = std::make_unique<rt::SdlRenderer>(w, h);
+        target = windowShot.get();
+        rt::Stage& stage = app_.stage();
+        const rt::Stage::Fit fit = stage.fit();
+        stage.setFit(rt::Stage::Fit::KeepProportions);
+        app_.render(*target, w, h);
+        stage.setFit(fit);
+    }
+    target->finish();
+    std::string failed = ScreenshotFile::write(file, [target](int fd) { return target->savePng(fd); });
     if (!failed.empty()) throw CommandError(failed);
     return {{"file", file}};
 }

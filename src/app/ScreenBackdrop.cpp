@@ -36,11 +36,10 @@ std::uint32_t screenColour(const shell::Main& root, rt::DisplayObjectPtr& screen
     return kMenu;
 }
 
-}  // namespace
-
-std::uint32_t underCover(std::uint32_t base, const rt::DisplayObjectContainer& screen) {
-    const rt::DisplayObjectPtr top = ui::PopUp::top(screen);
-    auto* window = dynamic_cast<rt::DisplayObjectContainer*>(top.get());
+// `base` seen through the window's cover (its bottom child, a shape of one
+// fill over the whole stage), or as it is when the window has none.
+std::uint32_t throughCover(std::uint32_t base, const rt::DisplayObject* shown) {
+    auto* window = dynamic_cast<const rt::DisplayObjectContainer*>(shown);
     if (!window || !window->visible() || window->numChildren() == 0) return base;
     auto* cover = dynamic_cast<rt::Shape*>(window->getChildAt(0).get());
     std::uint32_t rgb = 0;
@@ -58,11 +57,27 @@ std::uint32_t underCover(std::uint32_t base, const rt::DisplayObjectContainer& s
     return out;
 }
 
+}  // namespace
+
+std::uint32_t underCover(std::uint32_t base, const rt::DisplayObjectContainer& screen) {
+    return throughCover(base, ui::PopUp::top(screen).get());
+}
+
 std::uint32_t screenBackdrop(const shell::Main& root) {
     rt::DisplayObjectPtr screen;
-    const std::uint32_t base = screenColour(root, screen);
+    std::uint32_t colour = screenColour(root, screen);
     auto* holder = dynamic_cast<rt::DisplayObjectContainer*>(screen.get());
-    return holder ? underCover(base, *holder) : base;
+    if (!holder) return colour;
+    colour = underCover(colour, *holder);
+    // The windows that open over any screen (the exit confirmation, the
+    // options and its import question) dim the picture again; the fade
+    // between screens is left out, the bars follow the screen it shows.
+    const rt::DisplayObjectPtr fade = root.windowOf("Transisi");
+    for (int i = root.getChildIndex(holder) + 1; i < root.numChildren(); ++i) {
+        const rt::DisplayObjectPtr over = root.getChildAt(i);
+        if (over != fade) colour = throughCover(colour, over.get());
+    }
+    return colour;
 }
 
 }  // namespace app

@@ -123,6 +123,68 @@ public:
     static int tableAt(const std::string& name, int index);
     static const PointTable& points(const std::string& name);
     static rt::Point pointAt(const std::string& name, int index);
+    // Typed reads of the same tables, by salon 1-3 and day 1-15 or look:
+    // outside, zeros (noted) as tableAt gives.
+    struct Look {
+        int hearts = 0;       // hearts she comes with
+        int heartFrames = 0;  // frames each heart lasts while she waits
+        int tip = 0;          // what she adds to her bill
+    };
+    static Look look(int salon, int n);
+    // The day's bag of looks, of girls or of boys.
+    static const Table& lookBag(int salon, int day, bool boys = false);
+    struct Day {
+        int goal = 0;
+        int expertGoal = 0;
+        int seconds = 0;  // the day's length
+    };
+    static Day day(int salon, int day);
+    // The salon's frames between arrivals, its employees' places (1-4), the
+    // door customers come in at, the closed sign's place and the shift of its
+    // waiting chairs.
+    static const Table& arrivalFrames(int salon);
+    static const PointTable& employeePlaces(int salon);
+    static rt::Point entrance(int salon);
+    static rt::Point closedSign(int salon);
+    static rt::Point chairOffset(int salon);
+    // Where station place 1-6 stands in salon 1.
+    static rt::Point stationSpot(int place);
+    // How many customers employee 1-4 serves before she rests.
+    static int employeeServes(int employee);
+
+    // How a customer's look and hair are chosen (rules/looks.json), by salon
+    // 1-3, girl or boy, look and day 1-15. A look drawn from the bag may turn
+    // into another with its own hair; else a look may bring its fixed hair;
+    // else the hair is drawn from the day's styles.
+    struct Turn {
+        int look = 0;  // 0: the drawn look stays
+        int hair = 0;
+    };
+    static Turn turn(int salon, bool boy, int drawn, int day);
+    // The look's own hair that day, 0 for none.
+    static int fixedHair(int salon, bool boy, int look, int day);
+    // Hair styles 1..styles, those after skipAfter moved on by skip (styles
+    // 0: no draw).
+    struct HairStyles {
+        int styles = 0, skipAfter = 0, skip = 0;
+    };
+    static HairStyles hairStyles(int salon, bool boy, int day);
+    // The day's newcomers: the customer made after `before` others that day,
+    // girl or boy, comes with this look and hair. A day with newcomers opens,
+    // the first time, with a notice of them.
+    struct Newcomer {
+        bool boy = false;
+        int before = 0, look = 0, hair = 0;
+    };
+    static const std::vector<Newcomer>& newcomers(int salon, int day);
+    // The boys of a salon: their first look, and from which day it is drawn
+    // from the boys' bag (before, every boy has the first look).
+    struct Boys {
+        int firstLook = 0, drawnFromDay = 0;
+    };
+    static Boys boys(int salon);
+    // A look whose fall to one heart costs every other customer a heart.
+    static bool heartSpreader(int salon, bool boy, int look);
     // goal x 135 / 100, then onto the grid of 35; halves go up in both steps.
     static int expertGoal(int goal);
     // Refreshes "goalex" + salon from "goal" + salon.
@@ -174,10 +236,38 @@ public:
         int newStation, stationUpgrade, employee;
     };
     static const DeliveryHours& deliveryHours();
-    // How many stations the shop offers in a salon (rules/prices.json:
-    // stations, by the salon each is first offered in): always stations
-    // 1 to that number, 0 outside salons 1-3.
+    // How many stations a salon has (rules/stations.json: places, by the
+    // salon each is first in): always stations 1 to that number, 0 outside
+    // salons 1-3.
     static int stationsOffered(int salon);
+
+    // --- Station places (rules/stations.json) ------------------------------
+    // What each of the salon's station places 1-10 is, in one table: the
+    // board, the serving, the employees, the loops, the effects and the
+    // shop's notices all read it here.
+    static constexpr int STATION_PLACES = 10;
+    struct StationPlace {
+        std::string kind;           // "wash", "cut", "blow", "spa" or "nails"
+        std::string request;        // the word of the place's name and its balloons: "Bath"
+        std::string idleLabel;      // the station figure's label at rest: "idle bath"
+        std::string balloon;        // the balloon of a customer waiting for it: "Bath1"
+        std::string animationStem;  // the customer's stem in service ("keramas "); "" where a choice box comes first
+        int employee = 0;           // the employee (1-3) who works it, 0 none
+        std::string loopSound;      // the channel of its loop while in service ("SOUNDBATH1"); "" none
+        const std::string* loopFile = nullptr;  // the loop's sound asset and volume (rules/sounds.json)
+        const double* loopVolume = nullptr;
+        std::string shopName;       // as the notices name it: "hair wash"
+        int firstSalon = 0;         // the first salon that has it
+    };
+    // Place 1-10; outside, a place of empty values (employee 0, no loop).
+    static const StationPlace& stationPlace(int place);
+    // Employee 1-4 as the notices name her ("hair wash employee"); "" outside.
+    static const std::string& employeeName(int employee);
+    // The first station place employee 1-3 works (0: none).
+    static int firstPlaceOf(int employee);
+    // Whether employee 1-4 has work in the salon: her stations are there (the
+    // cashier works in every salon).
+    static bool employeeWorksIn(int employee, int salon);
 
     // --- Sounds: asset names and volumes ----------------------------------
     // Read with the rules (rules/sounds.json); empty names and silence

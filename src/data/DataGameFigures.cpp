@@ -24,6 +24,27 @@ int DataGame::stationsOffered(int salon) {
     return salon >= 1 && salon <= SALONS ? rulesStore().stationsOffered[static_cast<size_t>(salon)] : 0;
 }
 
+const DataGame::StationPlace& DataGame::stationPlace(int place) {
+    static const StationPlace none{};
+    return place >= 1 && place <= STATION_PLACES ? rulesStore().places[static_cast<size_t>(place)] : none;
+}
+
+const std::string& DataGame::employeeName(int employee) {
+    static const std::string none;
+    return employee >= 1 && employee <= 4 ? rulesStore().employeeNames[static_cast<size_t>(employee)] : none;
+}
+
+int DataGame::firstPlaceOf(int employee) {
+    if (employee < 1) return 0;
+    for (int p = 1; p <= STATION_PLACES; ++p)
+        if (stationPlace(p).employee == employee) return p;
+    return 0;
+}
+
+bool DataGame::employeeWorksIn(int employee, int salon) {
+    return stationPlace(firstPlaceOf(employee)).firstSalon <= salon;
+}
+
 const DataGame::Service& DataGame::service() { return rulesStore().service; }
 
 int DataGame::payment(int salon, int hearts, int bill, int tip) {

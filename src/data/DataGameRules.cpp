@@ -34,7 +34,7 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-const char* const kRuleFiles[] = {"days", "looks", "staff", "payments", "prices", "sounds"};
+const char* const kRuleFiles[] = {"days", "looks", "staff", "payments", "prices", "sounds", "stations"};
 
 using Problems = std::vector<std::string>;
 
@@ -231,6 +231,9 @@ void buildDays(const json& doc, RulesStore& out, Problems& problems) {
         DataGame::Table ex(DataGame::DAYS_PER_SALON + 1, 0);
         const DataGame::Table& goal = out.tables["goal" + num(s)];
         for (size_t d = 1; d < goal.size() && d < ex.size(); ++d) ex[d] = DataGame::expertGoal(goal[d]);
+        const DataGame::Table& seconds = out.tables["waktustage" + num(s)];
+        for (size_t d = 1; d < goal.size() && d < ex.size() && d < seconds.size(); ++d)
+            out.days[static_cast<size_t>(s)][d] = {goal[d], ex[d], seconds[d]};
         out.tables["goalex" + num(s)] = std::move(ex);
     }
 }
@@ -267,6 +270,29 @@ void buildLooks(const json& doc, RulesStore& out, Problems& problems) {
             if (!bagOf.count({s, d})) problems.push_back(where + "bags: day " + num(d) + " of salon " + num(s) + " has no bag");
 }
 
+bool isBoy(const json& row) { return row["who"].get<std::string>() == "boy"; }
+
+RulesStore::Span spanOf(const json& row, const char* look) {
+    return {wholeAt(row, "salon"), isBoy(row), look ? wholeAt(row, look) : 0, wholeAt(row, "firstDay"),
+            wholeAt(row, "lastDay")};
+}
+
+void buildLookRules(const json& doc, RulesStore& out) {
+    for (const auto& row : doc["turns"])
+        out.turns.push_back({spanOf(row, "drawn"), {wholeAt(row, "look"), wholeAt(row, "hair")}});
+    for (const auto& row : doc["fixedHair"]) out.fixedHair.push_back({spanOf(row, "look"), wholeAt(row, "hair")});
+    for (const auto& row : doc["hairStyles"])
+        out.hairStyles.push_back(
+            {spanOf(row, nullptr), {wholeAt(row, "styles"), wholeAt(row, "skipAfter"), wholeAt(row, "skip")}});
+    for (const auto& row : doc["newcomers"])
+        out.newcomers[{wholeAt(row, "salon"), wholeAt(row, "day")}].push_back(
+            {isBoy(row), wholeAt(row, "before"), wholeAt(row, "look"), wholeAt(row, "hair")});
+    for (const auto& row : doc["boys"])
+        out.boys[static_cast<size_t>(wholeAt(row, "salon"))] = {wholeAt(row, "firstLook"), wholeAt(row, "drawnFromDay")};
+    for (const auto& row : doc["heartSpreaders"])
+        out.heartSpreaders.push_back({wholeAt(row, "salon"), isBoy(row), wholeAt(row, "look"), 1, DataGame::DAYS_PER_SALON});
+}
+
 void buildStaff(const json& doc, RulesStore& out) {
     for (const auto& row : doc["stationLevels"])
         out.stationLevels[static_cast<size_t>(wholeAt(row, "level") - 1)] = {
@@ -285,7 +311,7 @@ void buildPayments(const json& doc, RulesStore& out) {
             wholeAt(row, "salon1BillPercent"), wholeAt(row, "laterBillPercent"), wholeAt(row, "tipChange")};
 }
 
-void buildPrices(const json& doc, RulesStore& out, Problems& problems) {
+void buildPrices(const json& doc, RulesStore& out) {
     DataGame::Prices& p = out.prices;
     const std::map<std::string, int*> fields = {
         {"hargaStationBaru", &p.hargaStationBaru}, {"hargaStationUpgrade", &p.hargaStationUpgrade},
@@ -297,20 +323,53 @@ void buildPrices(const json& doc, RulesStore& out, Problems& problems) {
     const std::map<std::string, int*> periods = {
         {"newStation", &h.newStation}, {"stationUpgrade", &h.stationUpgrade}, {"employee", &h.employee}};
     for (const auto& row : doc["deliveries"]) *periods.at(row["delivery"].get<std::string>()) = wholeAt(row, "hours");
-    // The shop shows stations 1 to n of a salon: a later station may not
-    // come to an earlier salon than the one before it.
+}
+
+// The station places. A salon has places 1 to n: a later place may not come
+// to an earlier salon than the one before it. The two places of a pair share
+// their kind.
+void buildStations(const json& doc, RulesStore& out, Problems& problems) {
+    const std::string where = "rules/stations.json: places: ";
+    const json& places = doc["places"];
     std::map<int, int> firstSalon;
-    for (const auto& row : doc["stations"]) firstSalon[wholeAt(row, "station")] = wholeAt(row, "firstSalon");
-    const json& stations = doc["stations"];
-    for (size_t i = 0; i < stations.size(); ++i) {
-        const int n = wholeAt(stations[i], "station");
+    for (const auto& row : places) firstSalon[wholeAt(row, "place")] = wholeAt(row, "firstSalon");
+    for (size_t i = 0; i < places.size(); ++i) {
+        const json& row = places[i];
+        const int n = wholeAt(row, "place");
         if (n > 1 && firstSalon[n] < firstSalon[n - 1])
-            problems.push_back("rules/prices.json: stations: " + rowName(stations[i], json{"station"}, i) +
-                               ": firstSalon: comes before station " + num(n - 1) + "'s salon " + num(firstSalon[n - 1]));
+            problems.push_back(where + rowName(row, json{"place"}, i) + ": firstSalon: comes before place " +
+                               num(n - 1) + "'s salon " + num(firstSalon[n - 1]));
+        const bool loops = !row["loopSound"].get<std::string>().empty();
+        if (loops != !row["loopSoundFile"].get<std::string>().empty())
+            problems.push_back(where + rowName(row, json{"place"}, i) +
+                               ": loopSound and loopSoundFile: both or neither");
+        DataGame::StationPlace& p = out.places[static_cast<size_t>(n)];
+        p.kind = row["kind"].get<std::string>();
+        p.request = row["request"].get<std::string>();
+        p.idleLabel = row["idleLabel"].get<std::string>();
+        p.balloon = row["balloon"].get<std::string>();
+        p.animationStem = row["animationStem"].get<std::string>();
+        p.employee = wholeAt(row, "employee");
+        p.loopSound = row["loopSound"].get<std::string>();
+        p.shopName = row["shopName"].get<std::string>();
+        p.firstSalon = firstSalon[n];
     }
     for (int s = 1; s <= DataGame::SALONS; ++s)
         for (const auto& [n, first] : firstSalon)
             if (first <= s) out.stationsOffered[static_cast<size_t>(s)] = n;
+    for (const auto& row : doc["employees"])
+        out.employeeNames[static_cast<size_t>(wholeAt(row, "employee"))] = row["shopName"].get<std::string>();
+}
+
+// A loop's sound asset, by its name in rules/sounds.json: bound to the
+// sound constants, which hold the files once the rules are installed.
+void bindLoopSounds(const json& places, RulesStore& out) {
+    for (const auto& row : places) {
+        const std::string name = row["loopSoundFile"].get<std::string>();
+        DataGame::StationPlace& p = out.places[static_cast<size_t>(wholeAt(row, "place"))];
+        if (name == "KERAMAS") p.loopFile = &DataGame::KERAMAS, p.loopVolume = &DataGame::KERAMASVOL;
+        else if (name == "BLOW") p.loopFile = &DataGame::BLOW, p.loopVolume = &DataGame::BLOWVOL;
+    }
 }
 
 struct Sounds {
@@ -351,9 +410,12 @@ Problems readRules(const fs::path& rulesDir, const fs::path& contractDir, RulesS
     Sounds heard;
     buildDays(docs["days"], built, problems);
     buildLooks(docs["looks"], built, problems);
+    buildLookRules(docs["looks"], built);
     buildStaff(docs["staff"], built);
     buildPayments(docs["payments"], built);
-    buildPrices(docs["prices"], built, problems);
+    buildPrices(docs["prices"], built);
+    buildStations(docs["stations"], built, problems);
+    bindLoopSounds(docs["stations"]["places"], built);
     buildSounds(docs["sounds"], heard);
     if (problems.empty() && store) *store = std::move(built);
     if (problems.empty() && sounds) *sounds = std::move(heard);

@@ -6,6 +6,8 @@
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/DataGame.h"
 
@@ -19,7 +21,27 @@ struct RulesStore {
     DataGame::Prices prices{};
     DataGame::DeliveryHours deliveryHours{};
     std::array<int, 4> stationsOffered{};  // by salon 1-3; slot 0 the filler
+    std::array<DataGame::StationPlace, DataGame::STATION_PLACES + 1> places{};  // 1-10; slot 0 the filler
+    std::array<std::string, 5> employeeNames{};                                   // 1-4
     DataGame::Service service{};
+    // The days' goals and lengths as DataGame::day reads them every frame:
+    // by salon 1-3 and day 1-15, kept with the tables they come from.
+    std::array<std::array<DataGame::Day, DataGame::DAYS_PER_SALON + 1>, DataGame::SALONS + 1> days{};
+    // The look rules, row by row as rules/looks.json has them.
+    struct Span {
+        int salon = 0;
+        bool boy = false;
+        int look = 0, firstDay = 0, lastDay = 0;
+        bool covers(int s, bool b, int l, int d) const {
+            return s == salon && b == boy && l == look && d >= firstDay && d <= lastDay;
+        }
+    };
+    std::vector<std::pair<Span, DataGame::Turn>> turns;
+    std::vector<std::pair<Span, int>> fixedHair;
+    std::vector<std::pair<Span, DataGame::HairStyles>> hairStyles;  // look 0
+    std::map<std::pair<int, int>, std::vector<DataGame::Newcomer>> newcomers;  // by salon and day
+    std::array<DataGame::Boys, 4> boys{};                                      // by salon 1-3
+    std::vector<Span> heartSpreaders;                                          // days 1-15
     bool loaded = false;
 };
 

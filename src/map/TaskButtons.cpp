@@ -1,6 +1,7 @@
 // The day map's buttons: a day, the start and the tutorial buttons lead into
 // a day; a cleared day asks first in the replay pop-up; the salon-completion
 // notice closes, scrolls on or shares the salon for gems.
+#include "data/Actions.h"
 #include "data/DataGame.h"
 #include "ui/FacebookMain.h"
 #include "ui/FacebookShare.h"
@@ -138,8 +139,7 @@ void Task::checkShareFB(bool success, int gems) {
     shareRewarded_ = true;
     totalGemShare = gems;
     if (rt::MovieClip* share = PopUp::part(oNotif, "bShareTen")) share->setVisible(false);
-    DataGame::setNum("totalGem", DataGame::num("totalGem") + gems);
-    DataGame::store();
+    data::Actions::grantGems(gems);
     PopUp::openGemReward(*this, winRewardGemMuncul, gems);
 }
 

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "runtime/DisplayObject.h"
+#include "runtime/PngDecode.h"
 #include "runtime/SdlRenderer.h"
 
 namespace rt {
@@ -48,8 +49,16 @@ BitmapData::BitmapData(int pixelWidth, int pixelHeight, bool transparent, std::u
 BitmapData::~BitmapData() = default;
 
 std::shared_ptr<BitmapData> BitmapData::fromFile(const std::string& path, double density) {
+    int w = 0, h = 0;
+    if (!readPngSize(path, w, h)) throw std::runtime_error(path + ": missing or not a PNG image");
+    return fromFile(path, density, w, h);
+}
+
+std::shared_ptr<BitmapData> BitmapData::fromFile(const std::string& path, double density, int pixelWidth,
+                                                 int pixelHeight) {
     std::shared_ptr<BitmapData> bd(new BitmapData());
-    if (!readPngSize(path, bd->w_, bd->h_)) throw std::runtime_error(path + ": missing or not a PNG image");
+    bd->w_ = std::max(0, pixelWidth);
+    bd->h_ = std::max(0, pixelHeight);
     bd->path_ = path;
     bd->density_ = density > 0 ? density : 1;
     bd->id_ = nextId++;
@@ -57,6 +66,9 @@ std::shared_ptr<BitmapData> BitmapData::fromFile(const std::string& path, double
 }
 
 bool BitmapData::decodeFile(const std::string& path, int w, int h, Pixels& out) {
+    // Not cleared first: the art's own decoder writes every pixel.
+    out.resize(size_t(w) * size_t(h));
+    if (decodePlainPng(path, w, h, out.data())) return true;
     out.assign(size_t(w) * size_t(h), 0);
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {

@@ -30,6 +30,10 @@ public:
     // A PNG, decoded on first use. Throws std::runtime_error naming the file
     // when it is missing or not a PNG.
     static std::shared_ptr<BitmapData> fromFile(const std::string& path, double density = 2.0);
+    // The same where the size is known already (the layout pack holds it):
+    // nothing is read until the first use.
+    static std::shared_ptr<BitmapData> fromFile(const std::string& path, double density, int pixelWidth,
+                                                int pixelHeight);
 
     int pixelWidth() const { return w_; }
     int pixelHeight() const { return h_; }

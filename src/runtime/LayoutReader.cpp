@@ -300,10 +300,14 @@ Timeline::Action LayoutReader::readAction(Symbol& s, const std::string& textValu
 }
 
 void LayoutReader::finish() {
+    check();
+    for (Symbol& s : library_.symbols_) s.timeline.index();
+}
+
+void LayoutReader::check() {
     for (Symbol& s : library_.symbols_)
         if (s.kind == Symbol::Clip) checkClip(s);
     checkCycles();
-    for (Symbol& s : library_.symbols_) s.timeline.index();
 }
 
 void LayoutReader::checkClip(Symbol& s) {
@@ -322,24 +326,25 @@ void LayoutReader::checkClip(Symbol& s) {
         std::map<std::string, const Timeline::Span*> lastOfId;
         for (size_t i = 0; i < layer.spans.size(); ++i) {
             Timeline::Span& span = layer.spans[i];
-            std::string where = spanName(layer, span);
+            // Named only when there is something to say: most spans pass.
+            auto where = [&] { return spanName(layer, span); };
             // One id is one object: its spans follow one another.
             auto [previous, first] = lastOfId.emplace(span.id, &span);
             if (!first) {
                 if (span.from <= previous->second->to)
-                    problem(s, where + ": starts on frame " + std::to_string(span.from) +
+                    problem(s, where() + ": starts on frame " + std::to_string(span.from) +
                                    ", before the previous span of that id ends");
                 previous->second = &span;
             }
-            if (span.to > total) problem(s, where + ": frame " + std::to_string(span.to) + last);
+            if (span.to > total) problem(s, where() + ": frame " + std::to_string(span.to) + last);
             if (span.content != Timeline::Span::SymbolRef) continue;
             span.symbol = library_.find(span.symbolName);
             if (!span.symbol) {
-                problem(s, where + ": unknown symbol " + span.symbolName);
+                problem(s, where() + ": unknown symbol " + span.symbolName);
                 continue;
             }
             if (span.symbol->kind == Symbol::Clip && span.frame > span.symbol->timeline.totalFrames())
-                problem(s, where + ": starts " + span.symbolName + " on frame " + std::to_string(span.frame) +
+                problem(s, where() + ": starts " + span.symbolName + " on frame " + std::to_string(span.frame) +
                                ", past its last frame (" + std::to_string(span.symbol->timeline.totalFrames()) + ")");
         }
     }

@@ -23,6 +23,9 @@ public:
     void add(const std::string& file, const nlohmann::json& doc);
     // Links spans to their symbols, checks and indexes every timeline.
     void finish();
+    // The same links and checks, leaving the indices to each timeline's
+    // first use (a library read from its pack).
+    void check();
 
 private:
     void readSymbol(Symbol& s, const nlohmann::json& def);

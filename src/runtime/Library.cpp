@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/LayoutPack.h"
 #include "runtime/LayoutReader.h"
 #include "runtime/LibraryBitmap.h"
 #include "runtime/Shape.h"
@@ -83,7 +85,19 @@ Library::~Library() = default;
 
 std::shared_ptr<Library> Library::load(const std::string& assetDir) {
     std::vector<std::string> problems;
-    auto library = read(assetDir, problems);
+    std::shared_ptr<Library> library;
+    std::ifstream pack(assetDir + "/" + LayoutPack::kPath, std::ios::binary);
+    if (pack) {
+        std::string bytes;
+        pack.seekg(0, std::ios::end);
+        const std::streamoff size = pack.tellg();
+        pack.seekg(0);
+        if (size > 0) bytes.resize(std::size_t(size));
+        if (size < 0 || !pack.read(bytes.data(), std::streamsize(bytes.size()))) problems.push_back(std::string(LayoutPack::kPath) + ": cannot be read");
+        else library = LayoutPack::read(assetDir, LayoutPack::kPath, bytes, problems);
+    } else {
+        library = read(assetDir, problems);
+    }
     if (!problems.empty()) throw LayoutError(problems);
     return library;
 }

@@ -43,7 +43,8 @@ public:
     using TextFactory = std::function<DisplayObjectPtr(const Timeline::TextSpec&)>;
     using Document = std::pair<std::string, nlohmann::json>;  // file name, content
 
-    // Reads every *.json of assetDir/layouts; throws LayoutError on any problem.
+    // Reads assetDir's layout pack (LayoutPack), or every *.json of
+    // assetDir/layouts where it has none; throws LayoutError on any problem.
     static std::shared_ptr<Library> load(const std::string& assetDir);
     // The same reading, listing the problems instead of throwing (validator).
     static std::shared_ptr<Library> read(const std::string& assetDir, std::vector<std::string>& problems);
@@ -145,6 +146,7 @@ public:
 
 private:
     friend class LayoutReader;
+    friend class LayoutPack;
     Library();
     DisplayObjectPtr makeFrom(const std::string& name, bool plain) const;
     static DisplayObjectPtr instantiateSymbol(const std::shared_ptr<const void>& owner, const Symbol& symbol,

@@ -5,6 +5,7 @@
 // the heap keeps (the process grows although the art is released).
 #include <cstddef>
 #include <new>
+#include <utility>
 
 #if defined(__unix__)
 #include <sys/mman.h>
@@ -22,7 +23,9 @@ struct PageAllocator {
     T* allocate(std::size_t n) {
         if (n > std::size_t(-1) / sizeof(T)) throw std::bad_alloc();
 #if defined(__unix__)
-        void* p = mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        // Pixels are written whole as soon as they are made: mapping the
+        // pages at once costs one call instead of a fault per page.
+        void* p = mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
         if (p == MAP_FAILED) throw std::bad_alloc();
         return static_cast<T*>(p);
 #else
@@ -36,6 +39,16 @@ struct PageAllocator {
         (void)n;
         ::operator delete(p);
 #endif
+    }
+    // A resize leaves new pixels as the block came (zero from the system):
+    // a decode writes them all anyway.
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
     template <class U>
     bool operator==(const PageAllocator<U>&) const { return true; }

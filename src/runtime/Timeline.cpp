@@ -6,6 +6,7 @@
 namespace rt {
 
 void Timeline::index() {
+    indexed_ = true;
     if (totalFrames_ < 1) totalFrames_ = 1;
     const int n = totalFrames_;
     tracks_.clear();
@@ -74,6 +75,7 @@ int Timeline::frameOfLabel(const std::string& name) const {
 }
 
 const std::string* Timeline::labelAt(int frame) const {
+    ready();
     if (frame < 1 || frame > totalFrames_ || labelAt_.empty()) return nullptr;
     int i = labelAt_[size_t(frame) - 1];
     return i < 0 ? nullptr : &labels[size_t(i)].first;

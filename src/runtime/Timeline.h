@@ -86,16 +86,34 @@ public:
     // Builds the per-frame indices; call after the spans, labels and actions
     // are final. Frames outside 1..totalFrames are ignored.
     void index();
+    // The same, left to the first use of an index: a library holds many
+    // timelines, and a run plays few of them.
+    void indexWhenUsed() { indexed_ = false; }
 
     // Tracks in drawing order: by layer, then by the first span of each id.
-    const std::vector<Track>& tracks() const { return tracks_; }
+    const std::vector<Track>& tracks() const {
+        ready();
+        return tracks_;
+    }
     // Index (into its layer's spans) of a track's span on a frame, -1 when
     // the track shows nothing there.
-    int spanAt(int track, int frame) const { return spanAt_[size_t(track) * totalFrames_ + frame - 1]; }
-    const Span& span(int track, int index) const { return layers[size_t(tracks_[size_t(track)].layer)].spans[size_t(index)]; }
+    int spanAt(int track, int frame) const {
+        ready();
+        return spanAt_[size_t(track) * totalFrames_ + frame - 1];
+    }
+    const Span& span(int track, int index) const {
+        ready();
+        return layers[size_t(tracks_[size_t(track)].layer)].spans[size_t(index)];
+    }
     // Whether anything must be written on entering frame from frame - 1.
-    bool changesAt(int frame) const { return changes_[frame - 1] != 0; }
-    const Action& actionAt(int frame) const { return actionAt_[frame - 1]; }
+    bool changesAt(int frame) const {
+        ready();
+        return changes_[frame - 1] != 0;
+    }
+    const Action& actionAt(int frame) const {
+        ready();
+        return actionAt_[frame - 1];
+    }
     // The frame of a label, 0 when there is none.
     int frameOfLabel(const std::string& name) const;
     // The last label at or before the frame, nullptr when none.
@@ -104,6 +122,12 @@ public:
     static Key transformAt(const Span& span, int frame);
 
 private:
+    // Timelines live in a library's symbols, never as const objects: the
+    // indices are built in place on first use.
+    void ready() const {
+        if (!indexed_) const_cast<Timeline*>(this)->index();
+    }
+    bool indexed_ = true;
     int totalFrames_ = 1;
     std::vector<Track> tracks_;
     std::vector<int> spanAt_;

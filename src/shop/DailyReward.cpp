@@ -1,5 +1,6 @@
 #include "shop/DailyReward.h"
 
+#include "data/Actions.h"
 #include "data/DataGame.h"
 #include "platform/Services.h"
 
@@ -39,9 +40,9 @@ std::int64_t DailyReward::onPeriodEnded() {
 }
 
 void DailyReward::grant(std::int64_t periodStart) {
+    // The period's start is stored with the gem.
     DataGame::setNum("tanggalBuka", periodStart);
-    DataGame::setNum("totalGem", DataGame::num("totalGem") + 1);
-    DataGame::store();
+    data::Actions::grantGems(1);
     DataGame::isTodayReward = true;
 }
 

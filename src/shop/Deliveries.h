@@ -7,11 +7,13 @@
 // Slots: 1-10 the stations, 11-14 the employees 1-4 (10 + n), 20 the daily
 // reward's period.
 //
-//   const std::int64_t end = Deliveries::start(3);   // station 3, bought with gold
+//   Deliveries::start(3, data::Price::gold(price));   // station 3, bought with gold
 //   ... a count-down to `end` reaches zero:
 //   Deliveries::complete(3);
 #include <cstdint>
 #include <string>
+
+#include "data/Actions.h"
 
 namespace shop {
 
@@ -35,10 +37,15 @@ public:
     // The end time stored for the slot in the salon shown (0: none pending).
     static std::int64_t endOf(int slot, int salon);
 
-    // Stores the end (now + hours + 1 s) in all three salons' records and
-    // schedules the notice, due with it; returns the end. 0 for a slot that
-    // is no delivery.
-    static std::int64_t start(int slot);
+    // When a delivery started now would arrive: now + hours + 1 s (0 for a
+    // slot that is no delivery, or without a clock).
+    static std::int64_t arrival(int slot);
+    // Schedules the slot's notice, due about a second before its arrival.
+    static void announce(int slot);
+    // Pays the price, stores the end (arrival()) in all three salons' records
+    // and schedules the notice. Refused, changing nothing, for a slot that is
+    // no delivery or one on its way already.
+    static data::ActionResult start(int slot, data::Price price = data::Price::free());
     // The delivery has arrived: the station owned (or at level 2) or the
     // employee hired, the end cleared, the record stored.
     static void complete(int slot);

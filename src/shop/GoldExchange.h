@@ -20,9 +20,8 @@ public:
                                          {60, 10000, "10.000 Gold with 60 Gems?"},
                                          {150, 50000, "50.000 Gold with 150 Gems?"}};
 
-    // Takes the offer's gems and adds its gold (in the record in memory: it
-    // is stored with the record's next store); false, changing nothing, with
-    // too few gems or no such offer.
+    // Takes the offer's gems and adds its gold, stored at once; false,
+    // changing nothing, with too few gems or no such offer.
     static bool exchange(int offer);
 };
 

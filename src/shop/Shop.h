@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Actions.h"
 #include "data/DataGame.h"
 #include "shell/BaseClip.h"
 
@@ -49,7 +50,7 @@ public:
     static inline const int& hargaClerk = data::DataGame::prices().hargaClerk;          // gold, then a delivery
     static inline const int& hargaClerkIM = data::DataGame::prices().hargaClerkIM;  // gems: hired upgraded, or upgraded
     // Buy panel frames, one box each.
-    enum Box { kBoxDecor = 1, kBoxChair, kBoxUpgrade, kBoxNewStation, kBoxLevel3, kBoxHire, kBoxClerkUp };
+    enum Box { kBoxNone = 0, kBoxDecor,  kBoxChair, kBoxUpgrade, kBoxNewStation, kBoxLevel3, kBoxHire, kBoxEmployeeUp };
 
     // --- Screen parts (null when the drawing lacks one) ----------------------
     std::array<std::shared_ptr<rt::MovieClip>, 11> oStation{};  // 1-10
@@ -59,7 +60,15 @@ public:
     std::shared_ptr<rt::MovieClip> bFinish, bMap, bTutShop, bTambahCoin, oBG, oPilih, oBuy, oShop;
 
     // --- The box in use (only while the screen lives) -------------------------
-    int tampStation = 0, tampClerk = 0, tampKursi = 0;
+    // What the buy panel offers: the panel is drawn from it and purchases
+    // read it, never the panel's frame.
+    struct OpenBox {
+        Box box = kBoxNone;  // kBoxNone: the panel is closed
+        int item = 0;        // the station 1-10, employee 1-4 or chair 2-3
+        bool wall = false;   // the design box: a wall design, else a floor one
+        int design = 0;      // the design box: design 1-6
+    };
+    const OpenBox& openBox() const { return openBox_; }
 
     // --- Count-downs: by station, by employee, the reward period (slot 20) ----
     std::array<std::shared_ptr<CountDown>, 11> cd{};
@@ -84,7 +93,7 @@ public:
     // --- Buy panel -------------------------------------------------------------
     void openChairBox(int n);
     void openStationBox(int n);
-    void openClerkBox(int n);
+    void openEmployeeBox(int n);
     void closeBuy();       // "btnSilang"
     void closeKet();       // "btnCloseKet"
     void buyFloorWall();   // "oBuyFloorWall": by the frame box 1 shows
@@ -94,7 +103,7 @@ public:
     // --- Decor picker ------------------------------------------------------------
     void onClickTab(int tab);  // 1 walls, 2 floors
     void onClickTile(rt::MouseEvent& e);
-    int pilihTab() const { return pilihTab_; }
+    int pickerTab() const { return pickerTab_; }
 
     // --- Deliveries -------------------------------------------------------------
     void cekSpeedUpWaktu(rt::MovieClip& button);  // "btnDoneSkip"
@@ -151,23 +160,24 @@ private:
     // Places shown from the record: frame, count-down display, clicks.
     void showChair(int n);
     void showStation(int n);
-    void showClerk(int n);
+    void showEmployee(int n);
     void showPlace(int slot);
     void showBackground();
     bool employeesShown() const;
     int stationCount() const { return data::DataGame::stationsOffered(salon_); }
 
     // Boxes
-    // The panel on its frame, beside the place clicked (null: where the
-    // layout puts it), so that the place stays in view while it is open: a
-    // place under the panel's buttons then opens its own box on the other
-    // side, and a tap falling through a closing panel buys nothing there.
-    rt::MovieClip* openBox(int frame, const rt::DisplayObject* place = nullptr);
+    // The panel on its frame for the item, beside the place clicked (null:
+    // where the layout puts it), so that the place stays in view while it is
+    // open: a place under the panel's buttons then opens its own box on the
+    // other side, and a tap falling through a closing panel buys nothing there.
+    rt::MovieClip* showBox(Box which, int item, const rt::DisplayObject* place = nullptr);
     void keepInView(const rt::DisplayObject* place);
     rt::MovieClip* box() const;  // the box the panel shows now
     void setPrice(rt::MovieClip* box, const char* field, int price);
     void showKet(const std::string& page);
-    bool shortOf(std::int64_t balance, int price, bool gems);
+    // Whether the action went through; short, the box shows what is missing.
+    bool paid(const data::ActionResult& result, bool gems);
     void bought();
 
     // Decor
@@ -196,7 +206,8 @@ private:
     void playTutorial();
 
     int salon_ = 1;
-    int pilihTab_ = 1;         // the page the picker shows: 1 walls, 2 floors
+    OpenBox openBox_;
+    int pickerTab_ = 1;         // the page the picker shows: 1 walls, 2 floors
     int offer_ = 0;            // the exchange offer being confirmed
     bool leaving_ = false;     // a window change has been asked for
     rt::DisplayObjectPtr tutorialGuard_;

@@ -16,16 +16,17 @@ namespace shop {
 using data::DataGame;
 using namespace parts;
 
-bool Shop::buyOpen() const { return oBuy && oBuy->visible(); }
+bool Shop::buyOpen() const { return openBox_.box != kBoxNone; }
 
 rt::MovieClip* Shop::box() const {
-    return oBuy ? clipIn(oBuy.get(), "oBox" + num(oBuy->currentFrame())) : nullptr;
+    return oBuy && buyOpen() ? clipIn(oBuy.get(), "oBox" + num(openBox_.box)) : nullptr;
 }
 
-rt::MovieClip* Shop::openBox(int frame, const rt::DisplayObject* place) {
+rt::MovieClip* Shop::showBox(Box which, int item, const rt::DisplayObject* place) {
     if (!oBuy) return nullptr;
+    openBox_ = OpenBox{which, item};
     oBuy->setVisible(true);
-    stopAt(oBuy.get(), frame);
+    stopAt(oBuy.get(), which);
     stopAt(clipIn(oBuy.get(), "oKet"), 1);
     keepInView(place);
     rt::MovieClip* b = box();
@@ -67,9 +68,7 @@ static bool atRest(const Shop& s) {
 void Shop::openChairBox(int n) {
     if (n < 2 || n > 3 || !atRest(*this) || leaving_ || DataGame::flag("equipKursi", n)) return;
     clickSound();
-    tampKursi = n;
-    tampStation = tampClerk = 0;
-    rt::MovieClip* b = openBox(kBoxChair, oKursi[n].get());
+    rt::MovieClip* b = showBox(kBoxChair, n, oKursi[n].get());
     stopAt(b, salon_);
     setPrice(b, "txtHarga", hargaKursi);
 }
@@ -77,21 +76,19 @@ void Shop::openChairBox(int n) {
 void Shop::openStationBox(int n) {
     if (n < 1 || n > stationCount() || !atRest(*this) || leaving_) return;
     const bool owned = DataGame::flag("equip", n);
-    const int level = int(DataGame::num("upgrade" + num(salon_), n));
+    const int level = data::Actions::stationLevel(n, salon_);
     // A pending delivery takes no clicks but its speed-up; level 3 is the top.
     if (Deliveries::endOf(n, salon_) != 0 || (owned && level >= 3)) return;
     clickSound();
-    tampStation = n;
-    tampClerk = tampKursi = 0;
     rt::MovieClip* b = nullptr;
     if (!owned) {
-        b = openBox(kBoxNewStation, oStation[n].get());
+        b = showBox(kBoxNewStation, n, oStation[n].get());
         setPrice(b, "txtHargaCoin", hargaStationBaru);
     } else if (level == 2) {
-        b = openBox(kBoxLevel3, oStation[n].get());
+        b = showBox(kBoxLevel3, n, oStation[n].get());
         setPrice(b, "txtHargaGem", hargaStationIM);
     } else {
-        b = openBox(kBoxUpgrade, oStation[n].get());
+        b = showBox(kBoxUpgrade, n, oStation[n].get());
         setPrice(b, "txtHargaGem", hargaStationIM);
         setPrice(b, "txtHargaCoin", hargaStationUpgrade);
     }
@@ -99,14 +96,12 @@ void Shop::openStationBox(int n) {
     stopAt(b, "stat" + num(first) + num(salon_));
 }
 
-void Shop::openClerkBox(int n) {
+void Shop::openEmployeeBox(int n) {
     if (n < 1 || n > 4 || !employeesShown() || !atRest(*this) || leaving_) return;
     const bool hired = DataGame::flag("clerk", n);
     if (Deliveries::endOf(10 + n, salon_) != 0 || (hired && DataGame::text("upClerk", n) != "place")) return;
     clickSound();
-    tampClerk = n;
-    tampStation = tampKursi = 0;
-    rt::MovieClip* b = openBox(hired ? kBoxClerkUp : kBoxHire, oClerk[n].get());
+    rt::MovieClip* b = showBox(hired ? kBoxEmployeeUp : kBoxHire, n, oClerk[n].get());
     setPrice(b, "txtHargaGem", hargaClerkIM);
     if (!hired) setPrice(b, "txtHargaCoin", hargaClerk);
     stopAt(b, "stat" + num(n) + "1");
@@ -117,8 +112,9 @@ void Shop::onClickPriceTag(rt::MouseEvent& e) {
     if (!tag || !buyOpen()) return;
     const bool gems = tag->name == "oGem";
     clickSound();
-    if (tampStation) showKet(gems ? "gem" : "coin");
-    else if (tampClerk) showKet("clerk" + num(tampClerk) + (gems ? "gem" : "coin"));
+    const Box open = openBox_.box;
+    if (open == kBoxUpgrade || open == kBoxNewStation || open == kBoxLevel3) showKet(gems ? "gem" : "coin");
+    else if (open == kBoxHire || open == kBoxEmployeeUp) showKet("clerk" + num(openBox_.item) + (gems ? "gem" : "coin"));
 }
 
 void Shop::showKet(const std::string& page) {
@@ -128,23 +124,23 @@ void Shop::showKet(const std::string& page) {
     stopAt(clipIn(ket, "oBox"), page);
 }
 
-bool Shop::shortOf(std::int64_t balance, int price, bool gems) {
-    if (balance >= price) return false;
+bool Shop::paid(const data::ActionResult& result, bool gems) {
+    if (!result.isShort()) return result.done();
     rt::MovieClip* ket = clipIn(oBuy.get(), "oKet");
-    if (!ket) return true;
+    if (!ket) return false;
     playFrom(ket, 2);
     rt::MovieClip* page = clipIn(ket, "oBox");
     stopAt(page, gems ? 12 : 11);
-    setText(textIn(page, "txtKurang"), num(price - balance));
-    return true;
+    setText(textIn(page, "txtKurang"), num(result.missing));
+    return false;
 }
 
 void Shop::closeBuy() {
     if (!oBuy) return;
-    const bool wasOpen = oBuy->visible();
+    const bool wasOpen = buyOpen();
+    openBox_ = OpenBox{};
     oBuy->setVisible(false);
     stopAt(clipIn(oBuy.get(), "oKet"), 1);
-    tampStation = tampClerk = tampKursi = 0;
     if (wasOpen) settle();
 }
 
@@ -162,10 +158,9 @@ void Shop::bought() {
 }
 
 void Shop::buyFloorWall() {
-    if (!buyOpen() || oBuy->currentFrame() != kBoxDecor) return;
-    const int frame = box() ? box()->currentFrame() : 0;
-    if (frame == 2 || frame == 3) beliFloor();
-    else if (frame == 4 || frame == 5) beliWall();
+    if (openBox_.box != kBoxDecor) return;
+    if (openBox_.wall) beliWall();
+    else beliFloor();
 }
 
 }  // namespace shop

@@ -37,18 +37,18 @@ void Shop::onClickTab(int tab) {
     clickSound();
     if (frame == kClosed) {
         playFrom(oPilih.get(), kOpening);
-    } else if (tab == pilihTab_) {
+    } else if (tab == pickerTab_) {
         playFrom(oPilih.get(), kClosing);
         return;
     }
-    pilihTab_ = tab;
+    pickerTab_ = tab;
     loadPage();
 }
 
 void Shop::loadPage() {
     rt::MovieClip* page = clipIn(oPilih.get(), "oBox");
     if (!page) return;
-    const bool wall = pilihTab_ == 1;
+    const bool wall = pickerTab_ == 1;
     stopAt(page, wall ? 1 : 2);
     const int inUse = int(DataGame::num(equipKey(wall), salon_));
     for (int i = 1; i <= 6; ++i) {
@@ -76,22 +76,23 @@ void Shop::onClickTile(rt::MouseEvent& e) {
     if (!tile || leaving_ || winSpeedUp || winNotEnoughCoin || windowCoin || windowCoinPopUp) return;
     // Over another box the panel's own cover takes the press; a call from
     // elsewhere changes nothing either.
-    if (buyOpen() && oBuy->currentFrame() != kBoxDecor) return;
+    if (buyOpen() && openBox().box != kBoxDecor) return;
     const bool wall = tile->name.rfind("oWall", 0) == 0;
     const std::string label = tile->currentLabel();
     const int design = designOf(label);
     if (!design) return;
     clickSound();
     if (label.rfind("idl", 0) == 0) {
-        rt::MovieClip* b = openBox(kBoxDecor);
+        rt::MovieClip* b = showBox(kBoxDecor, 0);
+        openBox_.wall = wall;
+        openBox_.design = design;
         playFrom(b, wall ? "wall" : "floor");
         setPrice(b, "txtHarga", hargaFloorWall);
         stopAt(clipIn(b, wall ? "oWall" : "oFloor"), label);
         showDesign(wall, design);  // a preview until another design shows
         return;
     }
-    DataGame::setNum(equipKey(wall), salon_, design);
-    DataGame::store();
+    data::Actions::useDecor(wall, salon_, design);
     loadPage();
     showDesign(wall, design);
 }
@@ -101,21 +102,12 @@ void Shop::showDesign(bool wall, int design) {
 }
 
 void Shop::buyDesign(bool wall) {
-    if (!buyOpen() || oBuy->currentFrame() != kBoxDecor) return;
-    rt::MovieClip* b = box();
-    const int frame = b ? b->currentFrame() : 0;
-    if (wall != (frame == 4 || frame == 5) || (!wall && frame != 2 && frame != 3)) return;
-    rt::MovieClip* picture = clipIn(b, wall ? "oWall" : "oFloor");
-    const int design = designOf(picture ? picture->currentLabel() : "");
-    if (!design || DataGame::num(tileKey(wall) + num(salon_), design) == 2) return;
-    if (shortOf(DataGame::num("totalUang"), hargaFloorWall, false)) return;
-    DataGame::setNum("totalUang", DataGame::num("totalUang") - hargaFloorWall);
-    DataGame::setNum(tileKey(wall) + num(salon_), design, 2);
-    DataGame::setNum(equipKey(wall), salon_, design);
-    DataGame::store();
+    if (openBox_.box != kBoxDecor || openBox_.wall != wall) return;
+    const int design = openBox_.design;
+    if (!paid(data::Actions::buyDecor(wall, salon_, design, data::Price::gold(hargaFloorWall)), false)) return;
     showBalances();
     bought();
-    if (oPilih && oPilih->currentFrame() != kClosed && (pilihTab_ == 1) == wall) loadPage();
+    if (oPilih && oPilih->currentFrame() != kClosed && (pickerTab_ == 1) == wall) loadPage();
     showDesign(wall, design);
 }
 

@@ -102,7 +102,7 @@ void Shop::confirmOffer() {
     }
     closePopUp(windowCoinPopUp);
     closePopUp(windowCoin);
-    if (GoldExchange::exchange(offer_)) DataGame::store();
+    GoldExchange::exchange(offer_);
     offer_ = 0;
     showBalances();
 }

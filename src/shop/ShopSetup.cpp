@@ -33,7 +33,7 @@ Shop::Shop() {
     playTutorial();
     for (int n = 2; n <= 3; ++n) showChair(n);
     for (int n = 1; n <= stationCount(); ++n) showStation(n);
-    for (int n = 1; n <= 4; ++n) showClerk(n);
+    for (int n = 1; n <= 4; ++n) showEmployee(n);
     if (oBuy) oBuy->setVisible(false);
     showBackground();
     hookButtons();
@@ -118,7 +118,7 @@ void Shop::showStation(int n) {
     rt::MovieClip* place = oStation[n].get();
     if (!place) return;
     const bool owned = DataGame::flag("equip", n);
-    const int level = int(DataGame::num("upgrade" + num(salon_), n));
+    const int level = data::Actions::stationLevel(n, salon_);
     const bool pending = Deliveries::endOf(n, salon_) != 0;
     if (owned) stopAt(place, "stat" + num(level));
     else stopAt(place, 1);
@@ -128,7 +128,7 @@ void Shop::showStation(int n) {
     if (pending) startCountDown(n);
 }
 
-void Shop::showClerk(int n) {
+void Shop::showEmployee(int n) {
     rt::MovieClip* place = oClerk[n].get();
     if (!place) return;
     if (!employeesShown()) {
@@ -148,7 +148,7 @@ void Shop::showClerk(int n) {
 
 void Shop::showPlace(int slot) {
     if (Deliveries::isStation(slot)) showStation(slot);
-    else if (Deliveries::isEmployee(slot)) showClerk(slot - 10);
+    else if (Deliveries::isEmployee(slot)) showEmployee(slot - 10);
 }
 
 void Shop::showBackground() {
@@ -166,7 +166,7 @@ void Shop::hookButtons() {
     };
     for (int n = 2; n <= 3; ++n) onClick(oKursi[n].get(), [this, n] { openChairBox(n); });
     for (int n = 1; n <= stationCount(); ++n) onClick(oStation[n].get(), [this, n] { openStationBox(n); });
-    for (int n = 1; n <= 4; ++n) onClick(oClerk[n].get(), [this, n] { openClerkBox(n); });
+    for (int n = 1; n <= 4; ++n) onClick(oClerk[n].get(), [this, n] { openEmployeeBox(n); });
     onClick(bFinish.get(), [this] { onClickFinish(); });
     onClick(bMap.get(), [this] { onClickMap(); });
     for (int tab = 1; tab <= 2; ++tab) onClick(clipIn(oPilih.get(), "oTab" + num(tab)), [this, tab] { onClickTab(tab); });
@@ -206,9 +206,11 @@ void Shop::dispose() {
 
 void Shop::describe(rt::FieldSink& sink) const {
     sink.field("salon", salon_);
-    sink.field("tampStation", tampStation);
-    sink.field("tampClerk", tampClerk);
-    sink.field("tampKursi", tampKursi);
+    const Box box = openBox_.box;
+    const bool station = box == kBoxUpgrade || box == kBoxNewStation || box == kBoxLevel3;
+    sink.field("tampStation", station ? openBox_.item : 0);
+    sink.field("tampClerk", box == kBoxHire || box == kBoxEmployeeUp ? openBox_.item : 0);
+    sink.field("tampKursi", box == kBoxChair ? openBox_.item : 0);
     nlohmann::json running = nlohmann::json::object();
     auto add = [&running](int slot, const std::shared_ptr<CountDown>& c) {
         if (c) running[num(slot)] = {{"target", c->target()}, {"millisecondsLeft", c->millisecondsLeft()}};
@@ -236,8 +238,8 @@ void Shop::describe(rt::FieldSink& sink) const {
     sink.field("tampungHargaGem", tampungHargaGem);
     sink.field("tampungHargaUang", tampungHargaUang);
     sink.field("buyOpen", buyOpen());
-    sink.field("buyBox", oBuy && buyOpen() ? oBuy->currentFrame() : 0);
-    sink.field("pilihTab", pilihTab_);
+    sink.field("buyBox", int(openBox_.box));
+    sink.field("pilihTab", pickerTab_);
 }
 
 }  // namespace shop

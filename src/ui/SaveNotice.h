@@ -5,7 +5,7 @@
 // root's overlay above every window and fade, takes no touches, and slides
 // out by itself, so the game goes on beneath it. While stores keep failing it
 // comes back at the next failed store a minute or more later. Its art is the
-// layout symbol SAVENOTICE (tools/notice_art.py).
+// layout symbol SAVENOTICE (tools/art/notice.py).
 //
 //   SaveNotice::install();  // once, at start-up: listens to data::SaveStatus
 #include <memory>

@@ -99,4 +99,46 @@ TEST(Golden, ShowcaseMatchesItsReference) {
     }
 }
 
+// A screenshot of a window of another shape: the showcase kept in proportion
+// between bars of the screen's colour (the menu's pink without a screen),
+// its own pixels where the stage's placement puts them.
+struct WindowShape {
+    const char* name;
+    int w, h;
+    double scale, left, top;  // the stage's placement in the picture
+    int barX, barY;           // a pixel of a bar
+};
+
+class GoldenWindow : public ::testing::TestWithParam<WindowShape> {};
+
+TEST_P(GoldenWindow, ShowsTheStageBetweenBars) {
+    const WindowShape& s = GetParam();
+    auto dir = salontest::scratchDir(std::string("golden-") + s.name);
+    fs::path file = dir / "window.png";
+    auto run = salontest::runSalon({R"({"cmd":"step","frames":30})",
+                                    R"({"cmd":"pointer","action":"move","x":400,"y":400})",
+                                    R"({"cmd":"screenshot","file":")" + file.string() + R"(","width":)" +
+                                        std::to_string(s.w) + R"(,"height":)" + std::to_string(s.h) + "}"},
+                                   std::string("golden-") + s.name);
+    ASSERT_EQ(run.lines.size(), 3u) << run.err;
+    ASSERT_TRUE(run.reply(2)["ok"].get<bool>()) << run.lines.back();
+    auto shot = rt::BitmapData::fromFile(file.string(), 1);
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->pixelWidth(), s.w);
+    ASSERT_EQ(shot->pixelHeight(), s.h);
+    EXPECT_LE(channelDelta(shot->getPixel32(s.barX, s.barY) & 0xFFFFFF, 0xFAE0E5), 2) << "a bar";
+    for (const Expected& e : kPixels) {
+        // (a 2-px line of the floor is smoothed by the scaling: areas only)
+        if (std::string(e.what).find("line (") != std::string::npos) continue;
+        const int x = int(s.left + (e.x + 0.5) * s.scale), y = int(s.top + (e.y + 0.5) * s.scale);
+        EXPECT_LE(channelDelta(shot->getPixel32(x, y) & 0xFFFFFF, e.rgb), 8)
+            << e.what << " at (" << x << ", " << y << "): " << std::hex << (shot->getPixel32(x, y) & 0xFFFFFF);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GoldenWindow,
+                         ::testing::Values(WindowShape{"tall", 1280, 1024, 1.6, 0, 128, 640, 60},
+                                           WindowShape{"wide", 1920, 1080, 2.25, 60, 0, 30, 540}),
+                         [](const ::testing::TestParamInfo<WindowShape>& i) { return std::string(i.param.name); });
+
 }  // namespace

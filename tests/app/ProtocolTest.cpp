@@ -123,6 +123,8 @@ TEST(Protocol, BadCommandsAreErrorLinesAndTheRunGoesOn) {
         {R"({"cmd":"get","path":"Showcase/\u0000","props":["x"]})", "no '"},
         {R"({"cmd":"screenshot","file":"shot\u0007.png"})", "control characters"},
         {R"({"cmd":"screenshot","file":"-"})", ".png"},
+        {R"({"cmd":"screenshot","file":"shot.png","width":0,"height":480})", "'width' must be a whole number from 1 to 4096"},
+        {R"({"cmd":"screenshot","file":"shot.png","width":1280,"height":100000})", "'height' must be a whole number from 1 to 4096"},
         {R"({"cmd":"screenshot","file":"/dev/stdout"})", ".png"},
         {R"({"cmd":"screenshot","file":"WenaSalonSO.json"})", ".png"},
         {R"({"cmd":"screenshot","file":"/dev/null/.png"})", ".png"},

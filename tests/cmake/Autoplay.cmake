@@ -1,4 +1,4 @@
-# Whole days played through the automation protocol by tools/autoplay.py, as a
+# Whole days played through the automation protocol by tools/checks/autoplay.py, as a
 # careful player would: a salon-1 day won and continued (the next day opens),
 # a salon-3 day with the salon fully bought, and a salon-2 day with all four
 # employees hired, the first of them to tire showing the employee tip.
@@ -9,7 +9,7 @@ set(salon2_staff [=[{"stageBuka":2,"bolClerkBaru":true,"clerk":[true,true,true,t
 function(salon_autoplay name)
   set(dir ${CMAKE_BINARY_DIR}/autoplay/${name})
   add_test(NAME autoplay.${name}
-    COMMAND ${SALON_PYTHON} -m tools.autoplay --salon $<TARGET_FILE:salon>
+    COMMAND ${SALON_PYTHON} -m tools.checks.autoplay --salon $<TARGET_FILE:salon>
             --data-dir ${dir}/data --fresh --shots ${dir} ${ARGN})
   set_tests_properties(autoplay.${name} PROPERTIES TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()
@@ -25,7 +25,7 @@ salon_autoplay(from_start --from-start --expect win --continue --expect-open 1-2
 # two balloons overlap, a customer at a station holds her balloon and hearts
 # over her own station, never a neighbour's, the owner rests on no chair and
 # in no pay line, every employee waits beside its stations and every place
-# people go can be walked to from the door (tools/check_overlaps.py).
+# people go can be walked to from the door (tools/checks/overlaps.py).
 foreach(salon 1 2 3)
   foreach(seed 1 2)
     set(name staging.salon${salon}_balloons)
@@ -33,7 +33,7 @@ foreach(salon 1 2 3)
       set(name ${name}_seed${seed})
     endif()
     add_test(NAME ${name}
-      COMMAND ${SALON_PYTHON} -m tools.check_overlaps --salon $<TARGET_FILE:salon>
+      COMMAND ${SALON_PYTHON} -m tools.checks.overlaps --salon $<TARGET_FILE:salon>
               --only ${salon} --seed ${seed} --frames 4500 --every 30 --strict --faces)
     set_tests_properties(${name} PROPERTIES TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
   endforeach()

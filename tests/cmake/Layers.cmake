@@ -4,7 +4,7 @@
 # promises on small trees.
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 add_test(NAME layers.includes
-  COMMAND ${SALON_PYTHON} -m tools.check_layers --root ${CMAKE_SOURCE_DIR}
+  COMMAND ${SALON_PYTHON} -m tools.checks.layers --root ${CMAKE_SOURCE_DIR}
           --tests tests/runtime=runtime tests/platform=platform tests/game/day/parts=day/parts
           tests/game/actors=actors)
 add_test(NAME layers.check

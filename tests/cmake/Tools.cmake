@@ -4,8 +4,8 @@ add_test(NAME tools.import_path
   COMMAND ${SALON_PYTHON} ${CMAKE_SOURCE_DIR}/tests/tools/check_import_path.py -v)
 set_tests_properties(tools.import_path PROPERTIES TIMEOUT 60)
 
-# The fault list of tools/mutate.py reads and still applies to the tree (the
-# faults themselves are run by hand: python3 -m tools.mutate).
+# The fault list of tools/checks/mutate.py reads and still applies to the tree (the
+# faults themselves are run by hand: python3 -m tools.checks.mutate).
 add_test(NAME tools.mutations
   COMMAND ${SALON_PYTHON} ${CMAKE_SOURCE_DIR}/tests/tools/test_mutate.py -v)
 set_tests_properties(tools.mutations PROPERTIES TIMEOUT 60)

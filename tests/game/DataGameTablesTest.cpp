@@ -183,6 +183,81 @@ TEST_F(DataGameTables, TheRulesFilesHoldTheSpecifiedTables) {
     }
 }
 
+// The station places as the day reads them: pairs of one kind, the employee
+// who works each, the four loops and their sounds, the shop's names.
+TEST_F(DataGameTables, EachStationPlaceSaysWhatItIs) {
+    struct Row {
+        const char *kind, *request, *balloon;
+        int employee;
+        const char* loop;
+    } rows[] = {{"", "", "", 0, ""},
+                {"wash", "Bath", "Bath1", 1, "SOUNDBATH1"},   {"wash", "Bath", "Bath1", 1, "SOUNDBATH2"},
+                {"cut", "Cut", "Cut1", 0, ""},                 {"cut", "Cut", "Cut1", 0, ""},
+                {"blow", "Blow", "Blow1", 2, "SOUNDBLOW5"},   {"blow", "Blow", "Blow1", 2, "SOUNDBLOW6"},
+                {"spa", "Cream", "Cream1", 3, ""},             {"spa", "Cream", "Cream1", 3, ""},
+                {"nails", "Mani", "Mani1", 0, ""},             {"nails", "Mani", "Mani1", 0, ""},
+                {"", "", "", 0, ""}};
+    for (int p = 0; p <= 11; ++p) {
+        SCOPED_TRACE(p);
+        const auto& place = DataGame::stationPlace(p);
+        EXPECT_EQ(place.kind, rows[p].kind);
+        EXPECT_EQ(place.request, rows[p].request);
+        EXPECT_EQ(place.balloon, rows[p].balloon);
+        EXPECT_EQ(place.employee, rows[p].employee);
+        EXPECT_EQ(place.loopSound, rows[p].loop);
+        EXPECT_EQ(place.loopFile != nullptr, *rows[p].loop != 0);
+    }
+    EXPECT_EQ(DataGame::stationPlace(1).loopFile, &DataGame::KERAMAS);
+    EXPECT_EQ(DataGame::stationPlace(6).loopFile, &DataGame::BLOW);
+    EXPECT_EQ(DataGame::stationPlace(7).animationStem, "creambath ");
+    EXPECT_EQ(DataGame::stationPlace(9).shopName, "manicure");
+    EXPECT_EQ(DataGame::employeeName(4), "cashier");
+    EXPECT_EQ(DataGame::employeeName(5), "");
+    const int first[] = {0, 1, 5, 7, 0};
+    for (int k = 0; k <= 4; ++k) EXPECT_EQ(DataGame::firstPlaceOf(k), first[k]) << k;
+}
+
+// How looks and hair are chosen, as the customers read it.
+TEST_F(DataGameTables, TheLookRulesAnswerBySalonSexLookAndDay) {
+    EXPECT_EQ(DataGame::look(2, 4).heartFrames, 400);
+    EXPECT_EQ(DataGame::look(2, 4).tip, 10);
+    EXPECT_EQ(DataGame::look(1, 1).hearts, 3);
+    EXPECT_EQ(DataGame::day(1, 15).goal, 575);
+    EXPECT_EQ(DataGame::day(1, 15).expertGoal, DataGame::expertGoal(575));
+    EXPECT_EQ(DataGame::lookBag(2, 6, true), (Table{8, 8, 8}));
+    EXPECT_TRUE(DataGame::lookBag(2, 5, true).empty()) << "no boys before day 6";
+    // Salon 3: a drawn look 3 turns into look 5 on days 3-5 only.
+    EXPECT_EQ(DataGame::turn(3, false, 3, 4).look, 5);
+    EXPECT_EQ(DataGame::turn(3, false, 3, 4).hair, 26);
+    EXPECT_EQ(DataGame::turn(3, false, 3, 6).look, 0);
+    EXPECT_EQ(DataGame::turn(3, true, 3, 4).look, 0) << "boys do not turn";
+    EXPECT_EQ(DataGame::fixedHair(1, false, 4, 2), 0) << "before her day";
+    EXPECT_EQ(DataGame::fixedHair(1, false, 4, 3), 16);
+    EXPECT_EQ(DataGame::fixedHair(2, true, 9, 1), 16);
+    const DataGame::HairStyles skipped = DataGame::hairStyles(3, false, 4);
+    EXPECT_EQ(skipped.styles, 24);
+    EXPECT_EQ(skipped.skipAfter, 18);
+    EXPECT_EQ(skipped.skip, 6);
+    EXPECT_EQ(DataGame::hairStyles(2, true, 9).styles, 0) << "salon 2's boys bring their hair";
+    EXPECT_EQ(DataGame::boys(2).firstLook, 8);
+    EXPECT_EQ(DataGame::boys(2).drawnFromDay, 9);
+    EXPECT_EQ(DataGame::boys(1).firstLook, 0) << "no boys in salon 1";
+    EXPECT_TRUE(DataGame::heartSpreader(3, true, 11));
+    EXPECT_FALSE(DataGame::heartSpreader(2, true, 11));
+    EXPECT_FALSE(DataGame::heartSpreader(1, false, 6));
+    // Newcomers come on days 3, 6, 9 and 12 of every salon, two on some.
+    for (int s = 1; s <= 3; ++s)
+        for (int d = 1; d <= 15; ++d)
+            EXPECT_EQ(DataGame::newcomers(s, d).empty(), d % 3 != 0 || d == 15) << s << " " << d;
+    EXPECT_EQ(DataGame::newcomers(1, 6).size(), 2u);
+    EXPECT_EQ(DataGame::newcomers(2, 3).size(), 1u);
+    const auto& boy = DataGame::newcomers(3, 12)[1];
+    EXPECT_TRUE(boy.boy);
+    EXPECT_EQ(boy.before, 1);
+    EXPECT_EQ(boy.look, 12);
+    EXPECT_EQ(boy.hair, 31);
+}
+
 TEST_F(DataGameTables, ExpertGoalsAreDerivedFromTheGoalsAndHoldBeforeTheFirstDay) {
     for (int s = 1; s <= 3; ++s) {
         const Table before = DataGame::table(name("goalex", s));

@@ -43,7 +43,8 @@ TEST_F(DeliveriesTest, AGoldPurchaseStoresItsEndAndAnnouncesItsArrival) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
-        const std::int64_t end = Deliveries::start(c.slot);
+        ASSERT_TRUE(Deliveries::start(c.slot).done());
+        const std::int64_t end = Deliveries::endOf(c.slot, 1);
         EXPECT_EQ(end, now() + c.hours * hour + 1000);
         for (const char* key : {"saveTime1", "saveTime2", "saveTime3"}) EXPECT_EQ(stored(key, c.slot), end);
         ASSERT_TRUE(notices().count(c.id));
@@ -72,7 +73,8 @@ TEST_F(DeliveriesTest, CompletionTakesEffectOnceAndLeavesTheNotice) {
 // Due with its notice, a second before the stored end: the count-down never
 // rests on 00:00:00.
 TEST_F(DeliveriesTest, TheWatchCompletesADeliveryWhenLessThanASecondIsLeft) {
-    const std::int64_t end = Deliveries::start(4);
+    Deliveries::start(4);
+    const std::int64_t end = Deliveries::endOf(4, 1);
     clock().advanceMs(end - 1001 - now());
     shop::DeliveryWatch::check();
     EXPECT_EQ(stored("saveTime1", 4), end) << "a second and a millisecond left";

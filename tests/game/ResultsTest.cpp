@@ -296,6 +296,39 @@ TEST_F(Results, LeavingFromThePauseStoresNothingAndTheNextDayStartsClean) {
     EXPECT_EQ(next.bolSoundLoop(), std::vector<bool>(5, false));
 }
 
+TEST_F(Results, TheLeaveDayWarningHidesThePauseWindowWhileItShows) {
+    auto& d = running(1, 1);
+    d.onPause();
+    ASSERT_TRUE(d.PauseScreen());
+    ticks(10);
+    rt::MovieClip button;
+    click("bBacktoMap", button);
+    ASSERT_TRUE(d.winWarning());
+    // Its panel is smaller than the pause's: the pause's corners and buttons
+    // would show around it.
+    EXPECT_FALSE(d.PauseScreen()->visible()) << "one window at a time";
+    EXPECT_TRUE(d.winWarning()->visible());
+    // The bars dim with the picture under the warning's cover, as under any
+    // pop-up.
+    ticks(10);
+    const std::uint32_t wall = 0xF5E4D8, bars = app::underCover(wall, *day_);
+    for (int shift : {16, 8, 0}) EXPECT_LT((bars >> shift) & 0xFF, (wall >> shift) & 0xFF) << shift;
+    click("bNoWarning", button);
+    EXPECT_FALSE(d.winWarning());
+    ASSERT_TRUE(d.PauseScreen());
+    EXPECT_TRUE(d.PauseScreen()->visible()) << "the pause comes back when the warning closes";
+}
+
+TEST_F(Results, TheBarsDimWithThePictureUnderThePauseWindow) {
+    auto& d = running(1, 1);
+    const std::uint32_t wall = 0xF5E4D8;
+    EXPECT_EQ(app::underCover(wall, *day_), wall) << "no cover over the running day";
+    d.onPause();
+    ticks(10);
+    const std::uint32_t bars = app::underCover(wall, *day_);
+    for (int shift : {16, 8, 0}) EXPECT_LT((bars >> shift) & 0xFF, (wall >> shift) & 0xFF) << shift;
+}
+
 // The progression rule, by the day that was played.
 struct Progress {
     int openStage, openLevel;    // the open day before

@@ -60,8 +60,10 @@ std::vector<Damage> damages() {
          "rules/prices.json: deliveries: row 3 (delivery chair): delivery: \"chair\" is not one of"},
         {"deliveryAtOnce", "prices", [](json& j) { j["deliveries"][0]["hours"] = 0; },
          "rules/prices.json: deliveries: row 1 (delivery newStation): hours: must be a whole number from 1 to 720"},
-        {"stationOfferedTooEarly", "prices", [](json& j) { j["stations"][6]["firstSalon"] = 3; },
-         "rules/prices.json: stations: row 8 (station 8): firstSalon: comes before station 7's salon 3"},
+        {"stationOfferedTooEarly", "stations", [](json& j) { j["places"][6]["firstSalon"] = 3; },
+         "rules/stations.json: places: row 8 (place 8): firstSalon: comes before place 7's salon 3"},
+        {"loopWithoutSound", "stations", [](json& j) { j["places"][3]["loopSound"] = "SOUNDCUT4"; },
+         "rules/stations.json: places: row 4 (place 4): loopSound and loopSoundFile: both or neither"},
         {"notJson", "staff", [](json& j) { j = "{"; }, "rules/staff.json: is not an object of tables"},
     };
 }

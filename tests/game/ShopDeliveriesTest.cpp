@@ -64,7 +64,7 @@ TEST_F(Deliveries, EveryWayADeliveryArrivesGrantsItExactlyOnce) {
             const int cancelsBefore = count("cancel", shop::Deliveries::noticeId(slot));
             auto& s = open(2);
             if (kind == Kind::Employee) {
-                s.openClerkBox(2);
+                s.openEmployeeBox(2);
                 s.beliClerkCoin();
                 EXPECT_EQ(time(s.oClerk[2].get()), "06 00 00") << "at once";
             } else {
@@ -208,7 +208,7 @@ TEST_F(Deliveries, AJustBoughtPlaceShowsItsWholePeriodBeforeTheFirstTick) {
     s.openStationBox(2);
     s.beliStationCoin();
     EXPECT_EQ(time(s.oStation[2].get()), "03 00 00") << "a new station";
-    s.openClerkBox(1);
+    s.openEmployeeBox(1);
     s.beliClerkCoin();
     EXPECT_EQ(time(s.oClerk[1].get()), "06 00 00") << "an employee";
     // A shop opened on a pending delivery shows its time left at once too.

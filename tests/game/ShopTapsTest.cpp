@@ -80,8 +80,8 @@ protected:
             case shop::Shop::kBoxUpgrade: return shop_->openStationBox(1);
             case shop::Shop::kBoxNewStation: return shop_->openStationBox(2);
             case shop::Shop::kBoxLevel3: return shop_->openStationBox(3);
-            case shop::Shop::kBoxHire: return shop_->openClerkBox(1);
-            case shop::Shop::kBoxClerkUp: return shop_->openClerkBox(2);
+            case shop::Shop::kBoxHire: return shop_->openEmployeeBox(1);
+            case shop::Shop::kBoxEmployeeUp: return shop_->openEmployeeBox(2);
         }
     }
     json balances() { return {stored()["totalGem"], stored()["totalUang"]}; }
@@ -138,7 +138,7 @@ TEST_F(ShopTaps, APlacesBoxLeavesThePlaceInView) {
         for (int n = 1; n <= DataGame::stationsOffered(salon); ++n)
             places.emplace_back(shop_->oStation[n].get(), [this, n] { shop_->openStationBox(n); });
         for (int n = 1; n <= 4; ++n)
-            places.emplace_back(shop_->oClerk[n].get(), [this, n] { shop_->openClerkBox(n); });
+            places.emplace_back(shop_->oClerk[n].get(), [this, n] { shop_->openEmployeeBox(n); });
         for (int n = 2; n <= 3; ++n)
             places.emplace_back(shop_->oKursi[n].get(), [this, n] { shop_->openChairBox(n); });
         for (auto& [place, openIt] : places) {
@@ -208,7 +208,7 @@ std::vector<BuyTap> buyTaps() {
         {shop::Shop::kBoxChair, "oBuyKursi"},      {shop::Shop::kBoxUpgrade, "btnStatCoin"},
         {shop::Shop::kBoxUpgrade, "btnStatIM"},    {shop::Shop::kBoxNewStation, "btnStatCoin"},
         {shop::Shop::kBoxLevel3, "btnStatIM"},     {shop::Shop::kBoxHire, "btnClerkCoin"},
-        {shop::Shop::kBoxHire, "btnClerkIM"},      {shop::Shop::kBoxClerkUp, "btnClerkIM"}};
+        {shop::Shop::kBoxHire, "btnClerkIM"},      {shop::Shop::kBoxEmployeeUp, "btnClerkIM"}};
     std::vector<BuyTap> out;
     for (int salon = 1; salon <= 3; ++salon)
         for (const auto& [box, button] : buttons) out.push_back({salon, box, button});

@@ -83,12 +83,12 @@ TEST_F(ShopTest, EveryBoxSellsForItsPriceExactlyAndNotForOneLess) {
          [](shop::Shop& s) { s.openStationBox(7); }, [](shop::Shop& s) { s.beliStationIM(); },
          [] { return DataGame::num("upgrade3", 7) == 3; }},
         {"hire with gold", shop::Shop::kBoxHire, "totalUang", 5000, nullptr,
-         [](shop::Shop& s) { s.openClerkBox(1); }, [](shop::Shop& s) { s.beliClerkCoin(); },
+         [](shop::Shop& s) { s.openEmployeeBox(1); }, [](shop::Shop& s) { s.beliClerkCoin(); },
          [] { return DataGame::num("saveTime1", 11) != 0; }},
-        {"hire with gems", shop::Shop::kBoxHire, "totalGem", 50, nullptr, [](shop::Shop& s) { s.openClerkBox(2); },
+        {"hire with gems", shop::Shop::kBoxHire, "totalGem", 50, nullptr, [](shop::Shop& s) { s.openEmployeeBox(2); },
          [](shop::Shop& s) { s.beliClerkIM(); }, [] { return DataGame::text("upClerk", 2) == "placeIM"; }},
-        {"employee upgrade", shop::Shop::kBoxClerkUp, "totalGem", 50, nullptr,
-         [](shop::Shop& s) { s.openClerkBox(3); }, [](shop::Shop& s) { s.beliClerkIM(); },
+        {"employee upgrade", shop::Shop::kBoxEmployeeUp, "totalGem", 50, nullptr,
+         [](shop::Shop& s) { s.openEmployeeBox(3); }, [](shop::Shop& s) { s.beliClerkIM(); },
          [] { return DataGame::text("upClerk", 3) == "placeIM"; }},
         {"wall", shop::Shop::kBoxDecor, "totalUang", 130, nullptr,
          [this](shop::Shop& s) {
@@ -166,7 +166,7 @@ TEST_F(ShopTest, HiringCountsEmployeesAndTellsTheDayOfTheFirstOnce) {
     DataGame::setNum("stageBuka", 2);
     DataGame::setNum("totalGem", 100);
     auto& s = open(2);
-    s.openClerkBox(2);
+    s.openEmployeeBox(2);
     EXPECT_EQ(box()->currentLabel(), "stat21");
     s.beliClerkIM();
     EXPECT_TRUE(DataGame::flag("clerk", 2));
@@ -175,7 +175,7 @@ TEST_F(ShopTest, HiringCountsEmployeesAndTellsTheDayOfTheFirstOnce) {
     EXPECT_TRUE(DataGame::flag("bolClerkBaru"));
     EXPECT_EQ(s.oClerk[2]->currentFrame(), 3);
     DataGame::setFlag("bolClerkBaru", false);  // the day showed its tip
-    s.openClerkBox(4);
+    s.openEmployeeBox(4);
     s.beliClerkIM();
     EXPECT_EQ(DataGame::num("clerkBaru"), 2);
     EXPECT_FALSE(DataGame::flag("bolClerkBaru"));
@@ -194,7 +194,7 @@ TEST_F(ShopTest, ThePriceTagsAndThePanelsButtons) {
     EXPECT_EQ(ket->currentFrame(), 1);
     EXPECT_TRUE(route("btnSilang"));
     EXPECT_FALSE(s.oBuy->visible());
-    s.openClerkBox(3);
+    s.openEmployeeBox(3);
     click(part(box(), "oGem"));
     EXPECT_EQ(part(part(s.oBuy.get(), "oKet"), "oBox")->currentLabel(), "clerk3gem");
 }
@@ -205,7 +205,7 @@ TEST_F(ShopTest, ThePickersTabsOpenSwitchAndCloseOnlyAtRest) {
     EXPECT_EQ(s.oPilih->currentFrame(), 2) << "opens";
     EXPECT_EQ(part(s.oPilih.get(), "oBox")->currentFrame(), 2) << "on the floor page";
     s.onClickTab(1);  // while it opens
-    EXPECT_EQ(s.pilihTab(), 2) << "a tab does nothing while the picker moves";
+    EXPECT_EQ(s.pickerTab(), 2) << "a tab does nothing while the picker moves";
     ticks(10);
     ASSERT_EQ(s.oPilih->currentFrame(), 9) << "rests open";
     s.onClickTab(1);
@@ -344,7 +344,7 @@ TEST_F(ShopTest, ThePlusButtonOpensTheExchangeOverABoxShortOfGold) {
     EXPECT_EQ(part(s.oBuy.get(), "oKet")->currentFrame(), 1) << "the page goes with the old sum";
     s.closeExchange();
     EXPECT_TRUE(s.buyOpen()) << "the box waits beneath, to try again";
-    EXPECT_EQ(s.tampKursi, 2);
+    EXPECT_EQ(s.openBox().item, 2);
 }
 
 TEST_F(ShopTest, LeavingAsksForOneWindowChange) {

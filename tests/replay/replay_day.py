@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""A day played by the bot (tools/autoplay.py) from the start-up screen, won
+"""A day played by the bot (tools/checks/autoplay.py) from the start-up screen, won
 and continued, recorded with --record; --replay plays it again headless into
 an empty data folder and must leave the identical stored record, byte for
 byte. A replay refuses a data folder that already holds a saved game.
@@ -21,7 +21,7 @@ def main():
     os.makedirs(work)
     recording = os.path.join(work, "day.jsonl")
     played = subprocess.run(
-        [sys.executable, os.path.join(ROOT, "tools", "autoplay.py"), "--salon", binary,
+        [sys.executable, os.path.join(ROOT, "tools", "checks", "autoplay.py"), "--salon", binary,
          "--data-dir", os.path.join(work, "recorded"), "--fresh", "--from-start", "--expect", "win",
          "--continue", "--seed", "7", "--recording", recording],
         capture_output=True, text=True, timeout=200)

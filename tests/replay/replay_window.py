@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""A short stretch of a salon day played headless by the bot (tools/autoplay.py)
+"""A short stretch of a salon day played headless by the bot (tools/checks/autoplay.py)
 and recorded with --record, then replayed in a real window (run this under
 xvfb-run) into an empty data folder: the window replay must end at the
 recording's last tick, in about the recorded time, and leave the identical
@@ -14,7 +14,7 @@ import subprocess
 import sys
 import time
 
-from tools import autoplay
+from tools.checks import autoplay
 
 FPS = 60
 FRAMES = 300  # five seconds of the day at FPS

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,6 +36,16 @@ inline std::string tempDir(const std::string& name) {
     std::filesystem::create_directories(dir);
     dirs.made.push_back(dir);
     return dir.string();
+}
+
+// An asset folder (named after the test's own) with one PNG of w x h
+// pixels, art/dot.png, all of one colour.
+inline std::string assetsWithImage(const std::string& name, int w, int h, std::uint32_t argb = 0xFF336699) {
+    std::string dir = tempDir(name);
+    std::filesystem::create_directories(dir + "/art");
+    rt::BitmapData pixels(w, h, true, argb);
+    EXPECT_TRUE(pixels.savePng(dir + "/art/dot.png"));
+    return dir;
 }
 
 // A library of one document; the test fails when it has problems.

@@ -20,13 +20,7 @@ void writeFile(const fs::path& path, const std::string& text) {
 }
 
 // An asset folder with one 8 x 6 pixel PNG (4 x 3 at density 2).
-std::string assetsWithImage() {
-    std::string dir = fixture::tempDir("library");
-    fs::create_directories(dir + "/art");
-    rt::BitmapData pixels(8, 6, true, 0xFF336699);
-    EXPECT_TRUE(pixels.savePng(dir + "/art/dot.png"));
-    return dir;
-}
+std::string assetsWithImage() { return fixture::assetsWithImage("library", 8, 6); }
 
 TEST(Library, ImageSymbolsAreOffsetBitmapsDecodedOnFirstUse) {
     auto lib = fixture::library(R"({

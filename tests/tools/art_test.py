@@ -218,7 +218,7 @@ class LeaningHeads(unittest.TestCase):
         return [s["symbol"] for s in spans]
 
     def test_each_frame_of_each_head_part_has_its_leaning_drawing(self):
-        from tools import gen_figures as G
+        from tools.art import figures as G
         offset = G.head_offset("lying")
         for fig, file in [("LEVEL1CUSTOMER", "customer1")] + [(f, v[0]) for f, v in FIGURES.items()]:
             with self.subTest(fig):
@@ -255,7 +255,7 @@ class LeaningHeads(unittest.TestCase):
         # head_transform: both must put a point of the head in one place.
         import math
         import re
-        from tools import gen_figures as G
+        from tools.art import figures as G
 
         def apply(transform, x, y):
             for op, args in reversed(re.findall(r"(translate|rotate)\(([^)]*)\)", transform)):
@@ -332,7 +332,7 @@ class ChoiceBoxes(unittest.TestCase):
                     self.assertEqual(len(self.sym[child(panel, arrow)["symbol"]]["layers"][0]["spans"]), 2)
 
     def test_the_manicures_hands_wear_the_skin_of_each_look(self):
-        from tools import looks
+        from tools.art import looks
         skins = {n: look["skin"] for fig in looks.FIGURES.values() if fig["salon"] == 3
                  for n, look in fig["looks"].items()}
         panel = self.sym[child(self.sym["BOXMANICURE"], "oBox")["symbol"]]
@@ -367,7 +367,7 @@ class Baker(unittest.TestCase):
             f.write(text)
 
     def bake(self):
-        return run("bake", "--build", self.dir, "--no-generate", "--src", self.src, "--out", self.out,
+        return run("art.bake", "--build", self.dir, "--no-generate", "--src", self.src, "--out", self.out,
                    capture_output=True, text=True)
 
     def mtime(self, rel):
@@ -402,10 +402,10 @@ class Generators(unittest.TestCase):
     def test_second_run_changes_nothing(self):
         out = tempfile.mkdtemp()
         try:
-            run("gen_figures", "--out", out, check=True, capture_output=True)
-            r = run("gen_figures", "--out", out, check=True, capture_output=True, text=True)
+            run("art.figures", "--out", out, check=True, capture_output=True)
+            r = run("art.figures", "--out", out, check=True, capture_output=True, text=True)
             self.assertIn(" 0 changed", r.stdout)
-            boxes = ("gen_boxes", "--art", out, "--out", out, "--contracts", os.path.join(out, "contracts"))
+            boxes = ("layouts.boxes", "--art", out, "--out", out, "--contracts", os.path.join(out, "contracts"))
             run(*boxes, check=True, capture_output=True)
             stamp = os.stat(os.path.join(out, "boxes.json")).st_mtime_ns
             r = run(*boxes, check=True, capture_output=True, text=True)

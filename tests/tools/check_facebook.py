@@ -9,7 +9,7 @@
 """
 import unittest
 
-from tools.preview import at
+from tools.art.preview import at
 
 import layout_symbols  # a sibling helper: this folder is first on the path of a script
 
@@ -30,7 +30,7 @@ def rect(window, span, frame, centred=False):
 
 class FacebookWindow(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        layout_symbols.generators_in_step(self, "facebook_art", "facebook_layout")
+        layout_symbols.generators_in_step(self, "art.facebook", "layouts.facebook")
 
     def test_buttons_stand_whole_and_apart_on_the_stage_at_rest(self):
         for window in WINDOWS:

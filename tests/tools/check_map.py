@@ -16,7 +16,7 @@ import math
 import os
 import unittest
 
-from tools.preview import at
+from tools.art.preview import at
 
 import layout_symbols  # a sibling helper: this folder is first on the path of a script
 
@@ -59,7 +59,7 @@ overlaps = layout_symbols.overlaps
 
 class Map(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        layout_symbols.generators_in_step(self, "map_art", "map_layout")
+        layout_symbols.generators_in_step(self, "art.map", "layouts.map")
 
     def test_day_buttons_stand_apart_on_their_pages_clear_of_the_controls(self):
         controls = [rect("Task", named("Task", n)[0], 1)[1] for n in ("bTutGame", "bStart", "oAtas", "oBawah")]

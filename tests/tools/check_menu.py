@@ -15,7 +15,7 @@
 import os
 import unittest
 
-from tools.preview import at
+from tools.art.preview import at
 
 import layout_symbols  # a sibling helper: this folder is first on the path of a script
 
@@ -64,7 +64,7 @@ overlaps = layout_symbols.overlaps
 
 class Menu(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        layout_symbols.generators_in_step(self, "menu_art", "menu_layout", "results_layout")
+        layout_symbols.generators_in_step(self, "art.menu", "layouts.menu", "layouts.results")
 
     def test_start_up_screen_waits_for_play_and_closes_to_nothing(self):
         pre = SYMBOLS["Preloader"]

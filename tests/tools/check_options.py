@@ -9,7 +9,7 @@
 """
 import unittest
 
-from tools.preview import at
+from tools.art.preview import at
 
 import layout_symbols  # a sibling helper: this folder is first on the path of a script
 
@@ -49,7 +49,7 @@ def apart(a, b):
 
 class OptionsWindow(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        layout_symbols.generators_in_step(self, "options_art", "options_layout")
+        layout_symbols.generators_in_step(self, "art.options", "layouts.options")
 
     def test_controls_stand_whole_inside_the_panel_and_apart_at_rest(self):
         for window, names in CONTROLS.items():

@@ -12,7 +12,7 @@ import json
 import os
 import unittest
 
-from tools.preview import at
+from tools.art.preview import at
 
 import layout_symbols  # a sibling helper: this folder is first on the path of a script
 
@@ -50,7 +50,7 @@ def rect_at(window, name, frame):
 
 class ResultWindows(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        layout_symbols.generators_in_step(self, "results_art", "results_layout")
+        layout_symbols.generators_in_step(self, "art.results", "layouts.results")
 
     def test_win_buttons_wait_below_the_stage_until_the_result_is_stored(self):
         for name in ("bContinue", "bShareOne", "bShareTwo"):
@@ -93,6 +93,16 @@ class ResultWindows(unittest.TestCase):
                 p, (x0, y0, x1, y1) = rect_at(window, name, rest)
                 self.assertEqual((p["scaleX"], p["alpha"]), (1, 1), (window, name))
                 self.assertTrue(0 <= x0 and x1 <= W and 0 <= y0 and y1 <= H, (window, name))
+
+    def test_the_leave_day_warning_dims_the_day_as_the_pause_beneath_it(self):
+        # The pause window waits hidden beneath the warning: a lighter cover
+        # would brighten the day as the warning opens.
+        def dim(symbols, window):
+            return [s["shape"] for layer in symbols[window]["layers"] for s in layer["spans"] if "shape" in s][0]
+        with open(os.path.join(ROOT, "assets", "layouts", "shell.json"), encoding="utf-8") as f:
+            pause = dim(json.load(f)["symbols"], "WindowPause")
+        warning = dim(SYMBOLS, "WARNINGREPLAY")
+        self.assertEqual((warning["color"].upper(), warning["alpha"]), (pause["color"].upper(), pause["alpha"]))
 
     def test_text_fields_use_the_game_font_large_enough(self):
         found = 0

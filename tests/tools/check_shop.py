@@ -19,10 +19,10 @@
 import os
 import unittest
 
-from tools.preview import at
-from tools import shop_places as P
-from tools import staff_art
-from tools import svgkit
+from tools.art.preview import at
+from tools.layouts import shop_places as P
+from tools.art import staff as staff_art
+from tools.art import svgkit
 
 import layout_symbols  # a sibling helper: this folder is first on the path of a script
 
@@ -95,7 +95,7 @@ def stage_box(symbol, name, frame=1, child_frame=1, leave_out=()):
 
 class Shop(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        layout_symbols.generators_in_step(self, "shop_art", "shop_layout")
+        layout_symbols.generators_in_step(self, "art.shop", "layouts.shop")
 
     def test_each_shop_shows_its_stations_and_every_place_whole_on_the_stage_apart(self):
         for s in (1, 2, 3):
@@ -127,7 +127,7 @@ class Shop(unittest.TestCase):
                     self.assertFalse(overlap(ab, bb, 3), (shop, a, ab, b, bb))
 
     def test_the_room_is_the_days_its_stations_and_wall_decor_where_the_day_has_them(self):
-        from tools.gen_day_layout import SCENES
+        from tools.layouts.day import SCENES
         for s in (1, 2, 3):
             shop = "Shop%d" % s
             for n in range(1, 5 + 2 * s):
@@ -306,14 +306,14 @@ class Shop(unittest.TestCase):
                         self.assertEqual(hired, looks, place)
 
     def test_the_pop_ups_dim_the_shop_alike(self):
-        # the confirmation opens over the exchange window, which dims the shop already
+        # the question over the exchange too: the exchange waits hidden
+        # beneath it, so the shop would brighten as the question opens
         def dim_of(win):
             shape = [x for x in spans(win) if "shape" in x][0]["shape"]
             return shape["color"], shape["alpha"]
         alike = {win: dim_of(win) for win in ("WINDOWSPEEDUP", "WINDOWNOTCOINPOPUP", "WINDOWTAMBAHCOIN",
-                                               "WINDOWREWARDGEMDAILY")}
+                                               "WINDOWTAMBAHCOINPOPUP", "WINDOWREWARDGEMDAILY")}
         self.assertEqual(len(set(alike.values())), 1, alike)
-        self.assertLess(dim_of("WINDOWTAMBAHCOINPOPUP")[1], alike["WINDOWTAMBAHCOIN"][1])
 
     def test_the_confirmation_ribbon_clears_the_exchange_windows_ribbon(self):
         def ribbon(win):

@@ -14,7 +14,7 @@ import subprocess
 import sys
 import wave
 
-from tools import loudness
+from tools.sound import loudness
 
 # The largest volume the game passes for each asset, and whether it loops.
 ASSETS = {

@@ -16,7 +16,7 @@ import math
 import os
 import unittest
 
-from tools.preview import at
+from tools.art.preview import at
 
 import layout_symbols  # a sibling helper: this folder is first on the path of a script
 
@@ -133,7 +133,7 @@ def distance(point, box):
 
 class Tutor(unittest.TestCase):
     def test_generators_are_in_step_with_the_committed_files(self):
-        layout_symbols.generators_in_step(self, "tutor_art", "tutor_layout")
+        layout_symbols.generators_in_step(self, "art.tutor", "layouts.tutor")
 
     def test_prompt_stops_on_every_step_with_its_button_on_the_first_and_last(self):
         prompt = SYMBOLS["TUTOR_PROMPT"]

@@ -5,7 +5,7 @@ import json
 import os
 
 from tools.run import run
-from tools.svgkit import svg_size
+from tools.art.svgkit import svg_size
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 

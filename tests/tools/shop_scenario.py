@@ -14,7 +14,7 @@ import os
 import shutil
 import sys
 
-from tools import autoplay  # (the careful player of whole days)
+from tools.checks import autoplay  # (the careful player of whole days)
 
 START_MS = 1767225600000  # the scripted clock's start, 2026-01-01T00:00:00Z
 HOUR_MS = 3600000

@@ -38,7 +38,7 @@ class LayerCheckTest(unittest.TestCase):
         return root
 
     def run_check(self, root, *extra):
-        r = run("check_layers", "--root", root, *extra, capture_output=True, text=True)
+        r = run("checks.layers", "--root", root, *extra, capture_output=True, text=True)
         return r.returncode, r.stdout.strip().splitlines()
 
     def test_includes_down_and_within_pass(self):

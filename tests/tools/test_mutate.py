@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""The fault list of tools/mutate.py: its blocks read as written, a wrong
-block is refused with its line, and every fault of tools/mutations.txt still
+"""The fault list of tools/checks/mutate.py: its blocks read as written, a wrong
+block is refused with its line, and every fault of tools/checks/mutations.txt still
 applies to the tree (its text found exactly once in its file)."""
 import unittest
 
-from tools import mutate
+from tools.checks import mutate
 
 
 class MutationListTest(unittest.TestCase):

@@ -6,7 +6,7 @@ import os
 import tempfile
 import unittest
 
-from tools import synth
+from tools.sound import synth
 from tools.run import run as tool
 
 
@@ -49,7 +49,7 @@ class SynthTest(unittest.TestCase):
             recipe = os.path.join(tmp, "r.json")
             with open(recipe, "w") as f:
                 f.write('{"asset": "../escape.wav", "maxVolume": 1, "voices": []}')
-            run = tool("synth", recipe, os.path.join(tmp, "out"), capture_output=True, text=True)
+            run = tool("sound.synth", recipe, os.path.join(tmp, "out"), capture_output=True, text=True)
             self.assertNotEqual(run.returncode, 0)
             self.assertFalse(os.path.exists(os.path.join(tmp, "escape.wav")))
 
@@ -66,7 +66,7 @@ class SynthTest(unittest.TestCase):
                 recipe = os.path.join(tmp, "r.json")
                 with open(recipe, "w") as f:
                     f.write(text)
-                run = tool("synth", recipe, os.path.join(tmp, "out"), capture_output=True, text=True)
+                run = tool("sound.synth", recipe, os.path.join(tmp, "out"), capture_output=True, text=True)
                 self.assertNotEqual(run.returncode, 0)
                 self.assertIn(recipe + expected, run.stderr)
                 self.assertNotIn("Traceback", run.stderr)

@@ -1,7 +1,7 @@
 // The browser build behind the desktop's command line for automation: reads
 // protocol lines on standard input and answers each on standard output, as
 // `salon --headless` does, by calling the page's protocol function. So the
-// same outside scripts (tools/autoplay.py) drive the game in Chromium.
+// same outside scripts (tools/checks/autoplay.py) drive the game in Chromium.
 //
 //   node tests/web/relay.mjs --headless --data-dir DIR [--seed N] [--day S-D]
 //

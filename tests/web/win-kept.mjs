@@ -1,5 +1,5 @@
 // Day 1-1 played to a win in the browser by the desktop's own player script
-// (tools/autoplay.py through the relay), then the page loaded again in the
+// (tools/checks/autoplay.py through the relay), then the page loaded again in the
 // same browser profile: the win is still there.
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
@@ -12,7 +12,7 @@ const relay = path.join(repo, "tests/web/salon-browser");
 run(async () => {
   const data = mkdtempSync(path.join(tmpdir(), "salon-win-"));
   try {
-    const played = spawnSync("python3", ["-m", "tools.autoplay", "--salon", relay, "--stage", "1", "--level", "1",
+    const played = spawnSync("python3", ["-m", "tools.checks.autoplay", "--salon", relay, "--stage", "1", "--level", "1",
       "--data-dir", data, "--from-start", "--expect", "win"], { cwd: repo, encoding: "utf8" });
     check(played.status === 0, "the day was not won in the browser:\n" + played.stdout + played.stderr);
     const result = JSON.parse(played.stdout.trim().split("\n").pop());

@@ -153,13 +153,12 @@ void DayEffects::stepDrag(const rt::DisplayObjectContainer& day, const DayView& 
     shadow_->setVisible(true);
     shadow_->setPosition(who->x() + g.x, who->y() + g.y);
     // Free stations of the kind she asks for.
-    static const char* kinds[] = {"", "Bath", "Bath", "Cut", "Cut", "Blow", "Blow", "Cream", "Cream", "Mani", "Mani"};
     const std::string want = who->getChildByName("oBalon") && who->asking() ? who->requestLabel() : "";
     glow_->graphics.clear();
     const double pulse = 0.35 + 0.25 * std::sin(++glowFrame_ * 0.45);
     for (int p = 1; p <= 10; ++p) {
         auto st = day.getChildByName("oStation" + std::to_string(p));
-        if (!st || !st->visible() || want != kinds[p] || view.shownStations().taken(p)) continue;
+        if (!st || !st->visible() || want != data::DataGame::stationPlace(p).request || view.shownStations().taken(p)) continue;
         // A deep gold ring that reads on the pale floors of every salon.
         glow_->graphics.lineStyle(4, 0xF2B233, std::min(1.0, pulse + 0.4));
         glow_->graphics.beginFill(0xFFE9A0, pulse * 0.55);

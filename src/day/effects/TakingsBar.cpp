@@ -29,9 +29,9 @@ void TakingsBar::placeMarks(double goal, double expert) {
 void TakingsBar::Update() {
     const auto* day = viewOf_.find(parent());
     if (!day) return;
-    const std::string salon = std::to_string(day->shownSalon());
-    const double goal = DataGame::tableAt("goal" + salon, day->shownDay());
-    const double expert = std::max<double>(goal, DataGame::tableAt("goalex" + salon, day->shownDay()));
+    const DataGame::Day rules = DataGame::day(day->shownSalon(), day->shownDay());
+    const double goal = rules.goal;
+    const double expert = std::max<double>(goal, rules.expertGoal);
     placeMarks(goal, expert);
     if (auto fill = getChildByName("oIsi")) fill->setScaleX(std::max(0.001, share(day->shownTakings(), expert)));
     const int now = day->shownTakings() >= expert ? 2 : day->shownTakings() >= goal && goal > 0 ? 1 : 0;

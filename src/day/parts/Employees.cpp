@@ -4,16 +4,12 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "data/DataGame.h"
 #include "runtime/FieldSink.h"
 
 namespace day {
 
-int Employees::forStation(int place) {
-    constexpr int kStations[4][2] = {{0, 0}, {1, 2}, {5, 6}, {7, 8}};
-    for (int k = 1; k <= 3; ++k)
-        if (place == kStations[k][0] || place == kStations[k][1]) return k;
-    return 0;
-}
+int Employees::forStation(int place) { return data::DataGame::stationPlace(place).employee; }
 
 void Employees::join(int k, const rt::DisplayObjectPtr& customer, int place) {
     Employee* e = find(k);

@@ -5,19 +5,16 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "data/DataGame.h"
 #include "runtime/DisplayObjectContainer.h"
 #include "runtime/FieldSink.h"
 #include "ui/Global.h"
 
 namespace day {
 
-namespace {
-
-const char* const kLabels[] = {"Bath", "Cut", "Blow", "Cream", "Mani"};
-
-}  // namespace
-
-std::string StationsBoard::requestLabel(int place) { return isPlace(place) ? kLabels[(place - 1) / 2] : ""; }
+std::string StationsBoard::requestLabel(int place) {
+    return isPlace(place) ? data::DataGame::stationPlace(place).request : "";
+}
 
 int StationsBoard::stationOf(const std::string& tempatCust) {
     if (tempatCust.rfind("tunggu", 0) == 0) return 0;

@@ -184,7 +184,7 @@ public:
     const rt::DisplayObjectPtr& winWarning() const { return winWarning_; }
     const rt::DisplayObjectPtr& winRewardGemMuncul() const { return winRewardGemMuncul_; }
     const rt::DisplayObjectPtr& windowConnect() const { return windowConnect_; }
-    // Slots 1-4: the station loops of kStationLoops that the pause stopped.
+    // Slots 1-4: the station loops (StationLoops.h) that the pause stopped.
     const std::vector<bool>& bolSoundLoop() const { return bolSoundLoop_; }
     // A day's look bags dealt again (a fixture's way to a chosen draw).
     void dealLookBags(std::vector<int> girls, std::vector<int> boys) {
@@ -425,7 +425,6 @@ public:
     rt::MovieClip* pauseScreen() const override;
 
     // --- End of day, results and leaving (GameStep3Results.cpp) ---------
-    static const char* const kStationLoops[5];
     void addWindowWin();
     void clearExpertGoal();
     void checkShareFB(bool success, int gems);

@@ -33,18 +33,17 @@ void GameStep3::tambahCustomer() {
     const bool first = arrCustomer_.empty();
     const bool second = arrCustomer_.size() == 1;
     std::string figure = "LEVEL1CUSTOMER";
-    if (stage_ == 2 || stage_ == 3) {
-        const int boyFrom = stage_ == 2 ? 8 : 7;
+    if (const int boyFrom = DataGame::boys(stage_).firstLook) {
         int value = 1;
         if (second) value = boyFrom;
         else if (!first) value = arrivals_.mix().empty() ? 1 : platform::Services::get().random.pick(arrivals_.mix());
-        // Salon 2 has no boys before day 6: its second customer is a girl too.
-        const bool boy = value >= boyFrom && (stage_ == 3 || level_ >= 6);
+        // Before the boys' first day the second customer is a girl too.
+        const bool boy = value >= boyFrom && !DataGame::lookBag(stage_, level_, true).empty();
         figure = std::string(stage_ == 2 ? "LEVEL2CUSTOMER" : "LEVEL3CUSTOMER") + (boy ? "COWOK" : "");
         spliceArrGabungan(value);
     }
     auto customer = rt::Library::create<actors::Customer>(figure);
-    const rt::Point door = DataGame::pointAt("posTambahCust", stage_);
+    const rt::Point door = DataGame::entrance(stage_);
     customer->setPosition(door.x, door.y);
     drawInDoorway(*customer);
     arrCustomer_.push_back(customer);
@@ -71,7 +70,7 @@ void GameStep3::walkFromDoorway(rt::DisplayObject& customer) {
     const rt::Point from = customer.displayOffset();
     const double scale = customer.displayScale();
     if (from.x == 0 && from.y == 0 && scale == 1) return;
-    const rt::Point door = DataGame::pointAt("posTambahCust", stage_);
+    const rt::Point door = DataGame::entrance(stage_);
     customer.setDisplayOffset(0, 0);
     customer.setDisplayScale(1);
     customer.glideFrom(door.x + from.x - customer.x(), door.y + from.y - customer.y(), kDoorGlideMs);
@@ -80,9 +79,8 @@ void GameStep3::walkFromDoorway(rt::DisplayObject& customer) {
 
 void GameStep3::spliceArrGabungan(int look) {
     if (!arrivals_.takeFromMix(look)) return;
-    const std::string day = num(stage_) + num(level_);
-    std::vector<int> looks = DataGame::table("arrRandCust" + day);
-    const auto& boys = DataGame::table("arrRandCustCowok" + day);
+    std::vector<int> looks = DataGame::lookBag(stage_, level_);
+    const auto& boys = DataGame::lookBag(stage_, level_, true);
     looks.insert(looks.end(), boys.begin(), boys.end());
     arrivals_.setMix(std::move(looks));
 }

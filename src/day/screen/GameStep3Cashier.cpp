@@ -74,7 +74,7 @@ bool GameStep3::cekKasir(int tips, bool byEmployee) {
     if (payQueue_.empty() || !coinAtRest() || payQueue_.paying()) return false;
     auto* c = asCustomer(payQueue_.front());
     if (!c) return false;
-    const int tip = DataGame::tableAt("tips" + num(stage_), c->frameNow);
+    const int tip = DataGame::look(stage_, c->frameNow).tip;
     c->jumKasir = payment(c->hatiNow, c->jumKasir, tip);
     const int amount = c->jumKasir + tips;
     takings_.add(amount);
@@ -140,9 +140,9 @@ void GameStep3::leaveCashier() {
 
 void GameStep3::stepGoal() {
     if (!tGoal_) return;
-    if (takings_.total() <= DataGame::tableAt("goal" + num(stage_), level_)) return;
+    if (takings_.total() <= DataGame::day(stage_, level_).goal) return;
     if (oGoalText_ && oGoalText_->currentFrame() != 2) oGoalText_->gotoAndStop(2);
-    const std::string expert = num(DataGame::tableAt("goalex" + num(stage_), level_));
+    const std::string expert = num(DataGame::day(stage_, level_).expertGoal);
     if (tGoal_->text() != expert) tGoal_->setText(expert);
 }
 

@@ -12,6 +12,7 @@
 #include "data/DataGame.h"
 #include "day/screen/DayParts.h"
 #include "day/screen/GameStep3.h"
+#include "day/screen/StationLoops.h"
 #include "ui/Global.h"
 #include "ui/SoundGame.h"
 #include "runtime/Event.h"
@@ -27,13 +28,9 @@ using ui::SoundGame;
 
 namespace {
 
-// The station employees by number: the balloon label of the service they
-// give and the figure's animation stem.
-struct Work {
-    const char* label;
-    const char* stem;
-};
-constexpr Work kWork[4] = {{"", ""}, {"Bath1", "keramas "}, {"Blow1", "dryer "}, {"Cream1", "creambath "}};
+// What station employee k gives, as her stations' table says: the balloon
+// of the service and the customer's animation stem.
+const DataGame::StationPlace& workOf(int k) { return DataGame::stationPlace(DataGame::firstPlaceOf(k)); }
 
 }  // namespace
 
@@ -51,7 +48,7 @@ bool GameStep3::employeeAtWork(int k) const {
     return figure && figure->visible() && !employeeTired(k);
 }
 
-int GameStep3::employeeLimit(int k) { return DataGame::tableAt("durasiClerk", k); }
+int GameStep3::employeeLimit(int k) { return DataGame::employeeServes(k); }
 
 void GameStep3::setUpEmployees() {
     for (int k = 1; k <= 4; ++k) {
@@ -80,7 +77,7 @@ bool GameStep3::handOver(actors::Customer& c) {
     if (!c.tappable || c.hasLeft() || c.lunas) return false;
     const int place = stationOf(c.tempatCust);
     const int k = employeeFor(place);
-    if (!k || (k == 3 && stage_ == 1) || !employeeAtWork(k)) return false;
+    if (!k || !DataGame::employeeWorksIn(k, stage_) || !employeeAtWork(k)) return false;
     if (workList_.numberOf(place)) return false;
     c.tappable = false;
     // Only this customer's pending tap: another one placed in the same frame
@@ -112,14 +109,14 @@ void GameStep3::startEmployeeService(int k, const rt::DisplayObjectPtr& customer
     rt::MovieClip* balloon = c && !c->hasLeft() ? balloonOf(*c) : nullptr;
     const int place = c ? stationOf(c->tempatCust) : 0;
     auto station = place ? getChildByName("oStation" + num(place)) : nullptr;
-    if (!balloon || !station || employeeFor(place) != k || c->requestLabel() != kWork[k].label) {
+    if (!balloon || !station || employeeFor(place) != k || c->requestLabel() != workOf(k).balloon) {
         // Nothing to serve here any more: the employee must not stand busy
         // for ever over a queue that cannot move.
         employees_.drop(k, customer.get());
         employees_.setBusy(k, false);
         return;
     }
-    cekAnimasiBathBlow(customer, place, kWork[k].stem, k);
+    cekAnimasiBathBlow(customer, place, workOf(k).animationStem, k);
     if (auto figure = clerk(k)) {
         const rt::Point at = arrPosisiChar(place);
         figure->setPosition(station->x() + at.x, station->y() + at.y);
@@ -175,7 +172,7 @@ void GameStep3::hookEmployeeCustomers(int k) {
         // employee's queue, which has just gone.
         if (employeeFor(place) != k || workList_.numberOf(place)) continue;
         rt::MovieClip* balloon = balloonOf(*c);
-        if (balloon && c->asking() && c->requestLabel() == kWork[k].label) c->tappable = true;
+        if (balloon && c->asking() && c->requestLabel() == workOf(k).balloon) c->tappable = true;
     }
 }
 
@@ -297,8 +294,8 @@ void GameStep3::munculTutorClerk(const rt::DisplayObjectPtr& figure) {
     DataGame::store();
     SoundGame::pauseSFX();
     for (int i = 1; i <= 4; ++i) {
-        bolSoundLoop_[size_t(i)] = SoundGame::SFX.soundIsPlaying(kStationLoops[i]);
-        if (bolSoundLoop_[size_t(i)]) SoundGame::stopSFXLoop(kStationLoops[i]);
+        bolSoundLoop_[size_t(i)] = SoundGame::SFX.soundIsPlaying(loopSoundOf(i));
+        if (bolSoundLoop_[size_t(i)]) SoundGame::stopSFXLoop(loopSoundOf(i));
     }
 }
 

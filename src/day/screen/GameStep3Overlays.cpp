@@ -1,5 +1,6 @@
 // The day's opening: the start-of-day animation oStart, or on the first play
-// of days 3, 6, 9 and 12 the notice oNewCust that introduces the new looks.
+// of a day with newcomers (rules/looks.json) the notice oNewCust that
+// introduces the new looks.
 #include <algorithm>
 #include <string>
 
@@ -16,14 +17,15 @@ namespace {
 
 constexpr int kNoticeClosing = 11;
 
-// The notices whose day brings two new looks, hence two pages.
-bool twoPages(const std::string& label) {
-    static const char* labels[] = {"3level3", "3level6", "3level9", "3level12", "2level6", "2level9", "2level12",
-                                   "1level6"};
-    return std::any_of(std::begin(labels), std::end(labels), [&](const char* l) { return label == l; });
-}
-
 std::string noticeLabel(int salon, int day) { return std::to_string(salon) + "level" + std::to_string(day); }
+
+// Whether the notice's label ("2level6") is of a day with two new looks.
+bool twoPagesUnder(const std::string& label) {
+    for (int salon = 1; salon <= DataGame::SALONS; ++salon)
+        for (int day = 1; day <= DataGame::DAYS_PER_SALON; ++day)
+            if (label == noticeLabel(salon, day)) return DataGame::newcomers(salon, day).size() >= 2;
+    return false;
+}
 
 std::shared_ptr<rt::MovieClip> childClip(const rt::MovieClip& parent, const std::string& name) {
     return std::dynamic_pointer_cast<rt::MovieClip>(parent.getChildByName(name));
@@ -38,12 +40,15 @@ bool onLabelFrame(const rt::MovieClip& clip) {
 }  // namespace
 
 bool GameStep3::newCustomerNoticeDue(int salon, int day) {
-    if (day != 3 && day != 6 && day != 9 && day != 12) return false;
+    if (DataGame::newcomers(salon, day).empty()) return false;
     if (DataGame::num("stageBuka") != salon || DataGame::num("levelBuka") != day) return false;
     return DataGame::num("moneyLvl", DataGame::overallDay(salon, day)) <= 0;
 }
 
-int GameStep3::newCustomerPages(int salon, int day) { return twoPages(noticeLabel(salon, day)) ? 2 : 1; }
+// A page for each new look, two at most.
+int GameStep3::newCustomerPages(int salon, int day) {
+    return std::clamp(int(DataGame::newcomers(salon, day).size()), 1, 2);
+}
 
 // The overlays are parts of the day's drawing when their layouts exist; until
 // then the day opens without them (dayRunning() holds at once).
@@ -100,7 +105,7 @@ void GameStep3::continueBoxCustomer() {
     auto picture = box ? childClip(*box, "oCust") : nullptr;
     // Only the first page moves on: the second page still lies under the
     // same label, and moving on from it would show another day's look.
-    if (picture && twoPages(picture->currentLabel()) && onLabelFrame(*picture)) {
+    if (picture && twoPagesUnder(picture->currentLabel()) && onLabelFrame(*picture)) {
         picture->nextFrame();
         if (auto text = childClip(*box, "oText")) text->nextFrame();
         return;

@@ -8,23 +8,13 @@
 #include "data/DataGame.h"
 #include "day/screen/DayParts.h"
 #include "day/screen/GameStep3.h"
+#include "day/screen/StationLoops.h"
 #include "ui/SoundGame.h"
 #include "runtime/TextField.h"
 
 namespace day {
 
 using data::DataGame;
-
-namespace {
-
-// The loop sound of a wash or blow-dry station, or "".
-std::string loopSound(int place) {
-    if (place == 1 || place == 2) return "SOUNDBATH" + num(place);
-    if (place == 5 || place == 6) return "SOUNDBLOW" + num(place);
-    return "";
-}
-
-}  // namespace
 
 int GameStep3::servicePrice(int plusMoney) const { return DataGame::service().baseMoney + plusMoney; }
 
@@ -168,9 +158,9 @@ void GameStep3::cekKerja(const rt::DisplayObjectPtr& customer) {
     if (!balloon) return;
     const std::string label = c->requestLabel();
     const int p = stationOf(c->tempatCust);
-    if (label == "Bath1") return cekAnimasiBathBlow(customer, p, "keramas ", 0);
-    if (label == "Blow1") return cekAnimasiBathBlow(customer, p, "dryer ", 0);
-    if (label == "Cream1") return cekAnimasiBathBlow(customer, p, "creambath ", 0);
+    // Washes, blow-dries and spa treatments start at once.
+    const DataGame::StationPlace& at = DataGame::stationPlace(p);
+    if (!at.animationStem.empty() && label == at.balloon) return cekAnimasiBathBlow(customer, p, at.animationStem, 0);
     // Cuts, colours and manicures first ask the customer for a style; the
     // service starts as the choice box closes.
     if (label == "Cut1" || label == "Cut2") {
@@ -196,11 +186,8 @@ void GameStep3::cekAnimasiBathBlow(const rt::DisplayObjectPtr& customer, int pla
         c->gotoAndStop(stem + (second ? "on2" : "on"));
         if (second) end += "2";
     } else {
-        const std::string id = loopSound(place);
-        if (!id.empty() && !ui::SoundGame::SFX.soundIsPlaying(id)) {
-            if (place <= 2) ui::SoundGame::playSFXLoop(id, DataGame::KERAMAS, DataGame::KERAMASVOL);
-            else ui::SoundGame::playSFXLoop(id, DataGame::BLOW, DataGame::BLOWVOL);
-        }
+        const std::string& id = DataGame::stationPlace(place).loopSound;
+        if (!id.empty() && !ui::SoundGame::SFX.soundIsPlaying(id)) playLoopOfPlace(place);
         c->gotoAndStop(stem + "on");
     }
     c->AddDispatcher();

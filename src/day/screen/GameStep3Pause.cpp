@@ -5,6 +5,8 @@
 
 #include "data/DataGame.h"
 #include "day/screen/GameStep3.h"
+#include "day/screen/StationLoops.h"
+#include "ui/PopUp.h"
 #include "ui/SoundGame.h"
 #include "runtime/Library.h"
 #include "shell/Main.h"
@@ -14,7 +16,6 @@ namespace day {
 using data::DataGame;
 using ui::SoundGame;
 
-const char* const GameStep3::kStationLoops[5] = {"", "SOUNDBATH1", "SOUNDBATH2", "SOUNDBLOW5", "SOUNDBLOW6"};
 
 rt::MovieClip* GameStep3::pauseScreen() const { return dynamic_cast<rt::MovieClip*>(PauseScreen_.get()); }
 
@@ -60,11 +61,12 @@ void GameStep3::onPause() {
     PauseScreen_->name = "PauseScreen";
     PauseScreen_->setPosition(0, 0);
     addChild(PauseScreen_);
+    ui::PopUp::stack(*this, PauseScreen_);
     if (isTutorial()) offerNoWayToTheMap();
     SoundGame::pauseSFX();
     for (int i = 1; i <= 4; ++i) {
-        bolSoundLoop_[i] = SoundGame::SFX.soundIsPlaying(kStationLoops[i]);
-        if (bolSoundLoop_[i]) SoundGame::stopSFXLoop(kStationLoops[i]);
+        bolSoundLoop_[i] = SoundGame::SFX.soundIsPlaying(loopSoundOf(i));
+        if (bolSoundLoop_[i]) SoundGame::stopSFXLoop(loopSoundOf(i));
     }
 }
 
@@ -95,8 +97,7 @@ void GameStep3::resumePausedPlay() {
     SoundGame::resumeSFX();
     for (int i = 1; i <= 4; ++i) {
         if (!bolSoundLoop_[i]) continue;
-        if (i <= 2) SoundGame::playSFXLoop(kStationLoops[i], DataGame::KERAMAS, DataGame::KERAMASVOL);
-        else SoundGame::playSFXLoop(kStationLoops[i], DataGame::BLOW, DataGame::BLOWVOL);
+        playLoopOfPlace(loopPlace(i));
         bolSoundLoop_[i] = false;
     }
 }

@@ -27,7 +27,7 @@ void beneath(rt::DisplayObjectContainer& screen, const rt::DisplayObject& object
 void GameStep3::tambahAntrian(actors::Customer& c) {
     c.counterIdle = 0;
     // Patience as in the waiting room: no station bonus at the desk.
-    c.durasiHati = data::DataGame::tableAt("durasiHati" + num(stage_), c.frameNow);
+    c.durasiHati = data::DataGame::look(stage_, c.frameNow).heartFrames;
     c.bayar = true;
     c.tappable = false;
     c.draggable = false;

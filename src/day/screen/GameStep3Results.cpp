@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "actors/animasistartendday.h"
+#include "data/Actions.h"
 #include "data/DataGame.h"
 #include "day/screen/DayParts.h"
 #include "day/screen/GameStep3.h"
+#include "day/screen/StationLoops.h"
 #include "day/parts/Progression.h"
 #include "ui/FacebookMain.h"
 #include "ui/FacebookShare.h"
@@ -37,12 +39,6 @@ void setNumber(rt::MovieClip* box, const std::string& name, std::int64_t value) 
     field->setText(std::to_string(value));
 }
 
-void stopStationLoops() {
-    for (int i = 1; i <= 4; ++i)
-        if (SoundGame::SFX.soundIsPlaying(GameStep3::kStationLoops[i]))
-            SoundGame::stopSFXLoop(GameStep3::kStationLoops[i]);
-}
-
 std::string portraitSymbol(int salon, const std::string& orang) {
     if (salon == 1) return "LEVEL1CUSTOMERWIN";
     const std::string stem = "LEVEL" + num(salon) + "CUSTOMER";
@@ -54,7 +50,7 @@ std::string portraitSymbol(int salon, const std::string& orang) {
 
 void GameStep3::endOfDay() {
     if (dayEnded_) return;
-    const int goal = DataGame::tableAt("goal" + num(stage_), level_);
+    const int goal = DataGame::day(stage_, level_).goal;
     if (DayResult::won(takings_.total(), goal)) {
         if (!oStart_) {
             dayEnded_ = true;
@@ -107,7 +103,7 @@ void GameStep3::addWindowWin() {
     // From the stored best and grade before anything is stored; the result
     // itself is stored at frame 20, and the rule gives the same answer then.
     const int n = overallDay();
-    const int gems = DayResult::shareGems(takings_.total(), DataGame::tableAt("goalex" + num(stage_), level_),
+    const int gems = DayResult::shareGems(takings_.total(), DataGame::day(stage_, level_).expertGoal,
                                           DataGame::num("moneyLvl", n), DataGame::num("expert", n));
     if (rt::MovieClip* one = ui::PopUp::part(win, "bShareOne")) one->setVisible(gems == 1);
     if (rt::MovieClip* two = ui::PopUp::part(win, "bShareTwo")) two->setVisible(gems == 2);
@@ -150,7 +146,7 @@ void GameStep3::clearExpertGoal() {
     // Stored and paid once, whatever replays the window's frame 20.
     if (!windowWin_ || !result_.store()) return;
     auto* win = dynamic_cast<rt::MovieClip*>(windowWin_.get());
-    const bool perfect = DayResult::perfect(takings_.total(), DataGame::tableAt("goalex" + num(stage_), level_));
+    const bool perfect = DayResult::perfect(takings_.total(), DataGame::day(stage_, level_).expertGoal);
     if (win) win->gotoAndPlay(perfect ? "perfect" : "clear");
     // recordWin reads the best again: gold is the improvement on what is
     // stored now, never paid twice for the same takings.
@@ -193,6 +189,8 @@ void GameStep3::addPopUpWarning() {
     winWarning_->name = "winWarning";
     winWarning_->setPosition(0, 0);
     addChild(winWarning_);
+    // One window at a time: the pause waits hidden beneath it.
+    ui::PopUp::stack(*this, winWarning_);
 }
 
 void GameStep3::removePopUpWarning() {

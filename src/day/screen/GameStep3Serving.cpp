@@ -19,22 +19,6 @@ namespace day {
 
 using data::DataGame;
 
-namespace {
-
-// Idle label and balloon of a station place's kind, in pairs of places.
-struct Kind {
-    const char* idle;
-    const char* served;
-};
-constexpr Kind kKinds[] = {{"idle bath", "Bath1"},
-                           {"idle cut", "Cut1"},
-                           {"idle blow", "Blow1"},
-                           {"idle creambath", "Cream1"},
-                           {"idle manicure", "Mani1"}};
-const Kind& kindOf(int place) { return kKinds[(place - 1) / 2]; }
-
-}  // namespace
-
 rt::Point GameStep3::arrPosisiChar(int place) {
     if (place == 11) return {30, 77};
     // The owner is registered at her feet like the customers: she stands
@@ -127,19 +111,19 @@ bool GameStep3::placeCustomer(const rt::DisplayObjectPtr& customer) {
         stations_.release(old);
     }
     tingkatSabar(p, *c);
-    const Kind& kind = kindOf(p);
+    const DataGame::StationPlace& kind = DataGame::stationPlace(p);
     c->tempatCust = requestLabel(p) + num(p);
     stations_.take(p);
-    c->gotoAndStop(kind.idle);
+    c->gotoAndStop(kind.idleLabel);
     c->AddDispatcher();
     if (std::find(arrSetChildIdx_.begin(), arrSetChildIdx_.end(), customer) == arrSetChildIdx_.end())
         arrSetChildIdx_.push_back(customer);
     sortChildIndex();
-    if (p == 3 || p == 4)
+    if (kind.kind == "cut")
         c->ask(!colourAtCutStation() || platform::Services::get().random.oneTo(10) <= 3
                    ? actors::Request::CutAtStation
                    : actors::Request::ColourAtStation);
-    else c->ask(actors::requestNamed(kind.served));
+    else c->ask(actors::requestNamed(kind.balloon));
     // The kind's employee at work takes wash, blow-dry and spa customers;
     // otherwise the owner does, on a tap.
     if (!joinEmployeeQueue(customer, p)) {
@@ -170,7 +154,7 @@ void GameStep3::cekTempat(actors::Customer& c) {
 
 void GameStep3::tingkatSabar(int place, actors::Customer& c) {
     c.counterIdle = 0;
-    const int base = DataGame::tableAt("durasiHati" + num(c.salon()), c.frameNow);
+    const int base = DataGame::look(c.salon(), c.frameNow).heartFrames;
     auto* station = dynamic_cast<actors::Station*>(getChildByName("oStation" + num(place)).get());
     // Whole frames: the bonus share is a whole percentage.
     const int percent = station ? int(std::lround(station->plusPatience * 100)) : 0;

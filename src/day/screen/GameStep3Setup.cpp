@@ -1,10 +1,12 @@
 // The salon day's constructor: lays the salon out from the saved record and
 // the day's tables, and opens the day.
+#include <algorithm>
 #include <string>
 
 #include "actors/Clerk.h"
 #include "actors/ClerkCashier.h"
 #include "actors/Station.h"
+#include "data/Actions.h"
 #include "data/DataGame.h"
 #include "day/screen/DayParts.h"
 #include "day/screen/GameStep3.h"
@@ -77,7 +79,7 @@ GameStep3::GameStep3() {
     setTexts();
     HudScale::apply(*this, ui::PlayerOptions::hudScale());
     createStartOverlay();
-    arrivals_.open(DataGame::table("jedaCustomer" + num(stage_)), DataGame::tableAt("waktustage" + num(stage_), level_) * 20);
+    arrivals_.open(DataGame::arrivalFrames(stage_), DataGame::day(stage_, level_).seconds * 20);
     showClock();
     if (oChar_) oChar_->gotoAndPlay("place" + num(stage_));
     if (oRest_) oRest_->gotoAndStop("stg " + num(stage_) + " rest idle");
@@ -97,7 +99,7 @@ GameStep3::~GameStep3() {
 
 int GameStep3::overallDay() const { return DataGame::overallDay(stage_, level_); }
 
-int GameStep3::stationCount(int salon) { return salon <= 1 ? 6 : salon == 2 ? 8 : 10; }
+int GameStep3::stationCount(int salon) { return DataGame::stationsOffered(std::clamp(salon, 1, DataGame::SALONS)); }
 
 std::shared_ptr<rt::MovieClip> GameStep3::clip(const std::string& name) const {
     return std::dynamic_pointer_cast<rt::MovieClip>(getChildByName(name));
@@ -124,12 +126,12 @@ void GameStep3::findParts() {
 }
 
 void GameStep3::prepareBags() {
-    const std::string day = num(stage_) + num(level_);
-    arrAcakUrutanCust_ = DataGame::table("arrRandCust" + day);
+    arrAcakUrutanCust_ = DataGame::lookBag(stage_, level_);
     arrAcakUrutanCustCowok_.clear();
     arrivals_.setMix({});
-    if ((stage_ == 2 && level_ >= 6) || stage_ == 3) {
-        arrAcakUrutanCustCowok_ = DataGame::table("arrRandCustCowok" + day);
+    // Boys come on the days their bag holds any.
+    if (!DataGame::lookBag(stage_, level_, true).empty()) {
+        arrAcakUrutanCustCowok_ = DataGame::lookBag(stage_, level_, true);
         std::vector<int> looks = arrAcakUrutanCust_;
         looks.insert(looks.end(), arrAcakUrutanCustCowok_.begin(), arrAcakUrutanCustCowok_.end());
         arrivals_.setMix(std::move(looks));
@@ -148,7 +150,6 @@ void GameStep3::setFonts() {
 }
 
 void GameStep3::layStations() {
-    const std::string upgrade = "upgrade" + num(stage_);
     for (int i = 1; i <= 10; ++i) {
         auto station = clip("oStation" + num(i));
         auto check = clip("oCheck" + num(i));
@@ -160,13 +161,13 @@ void GameStep3::layStations() {
         }
         station->setVisible(DataGame::flag("equip", i));
         if (auto* figure = dynamic_cast<actors::Station*>(station.get()))
-            figure->show(stage_, int(DataGame::num(upgrade, i)));
+            figure->show(stage_, data::Actions::stationLevel(i, stage_));
         else
-            station->gotoAndStop("stage" + num(stage_) + num(int(DataGame::num(upgrade, i))));
+            station->gotoAndStop("stage" + num(stage_) + num(data::Actions::stationLevel(i, stage_)));
         arrSetChildIdx_.push_back(station);
         if (check) arrSetChildIdx_.push_back(check);
         if (stage_ == 1) {
-            const rt::Point p = DataGame::pointAt("posStation1", i);
+            const rt::Point p = DataGame::stationSpot(i);
             station->setPosition(p.x, p.y);
             if (check) check->setPosition(p.x + 64, p.y + 45);
         }
@@ -174,15 +175,15 @@ void GameStep3::layStations() {
 }
 
 void GameStep3::layEmployees() {
-    arrPosClerk_ = DataGame::points("posClerk" + num(stage_));
+    arrPosClerk_ = DataGame::employeePlaces(stage_);
     for (int e = 1; e <= 4; ++e) {
         auto clerk = clip("oClerk" + num(e));
         if (!clerk) continue;
         arrSetChildIdx_.push_back(clerk);
-        const rt::Point home = DataGame::pointAt("posClerk" + num(stage_), e);
+        const rt::Point home = size_t(e) < arrPosClerk_.size() ? arrPosClerk_[size_t(e)] : rt::Point{};
         clerk->setPosition(home.x, home.y);
         // Salon 1 has no hair spa, so never its employee.
-        const bool shown = DataGame::flag("clerk", e) && !(stage_ == 1 && e == 3);
+        const bool shown = DataGame::flag("clerk", e) && DataGame::employeeWorksIn(e, stage_);
         clerk->setVisible(shown);
         if (!shown) continue;
         if (auto balloon = clerk->getChildByName("oBalon")) balloon->setVisible(false);
@@ -196,11 +197,11 @@ void GameStep3::layEmployees() {
 
 void GameStep3::setTexts() {
     if (tDay_) tDay_->setText(twoDigits(level_));
-    if (tGoal_) tGoal_->setText(num(DataGame::tableAt("goal" + num(stage_), level_)));
+    if (tGoal_) tGoal_->setText(num(DataGame::day(stage_, level_).goal));
 }
 
 void GameStep3::layChairsAndDecor() {
-    const rt::Point shift = DataGame::pointAt("posKursiTunggu", stage_);
+    const rt::Point shift = DataGame::chairOffset(stage_);
     for (int c = 0; c <= 3; ++c) {
         auto chair = clip("oKursi" + num(c));
         if (!chair) continue;
@@ -217,7 +218,7 @@ void GameStep3::layChairsAndDecor() {
         if (floor) floor->gotoAndStop(int(DataGame::num("equipFloor", stage_)));
     }
     if (oClose_) {
-        const rt::Point p = DataGame::pointAt("posCloseShop", stage_);
+        const rt::Point p = DataGame::closedSign(stage_);
         oClose_->setPosition(p.x, p.y);
         showSalonSign();
         // The closed side is a new picture: it too shows this salon's sign.

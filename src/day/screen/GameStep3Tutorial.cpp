@@ -1,6 +1,7 @@
 // The tutorial's salon: salon 1 with one hair wash, one cut-and-colour and
 // one blow-dry station and two waiting chairs, in the first wall and floor,
 // whatever the saved record holds; no clock, employees or opening.
+#include "data/Actions.h"
 #include "data/DataGame.h"
 #include "day/screen/DayParts.h"
 #include "day/screen/GameStep3.h"
@@ -34,7 +35,7 @@ GameStep3::GameStep3(TutorialDay) : tutorial_(true) {
     if (oKasir_) ui::Global::setMouseEnabled(oKasir_.get(), true);
     layTutorialSalon();
     HudScale::apply(*this, ui::PlayerOptions::hudScale());
-    arrivals_.open(DataGame::table("jedaCustomer1"), 0);
+    arrivals_.open(DataGame::arrivalFrames(1), 0);
     if (oChar_) oChar_->gotoAndPlay("place1");
     if (oRest_) oRest_->gotoAndStop("stg 1 rest idle");
     for (const auto& part : {oChar_, oKasir_, clip("oCheck11")})
@@ -53,8 +54,8 @@ void GameStep3::layTutorialSalon() {
             continue;
         }
         station->setVisible(p % 2 == 1);
-        station->gotoAndStop("stage1" + num(int(DataGame::num("upgrade1", p))));
-        const rt::Point at = DataGame::pointAt("posStation1", p);
+        station->gotoAndStop("stage1" + num(data::Actions::stationLevel(p, 1)));
+        const rt::Point at = DataGame::stationSpot(p);
         station->setPosition(at.x, at.y);
         if (check) check->setPosition(at.x + 64, at.y + 45);
         arrSetChildIdx_.push_back(station);
@@ -62,7 +63,7 @@ void GameStep3::layTutorialSalon() {
     }
     for (int e = 1; e <= 4; ++e)
         if (auto clerk = clip("oClerk" + num(e))) clerk->setVisible(false);
-    const rt::Point shift = DataGame::pointAt("posKursiTunggu", 1);
+    const rt::Point shift = DataGame::chairOffset(1);
     for (int c = 0; c <= 3; ++c) {
         auto chair = clip("oKursi" + num(c));
         if (!chair) continue;
@@ -77,7 +78,7 @@ void GameStep3::layTutorialSalon() {
             if (auto design = std::dynamic_pointer_cast<rt::MovieClip>(oBG_->getChildByName(part))) design->gotoAndStop(1);
     }
     if (oClose_) {
-        const rt::Point p = DataGame::pointAt("posCloseShop", 1);
+        const rt::Point p = DataGame::closedSign(1);
         oClose_->setPosition(p.x, p.y);
         if (auto sign = std::dynamic_pointer_cast<rt::MovieClip>(oClose_->getChildByName("oSign"))) sign->gotoAndStop(1);
     }

@@ -1,0 +1,1 @@
+"""The layout generators: the symbol libraries (timelines) of the screens and figures."""

@@ -1,0 +1,1 @@
+"""The sound tools: the synthesiser of the game's sounds and their measurement."""
