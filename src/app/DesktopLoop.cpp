@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <sys/stat.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +107,15 @@ void DesktopLoop::reportNoDisplay(const char* what, const char* why) {
 }
 
 int DesktopLoop::run() {
+#ifdef __GLIBC__
+    // A software GL driver frees and allocates its working blocks around
+    // every present; with glibc's small trim threshold the heap's top went
+    // back to the system after each one and was faulted in again on the
+    // next (a sixth of a busy day's CPU in a window). Up to 4 MB of free top
+    // is kept for that; the game still gives all of it back when a screen's
+    // art goes (malloc_trim on release).
+    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
+#endif
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // No driver asked for and no Wayland to reach: the drivers that can
@@ -253,6 +265,9 @@ int DesktopLoop::run() {
             if (!canvas || canvasW != ow || canvasH != oh) {
                 if (canvas) SDL_DestroyTexture(canvas);
                 canvas = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ow, oh);
+                // Copied pixel for pixel onto the window: sampling the
+                // nearest texel gives the same picture for less work.
+                if (canvas) SDL_SetTextureScaleMode(canvas, SDL_ScaleModeNearest);
                 canvasW = ow, canvasH = oh;
                 areas.reset();
             }

@@ -133,6 +133,7 @@ bool DisplayObjectContainer::contains(const DisplayObject* other) const {
 }
 
 void DisplayObjectContainer::advanceTimeline() {
+    if (timelinesHeld()) return;
     // A copy: a timeline may add or remove siblings while it advances.
     auto list = children_;
     for (auto& c : list)

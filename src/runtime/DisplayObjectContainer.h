@@ -1,6 +1,7 @@
 #pragma once
 // A display object with ordered children; index 0 is drawn first (bottom).
 // Adding a child that has a parent moves it.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,12 @@ public:
     bool contains(const DisplayObject* other) const;  // itself or any descendant
     int numChildren() const { return static_cast<int>(children_.size()); }
     const std::vector<DisplayObjectPtr>& children() const { return children_; }
+
+    // While the hold answers true, no timeline in this object or beneath it
+    // moves on by itself (a figure's idle loop stands on its frame); a goto
+    // from code still shows its frame and runs its script.
+    void holdTimelinesWhile(std::function<bool()> hold) { timelineHold_ = std::move(hold); }
+    bool timelinesHeld() const { return timelineHold_ && timelineHold_(); }
 
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
@@ -63,6 +70,7 @@ private:
     void collectHitAreas(std::vector<HitMap::Area>& out);
 
     std::vector<DisplayObjectPtr> children_;
+    std::function<bool()> timelineHold_;
     bool mouseChildren_ = true;
 };
 

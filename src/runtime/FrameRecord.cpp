@@ -43,7 +43,9 @@ Rectangle unite(const Rectangle& a, const Rectangle& b) {
 
 }  // namespace
 
-void FrameRecord::add(std::uint64_t hash, const Rectangle& bounds, bool whole) { calls_.push_back({hash, bounds, whole}); }
+void FrameRecord::add(std::uint64_t hash, const Rectangle& bounds, bool whole, bool clip) {
+    calls_.push_back({hash, bounds, whole, clip});
+}
 
 void FrameRecord::clear(std::uint32_t argb) {
     Hash h;
@@ -90,27 +92,111 @@ void FrameRecord::pushClip(const Rectangle& rect) {
     h.mix(kPush);
     const double r[4] = {rect.x, rect.y, rect.width, rect.height};
     h.mix(r, sizeof r);
-    add(h.h, rect);
+    add(h.h, rect, false, true);
 }
 
 void FrameRecord::popClip() {
     Hash h;
     h.mix(kPop);
-    add(h.h, {});
+    add(h.h, {}, false, true);
 }
 
+namespace {
+
+// The calls of `a` and `b` that a shortest edit script from one to the other
+// leaves out (Myers' difference), marked in `goneA` and `newB`: the calls
+// kept are the same drawings in the same order. False when more than
+// `limit` calls differ, which is not worth the search.
+template <class Same>
+bool unmatched(size_t n, size_t m, Same same, int limit, std::vector<bool>& goneA, std::vector<bool>& newB) {
+    goneA.assign(n, true);
+    newB.assign(m, true);
+    const int N = int(n), M = int(m);
+    const int most = std::min(N + M, limit);
+    const int off = most + 1;
+    std::vector<int> v(size_t(2 * most + 3), 0);
+    std::vector<std::vector<int>> trace;
+    for (int d = 0; d <= most; ++d) {
+        trace.push_back(v);
+        for (int k = -d; k <= d; k += 2) {
+            int x = (k == -d || (k != d && v[size_t(off + k - 1)] < v[size_t(off + k + 1)])) ? v[size_t(off + k + 1)]
+                                                                                                : v[size_t(off + k - 1)] + 1;
+            int y = x - k;
+            while (x < N && y < M && same(size_t(x), size_t(y))) ++x, ++y;
+            v[size_t(off + k)] = x;
+            if (x < N || y < M) continue;
+            // Walk back along the path, marking the diagonals' calls kept.
+            for (int e = d; e >= 0; --e) {
+                const std::vector<int>& w = trace[size_t(e)];
+                const int kk = x - y;
+                int prevK = kk;
+                if (e > 0)
+                    prevK = (kk == -e || (kk != e && w[size_t(off + kk - 1)] < w[size_t(off + kk + 1)])) ? kk + 1
+                                                                                                         : kk - 1;
+                const int prevX = e > 0 ? w[size_t(off + prevK)] : 0;
+                const int prevY = prevX - prevK;
+                while (x > prevX && y > prevY) {
+                    --x, --y;
+                    goneA[size_t(x)] = false;
+                    newB[size_t(y)] = false;
+                }
+                x = prevX, y = prevY;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+// Merges the two areas whose union adds the least until at most `most` are left.
+void mergeDown(std::vector<Rectangle>& areas, size_t most) {
+    auto size = [](const Rectangle& r) { return r.width * r.height; };
+    while (areas.size() > most) {
+        size_t bi = 0, bj = 1;
+        double best = -1;
+        for (size_t i = 0; i < areas.size(); ++i)
+            for (size_t j = i + 1; j < areas.size(); ++j) {
+                const double grows = size(unite(areas[i], areas[j])) - size(areas[i]) - size(areas[j]);
+                if (best < 0 || grows < best) best = grows, bi = i, bj = j;
+            }
+        areas[bi] = unite(areas[bi], areas[bj]);
+        areas.erase(areas.begin() + long(bj));
+    }
+}
+
+}  // namespace
+
 std::optional<std::vector<Rectangle>> FrameRecord::changedAreas(const FrameRecord& before, const FrameRecord& after) {
-    if (before.calls_.size() != after.calls_.size()) return std::nullopt;
+    const std::vector<Call>& a = before.calls_;
+    const std::vector<Call>& b = after.calls_;
+    // What lies before the first change and after the last stays as it is;
+    // the calls between are matched up, so that a drawing come, gone or
+    // changed redraws its own place and no more.
+    size_t head = 0;
+    while (head < a.size() && head < b.size() && a[head].hash == b[head].hash) ++head;
+    size_t tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail].hash == b[b.size() - 1 - tail].hash)
+        ++tail;
+    const size_t n = a.size() - head - tail, m = b.size() - head - tail;
+    std::vector<bool> goneA, newB;
+    if (!unmatched(n, m, [&](size_t i, size_t j) { return a[head + i].hash == b[head + j].hash; }, kMaxEdits, goneA,
+                   newB))
+        return std::nullopt;
     std::vector<Rectangle> areas;
-    auto overlaps = [](const Rectangle& a, const Rectangle& b) {
-        return a.x <= b.right() && b.x <= a.right() && a.y <= b.bottom() && b.y <= a.bottom();
+    auto overlaps = [](const Rectangle& p, const Rectangle& q) {
+        return p.x <= q.right() && q.x <= p.right() && p.y <= q.bottom() && q.y <= p.bottom();
     };
+    auto size = [](const Rectangle& r) { return r.width * r.height; };
     auto addArea = [&](Rectangle r) {
-        // Swallow every area it touches, until it touches none.
+        // Swallow every area it touches whose box together with it is no
+        // larger than the two apart, until there is none. Two that overlap
+        // only a little stay apart: drawing their overlap twice costs less
+        // than the corners of a box around both (each part is drawn whole,
+        // so the order does not matter).
         for (bool merged = true; merged;) {
             merged = false;
             for (size_t i = 0; i < areas.size(); ++i)
-                if (overlaps(areas[i], r)) {
+                if (overlaps(areas[i], r) && size(unite(r, areas[i])) <= size(r) + size(areas[i])) {
                     r = unite(r, areas[i]);
                     areas.erase(areas.begin() + long(i));
                     merged = true;
@@ -119,20 +205,18 @@ std::optional<std::vector<Rectangle>> FrameRecord::changedAreas(const FrameRecor
         }
         areas.push_back(r);
     };
-    for (size_t i = 0; i < after.calls_.size(); ++i) {
-        const Call& a = before.calls_[i];
-        const Call& b = after.calls_[i];
-        if (a.hash == b.hash) continue;
-        if (a.whole || b.whole) return std::nullopt;
-        // Where the drawing was and where it is now.
-        for (const Rectangle* r : {&a.bounds, &b.bounds})
-            if (r->width > 0 && r->height > 0) addArea(grown(*r));
-    }
-    if (areas.size() > kMaxAreas) {
-        Rectangle all = areas.front();
-        for (const Rectangle& r : areas) all = unite(all, r);
-        areas = {all};
-    }
+    // A clip come or gone changes what the drawings after it show wherever
+    // they are, and a clear is the whole target: all of it is drawn.
+    auto add = [&](const Call& c) {
+        if (c.whole || c.clip) return false;
+        if (c.bounds.width > 0 && c.bounds.height > 0) addArea(grown(c.bounds));
+        return true;
+    };
+    for (size_t i = 0; i < n; ++i)
+        if (goneA[i] && !add(a[head + i])) return std::nullopt;
+    for (size_t j = 0; j < m; ++j)
+        if (newB[j] && !add(b[head + j])) return std::nullopt;
+    mergeDown(areas, kMaxAreas);
     return areas;
 }
 

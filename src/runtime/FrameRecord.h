@@ -24,6 +24,7 @@ public:
         std::uint64_t hash;
         Rectangle bounds;  // in target pixels
         bool whole;        // touches the whole target (a clear)
+        bool clip;         // a clip begun or ended
     };
 
     void clear(std::uint32_t argb) override;
@@ -36,13 +37,16 @@ public:
 
     // The parts of the target whose pixels may differ between the two
     // frames, in whole pixels with a margin for filtering, overlapping ones
-    // merged and at most kMaxAreas: empty when none may; nullopt when the
-    // frames differ in shape and all must be drawn.
+    // merged and at most kMaxAreas (the closest merged): empty when none
+    // may; nullopt when all must be drawn (a clip or a clear came or went,
+    // or more than kMaxEdits calls differ). A drawing that came, went or
+    // changed counts with its own place, wherever it lies in the list.
     static std::optional<std::vector<Rectangle>> changedAreas(const FrameRecord& before, const FrameRecord& after);
     static constexpr size_t kMaxAreas = 8;
+    static constexpr int kMaxEdits = 160;
 
 private:
-    void add(std::uint64_t hash, const Rectangle& bounds, bool whole = false);
+    void add(std::uint64_t hash, const Rectangle& bounds, bool whole = false, bool clip = false);
 
     std::vector<Call> calls_;
 };

@@ -248,6 +248,7 @@ void MovieClip::forEachChild(F&& f) {
 }
 
 void MovieClip::advanceTimeline() {
+    if (timelinesHeld()) return;
     if (born_ != Stage::ticksBegun()) {
         if (frameDue_) evaluateFrame();
         const int total = totalFrames();

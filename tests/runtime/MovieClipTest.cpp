@@ -365,4 +365,43 @@ TEST(MovieClip, ScriptThatRemovesItsClipEndsSafely) {
     EXPECT_EQ(holder->numChildren(), 1);
 }
 
+TEST(MovieClip, HeldTimelinesStandStillAndGoOnWhereTheyStood) {
+    auto lib = fixture::library(R"({
+      "SPIN": { "totalFrames": 3, "layers": [] },
+      "BODY": { "totalFrames": 4, "layers": [
+        { "name": "a", "spans": [ { "id": "s", "name": "oSpin", "symbol": "SPIN", "from": 1, "to": 4 } ] } ] }
+    })");
+    rt::Stage stage;
+    auto body = make(lib, "BODY");
+    auto beside = make(lib, "SPIN");
+    stage.addChild(body);
+    stage.addChild(beside);
+    auto spin = std::dynamic_pointer_cast<MovieClip>(body->getChildByName("oSpin"));
+    ASSERT_TRUE(spin);
+    bool held = false;
+    body->holdTimelinesWhile([&] { return held; });
+    int scripts = 0;
+    body->addFrameScript(3, [&] { ++scripts; });
+    ticks(stage, 1);
+    EXPECT_EQ(body->currentFrame(), 2);
+
+    held = true;
+    ticks(stage, 5);
+    EXPECT_EQ(body->currentFrame(), 2) << "the held clip stands";
+    EXPECT_EQ(spin->currentFrame(), 2) << "and so does what it holds";
+    EXPECT_EQ(beside->currentFrame(), 1) << "a clip beside it goes on";
+    EXPECT_EQ(scripts, 0);
+
+    body->gotoAndStop(3);  // code still moves it, and its script runs
+    EXPECT_EQ(scripts, 1);
+    body->play();
+    ticks(stage, 2);
+    EXPECT_EQ(body->currentFrame(), 3);
+
+    held = false;
+    ticks(stage, 1);
+    EXPECT_EQ(body->currentFrame(), 4) << "on from the frame it stood on";
+    EXPECT_EQ(spin->currentFrame(), 3);
+}
+
 }  // namespace

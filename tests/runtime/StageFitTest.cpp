@@ -113,6 +113,15 @@ TEST(FrameRecord, RedrawsExactlyWhatChanged) {
     rt::SdlRenderer kept(800, 480);
     stage->renderInto(kept, 800, 480, 0xFFFFFF);
     rt::FrameRecord before = record();
+    // The kept picture with the parts drawn again is the picture drawn whole.
+    auto keptIsWhole = [&](const std::vector<rt::Rectangle>& parts) {
+        for (const rt::Rectangle& r : parts) kept.pushClip(r), stage->renderInto(kept, 800, 480, 0xFFFFFF), kept.popClip();
+        kept.finish();
+        rt::SdlRenderer fresh(800, 480);
+        stage->renderInto(fresh, 800, 480, 0xFFFFFF);
+        fresh.finish();
+        return kept.readPixels() == fresh.readPixels();
+    };
 
     auto same = rt::FrameRecord::changedAreas(before, record());
     ASSERT_TRUE(same);
@@ -126,12 +135,7 @@ TEST(FrameRecord, RedrawsExactlyWhatChanged) {
     // The old place and the new are apart: two areas, neither the whole stage.
     ASSERT_EQ(areas->size(), 2u);
     for (const rt::Rectangle& r : *areas) EXPECT_LT(r.width * r.height, 100 * 100);
-    for (const rt::Rectangle& r : *areas) kept.pushClip(r), stage->renderInto(kept, 800, 480, 0xFFFFFF), kept.popClip();
-    kept.finish();
-    rt::SdlRenderer fresh(800, 480);
-    stage->renderInto(fresh, 800, 480, 0xFFFFFF);
-    fresh.finish();
-    EXPECT_EQ(kept.readPixels(), fresh.readPixels());
+    EXPECT_TRUE(keptIsWhole(*areas));
 
     // A short move: the old place and the new overlap, and merge into one.
     before = record();
@@ -146,17 +150,51 @@ TEST(FrameRecord, RedrawsExactlyWhatChanged) {
     EXPECT_GE(area->right(), 590);
     EXPECT_GE(area->bottom(), 190);
     EXPECT_LT(area->right(), 700) << "the still square's far side is not drawn again";
-    kept.pushClip(*area);
-    stage->renderInto(kept, 800, 480, 0xFFFFFF);
-    kept.popClip();
-    kept.finish();
-    rt::SdlRenderer again(800, 480);
-    stage->renderInto(again, 800, 480, 0xFFFFFF);
-    again.finish();
-    EXPECT_EQ(kept.readPixels(), again.readPixels());
+    EXPECT_TRUE(keptIsWhole(*areas));
 
-    moving->setVisible(false);  // one drawing fewer: the calls no longer line up
-    EXPECT_FALSE(rt::FrameRecord::changedAreas(after, record()));
+    // One drawing fewer: the calls no longer line up one for one, and only
+    // its place is drawn again.
+    before = after;
+    moving->setVisible(false);
+    after = record();
+    areas = rt::FrameRecord::changedAreas(before, after);
+    ASSERT_TRUE(areas);
+    ASSERT_EQ(areas->size(), 1u);
+    area = &areas->front();
+    EXPECT_LE(area->x, 540);
+    EXPECT_GE(area->right(), 590);
+    EXPECT_LT(area->width * area->height, 60 * 60);
+    EXPECT_TRUE(keptIsWhole(*areas));
+}
+
+// A clip that comes or goes changes what every drawing after it shows, and
+// a clear is the whole target: both draw everything again.
+TEST(FrameRecord, AClipOrAClearComeOrGoneRedrawsEverything) {
+    auto image = std::make_shared<rt::BitmapData>(10, 10, true, 0xFF00FF00u);
+    rt::FrameRecord plain, clipped, cleared;
+    plain.drawImage(*image, rt::Matrix::translation(5, 5), 1, true);
+    clipped.pushClip({0, 0, 100, 100});
+    clipped.drawImage(*image, rt::Matrix::translation(5, 5), 1, true);
+    clipped.popClip();
+    cleared.clear(0xFFFFFFFFu);
+    cleared.drawImage(*image, rt::Matrix::translation(5, 5), 1, true);
+    EXPECT_FALSE(rt::FrameRecord::changedAreas(plain, clipped));
+    EXPECT_FALSE(rt::FrameRecord::changedAreas(clipped, plain));
+    EXPECT_FALSE(rt::FrameRecord::changedAreas(plain, cleared));
+    auto same = rt::FrameRecord::changedAreas(clipped, clipped);
+    ASSERT_TRUE(same);
+    EXPECT_TRUE(same->empty());
+}
+
+// So many drawings changed that matching them up is not worth it: all of it.
+TEST(FrameRecord, ManyChangesRedrawEverything) {
+    auto image = std::make_shared<rt::BitmapData>(10, 10, true, 0xFF00FF00u);
+    rt::FrameRecord before, after;
+    for (int i = 0; i <= rt::FrameRecord::kMaxEdits; ++i) {
+        before.drawImage(*image, rt::Matrix::translation(i, 0), 1, true);
+        after.drawImage(*image, rt::Matrix::translation(i, 1), 1, true);
+    }
+    EXPECT_FALSE(rt::FrameRecord::changedAreas(before, after));
 }
 
 // A crowd of pictures and shapes, some turned, some lying across the edges of
@@ -203,9 +241,23 @@ TEST(FrameRecord, AKeptPictureStaysThePictureDrawnWhole) {
             o->setPosition(o->x() + 7.25 * (frame % 2 ? 1 : -0.5), o->y() + 3.5);
             if (k % 2) o->setRotation(o->rotation() + 11);
         }
+        // Things come, go and change places in the drawing order.
+        if (frame % 3 == 0) {
+            auto& o = all[size_t(frame * 5) % all.size()];
+            o->setVisible(!o->visible());
+        }
+        if (frame % 4 == 1) stage->setChildIndex(all[size_t(frame * 7) % all.size()].get(), frame * 3 % stage->numChildren());
+        if (frame % 5 == 2) {
+            auto s = std::make_shared<rt::Shape>();
+            s->graphics.beginFill(0xC03060, 0.7);
+            s->graphics.drawCircle(0, 0, 9 + frame % 4 * 3);
+            s->setPosition(31.0 * frame, 17.0 * frame);
+            stage->addChildAt(s, frame * 11 % stage->numChildren());
+            all.push_back(s);
+        }
         rt::FrameRecord now = record();
         auto areas = rt::FrameRecord::changedAreas(shown, now);
-        ASSERT_TRUE(areas);
+        ASSERT_TRUE(areas) << "frame " << frame;
         for (const rt::Rectangle& r : *areas) kept.pushClip(r), stage->renderInto(kept, 800, 480, 0xFFFFFF), kept.popClip();
         kept.finish();
         shown = std::move(now);

@@ -473,6 +473,9 @@ private:
     void layChairsAndDecor();
     void setTexts();
     void connectPause();
+    // The owner's and the employees' idle loops stand still while the day
+    // is paused, whatever paused it, so a paused day is one still picture.
+    void standFiguresWhilePaused();
     // Where the start-of-day animation and the notice come from.
     void createStartOverlay();
     void createNewCustomerNotice();

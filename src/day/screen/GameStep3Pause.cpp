@@ -1,6 +1,8 @@
 // The pause of the salon day: the pause button stops the day's frame step and
 // opens the pause window; its closing lets the day go on. The station loops
 // are stopped with it and restarted after it.
+#include <string>
+
 #include "data/DataGame.h"
 #include "day/screen/GameStep3.h"
 #include "day/screen/StationLoops.h"
@@ -24,6 +26,16 @@ void GameStep3::connectPause() {
     button->addEventListener(rt::MouseEvent::ROLL_OVER, [button](rt::Event&) { button->gotoAndStop(2); });
     button->addEventListener(rt::MouseEvent::ROLL_OUT, [button](rt::Event&) { button->gotoAndStop(1); });
     button->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { onPause(); });
+}
+
+void GameStep3::standFiguresWhilePaused() {
+    auto paused = [] {
+        const shell::Main* main = shell::Main::GetInstance();
+        return main && main->state == shell::Main::STATE_PAUSED;
+    };
+    if (layout_.oChar) layout_.oChar->holdTimelinesWhile(paused);
+    for (int e = 1; e <= 4; ++e)
+        if (auto clerk = clip("oClerk" + std::to_string(e))) clerk->holdTimelinesWhile(paused);
 }
 
 bool GameStep3::customersTakeInput() const {

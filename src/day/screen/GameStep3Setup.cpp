@@ -63,6 +63,7 @@ GameStep3::GameStep3() {
     setFonts();
     if (layout_.oCoin) ui::Global::setMouseEnabled(layout_.oCoin.get(), false);
     connectPause();
+    standFiguresWhilePaused();
     setUpCashier();
     hideCheckMarks();
     if (stage_ == 2 && layout_.oRest) layout_.oRest->setX(496);

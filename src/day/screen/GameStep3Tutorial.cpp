@@ -28,6 +28,7 @@ GameStep3::GameStep3(TutorialDay) : tutorial_(true) {
     setFonts();
     if (layout_.oCoin) ui::Global::setMouseEnabled(layout_.oCoin.get(), false);
     connectPause();
+    standFiguresWhilePaused();
     setUpCashier();
     hideCheckMarks();
     // The desk always takes taps: there is no cashier employee.
