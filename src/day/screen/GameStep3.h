@@ -447,6 +447,8 @@ private:
     void leaveStation(actors::Customer& customer);
     void leaveQueue(actors::Customer& customer);
     void goneLost(actors::Customer& customer);
+    // The set-up shared by the salon day and the tutorial's.
+    void setUpScreen();
     void setUpEmployees();
     void layTutorialSalon();
     // The work list's check marks, 1-11: hidden and taking no input.

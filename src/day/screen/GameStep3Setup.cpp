@@ -46,6 +46,20 @@ void GameStep3::becomeInstance() {
     DataGame::WINDOWNOW = isTutorial() ? "tutorial" : "game";
 }
 
+// What every salon day, the tutorial's too, sets up first: no sound left
+// from a day before, the look bags, the drawing's parts and their wiring.
+void GameStep3::setUpScreen() {
+    forgetPausedSounds();
+    prepareBags();
+    findParts();
+    setFonts();
+    if (layout_.oCoin) ui::Global::setMouseEnabled(layout_.oCoin.get(), false);
+    connectPause();
+    standFiguresWhilePaused();
+    setUpCashier();
+    hideCheckMarks();
+}
+
 GameStep3::GameStep3() {
     stage_ = DataGame::stageNow;
     level_ = DataGame::levelNow;
@@ -56,16 +70,8 @@ GameStep3::GameStep3() {
     ui::SoundGame::playBGM("BGMUSIC", DataGame::BGM, DataGame::BGMVOL);
     DataGame::served = 0;
     DataGame::lost = 0;
-    forgetPausedSounds();
-    prepareBags();
     DataGame::computeExpertGoals(stage_);
-    findParts();
-    setFonts();
-    if (layout_.oCoin) ui::Global::setMouseEnabled(layout_.oCoin.get(), false);
-    connectPause();
-    standFiguresWhilePaused();
-    setUpCashier();
-    hideCheckMarks();
+    setUpScreen();
     if (stage_ == 2 && layout_.oRest) layout_.oRest->setX(496);
     // The staff-room sign only shows the rest; its drawing (the sleepy z's
     // rising while someone rests) must never take a drag meant for a

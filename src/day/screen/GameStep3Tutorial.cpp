@@ -22,15 +22,7 @@ GameStep3::GameStep3(TutorialDay) : tutorial_(true) {
     AddDispatcher();
     DataGame::stageNow = 1;
     ui::SoundGame::playBGM("BGMUSIC", DataGame::BGM, DataGame::BGMVOL);
-    forgetPausedSounds();
-    prepareBags();
-    findParts();
-    setFonts();
-    if (layout_.oCoin) ui::Global::setMouseEnabled(layout_.oCoin.get(), false);
-    connectPause();
-    standFiguresWhilePaused();
-    setUpCashier();
-    hideCheckMarks();
+    setUpScreen();
     // The desk always takes taps: there is no cashier employee.
     if (layout_.oKasir) ui::Global::setMouseEnabled(layout_.oKasir.get(), true);
     layTutorialSalon();
