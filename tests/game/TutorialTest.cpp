@@ -137,7 +137,7 @@ TEST_F(TutorialDay, ItsPauseOffersNoWayToTheMap) {
     EXPECT_FALSE(panel.getChildByName("bBacktoMap")->visible()) << "the skip button is the tutorial's way out";
     auto resume = panel.getChildByName("bResumeGame")->getBounds(&panel);
     EXPECT_NEAR(resume.x + resume.width / 2, 0, 1) << "the resume button alone, in the middle";
-    day_->addPopUpWarning();
+    day_->end().addPopUpWarning();
     EXPECT_FALSE(day_->layout().winWarning);
 }
 

@@ -51,13 +51,13 @@ void addDayClicks() {
     ClickRouting::add("oChooseCut", pickOnce([](GameStep3& d) { d.pilihModelRambut(); }));
     ClickRouting::add("oPaint", pickOnce([](GameStep3& d) { d.pilihManicure(); }));
     // The result windows, the pause window's way out and the leave-day warning.
-    ClickRouting::add("bTryAgain", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.tryAgain(); }));
-    ClickRouting::add("bContinue", onSalonDay([](GameStep3& d, rt::MovieClip& b) { d.continueToMap(&b); }));
-    ClickRouting::add("bBacktoMap", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.addPopUpWarning(); }));
-    ClickRouting::add("bYesWarning", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.leaveDay(); }));
-    ClickRouting::add("bNoWarning", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.removePopUpWarning(); }));
-    ClickRouting::add("bShareOne", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.shareDay(1); }));
-    ClickRouting::add("bShareTwo", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.shareDay(2); }));
+    ClickRouting::add("bTryAgain", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.end().tryAgain(); }));
+    ClickRouting::add("bContinue", onSalonDay([](GameStep3& d, rt::MovieClip& b) { d.end().continueToMap(&b); }));
+    ClickRouting::add("bBacktoMap", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.end().addPopUpWarning(); }));
+    ClickRouting::add("bYesWarning", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.end().leaveDay(); }));
+    ClickRouting::add("bNoWarning", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.end().removePopUpWarning(); }));
+    ClickRouting::add("bShareOne", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.end().shareDay(1); }));
+    ClickRouting::add("bShareTwo", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.end().shareDay(2); }));
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 //   Employees      employees()  one record per employee
 //   WorkList       workList()   the owner's orders and their numbers
 //   ChoiceBox      choiceBox()  the open style box, its styles, faces, pick
-//   DayResult      result()     won or not, and the end's once-only steps
 //   ServiceTimers  services()   the services running, one timer per worker
 //   OwnerMoves     owner()      the owner's walk and fades between orders
 //   Arrivals       arrivals()   the clock, customers coming in and seated
@@ -26,8 +25,9 @@
 // seated), GameStep3Queue.cpp, GameStep3Pause.cpp,
 // GameStep3Serving/Owner/Requests.cpp (stations and the owner's work),
 // GameStep3Cashier.cpp, GameStep3Employees.cpp, GameStep3Boxes.cpp and
-// GameStep3BoxArrows.cpp, GameStep3Leaving.cpp (a customer walking out),
-// GameStep3Results.cpp.
+// GameStep3BoxArrows.cpp, GameStep3Leaving.cpp (a customer walking out).
+// The end of the day and its result windows are a screen class of their own
+// (DayEnd, end()), with the day's result.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,7 +35,6 @@
 
 #include "day/parts/Arrivals.h"
 #include "day/parts/ChoiceBox.h"
-#include "day/parts/DayResult.h"
 #include "day/parts/DayView.h"
 #include "day/parts/OwnerMoves.h"
 #include "day/parts/PayQueue.h"
@@ -45,6 +44,7 @@
 #include "day/parts/Takings.h"
 #include "day/parts/Touch.h"
 #include "day/parts/WorkList.h"
+#include "day/screen/DayEnd.h"
 #include "day/screen/DayLayout.h"
 #include "runtime/Geometry.h"
 #include "shell/BaseClip.h"
@@ -67,11 +67,13 @@ class GameStep3 : public shell::BaseClip, public shell::DayScreen, public DayVie
     Employees employees_;
     WorkList workList_;
     ChoiceBox choiceBox_;
-    DayResult result_;
     ServiceTimers services_;
     OwnerMoves owner_;
     Arrivals arrivals_;
     Touch touch_;
+    // The end of the day on screen; it reaches into the day's drawing.
+    DayEnd end_{*this};
+    friend class DayEnd;
 
 public:
     GameStep3();
@@ -97,7 +99,10 @@ public:
     ChoiceBox& choiceBox() { return choiceBox_; }
     const ChoiceBox& choiceBox() const { return choiceBox_; }
     // Whether the day is won and its once-only end steps.
-    const DayResult& result() const { return result_; }
+    const DayResult& result() const { return end_.result(); }
+    // The end of the day: its closing, result windows and ways to the map.
+    DayEnd& end() { return end_; }
+    const DayEnd& end() const { return end_; }
     // The services running at the stations, one timer per worker.
     const ServiceTimers& services() const { return services_; }
     // The owner's walk to her first order and her fades between orders.
@@ -172,7 +177,7 @@ public:
     // Every customer of the day, in the order they came in.
     const std::vector<rt::DisplayObjectPtr>& arrCustomer() const { return arrCustomer_; }
     // The closing found the salon empty and handed the day to its end.
-    bool dayEnded() const { return dayEnded_; }
+    bool dayEnded() const { return end_.dayEnded(); }
     // The price of the service ending now, and whether a cut or a colour ("Cut", "Cat") is ordered.
     int tambahUang() const { return tambahUang_; }
     const std::string& cekCutCat() const { return cekCutCat_; }
@@ -360,9 +365,6 @@ public:
     void handOverToEmployee(rt::MovieClip& customer) override;
     // Walking out with no heart left (GameStep3Leaving.cpp).
     void customerLeaves(rt::MovieClip& customer) override;
-    // The clock reached 0 and nobody is inside: the day's result is decided
-    // here (win or lose windows come with the end of the day).
-    void endOfDay();
 
     // --- Layering -------------------------------------------------------
     void sortChildIndex();
@@ -385,18 +387,7 @@ public:
     void onContinue() override;
     rt::MovieClip* pauseScreen() const override;
 
-    // --- End of day, results and leaving (GameStep3Results.cpp) ---------
-    void addWindowWin();
-    void clearExpertGoal();
-    void checkShareFB(bool success, int gems);
-    void addPopUpWarning();
-    void removePopUpWarning();
-    // The result windows' and the warning's ways back to the day map.
-    void tryAgain();
-    void continueToMap(rt::DisplayObject* button);
-    void leaveDay();
-    // A share button of the win window: posts the day, or asks for the login.
-    void shareDay(int gems);
+    // --- Input and the pause's sounds -----------------------------------
     // Customers take drags and taps only while the day runs unpaused.
     bool customersTakeInput() const;
     // Back to play after the pause window or the employee tip: the state,
@@ -431,7 +422,6 @@ private:
     bool openedWithNotice_ = false;
     std::vector<rt::DisplayObjectPtr> arrCustomerKursiTunggu_;
     std::vector<rt::DisplayObjectPtr> arrCustomer_;
-    bool dayEnded_ = false;
     bool bolAnimHilangCustomer_ = false;  // the owner has just reached the desk
     int tambahUang_ = 30;
     std::string cekCutCat_;
@@ -440,7 +430,6 @@ private:
     std::vector<bool> bolSoundLoop_ = std::vector<bool>(5, false);
     // The inspect fields of each concern, in its own file.
     void describeBoxes(rt::FieldSink& sink) const;
-    void describeResults(rt::FieldSink& sink) const;
     void describeEmployees(rt::FieldSink& sink) const;
     // A customer walking out from a station or the pay queue, and the count
     // of one gone (GameStep3Leaving.cpp).

@@ -22,7 +22,7 @@ void GameStep3::Update() {
         // The tutorial has no clock: it never closes.
         if (layout_.oClose && layout_.oClose->currentFrame() == 1) layout_.oClose->gotoAndPlay(kCloseFrom);
         arrivals_.dropArrival();
-        if (arrivals_.inside() == 0) endOfDay();
+        if (arrivals_.inside() == 0) end_.endOfDay();
     }
     showClock();
     // Employees before the delayed click of a placed customer.
@@ -55,7 +55,7 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     sink.objects("arrCustomerKursiTunggu", arrCustomerKursiTunggu_);
     sink.field("openedWithNotice", openedWithNotice_);
     arrivals_.describe(sink);
-    sink.field("bolEndOfDay", dayEnded_);
+    sink.field("bolEndOfDay", end_.dayEnded());
     stations_.describe(sink);
     workList_.describe(sink);
     sink.field("tambahUang", tambahUang_);
@@ -70,7 +70,8 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     takings_.describe(sink);
     describeBoxes(sink);
     describeEmployees(sink);
-    describeResults(sink);
+    sink.field("bolSoundLoop", std::vector<int>(bolSoundLoop_.begin(), bolSoundLoop_.end()));
+    end_.describe(sink);
 }
 
 }  // namespace day

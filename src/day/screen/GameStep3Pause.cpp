@@ -54,7 +54,7 @@ void GameStep3::onPause() {
     // or its result windows.
     shell::Main* main = shell::Main::GetInstance();
     if (!main || main->state != shell::Main::STATE_GAME) return;
-    if (layout_.PauseScreen || dayEnded_ || layout_.windowWin || layout_.windowLose || layout_.winWarning || result_.leaving()) return;
+    if (layout_.PauseScreen || end_.dayEnded() || layout_.windowWin || layout_.windowLose || layout_.winWarning || end_.result().leaving()) return;
     SoundGame::playSFX("SOUNDCLICK", DataGame::CLICKSOUND, DataGame::CLICKVOL);
     main->state = shell::Main::STATE_PAUSED;
     layout_.PauseScreen = rt::Library::create("WindowPause");

@@ -6,6 +6,7 @@
 #include "data/Actions.h"
 #include "data/DataGame.h"
 #include "day/screen/DayParts.h"
+#include "day/screen/DayEnd.h"
 #include "day/screen/GameStep3.h"
 #include "day/screen/StationLoops.h"
 #include "day/parts/Progression.h"
@@ -48,22 +49,22 @@ std::string portraitSymbol(int salon, const std::string& orang) {
 
 }  // namespace
 
-void GameStep3::endOfDay() {
+void DayEnd::endOfDay() {
     if (dayEnded_) return;
-    const int goal = DataGame::day(stage_, level_).goal;
-    if (DayResult::won(takings_.total(), goal)) {
-        if (!layout_.oStart) {
+    const int goal = DataGame::day(day_.stage_, day_.level_).goal;
+    if (DayResult::won(day_.takings_.total(), goal)) {
+        if (!day_.layout_.oStart) {
             dayEnded_ = true;
             addWindowWin();
             return;
         }
         // The salon closes with the end-of-day animation, which opens the win
         // window on its frame 30.
-        if (layout_.oStart->currentFrame() != actors::animasistartendday::kOpenFrame) return;
+        if (day_.layout_.oStart->currentFrame() != actors::animasistartendday::kOpenFrame) return;
         dayEnded_ = true;
-        putOnTop(layout_.oStart);
-        layout_.oStart->gotoAndStop(1);
-        auto anim = std::dynamic_pointer_cast<actors::animasistartendday>(layout_.oStart);
+        day_.putOnTop(day_.layout_.oStart);
+        day_.layout_.oStart->gotoAndStop(1);
+        auto anim = std::dynamic_pointer_cast<actors::animasistartendday>(day_.layout_.oStart);
         if (!anim) {
             addWindowWin();  // a drawing without the animation's class
             return;
@@ -72,46 +73,46 @@ void GameStep3::endOfDay() {
         anim->AddDispatcher();
         return;
     }
-    if (layout_.windowLose) return;
+    if (day_.layout_.windowLose) return;
     dayEnded_ = true;
     stopStationLoops();
-    layout_.windowLose = rt::Library::create("animasiLose");
-    if (!layout_.windowLose) return;
-    layout_.windowLose->name = "windowLose";
-    layout_.windowLose->setPosition(0, 0);
-    addChildAt(layout_.windowLose, numChildren() > 0 ? numChildren() - 1 : 0);
-    ui::PopUp::stack(*this, layout_.windowLose);
+    day_.layout_.windowLose = rt::Library::create("animasiLose");
+    if (!day_.layout_.windowLose) return;
+    day_.layout_.windowLose->name = "windowLose";
+    day_.layout_.windowLose->setPosition(0, 0);
+    day_.addChildAt(day_.layout_.windowLose, day_.numChildren() > 0 ? day_.numChildren() - 1 : 0);
+    ui::PopUp::stack(day_, day_.layout_.windowLose);
     DataGame::lost = 0;
     DataGame::served = 0;
 }
 
-void GameStep3::addWindowWin() {
+void DayEnd::addWindowWin() {
     if (!result_.showWin()) return;
     stopStationLoops();
     auto win = rt::Library::create<rt::MovieClip>("animasiWin");
     if (!win) return;
-    layout_.windowWin = win;
+    day_.layout_.windowWin = win;
     win->name = "windowWin";
     win->setPosition(0, 0);
-    addChild(win);
-    ui::PopUp::stack(*this, win);
+    day_.addChild(win);
+    ui::PopUp::stack(day_, win);
     rt::MovieClip* box = ui::PopUp::part(win, "oBox");
-    setNumber(box, "tTotal", takings_.total());
+    setNumber(box, "tTotal", day_.takings_.total());
     setNumber(box, "tLost", DataGame::lost);
     setNumber(box, "tServed", DataGame::served);
 
     // From the stored best and grade before anything is stored; the result
     // itself is stored at frame 20, and the rule gives the same answer then.
-    const int n = overallDay();
-    const int gems = DayResult::shareGems(takings_.total(), DataGame::day(stage_, level_).expertGoal,
+    const int n = day_.overallDay();
+    const int gems = DayResult::shareGems(day_.takings_.total(), DataGame::day(day_.stage_, day_.level_).expertGoal,
                                           DataGame::num("moneyLvl", n), DataGame::num("expert", n));
     if (rt::MovieClip* one = ui::PopUp::part(win, "bShareOne")) one->setVisible(gems == 1);
     if (rt::MovieClip* two = ui::PopUp::part(win, "bShareTwo")) two->setVisible(gems == 2);
 
-    const auto& payers = takings_.payers();
+    const auto& payers = day_.takings_.payers();
     for (size_t i = 0; box && i < payers.size(); ++i) {
         const Takings::Payer& who = payers[i];
-        auto portrait = rt::Library::create<rt::MovieClip>(portraitSymbol(stage_, who.orang));
+        auto portrait = rt::Library::create<rt::MovieClip>(portraitSymbol(day_.stage_, who.orang));
         if (!portrait) continue;
         portrait->name = "portrait" + num(int(i));
         portrait->setScaleX(kPortraitScale);
@@ -122,7 +123,7 @@ void GameStep3::addWindowWin() {
         for (const char* part : {"oHairA", "oHairB"})
             if (rt::MovieClip* c = ui::PopUp::part(portrait, part)) c->gotoAndStop(who.rambut);
         if (rt::MovieClip* ears = ui::PopUp::part(portrait, "oKuping")) {
-            if (stage_ == 1) ears->setVisible(who.kepala == 6);
+            if (day_.stage_ == 1) ears->setVisible(who.kepala == 6);
             else ears->gotoAndStop(who.kepala);
         }
         box->addChild(portrait);
@@ -142,60 +143,60 @@ void GameStep3::addWindowWin() {
     win->gotoAndPlay(1);
 }
 
-void GameStep3::clearExpertGoal() {
+void DayEnd::clearExpertGoal() {
     // Stored and paid once, whatever replays the window's frame 20.
-    if (!layout_.windowWin || !result_.store()) return;
-    auto* win = dynamic_cast<rt::MovieClip*>(layout_.windowWin.get());
-    const bool perfect = DayResult::perfect(takings_.total(), DataGame::day(stage_, level_).expertGoal);
+    if (!day_.layout_.windowWin || !result_.store()) return;
+    auto* win = dynamic_cast<rt::MovieClip*>(day_.layout_.windowWin.get());
+    const bool perfect = DayResult::perfect(day_.takings_.total(), DataGame::day(day_.stage_, day_.level_).expertGoal);
     if (win) win->gotoAndPlay(perfect ? "perfect" : "clear");
     // recordWin reads the best again: gold is the improvement on what is
     // stored now, never paid twice for the same takings.
-    DataGame::recordWin(stage_, level_, takings_.total(), perfect ? 31 : 15);
+    DataGame::recordWin(day_.stage_, day_.level_, day_.takings_.total(), perfect ? 31 : 15);
 }
 
-void GameStep3::checkShareFB(bool success, int gems) {
-    if (!layout_.windowWin) return;
-    if (!success) return ui::PopUp::openShareFailed(*this, layout_.windowConnect);
+void DayEnd::checkShareFB(bool success, int gems) {
+    if (!day_.layout_.windowWin) return;
+    if (!success) return ui::PopUp::openShareFailed(day_, day_.layout_.windowConnect);
     // Two posts started before the first came back still pay once.
     if (!result_.grantShare(gems)) return;
     for (const char* name : {"bShareOne", "bShareTwo"})
-        if (rt::MovieClip* b = ui::PopUp::part(layout_.windowWin, name)) b->setVisible(false);
+        if (rt::MovieClip* b = ui::PopUp::part(day_.layout_.windowWin, name)) b->setVisible(false);
     DataGame::setNum("totalGem", DataGame::num("totalGem") + gems);
     DataGame::store();
-    ui::PopUp::openGemReward(*this, layout_.winRewardGemMuncul, gems);
+    ui::PopUp::openGemReward(day_, day_.layout_.winRewardGemMuncul, gems);
 }
 
-void GameStep3::shareDay(int gems) {
-    if (!layout_.windowWin || result_.shareGranted()) return;
+void DayEnd::shareDay(int gems) {
+    if (!day_.layout_.windowWin || result_.shareGranted()) return;
     if (!ui::FacebookShare::isLogin()) {
-        ui::FacebookMain::show(*this);
+        ui::FacebookMain::show(day_);
         return;
     }
     // The outcome goes to the salon day running when it arrives; a day left
     // meanwhile takes nothing.
     ui::FacebookShare::postFacebook(gems, DataGame::dayNow(), [gems](bool success) {
-        if (GameStep3* game = GetInstance()) game->checkShareFB(success, gems);
+        if (GameStep3* game = GameStep3::GetInstance()) game->end().checkShareFB(success, gems);
     });
 }
 
-void GameStep3::addPopUpWarning() {
+void DayEnd::addPopUpWarning() {
     // The tutorial's way out is its skip button; its pause leaves nothing.
-    if (isTutorial()) return;
+    if (day_.isTutorial()) return;
     // Only over the pause window at rest, not while it closes.
-    rt::MovieClip* pause = pauseScreen();
-    if (!pause || pause->currentFrame() > shell::WindowPause::kRestFrame || layout_.winWarning || result_.leaving()) return;
-    layout_.winWarning = rt::Library::create("WARNINGREPLAY");
-    if (!layout_.winWarning) return;
-    layout_.winWarning->name = "winWarning";
-    layout_.winWarning->setPosition(0, 0);
-    addChild(layout_.winWarning);
+    rt::MovieClip* pause = day_.pauseScreen();
+    if (!pause || pause->currentFrame() > shell::WindowPause::kRestFrame || day_.layout_.winWarning || result_.leaving()) return;
+    day_.layout_.winWarning = rt::Library::create("WARNINGREPLAY");
+    if (!day_.layout_.winWarning) return;
+    day_.layout_.winWarning->name = "winWarning";
+    day_.layout_.winWarning->setPosition(0, 0);
+    day_.addChild(day_.layout_.winWarning);
     // One window at a time: the pause waits hidden beneath it.
-    ui::PopUp::stack(*this, layout_.winWarning);
+    ui::PopUp::stack(day_, day_.layout_.winWarning);
 }
 
-void GameStep3::removePopUpWarning() {
-    if (layout_.winWarning && layout_.winWarning->parent() == this) removeChild(layout_.winWarning.get());
-    layout_.winWarning.reset();
+void DayEnd::removePopUpWarning() {
+    if (day_.layout_.winWarning && day_.layout_.winWarning->parent() == &day_) day_.removeChild(day_.layout_.winWarning.get());
+    day_.layout_.winWarning.reset();
 }
 
 namespace {
@@ -204,33 +205,32 @@ void toDayMap() {
 }
 }  // namespace
 
-void GameStep3::tryAgain() {
-    if (!layout_.windowLose || !result_.leave()) return;
+void DayEnd::tryAgain() {
+    if (!day_.layout_.windowLose || !result_.leave()) return;
     toDayMap();
 }
 
-void GameStep3::leaveDay() {
+void DayEnd::leaveDay() {
     // The day is abandoned: nothing is stored, its takings are lost.
-    if (!layout_.winWarning || !result_.leave()) return;
+    if (!day_.layout_.winWarning || !result_.leave()) return;
     toDayMap();
 }
 
-void GameStep3::continueToMap(rt::DisplayObject* button) {
+void DayEnd::continueToMap(rt::DisplayObject* button) {
     // Only once the result is stored, and only once: the rule is given the
     // day that was played, which a first press may already have moved on from.
-    if (!layout_.windowWin || !result_.stored() || !result_.leave()) return;
+    if (!day_.layout_.windowWin || !result_.stored() || !result_.leave()) return;
     if (button) ui::Global::setMouseEnabled(button, false);
     toDayMap();
-    Progression::apply(stage_, level_);
+    Progression::apply(day_.stage_, day_.level_);
 }
 
-void GameStep3::describeResults(rt::FieldSink& sink) const {
-    sink.object("windowWin", layout_.windowWin.get());
-    sink.object("windowLose", layout_.windowLose.get());
-    sink.object("winWarning", layout_.winWarning.get());
-    sink.object("winRewardGemMuncul", layout_.winRewardGemMuncul.get());
-    sink.object("windowConnect", layout_.windowConnect.get());
-    sink.field("bolSoundLoop", std::vector<int>(bolSoundLoop_.begin(), bolSoundLoop_.end()));
+void DayEnd::describe(rt::FieldSink& sink) const {
+    sink.object("windowWin", day_.layout_.windowWin.get());
+    sink.object("windowLose", day_.layout_.windowLose.get());
+    sink.object("winWarning", day_.layout_.winWarning.get());
+    sink.object("winRewardGemMuncul", day_.layout_.winRewardGemMuncul.get());
+    sink.object("windowConnect", day_.layout_.windowConnect.get());
     result_.describe(sink);
 }
 
