@@ -127,14 +127,14 @@ void Tutorial::afterHairArrow() {
 }
 
 void Tutorial::cekSmile() {
-    if (step() != 7 || shownFace() != 3) return;
+    if (step() != 7 || boxes().shownFace() != 3) return;
     advance();
-    if (auto* pilih = boxPart("oPilihBox")) {
+    if (auto* pilih = boxes().boxPart("oPilihBox")) {
         pilih->gotoAndStop(2);
         pilih->setVisible(true);
     }
     for (const char* arrow : {"oLeft", "oRight"}) {
-        rt::MovieClip* a = boxPart(arrow);
+        rt::MovieClip* a = boxes().boxPart(arrow);
         if (!a) continue;
         a->setVisible(false);
         ui::Global::setMouseEnabled(a, false);

@@ -45,21 +45,21 @@ protected:
         ASSERT_EQ(dynamic_cast<rt::MovieClip&>(*c.getChildByName("oHairA")).currentLabel(), label);
     }
     actors::StyleBox& box() { return dynamic_cast<actors::StyleBox&>(*day_->oBox); }
-    std::string boxHair() { return day_->boxPart("oHairA")->currentLabel(); }
+    std::string boxHair() { return day_->boxes().boxPart("oHairA")->currentLabel(); }
     int face() {
         auto& c = dynamic_cast<actors::Customer&>(*day_->choiceBox().customer());
-        return dynamic_cast<rt::MovieClip&>(*day_->boxPart("oHead")->getChildByName("oHead" + num(c.frameNow)))
+        return dynamic_cast<rt::MovieClip&>(*day_->boxes().boxPart("oHead")->getChildByName("oHead" + num(c.frameNow)))
             .currentFrame();
     }
     // Taps the right arrow until the face shows the mood.
     void showFace(int mood, bool manicure = false) {
-        for (int i = 0; i < 10 && !(day_->boxPart("oPilihBox")->visible() && face() == mood); ++i)
-            manicure ? day_->onClickRightBox() : day_->onClickRight();
+        for (int i = 0; i < 10 && !(day_->boxes().boxPart("oPilihBox")->visible() && face() == mood); ++i)
+            manicure ? day_->boxes().onClickRightBox() : day_->boxes().onClickRight();
         ASSERT_EQ(face(), mood);
     }
     // The routed choose button of the open box.
     void tapChoose(const std::string& button) {
-        auto& b = dynamic_cast<rt::MovieClip&>(*day_->boxPart("oPilihBox")->getChildByName(button));
+        auto& b = dynamic_cast<rt::MovieClip&>(*day_->boxes().boxPart("oPilihBox")->getChildByName(button));
         ASSERT_TRUE(ui::ClickRouting::route(button, b));
         EXPECT_FALSE(b.mouseEnabled()) << "the button takes no second tap";
     }
@@ -86,22 +86,22 @@ TEST_P(SalonOneColours, OfferTheOtherThreeOneHappyOnePlainOneUnhappy) {
     EXPECT_EQ(day_->choiceBox().colours(), 4);
     EXPECT_EQ(day_->choiceBox().presentColour(), GetParam().present);
     EXPECT_FALSE(c.idle);
-    EXPECT_FALSE(day_->boxPart("oPilihBox")->visible());
-    EXPECT_EQ(day_->boxPart("oPick")->currentFrame(), 1);
-    EXPECT_EQ(day_->boxPart("oIcon")->currentLabel(), "colour") << "the header shows a colour";
+    EXPECT_FALSE(day_->boxes().boxPart("oPilihBox")->visible());
+    EXPECT_EQ(day_->boxes().boxPart("oPick")->currentFrame(), 1);
+    EXPECT_EQ(day_->boxes().boxPart("oIcon")->currentLabel(), "colour") << "the header shows a colour";
     // A whole round of the right arrow.
     std::multiset<int> faces;
     std::set<int> shown;
     for (int i = 0; i < 3; ++i) {
-        day_->onClickRight();
+        day_->boxes().onClickRight();
         const int colour = boxHair().back() - '0';
         EXPECT_EQ(boxHair().substr(0, 6), std::string(GetParam().hair).substr(0, 6)) << "the cut stays";
-        EXPECT_EQ(day_->boxPart("oPick")->currentLabel(), "style" + num(colour));
+        EXPECT_EQ(day_->boxes().boxPart("oPick")->currentLabel(), "style" + num(colour));
         shown.insert(colour);
         faces.insert(face());
     }
-    EXPECT_TRUE(day_->boxPart("oPilihBox")->visible());
-    EXPECT_EQ(day_->boxPart("oPilihBox")->currentFrame(), 1);
+    EXPECT_TRUE(day_->boxes().boxPart("oPilihBox")->visible());
+    EXPECT_EQ(day_->boxes().boxPart("oPilihBox")->currentFrame(), 1);
     EXPECT_EQ(shown.size(), 3u);
     EXPECT_FALSE(shown.count(GetParam().present));
     EXPECT_EQ(faces, (std::multiset<int>{1, 3, 4}));
@@ -132,10 +132,10 @@ TEST_P(BoxKinds, FollowTheCustomersFigure) {
     EXPECT_EQ(box().className(), k.box);
     EXPECT_EQ(day_->choiceBox().cuts(), k.cuts);
     EXPECT_EQ(day_->choiceBox().colours(), k.colours);
-    EXPECT_EQ(day_->boxPart("oPick")->currentFrame(), k.cutRow);
-    EXPECT_EQ(day_->boxPart("oIcon")->currentLabel(), "cut");
-    EXPECT_EQ(day_->boxPart("oHead")->currentFrame(), c.frameNow);
-    EXPECT_EQ(day_->boxPart("oKuping")->currentFrame(), c.frameNow);
+    EXPECT_EQ(day_->boxes().boxPart("oPick")->currentFrame(), k.cutRow);
+    EXPECT_EQ(day_->boxes().boxPart("oIcon")->currentLabel(), "cut");
+    EXPECT_EQ(day_->boxes().boxPart("oHead")->currentFrame(), c.frameNow);
+    EXPECT_EQ(day_->boxes().boxPart("oKuping")->currentFrame(), c.frameNow);
     ASSERT_EQ(day_->choiceBox().cutFaces().size(), size_t(k.cuts + 1));
     EXPECT_EQ(day_->choiceBox().cutFaces()[2], 1) << "the present cut";
     std::multiset<int> dealt(day_->choiceBox().cutFaces().begin() + 1, day_->choiceBox().cutFaces().end());
@@ -194,14 +194,14 @@ TEST_F(ChoiceBox, TheLastCutPresentGoesRightToOneAndLeftToTheOneBefore) {
     hair(c, "style82");
     day_->cekKerja(ptr(c));
     ASSERT_TRUE(day_->oBox);
-    EXPECT_EQ(day_->boxPart("oPick")->currentFrame(), 6) << "the unmarked cut row";
+    EXPECT_EQ(day_->boxes().boxPart("oPick")->currentFrame(), 6) << "the unmarked cut row";
     EXPECT_EQ(day_->choiceBox().presentCut(), 8);
     EXPECT_EQ(day_->choiceBox().cutSuffix(), "2");
-    day_->onClickRight();
+    day_->boxes().onClickRight();
     EXPECT_EQ(boxHair(), "style12");
-    EXPECT_EQ(day_->boxPart("oPick")->currentLabel(), "styles1");
-    EXPECT_EQ(day_->boxPart("oPilihBox")->currentFrame(), 2);
-    day_->onClickLeft();
+    EXPECT_EQ(day_->boxes().boxPart("oPick")->currentLabel(), "styles1");
+    EXPECT_EQ(day_->boxes().boxPart("oPilihBox")->currentFrame(), 2);
+    day_->boxes().onClickLeft();
     EXPECT_EQ(boxHair(), "style72") << "back past the start, which is the present cut";
 }
 
@@ -228,8 +228,8 @@ TEST_F(ChoiceBox, AHappyPickAtFiveHeartsStaysAtFiveAndClosesOnceOnFrame22) {
     EXPECT_EQ(box().currentLabel(), "sukses");
     EXPECT_EQ(c.hatiNow, 5);
     EXPECT_EQ(c.counterIdle, 0);
-    EXPECT_FALSE(day_->boxPart("oLeft")->mouseEnabled());
-    day_->pilihModelRambut();  // a second pick changes nothing
+    EXPECT_FALSE(day_->boxes().boxPart("oLeft")->mouseEnabled());
+    day_->boxes().pilihModelRambut();  // a second pick changes nothing
     EXPECT_EQ(c.hatiNow, 5);
     untilClosed();
     EXPECT_EQ(closes, 1);
@@ -245,7 +245,7 @@ TEST_F(ChoiceBox, AHappyPickAtFiveHeartsStaysAtFiveAndClosesOnceOnFrame22) {
     // Another reaction's end, or another close call, does nothing more.
     const int running = day_->services().slot(0).counter;
     dynamic_cast<actors::StyleBox&>(*kept).gotoAndStop(actors::StyleBox::kBiasaEnd);
-    day_->removeBoxPilih();
+    day_->boxes().removeBoxPilih();
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(day_->services().slot(0).counter, running);
 }
@@ -259,9 +259,9 @@ TEST_F(ChoiceBox, AFailedManicureAtOneHeartLeavesUnpaidAfterTheManicure) {
     day_->cekKerja(ptr(c));
     ASSERT_EQ(box().className(), "BOXMANICURE");
     EXPECT_EQ(day_->choiceBox().nailFaces().size(), 7u);
-    day_->onClickLeftBox();
-    EXPECT_EQ(day_->boxPart("oTangan1")->currentLabel(), "style6") << "left from the bare hand";
-    EXPECT_EQ(day_->boxPart("oPilihBox")->currentFrame(), 3);
+    day_->boxes().onClickLeftBox();
+    EXPECT_EQ(day_->boxes().boxPart("oTangan1")->currentLabel(), "style6") << "left from the bare hand";
+    EXPECT_EQ(day_->boxes().boxPart("oPilihBox")->currentFrame(), 3);
     showFace(4, true);
     tapChoose("oPaint");
     EXPECT_EQ(box().currentLabel(), "gagal");
@@ -296,14 +296,14 @@ TEST_F(ChoiceBox, TheManicuresHandsWearTheCustomersSkin) {
         day_->cekKerja(ptr(c));
         ASSERT_EQ(box().className(), "BOXMANICURE");
         for (int step = 0; step <= 2; ++step) {
-            if (step) day_->onClickRightBox();
+            if (step) day_->boxes().onClickRightBox();
             for (const char* side : {"oTangan1", "oTangan2"}) {
-                auto* skin = dynamic_cast<rt::MovieClip*>(day_->boxPart(side)->getChildByName("oKulit").get());
+                auto* skin = dynamic_cast<rt::MovieClip*>(day_->boxes().boxPart(side)->getChildByName("oKulit").get());
                 ASSERT_TRUE(skin) << side;
                 EXPECT_EQ(skin->currentFrame(), look) << side << " after " << step << " steps";
             }
         }
-        day_->removeBoxPilihManicure();
+        day_->boxes().removeBoxPilihManicure();
         day_->removeChild(&c);
     }
 }
@@ -391,7 +391,7 @@ TEST_F(ChoiceBox, OnlyOneBoxOpensAtATime) {
     auto& b = atStation("LEVEL1CUSTOMER", 4, "Cut2");
     day_->cekKerja(ptr(a));
     auto first = day_->oBox;
-    day_->addBoxPilih(ptr(b));
+    day_->boxes().addBoxPilih(ptr(b));
     EXPECT_EQ(day_->oBox, first);
     EXPECT_EQ(day_->choiceBox().customer().get(), &a);
 }

@@ -73,10 +73,10 @@ protected:
     void chooseFirstStyle() {
         for (int t = 0; t < 40 && !day_->oBox; ++t) ticks(1);
         ASSERT_TRUE(day_->oBox);
-        if (day_->boxPart("oTangan1")) day_->onClickRightBox();
-        else day_->onClickRight();
-        if (day_->boxPart("oTangan1")) day_->pilihManicure();
-        else day_->pilihModelRambut();
+        if (day_->boxes().boxPart("oTangan1")) day_->boxes().onClickRightBox();
+        else day_->boxes().onClickRight();
+        if (day_->boxes().boxPart("oTangan1")) day_->boxes().pilihManicure();
+        else day_->boxes().pilihModelRambut();
         for (int t = 0; t < 60 && day_->oBox; ++t) ticks(1);
         ASSERT_FALSE(day_->oBox);
     }

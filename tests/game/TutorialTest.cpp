@@ -80,19 +80,19 @@ TEST_F(TutorialDay, OneCustomerThroughTheWholeScriptThenTheFirstDay) {
     EXPECT_EQ(step(), 7);
     EXPECT_GT(day_->getChildIndex(t.oTutor.get()), day_->getChildIndex(day_->oBox.get())) << "above the box";
     EXPECT_EQ(day_->getChildIndex(t.bSkip.get()), day_->numChildren() - 1) << "skip above both";
-    EXPECT_EQ(day_->boxPart("oPick")->currentFrame(), 7);
+    EXPECT_EQ(day_->boxes().boxPart("oPick")->currentFrame(), 7);
     int taps = 0;
     while (step() == 7 && taps < 8) {
-        EXPECT_FALSE(day_->boxPart("oPilihBox")->visible()) << "never for a plain or unhappy face";
-        day_->onClickRight();
+        EXPECT_FALSE(day_->boxes().boxPart("oPilihBox")->visible()) << "never for a plain or unhappy face";
+        day_->boxes().onClickRight();
         ++taps;
     }
     EXPECT_EQ(step(), 8);
     EXPECT_LE(taps, 7);
-    EXPECT_TRUE(day_->boxPart("oPilihBox")->visible());
-    EXPECT_FALSE(day_->boxPart("oLeft")->visible());
-    EXPECT_FALSE(day_->boxPart("oRight")->visible());
-    day_->pilihModelRambut();
+    EXPECT_TRUE(day_->boxes().boxPart("oPilihBox")->visible());
+    EXPECT_FALSE(day_->boxes().boxPart("oLeft")->visible());
+    EXPECT_FALSE(day_->boxes().boxPart("oRight")->visible());
+    day_->boxes().pilihModelRambut();
     EXPECT_FALSE(prompt());
     until([&] { return step() == 9; });
     EXPECT_EQ(c.hatiNow, hearts + 1);
@@ -185,7 +185,7 @@ protected:
         EXPECT_TRUE(skipTakesPresses()) << "step 7, with the cut box open";
         if (last == 7) return;
         for (int taps = 0; step() == 7 && taps < 8; ++taps) {
-            day_->onClickRight();
+            day_->boxes().onClickRight();
             ticks(1);
         }
         ASSERT_EQ(step(), 8);

@@ -47,9 +47,9 @@ ClickRouting::Action pickOnce(F f) {
 void addDayClicks() {
     ClickRouting::add("oContCust", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.continueBoxCustomer(); }));
     // The tutorial day is a salon day too: its cut box confirms through here.
-    ClickRouting::add("oChoose", pickOnce([](GameStep3& d) { d.pilihModelRambut(); }));
-    ClickRouting::add("oChooseCut", pickOnce([](GameStep3& d) { d.pilihModelRambut(); }));
-    ClickRouting::add("oPaint", pickOnce([](GameStep3& d) { d.pilihManicure(); }));
+    ClickRouting::add("oChoose", pickOnce([](GameStep3& d) { d.boxes().pilihModelRambut(); }));
+    ClickRouting::add("oChooseCut", pickOnce([](GameStep3& d) { d.boxes().pilihModelRambut(); }));
+    ClickRouting::add("oPaint", pickOnce([](GameStep3& d) { d.boxes().pilihManicure(); }));
     // The result windows, the pause window's way out and the leave-day warning.
     ClickRouting::add("bTryAgain", onSalonDay([](GameStep3& d, rt::MovieClip&) { d.end().tryAgain(); }));
     ClickRouting::add("bContinue", onSalonDay([](GameStep3& d, rt::MovieClip& b) { d.end().continueToMap(&b); }));

@@ -24,10 +24,10 @@
 // the protocol's fields), GameStep3Arrivals.cpp (customers coming in and
 // seated), GameStep3Queue.cpp, GameStep3Pause.cpp,
 // GameStep3Serving/Owner/Requests.cpp (stations and the owner's work),
-// GameStep3Cashier.cpp, GameStep3Employees.cpp, GameStep3Boxes.cpp and
-// GameStep3BoxArrows.cpp, GameStep3Leaving.cpp (a customer walking out).
-// The end of the day and its result windows are a screen class of their own
-// (DayEnd, end()), with the day's result.
+// GameStep3Cashier.cpp, GameStep3Employees.cpp, GameStep3Leaving.cpp (a
+// customer walking out). Two screen concerns are classes of their own: the
+// style choice boxes (StyleBoxes, boxes()) and the end of the day with its
+// result windows (DayEnd, end()), which keeps the day's result.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,6 +46,7 @@
 #include "day/parts/WorkList.h"
 #include "day/screen/DayEnd.h"
 #include "day/screen/DayLayout.h"
+#include "day/screen/StyleBoxes.h"
 #include "runtime/Geometry.h"
 #include "shell/BaseClip.h"
 #include "shell/DayScreen.h"
@@ -74,6 +75,9 @@ class GameStep3 : public shell::BaseClip, public shell::DayScreen, public DayVie
     // The end of the day on screen; it reaches into the day's drawing.
     DayEnd end_{*this};
     friend class DayEnd;
+    // The style choice boxes on screen.
+    StyleBoxes boxes_{*this};
+    friend class StyleBoxes;
 
 public:
     GameStep3();
@@ -103,6 +107,9 @@ public:
     // The end of the day: its closing, result windows and ways to the map.
     DayEnd& end() { return end_; }
     const DayEnd& end() const { return end_; }
+    // The style choice boxes: opening, arrows, pick and close.
+    StyleBoxes& boxes() { return boxes_; }
+    const StyleBoxes& boxes() const { return boxes_; }
     // The services running at the stations, one timer per worker.
     const ServiceTimers& services() const { return services_; }
     // The owner's walk to her first order and her fades between orders.
@@ -302,33 +309,9 @@ public:
     void finishRest();
     void munculTutorClerk(const rt::DisplayObjectPtr& figure);
 
-    // --- Style choice boxes and hearts (GameStep3Boxes.cpp) -------------
-    void addBoxPilih(const rt::DisplayObjectPtr& customer);
-    void addBoxManicure(const rt::DisplayObjectPtr& customer);
-    void onClickLeft();
-    void onClickRight();
-    void onClickLeftBox();
-    void onClickRightBox();
-    void pilihModelRambut();
-    void pilihManicure();
-    void removeBoxPilih();
-    void removeBoxPilihManicure();
+    // --- Hearts (GameStep3Hearts.cpp) -------------------------------------
     void tambahHati(actors::Customer& customer);
     void kurangHati(actors::Customer& customer);
-    // A box's panel part ("oHead", "oLeft", ...), or nullptr.
-    rt::MovieClip* boxPart(const std::string& name) const;
-    // Choice boxes: the shared opening, the face shown, the style shown.
-    bool openBox(const rt::DisplayObjectPtr& customer, const std::string& symbol);
-    void connectArrows(bool manicure);
-    // The face the shown style drew (the choice box keeps it).
-    int shownFace() const;
-    // The face the box's drawing shows now.
-    int drawnFace() const;
-    void showColour(int colour);
-    void showCut(int cut);
-    void showNail(int nail);
-    void pickShown();
-    void closeBox(bool manicure);
     // Takes a heart from every other customer still in the salon at once.
     void spreadHeartsNow(const actors::Customer& from);
 
@@ -429,7 +412,6 @@ private:
     rt::DisplayObjectPtr tampungtutor_;  // the employee the tip points at
     std::vector<bool> bolSoundLoop_ = std::vector<bool>(5, false);
     // The inspect fields of each concern, in its own file.
-    void describeBoxes(rt::FieldSink& sink) const;
     void describeEmployees(rt::FieldSink& sink) const;
     // A customer walking out from a station or the pay queue, and the count
     // of one gone (GameStep3Leaving.cpp).

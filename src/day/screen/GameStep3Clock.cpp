@@ -68,7 +68,7 @@ void GameStep3::describe(rt::FieldSink& sink) const {
     sink.object("PauseScreen", layout_.PauseScreen.get());
     sink.field("bolAnimHilangCustomer", bolAnimHilangCustomer_);
     takings_.describe(sink);
-    describeBoxes(sink);
+    boxes_.describe(sink);
     describeEmployees(sink);
     sink.field("bolSoundLoop", std::vector<int>(bolSoundLoop_.begin(), bolSoundLoop_.end()));
     end_.describe(sink);

@@ -166,11 +166,11 @@ void GameStep3::cekKerja(const rt::DisplayObjectPtr& customer) {
     if (label == "Cut1" || label == "Cut2") {
         c->showRequest(false);
         cekCutCat_ = label == "Cut1" ? "Cut" : "Cat";
-        addBoxPilih(customer);
+        boxes_.addBoxPilih(customer);
     } else if (label == "Mani1") {
         c->showRequest(false);
         cekCutCat_ = "Cut";
-        addBoxManicure(customer);
+        boxes_.addBoxManicure(customer);
     }
 }
 

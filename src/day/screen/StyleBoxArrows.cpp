@@ -4,6 +4,7 @@
 #include "data/DataGame.h"
 #include "day/screen/DayParts.h"
 #include "day/screen/GameStep3.h"
+#include "day/screen/StyleBoxes.h"
 #include "ui/Global.h"
 #include "ui/SoundGame.h"
 #include "runtime/Event.h"
@@ -12,7 +13,7 @@ namespace day {
 
 using data::DataGame;
 
-void GameStep3::connectArrows(bool manicure) {
+void StyleBoxes::connectArrows(bool manicure) {
     auto left = boxPart("oLeft") ? boxPart("oLeft")->shared_from_this() : nullptr;
     auto right = boxPart("oRight") ? boxPart("oRight")->shared_from_this() : nullptr;
     if (left)
@@ -34,29 +35,29 @@ void showFaceIn(rt::MovieClip* head, int look, int face) {
 
 }  // namespace
 
-void GameStep3::showColour(int m) {
-    const std::string label = choiceBox_.colourStem() + num(m);
+void StyleBoxes::showColour(int m) {
+    const std::string label = day_.choiceBox_.colourStem() + num(m);
     for (const char* p : {"oHairA", "oHairB"})
         if (auto* hair = boxPart(p)) hair->gotoAndStop(label);
-    choiceBox_.show(m, choiceBox_.colourFace(m), label.size() >= 7);
-    if (auto* c = asCustomer(choiceBox_.customer())) showFaceIn(boxPart("oHead"), c->frameNow, choiceBox_.colourFace(m));
+    day_.choiceBox_.show(m, day_.choiceBox_.colourFace(m), label.size() >= 7);
+    if (auto* c = asCustomer(day_.choiceBox_.customer())) showFaceIn(boxPart("oHead"), c->frameNow, day_.choiceBox_.colourFace(m));
     if (auto* pick = boxPart("oPick")) pick->gotoAndStop("style" + num(m));
 }
 
-void GameStep3::showCut(int m) {
-    const std::string label = "style" + num(m) + choiceBox_.cutSuffix();
+void StyleBoxes::showCut(int m) {
+    const std::string label = "style" + num(m) + day_.choiceBox_.cutSuffix();
     for (const char* p : {"oHairA", "oHairB"})
         if (auto* hair = boxPart(p)) hair->gotoAndStop(label);
-    choiceBox_.show(m, choiceBox_.cutFace(m), label.size() >= 7);
-    if (auto* c = asCustomer(choiceBox_.customer())) showFaceIn(boxPart("oHead"), c->frameNow, choiceBox_.cutFace(m));
+    day_.choiceBox_.show(m, day_.choiceBox_.cutFace(m), label.size() >= 7);
+    if (auto* c = asCustomer(day_.choiceBox_.customer())) showFaceIn(boxPart("oHead"), c->frameNow, day_.choiceBox_.cutFace(m));
     if (auto* pick = boxPart("oPick")) pick->gotoAndStop("styles" + num(m));
 }
 
-void GameStep3::showNail(int m) {
+void StyleBoxes::showNail(int m) {
     for (const char* p : {"oTangan1", "oTangan2", "oNail", "oPick"})
         if (auto* clip = boxPart(p)) clip->gotoAndStop("style" + num(m));
-    choiceBox_.show(m, choiceBox_.nailFace(m));
-    if (auto* c = asCustomer(choiceBox_.customer())) showFaceIn(boxPart("oHead"), c->frameNow, choiceBox_.nailFace(m));
+    day_.choiceBox_.show(m, day_.choiceBox_.nailFace(m));
+    if (auto* c = asCustomer(day_.choiceBox_.customer())) showFaceIn(boxPart("oHead"), c->frameNow, day_.choiceBox_.nailFace(m));
 }
 
 namespace {
@@ -64,6 +65,7 @@ namespace {
 // A hair box's arrow: shows the pick button and the style it steps to.
 struct HairStep {
     GameStep3& day;
+    StyleBoxes& boxes;
     void operator()(bool right) const {
         const ChoiceBox& box = day.choiceBox();
         if (!box.isOpen() || box.picked()) return;
@@ -75,11 +77,11 @@ struct HairStep {
         if (colour) {
             const int m = right ? ChoiceBox::styleRight(n, box.presentColour(), box.colours())
                                 : ChoiceBox::styleLeft(n, box.presentColour(), box.colours());
-            day.showColour(m);
+            boxes.showColour(m);
         } else {
             const int m = right ? ChoiceBox::styleRight(n, box.presentCut(), box.cuts())
                                 : ChoiceBox::styleLeft(n, box.presentCut(), box.cuts());
-            day.showCut(m);
+            boxes.showCut(m);
         }
         day.afterHairArrow();
     }
@@ -88,32 +90,33 @@ struct HairStep {
 // The manicure box's arrow: from the bare hand right goes to 1 and left to 6.
 struct NailStep {
     GameStep3& day;
+    StyleBoxes& boxes;
     void operator()(bool right) const {
         if (!day.choiceBox().isOpen() || day.choiceBox().picked()) return;
-        if (auto* pilih = day.boxPart("oPilihBox")) {
+        if (auto* pilih = boxes.boxPart("oPilihBox")) {
             pilih->gotoAndStop(3);
             pilih->setVisible(true);
         }
         ui::SoundGame::playSFX("SOUNDKANANKIRINAIL", DataGame::KANANNAIL, DataGame::KANNAILVOL);
-        if (!day.boxPart("oTangan1")) return;
+        if (!boxes.boxPart("oTangan1")) return;
         const int n = day.choiceBox().shownStyle();
         const int m = n == 0 ? (right ? 1 : 6) : right ? (n >= 6 ? 1 : n + 1) : (n <= 1 ? 6 : n - 1);
-        day.showNail(m);
+        boxes.showNail(m);
     }
 };
 
 }  // namespace
 
 void GameStep3::afterHairArrow() {
-    if (auto* pilih = boxPart("oPilihBox")) {
+    if (auto* pilih = boxes_.boxPart("oPilihBox")) {
         pilih->gotoAndStop(cekCutCat_ == "Cat" ? 1 : 2);
         pilih->setVisible(true);
     }
 }
 
-void GameStep3::onClickLeft() { HairStep{*this}(false); }
-void GameStep3::onClickRight() { HairStep{*this}(true); }
-void GameStep3::onClickLeftBox() { NailStep{*this}(false); }
-void GameStep3::onClickRightBox() { NailStep{*this}(true); }
+void StyleBoxes::onClickLeft() { HairStep{day_, *this}(false); }
+void StyleBoxes::onClickRight() { HairStep{day_, *this}(true); }
+void StyleBoxes::onClickLeftBox() { NailStep{day_, *this}(false); }
+void StyleBoxes::onClickRightBox() { NailStep{day_, *this}(true); }
 
 }  // namespace day
