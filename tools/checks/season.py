@@ -297,7 +297,14 @@ def main():
 
 
 def plot(report, path):
-    import matplotlib
+    # The picture is a convenience beside season.json: without matplotlib the
+    # season's results still stand, so say so and go on.
+    try:
+        import matplotlib
+    except ImportError:
+        print("season: no season.png: matplotlib is not installed "
+              "(apt-get install python3-matplotlib)", file=sys.stderr)
+        return
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
     days = list(range(1, len(report) + 1))
