@@ -23,8 +23,8 @@ add_executable(salon ${SALON_WEB_SOURCES})
 set_target_properties(salon PROPERTIES SUFFIX ".js" UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 32)
 # Sources whose file-local helpers share a name with another file's stay
 # out of the batches.
-set(SALON_WEB_ALONE platform/WindowSettings actors/Customer2 actors/Customer3 ui/FacebookShare
-  ui/OptionsWindow day/screen/GameStep3Queue app/ShowcaseButton runtime/Sound)
+set(SALON_WEB_ALONE platform/WindowSettings ui/FacebookShare
+  ui/OptionsWindow app/ShowcaseButton runtime/Sound)
 foreach(alone ${SALON_WEB_ALONE})
   set_source_files_properties(${CMAKE_SOURCE_DIR}/src/${alone}.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endforeach()

@@ -120,6 +120,13 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
     children_.insert(children_.begin() + index, keep);
 }
 
+void DisplayObjectContainer::setChildBeneath(const DisplayObject* child, const DisplayObject* anchor) {
+    const int from = getChildIndex(child);
+    const int at = getChildIndex(anchor);
+    if (from < 0 || at < 0) return;
+    setChildIndex(child, from < at ? at - 1 : at);
+}
+
 void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
     int ia = getChildIndex(a), ib = getChildIndex(b);
     if (ia < 0 || ib < 0) return;

@@ -25,6 +25,9 @@ public:
     DisplayObjectPtr getChildByName(const std::string& name) const;
     int getChildIndex(const DisplayObject* child) const;
     void setChildIndex(const DisplayObject* child, int index);
+    // Moves a child to the place just beneath another child (nothing when
+    // either is not a child here).
+    void setChildBeneath(const DisplayObject* child, const DisplayObject* anchor);
     void swapChildren(const DisplayObject* a, const DisplayObject* b);
     bool contains(const DisplayObject* other) const;  // itself or any descendant
     int numChildren() const { return static_cast<int>(children_.size()); }

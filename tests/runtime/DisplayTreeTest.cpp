@@ -123,6 +123,15 @@ TEST(DisplayObjectContainer, ChildOrderOperations) {
     EXPECT_EQ(names(), "dba");
     c->setChildIndex(a.get(), 0);
     EXPECT_EQ(names(), "adb");
+    c->setChildBeneath(a.get(), b.get());  // from below the anchor
+    EXPECT_EQ(names(), "dab");
+    c->setChildBeneath(b.get(), d.get());  // from above it
+    EXPECT_EQ(names(), "bda");
+    c->setChildBeneath(d.get(), c.get());  // an anchor that is no child: nothing moves
+    EXPECT_EQ(names(), "bda");
+    c->setChildIndex(a.get(), 0);
+    c->setChildIndex(b.get(), 2);
+    EXPECT_EQ(names(), "adb");
     EXPECT_EQ(c->getChildByName("b"), b);
     EXPECT_EQ(c->getChildByName("zz"), nullptr);
     EXPECT_EQ(c->getChildAt(7), nullptr);

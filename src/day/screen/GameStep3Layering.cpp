@@ -11,20 +11,12 @@ namespace day {
 
 namespace {
 
-// Moves a child of the screen to the place just beneath the anchor.
-void beneath(rt::DisplayObjectContainer& screen, const rt::DisplayObject& object, const rt::DisplayObject& anchor) {
-    const int from = screen.getChildIndex(&object);
-    const int at = screen.getChildIndex(&anchor);
-    if (from < 0 || at < 0) return;
-    screen.setChildIndex(&object, from < at ? at - 1 : at);
-}
-
 template <class Key>
 void layerBeneathPause(GameStep3& screen, std::vector<rt::DisplayObjectPtr> figures, Key key) {
     std::stable_sort(figures.begin(), figures.end(), [&](const auto& a, const auto& b) { return key(*a) < key(*b); });
     for (const auto& f : figures) {
         if (f->parent() != &screen) continue;
-        if (screen.layout().bPause) beneath(screen, *f, *screen.layout().bPause);
+        if (screen.layout().bPause) screen.setChildBeneath(f.get(), screen.layout().bPause.get());
         else screen.setChildIndex(f.get(), screen.numChildren() - 1);
     }
 }

@@ -9,18 +9,6 @@
 
 namespace day {
 
-namespace {
-
-// Moves a child of the screen to the place just beneath the anchor.
-void beneath(rt::DisplayObjectContainer& screen, const rt::DisplayObject& object, const rt::DisplayObject& anchor) {
-    const int from = screen.getChildIndex(&object);
-    const int at = screen.getChildIndex(&anchor);
-    if (from < 0 || at < 0) return;
-    screen.setChildIndex(&object, from < at ? at - 1 : at);
-}
-
-}  // namespace
-
 void GameStep3::tambahAntrian(actors::Customer& c) {
     c.counterIdle = 0;
     // Patience as in the waiting room: no station bonus at the desk.
@@ -57,7 +45,7 @@ void GameStep3::tataAntrian() {
         // The line keeps its own drawing order, not the salon's by feet.
         std::erase(arrSetChildIdx_, line[i]);
         if (above && c->parent() == this) {
-            beneath(*this, *c, *above);
+            setChildBeneath(c, above);
             above = c;
         }
     }
